@@ -1,0 +1,36 @@
+// Horner's rule, unrolled. Coefficients run from the lowest power up, and may be stored in a
+// narrower format than x: a double loads onto the x87 four times as fast as an 80-bit value.
+#pragma once
+
+#include <cstddef>
+
+#include "fp/arithmetic.h"
+
+namespace vorn::fp {
+
+// c0 + x * (c1 + x * (c2 + ...))
+template <MulAdd mode = MulAdd::separate, class T, std::floating_point First, class... Rest>
+VORN_INLINE T horner([[maybe_unused]] T x, First first, Rest... rest) {
+  if constexpr (sizeof...(rest) == 0)
+    return first;
+  else
+    return mul_add<mode>(horner<mode>(x, rest...), x, first);
+}
+
+// c[first] + x * (c[first + stride] + x * (c[first + 2 * stride] + ...)), to the end of c. With a
+// stride of 2 and the argument squared, this is the even or the odd half of a polynomial.
+template <std::size_t first, std::size_t stride, MulAdd mode = MulAdd::separate, class T,
+          class Coefficient, std::size_t size>
+VORN_INLINE T horner_strided([[maybe_unused]] T x, const Coefficient (&c)[size]) {
+  if constexpr (first + stride >= size)
+    return c[first];
+  else
+    return mul_add<mode>(horner_strided<first + stride, stride, mode>(x, c), x, c[first]);
+}
+
+template <MulAdd mode = MulAdd::separate, class T, class Coefficient, std::size_t size>
+VORN_INLINE T horner(T x, const Coefficient (&c)[size]) {
+  return horner_strided<0, 1, mode>(x, c);
+}
+
+}  // namespace vorn::fp
