@@ -1,0 +1,21 @@
+// Tests that are made at run time: one for each row of the registry, or for each table of cases.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "support/registry.h"
+
+namespace vorn::test {
+
+void add_test(const char* suite, const std::string& name, const std::function<void()>& body);
+void add_case_tables();
+
+void check_accuracy(const Function& function);
+void check_entries(const Function& function);
+void check_hostile_inputs(const Function& function);
+
+// A usual number of samples, times the environment's VORN_EFFORT if that is set.
+int with_effort(int samples);
+
+}  // namespace vorn::test

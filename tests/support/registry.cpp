@@ -1,0 +1,144 @@
+#include "support/registry.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "support/machine.h"
+
+namespace vorn::test {
+namespace {
+
+const std::map<std::string, int> suffix_levels = {{"ex", 4}, {"e7", 5},  {"y8", 7},
+                                                  {"e9", 9}, {"l9", 10}, {"z0", 10}};
+
+std::vector<Function>& rows() {
+  static std::vector<Function> all;
+  return all;
+}
+
+bool lists(const std::string& text, const std::string& word) {
+  return std::ranges::count(words_of(text), word) != 0;
+}
+
+class Complex {
+ public:
+  Complex() { mpc_init2(value_, Real::precision); }
+  Complex(const Real& real, const Real& imaginary) : Complex() {
+    mpc_set_fr_fr(value_, real.get(), imaginary.get(), MPC_RNDNN);
+  }
+  ~Complex() { mpc_clear(value_); }
+  Complex(const Complex&) = delete;
+  Complex& operator=(const Complex&) = delete;
+
+  mpc_ptr get() { return value_; }
+
+  Reals parts() const {
+    Reals parts(2);
+    mpfr_set(parts[0].get(), mpc_realref(value_), MPFR_RNDN);
+    mpfr_set(parts[1].get(), mpc_imagref(value_), MPFR_RNDN);
+    return parts;
+  }
+
+ private:
+  mpc_t value_;
+};
+
+}  // namespace
+
+Reference::Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t))
+    : function_([=](const Reals& x, mpfr_rnd_t) { return Reals{compute(function, x[0])}; }) {}
+
+Reference::Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t))
+    : function_([=](const Reals& x, mpfr_rnd_t) { return Reals{compute(function, x[0], x[1])}; }) {}
+
+Reference::Reference(int (*function)(mpfr_ptr, long, mpfr_srcptr, mpfr_rnd_t))
+    : function_([=](const Reals& x, mpfr_rnd_t) {
+        return Reals{compute(function, x[0].to_integer(), x[1])};
+      }) {}
+
+Reference::Reference(int (*function)(mpc_ptr, mpc_srcptr, mpc_rnd_t))
+    : function_([=](const Reals& x, mpfr_rnd_t) {
+        Complex result;
+        function(result.get(), Complex(x[0], x[1]).get(), MPC_RNDNN);
+        return result.parts();
+      }) {}
+
+Reference::Reference(int (*function)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t))
+    : function_([=](const Reals& x, mpfr_rnd_t) {
+        Complex result;
+        function(result.get(), Complex(x[0], x[1]).get(), Complex(x[2], x[3]).get(), MPC_RNDNN);
+        return result.parts();
+      }) {}
+
+Reference::Reference(Real (*function)(const Real&))
+    : function_([=](const Reals& x, mpfr_rnd_t) { return Reals{function(x[0])}; }) {}
+
+Reference::Reference(Real (*function)(const Real&, const Real&))
+    : function_([=](const Reals& x, mpfr_rnd_t) { return Reals{function(x[0], x[1])}; }) {}
+
+Reference::Reference(Reals (*function)(const Reals&))
+    : function_([=](const Reals& x, mpfr_rnd_t) { return function(x); }) {}
+
+Reference::Reference(Reals (*function)(const Reals&, mpfr_rnd_t))
+    : function_(function), depends_on_direction_(true) {}
+
+Reals Reference::operator()(const Reals& inputs, Rounding direction) const {
+  return function_(inputs, to_mpfr(direction));
+}
+
+Real against_modulus(const Reals&, const Reals& exact) {
+  return compute(mpfr_hypot, exact[0], exact[1]);
+}
+
+std::vector<std::string> words_of(const std::string& text) {
+  std::istringstream stream(text);
+  return {std::istream_iterator<std::string>(stream), {}};
+}
+
+int level_of(const std::string& variant) {
+  return suffix_levels.contains(variant) ? suffix_levels.at(variant) : suffix_levels.at("ex");
+}
+
+bool Function::has_variant(const std::string& variant) const { return lists(variants, variant); }
+
+std::string Function::name_of(const std::string& variant) const {
+  if (variant == "bwr") return "__bwr_" + name;
+  return suffix_levels.contains(variant) ? "__libm_" + name + "_" + variant : variant;
+}
+
+std::vector<Form> Function::forms() const {
+  std::vector<Form> runnable;
+  if (!has_variant("ex")) runnable.push_back({"", name, symbol(name)});
+  for (const std::string& variant : words_of(variants)) {
+    const Form form{variant, name_of(variant), symbol(name_of(variant))};
+    if (level_of(variant) <= feature_level()) runnable.push_back(form);
+  }
+  return runnable;
+}
+
+double Function::bound_for(const Form& form, Rounding direction, const Region* region) const {
+  VariantBound own{"", bound, directed_bound};
+  for (const VariantBound& other : variant_bounds)
+    if (lists(other.variants, form.variant)) own = other;
+
+  // An allowance raises both bounds by the same amount.
+  double extra = 0;
+  if (region && (region->allowed_variants.empty() || lists(region->allowed_variants, form.variant)))
+    extra = std::max(region->allowance - own.bound, 0.0);
+  return (direction == Rounding::nearest ? own.bound : own.directed_bound) + extra;
+}
+
+Rows::Rows(std::initializer_list<Function> functions) { rows().insert(rows().end(), functions); }
+
+const std::vector<Function>& registry() { return rows(); }
+
+const Function& function_named(const std::string& name) {
+  const auto found = std::ranges::find(rows(), name, &Function::name);
+  if (found == rows().end()) throw std::runtime_error("the registry has no " + name);
+  return *found;
+}
+
+}  // namespace vorn::test

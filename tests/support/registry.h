@@ -1,0 +1,103 @@
+// The list of all functions, which the accuracy, entry and hostile-input tests, the case tables and
+// the benchmark walk. Each family adds its rows from a file named *_rows.cpp.
+#pragma once
+
+#include "support/real.h"
+// MPC must follow MPFR.
+#include <mpc.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/sampling.h"
+#include "support/signature.h"
+
+namespace vorn::test {
+
+// The true outputs of a function: an MPFR or MPC function, or a lambda over Real.
+class Reference {
+ public:
+  Reference() = default;  // none: the function has only cases
+  Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t));
+  Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t));
+  Reference(int (*function)(mpfr_ptr, long, mpfr_srcptr, mpfr_rnd_t));
+  Reference(int (*function)(mpc_ptr, mpc_srcptr, mpc_rnd_t));
+  Reference(int (*function)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t));
+  Reference(Real (*function)(const Real&));
+  Reference(Real (*function)(const Real&, const Real&));
+  Reference(Reals (*function)(const Reals&));
+  Reference(Reals (*function)(const Reals&, mpfr_rnd_t));  // one that depends on the direction
+
+  template <class Lambda>
+    requires std::is_empty_v<Lambda>
+  Reference(Lambda lambda) : Reference(+lambda) {}
+
+  explicit operator bool() const { return bool(function_); }
+  bool depends_on_direction() const { return depends_on_direction_; }
+  Reals operator()(const Reals& inputs, Rounding direction = Rounding::nearest) const;
+
+ private:
+  std::function<Reals(const Reals&, mpfr_rnd_t)> function_;
+  bool depends_on_direction_ = false;
+};
+
+// As a bound: every output is the true one rounded once, in all four directions.
+inline constexpr double correctly_rounded = 0;
+
+// A magnitude in whose last place errors are measured wherever an output is smaller.
+using Scale = Real (*)(const Reals& inputs, const Reals& exact);
+Real against_modulus(const Reals& inputs, const Reals& exact);
+
+// Bounds for some variants that differ from their function's by design.
+struct VariantBound {
+  std::string variants;
+  double bound;
+  double directed_bound;
+};
+
+// One exported name of a function.
+struct Form {
+  std::string variant;  // empty for the public name
+  std::string name;
+  void* address;
+};
+
+struct Function {
+  std::string name;
+  Signature signature;
+  // Suffixes such as "ex e7 l9", "bwr" for __bwr_<name>, and any other exported names in full.
+  std::string variants = {};
+  Reference reference = {};
+  std::vector<Region> regions = {};
+  // In ulps: the worst errors measured, with a small margin.
+  double bound = correctly_rounded;
+  double directed_bound = correctly_rounded;
+  std::vector<VariantBound> variant_bounds = {};
+  Scale scale = nullptr;
+  std::vector<Range> timed = {};  // the benchmark's arguments; [-10, 10] if empty
+  int samples = 1000;             // from each region
+  int64_t largest_order = 0;      // limits integer arguments, if the time grows with them
+
+  // The variants that this processor can run, and the public name unless it only leads to them.
+  std::vector<Form> forms() const;
+  bool has_variant(const std::string& variant) const;
+  std::string name_of(const std::string& variant) const;
+
+  // `region` may be null.
+  double bound_for(const Form& form, Rounding direction, const Region* region) const;
+};
+
+// The lowest feature level that can run a variant.
+int level_of(const std::string& variant);
+
+std::vector<std::string> words_of(const std::string& text);
+
+struct Rows {
+  Rows(std::initializer_list<Function> functions);
+};
+
+const std::vector<Function>& registry();
+const Function& function_named(const std::string& name);
+
+}  // namespace vorn::test

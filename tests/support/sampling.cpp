@@ -1,0 +1,121 @@
+#include "support/sampling.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vorn::test {
+namespace {
+
+Real draw_magnitude(Random& random, const Real& a, const Real& b, Kind kind) {
+  const Real low = std::max(std::min(abs(a), abs(b)), Value::parse("tiny", kind).real());
+  const Real high = std::min(std::max(abs(a), abs(b)), Value::parse("max", kind).real());
+  if (!(low < high)) throw std::runtime_error("a range lies outside its format");
+  const Real start = scaled(1, random.between(low.exponent(), high.exponent()));
+  return uniform(std::max(low, start), std::min(high, start * 2)).draw(random, kind);
+}
+
+uint128_t any_bits(Random& random, int count) {
+  return (uint128_t{random.next()} << 64 | random.next()) >> (128 - count);
+}
+
+}  // namespace
+
+Random::Random(const std::string& seed) : state_(0) {
+  for (const char letter : seed) state_ = next() + letter;
+}
+
+// SplitMix64
+uint64_t Random::next() {
+  uint64_t word = state_ += 0x9e3779b97f4a7c15;
+  word = (word ^ word >> 30) * 0xbf58476d1ce4e5b9;
+  word = (word ^ word >> 27) * 0x94d049bb133111eb;
+  return word ^ word >> 31;
+}
+
+int64_t Random::between(int64_t low, int64_t high) {
+  const uint128_t count = int128_t{high} - low + 1;
+  return static_cast<int64_t>(low + next() % count);
+}
+
+Real Random::fraction() {
+  Real high;
+  Real low;
+  mpfr_set_ui_2exp(high.get(), next(), -64, MPFR_RNDN);
+  mpfr_set_ui_2exp(low.get(), next(), -128, MPFR_RNDN);
+  return high + low;
+}
+
+Real Range::draw(Random& random, Kind kind) const {
+  switch (shape) {
+    case linear:
+      return low + (high - low) * random.fraction();
+    case whole:
+      return random.between(low.to_integer(), high.to_integer());
+    case logarithmic:
+    case mirrored: {
+      const Real magnitude = draw_magnitude(random, low, high, kind);
+      return (shape == mirrored ? random.coin() : low.sign_bit()) ? -magnitude : magnitude;
+    }
+    case clustered: {
+      const Real offset = 2 * random.fraction() - 1;
+      return low + scaled(low * offset, -random.between(4, kind.digits));
+    }
+  }
+  __builtin_unreachable();
+}
+
+Range uniform(const Real& low, const Real& high) { return {Range::linear, low, high}; }
+Range integers(const Real& low, const Real& high) { return {Range::whole, low, high}; }
+Range binades(const Real& low, const Real& high) { return {Range::logarithmic, low, high}; }
+Range signed_binades(const Real& low, const Real& high) { return {Range::mirrored, low, high}; }
+Range all_positive() { return binades(0, Real("inf")); }
+Range all_finite() { return signed_binades(0, Real("inf")); }
+Range beside(const Real& point) { return {Range::clustered, point, point}; }
+
+Region Region::allowing(double ulps, const std::string& variants) const {
+  Region region = *this;
+  region.allowance = ulps;
+  region.allowed_variants = variants;
+  return region;
+}
+
+Values Region::draw(Random& random, const std::vector<Kind>& kinds) const {
+  Reals reals = generator ? generator(random) : Reals{};
+  for (size_t i = 0; i < ranges.size(); ++i) reals.push_back(ranges[i].draw(random, kinds.at(i)));
+  Values values;
+  for (size_t i = 0; i < kinds.size(); ++i) values.push_back(Value::rounded(reals.at(i), kinds[i]));
+  return values;
+}
+
+Value hostile_value(Random& random, Kind kind) {
+  static const std::vector<std::string> limits = {"0", "1", "2", "3", "max", "min"};
+  static const std::vector<std::string> specials = {"0",   "1",   "2",    "0.5", "90",   "max",
+                                                    "min", "inf", "tiny", "nan", "snan", "0x1p63"};
+  const auto& names = kind.is_integer() ? limits : specials;
+  Value value = Value::parse(names[random.next() % names.size()], kind);
+
+  const auto any_width = [&](int most) { return static_cast<int>(random.between(1, most)); };
+  switch (random.next() % 8) {
+    case 0:
+      value.bits = any_bits(random, kind.width());
+      break;
+    case 1:  // a neighbour, a subnormal, a payload or an unnormal
+      value.bits ^= any_bits(random, any_width(kind.field_bits()));
+      break;
+    case 2:  // a number of moderate size, at times with few bits or with its leading bit cleared
+      value = Value::rounded(scaled(random.fraction(), random.between(-70, 70)), kind);
+      if (random.coin()) value.bits &= ~uint128_t{0} << any_width(kind.field_bits());
+      if (random.next() % 4 == 0) value.bits &= ~(uint128_t{1} << (kind.field_bits() - 1));
+      break;
+    case 3:
+      value = Value::rounded(scaled(random.fraction(), random.between(-4, 15)), kind);
+      break;
+    default:
+      break;
+  }
+  if (random.coin()) return value;
+  if (kind.is_integer()) return Value::rounded(-value.real(), kind);
+  return {kind, value.bits ^ uint128_t{1} << (kind.width() - 1)};
+}
+
+}  // namespace vorn::test

@@ -1,0 +1,72 @@
+// Where the arguments of a function are drawn from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/value.h"
+
+namespace vorn::test {
+
+// The same numbers on every machine.
+class Random {
+ public:
+  explicit Random(uint64_t seed = 1) : state_(seed) {}
+  explicit Random(const std::string& seed);
+
+  uint64_t next();
+  bool coin() { return next() % 2; }
+  int64_t between(int64_t low, int64_t high);  // both included
+  Real fraction();                             // in [0, 1), with 128 bits
+
+ private:
+  uint64_t state_;
+};
+
+// A distribution of one argument.
+struct Range {
+  enum Shape : uint8_t { linear, logarithmic, mirrored, clustered, whole } shape;
+  Real low;
+  Real high;
+
+  Real draw(Random& random, Kind kind) const;
+  template <class T>
+  T draw(Random& random) const {
+    return Value::rounded(draw(random, kind_of<T>), kind_of<T>).template as<T>();
+  }
+};
+
+Range uniform(const Real& low, const Real& high);
+Range integers(const Real& low, const Real& high);  // both included
+
+// Every binade between two limits of the same sign equally often, as far as the format has them.
+Range binades(const Real& low, const Real& high);
+Range signed_binades(const Real& low, const Real& high);  // and their negatives
+Range all_positive();
+Range all_finite();
+
+// On both sides of a point, from its neighbours to a sixteenth of its size away.
+Range beside(const Real& point);
+
+// A set of argument lists: one range for each argument, or a function that draws them all.
+struct Region {
+  Region(const Range& range) : ranges{range} {}
+  Region(std::initializer_list<Range> each) : ranges(each) {}
+  template <std::convertible_to<Reals (*)(Random&)> Generator>
+  Region(Generator function) : generator(function) {}
+
+  // This region with a larger error that is there by design: in every form, or in the named ones.
+  Region allowing(double ulps, const std::string& variants = "") const;
+
+  Values draw(Random& random, const std::vector<Kind>& kinds) const;
+
+  std::vector<Range> ranges;
+  Reals (*generator)(Random&) = nullptr;
+  double allowance = 0;
+  std::string allowed_variants;
+};
+
+// A bit pattern that is likely to find a fault: a limit, a NaN, an 80-bit oddity, or anything.
+Value hostile_value(Random& random, Kind kind);
+
+}  // namespace vorn::test
