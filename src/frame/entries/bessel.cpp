@@ -1,0 +1,3 @@
+#include <vorn/bessel.h>
+
+#include "frame/dispatch.h"

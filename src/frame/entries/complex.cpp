@@ -1,0 +1,7 @@
+#include <vorn/complex.h>
+
+#include "frame/dispatch.h"
+
+// Float and double
+
+// Long double

@@ -1,0 +1,9 @@
+#include <vorn/power.h>
+
+#include "frame/dispatch.h"
+
+// Powers
+
+// Roots
+
+// Compound interest

@@ -1,0 +1,7 @@
+#include <vorn/quad_trig.h>
+
+#include "frame/dispatch.h"
+
+// Sine, cosine, tangent and cotangent
+
+// Inverses
