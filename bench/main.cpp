@@ -2,7 +2,6 @@
 // libquadmath, and prints the system's time over ours. The arguments are names of functions to
 // time; with none it times them all. Google Benchmark's own flags apply.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +18,6 @@ namespace {
 
 constexpr size_t array_length = 1 << 15;  // too long for the branch predictor to learn
 constexpr int repetitions = 5;
-
-// `expq` for `__expq`, and otherwise the function of the same name; null if the system has none.
-void* yardstick(const std::string& name) {
-  static void* const libm = dlopen("libm.so.6", RTLD_NOW);
-  static void* const libquadmath = dlopen("libquadmath.so.0", RTLD_NOW);
-  if (!name.starts_with("__")) return dlsym(libm, name.c_str());
-  return name.ends_with('q') ? dlsym(libquadmath, name.substr(2).c_str()) : nullptr;
-}
 
 // The frames of one function at a time, shared by both libraries.
 void* frames_for(const Function& function) {
@@ -74,14 +65,6 @@ class BestTimes : public benchmark::BenchmarkReporter {
   std::map<std::string, double> nanoseconds;
 };
 
-const char* format_of(const Function& function) {
-  const auto has = [&](Kind kind) { return std::ranges::count(function.signature.inputs, kind); };
-  if (has(kind_of<float>)) return "float";
-  if (has(kind_of<double>)) return "double";
-  if (has(kind_of<long double>)) return "long double";
-  return has(kind_of<Quad>) ? "binary128" : "integer";
-}
-
 void print_table(const std::map<std::string, double>& times) {
   std::map<std::string, std::vector<double>> logs_by_format;
   std::printf("%-24s %10s %10s %7s\n", "function", "ours, ns", "system, ns", "ratio");
@@ -91,7 +74,7 @@ void print_table(const std::map<std::string, double>& times) {
     std::printf("%-24s %10.2f", function.name.c_str(), ours);
     if (const auto system = times.find("system/" + function.name); system != times.end()) {
       std::printf(" %10.2f %7.2f", system->second, system->second / ours);
-      logs_by_format[format_of(function)].push_back(std::log(system->second / ours));
+      logs_by_format[function.format()].push_back(std::log(system->second / ours));
     }
     std::printf("\n");
   }

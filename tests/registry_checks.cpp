@@ -56,23 +56,6 @@ std::vector<Findings> survey(const Function& function, const std::vector<Form>& 
   return findings;
 }
 
-Values hostile_inputs(const Function& function, Random& random) {
-  Values inputs;
-  for (const Kind kind : function.signature.inputs) {
-    Value value = hostile_value(random, kind);
-    if (kind.is_integer() && function.largest_order != 0)
-      value = Value::rounded(value.real().to_integer() % (function.largest_order + 1), kind);
-    inputs.push_back(value);
-  }
-  return inputs;
-}
-
-Values mixed_inputs(const Function& function, Random& random) {
-  if (function.regions.empty() || random.next() % 4 != 0) return hostile_inputs(function, random);
-  const Region& region = function.regions[random.next() % function.regions.size()];
-  return region.draw(random, function.signature.inputs);
-}
-
 Modes hostile_modes(Random& random) {
   const auto direction = [&] { return all_directions[random.next() % 4]; };
   const auto sometimes = [&] { return random.next() % 4 == 0; };
@@ -120,7 +103,7 @@ void check_entries(const Function& function) {
 
   Random random(function.name);
   for (int count = 0; count < 100; ++count) {
-    const Values inputs = mixed_inputs(function, random);
+    const Values inputs = function.any_inputs(random);
     const Outcome expected = call(implementation, function.signature, inputs);
     for (void* entry : entries) {
       const Outcome outcome = call(entry, function.signature, inputs);
@@ -141,7 +124,7 @@ void check_hostile_inputs(const Function& function) {
   const std::vector<Form> forms = function.forms();
   Random random(function.name);
   for (int count = with_effort(4000); count > 0; --count) {
-    const Values inputs = mixed_inputs(function, random);
+    const Values inputs = function.any_inputs(random);
     const Modes modes = hostile_modes(random);
     for (const Form& form : forms) {
       const Outcome outcome = call(form.address, function.signature, inputs, modes);

@@ -15,9 +15,10 @@ constexpr uint16_t x87_reserved = 0x40;
 constexpr uint16_t x87_default = x87_reserved | x87::masks | x87::precision_field;
 constexpr uint16_t x87_stack_empty = 0xffff;
 
-// Loaded locally, so that in the benchmark it does not capture the calls of its yardsticks.
+// The library beside the program, unless LD_LIBRARY_PATH names another build. It is loaded locally,
+// so that in the benchmark it does not capture the calls of its yardsticks.
 void* library() {
-  static void* const handle = dlopen(VORN_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  static void* const handle = dlopen("libvorn.so", RTLD_NOW | RTLD_LOCAL);
   if (!handle) throw std::runtime_error(dlerror());
   return handle;
 }
@@ -47,9 +48,19 @@ void* symbol(const std::string& name) {
   throw std::runtime_error("libvorn does not define " + name);
 }
 
+void* yardstick(const std::string& name) {
+  static void* const libm = dlopen("libm.so.6", RTLD_NOW);
+  static void* const libquadmath = dlopen("libquadmath.so.0", RTLD_NOW);
+  if (!name.starts_with("__")) return dlsym(libm, name.c_str());
+  return name.ends_with('q') ? dlsym(libquadmath, name.substr(2).c_str()) : nullptr;
+}
+
 int feature_level() {
-  reinterpret_cast<void (*)()>(symbol("__libm_feature_flag_init"))();
-  return *static_cast<int*>(symbol("__libm_feature_flag"));
+  static const int level = [] {
+    reinterpret_cast<void (*)()>(symbol("__libm_feature_flag_init"))();
+    return *static_cast<int*>(symbol("__libm_feature_flag"));
+  }();
+  return level;
 }
 
 ScopedModes::ScopedModes(const Modes& modes)

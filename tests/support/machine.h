@@ -13,6 +13,9 @@ void* find_symbol(const std::string& name);
 // As find_symbol, but throws instead.
 void* symbol(const std::string& name);
 
+// The system's function of that name (libquadmath's `expq` for `__expq`); null if it has none.
+void* yardstick(const std::string& name);
+
 int feature_level();
 
 // The state of both floating-point units.

@@ -119,6 +119,27 @@ std::vector<Form> Function::forms() const {
   return runnable;
 }
 
+const char* Function::format() const {
+  const auto has = [&](Kind kind) { return std::ranges::count(signature.inputs, kind) != 0; };
+  if (has(kind_of<float>)) return "float";
+  if (has(kind_of<double>)) return "double";
+  if (has(kind_of<long double>)) return "long double";
+  return has(kind_of<Quad>) ? "binary128" : "integer";
+}
+
+Values Function::any_inputs(Random& random) const {
+  if (!regions.empty() && random.next() % 4 == 0)
+    return regions[random.next() % regions.size()].draw(random, signature.inputs);
+  Values inputs;
+  for (const Kind kind : signature.inputs) {
+    Value value = hostile_value(random, kind);
+    if (kind.is_integer() && largest_order != 0)
+      value = Value::rounded(value.real().to_integer() % (largest_order + 1), kind);
+    inputs.push_back(value);
+  }
+  return inputs;
+}
+
 double Function::bound_for(const Form& form, Rounding direction, const Region* region) const {
   VariantBound own{"", bound, directed_bound};
   for (const VariantBound& other : variant_bounds)

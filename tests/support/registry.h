@@ -84,6 +84,11 @@ struct Function {
   bool has_variant(const std::string& variant) const;
   std::string name_of(const std::string& variant) const;
 
+  const char* format() const;  // "float", "double", "long double", "binary128" or "integer"
+
+  // Arguments that are mostly hostile, and sometimes from one of the regions.
+  Values any_inputs(Random& random) const;
+
   // `region` may be null.
   double bound_for(const Form& form, Rounding direction, const Region* region) const;
 };

@@ -17,6 +17,7 @@ namespace vorn::test {
 struct Signature {
   std::vector<Kind> inputs;
   std::vector<Kind> outputs;
+  std::size_t returned_outputs;  // the others go through pointers
 
   // A frame holds the typed arguments and results of one call.
   std::size_t frame_size;
@@ -121,8 +122,9 @@ struct Frame<std::index_sequence<i...>, Result, Parameters...> : Numbered<i, Par
 template <class Result, class... Parameters>
 Signature describe(Result (*)(Parameters...)) {
   using Typed = Frame<std::index_sequence_for<Parameters...>, Result, Parameters...>;
-  Signature signature{{}, {}, sizeof(Typed), Typed::prepare, Typed::call, Typed::collect};
+  Signature signature{{}, {}, 0, sizeof(Typed), Typed::prepare, Typed::call, Typed::collect};
   Slot<Result, false>::describe(signature);
+  signature.returned_outputs = signature.outputs.size();
   (Slot<Parameters>::describe(signature), ...);
   return signature;
 }
