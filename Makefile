@@ -4,7 +4,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 BUILD_PACKAGES = g++ cmake ninja-build
-TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libbenchmark-dev libmpfr-dev libmpc-dev qemu-user
+TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libbenchmark-dev libmpfr-dev libmpc-dev qemu-user \
+                gfortran pkg-config mawk
 LINT_PACKAGES = clang-format-19 clang-tidy-19
 TABLE_PACKAGES = python3-mpmath python3-gmpy2
 
@@ -12,7 +13,7 @@ SOURCES = $(shell find bench examples include runtime src tests tools -name '*.[
 GENERATORS = $(shell find tools/tables -mindepth 2 -name '*.py' | sort)
 TIDY_SOURCES ?= $(filter-out %_tables.cpp,$(filter src/%.cpp runtime/%.cpp,$(SOURCES)))
 
-.PHONY: library example test bench lint format tables clean configure-tests
+.PHONY: library example test proof bench sweep report lint format tables clean configure-tests
 
 library:
 	@tools/require-packages $(BUILD_PACKAGES)
@@ -30,6 +31,25 @@ configure-tests:
 test: configure-tests
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 1200
+
+# Other builds of the library: other compilers must give the same bits, and sanitizers no finding.
+proof: configure-tests
+	@tools/require-packages clang-19
+	cmake --build $(BUILD) -j $(JOBS)
+	JOBS=$(JOBS) tests/proof/builds.sh $(BUILD)
+
+# Every argument of every float function of one argument: some hours of processor time.
+sweep: configure-tests
+	cmake --build $(BUILD) -j $(JOBS) --target vorn vorn_sweep
+	$(BUILD)/vorn_sweep --results docs/data/sweep.tsv $(FUNCTIONS)
+
+# Searches for the worst errors, runs the benchmark, and writes the documents that show them.
+report: configure-tests
+	@tools/require-packages python3-matplotlib
+	cmake --build $(BUILD) -j $(JOBS) --target vorn vorn_search vorn_bench
+	$(BUILD)/vorn_search > docs/data/search.tsv
+	$(BUILD)/vorn_bench > docs/data/speed.txt
+	/usr/bin/python3 -B tools/report/write.py
 
 # make bench FUNCTIONS='exp expf' times only those.
 bench: configure-tests

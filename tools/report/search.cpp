@@ -1,0 +1,89 @@
+// Searches for the worst error, rounding to nearest, of every form of every function and of the
+// system's function beside it: random samples of each region first, then a climb from the worst.
+//
+// Prints a line for each form: function, format, measure, form, error in ulps, arguments. The
+// arguments of the command are names of functions; with none it searches them all.
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "parallel.h"
+#include "support/accuracy.h"
+#include "support/machine.h"
+
+namespace vorn::test {
+namespace {
+
+constexpr int effort = 20;  // times the samples of the accuracy test
+
+struct Finding {
+  Form form;
+  double error = -1;
+  Values inputs = {};
+};
+
+// Moves one floating-point argument by up to a 256th of its size, and mostly by far less.
+Values nudged(Values inputs, Random& random) {
+  Value& value = inputs[random.next() % inputs.size()];
+  if (!value.kind.is_integer()) {
+    const Real change = scaled(2 * random.fraction() - 1, -random.between(8, value.kind.digits));
+    const Value moved = Value::rounded(value.real() * (1 + change), value.kind);
+    if (moved.real().is_finite()) value = moved;
+  }
+  return inputs;
+}
+
+void try_inputs(const Function& function, const Values& inputs, std::vector<Finding>& findings) {
+  const Reals exact = function.reference(reals_of(inputs));
+  for (Finding& finding : findings) {
+    const Values outputs = call(finding.form.address, function.signature, inputs).outputs;
+    const double error = error_of(function, inputs, outputs, exact, Rounding::nearest, 1);
+    if (error > finding.error) finding = {finding.form, error, inputs};
+  }
+}
+
+std::vector<Finding> search(const Function& function) {
+  std::vector<Finding> findings;
+  for (const Form& form : function.forms()) findings.push_back({form});
+  if (void* address = yardstick(function.name)) findings.push_back({{"", "system", address}});
+
+  Random random("search " + function.name);
+  for (const Region& region : function.regions)
+    for (int count = effort * function.samples; count > 0; --count)
+      try_inputs(function, region.draw(random, function.signature.inputs), findings);
+  for (int count = effort * function.samples; count > 0; --count)
+    for (const Finding& finding : findings)
+      try_inputs(function, nudged(finding.inputs, random), findings);
+  return findings;
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+int main(int argc, char** argv) {
+  using namespace vorn::test;
+  const std::set<std::string> chosen(argv + 1, argv + argc);
+  const std::vector<Function>& functions = registry();
+  const auto is_exact = [](const Function& function) {
+    return function.bound == correctly_rounded;
+  };
+
+  std::vector<std::vector<Finding>> findings(functions.size());
+  in_parallel(functions.size(), [&](size_t i) {
+    const Function& function = functions[i];
+    if (function.reference && !is_exact(function) &&
+        (chosen.empty() || chosen.contains(function.name)))
+      findings[i] = search(function);
+  });
+
+  for (size_t i = 0; i < functions.size(); ++i) {
+    const Function& function = functions[i];
+    if (chosen.empty() && findings[i].empty())
+      std::printf("%s\t%s\t%s\t%s\t0\t\n", function.name.c_str(), function.format(),
+                  function.reference ? "exact" : "unmeasured", function.name.c_str());
+    for (const auto& [form, error, inputs] : findings[i])
+      std::printf("%s\t%s\t%s\t%s\t%.4f\t%s\n", function.name.c_str(), function.format(),
+                  function.scale ? "scaled" : "ulp", form.name.c_str(), error,
+                  to_string(inputs).c_str());
+  }
+}
