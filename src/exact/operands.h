@@ -1,0 +1,62 @@
+// How the exact operations treat their operands.
+//
+// The variants of an operation agree on ordinary values. They differ in whether a signalling NaN
+// goes through arithmetic, and in whether a subnormal meets denormals-are-zero.
+#pragma once
+
+#include "fp/fp.h"
+
+namespace vorn::exact {
+
+// What becomes of a NaN that is handed back.
+enum class Nans : uint8_t { kept, quieted };
+
+// Under denormals-are-zero, only a comparison takes a subnormal for zero.
+enum class ZeroTest : uint8_t { bits, comparison };
+
+template <ZeroTest test, class T>
+VORN_INLINE bool is_zero(const T& x) {
+  if constexpr (test == ZeroTest::bits)
+    return fp::is_zero(x);
+  else
+    return x == 0;
+}
+
+// Runs an inline body so that its results keep every bit of T, whatever the x87 precision control.
+template <auto body, class T, class... Rest>
+VORN_INLINE auto at_full_precision(T x, Rest... rest) {
+  if constexpr (fp::Extended<T>)
+    return fp::run_in<fp::Mode::extended, body>(x, rest...);
+  else
+    return body(x, rest...);
+}
+
+template <class T>
+VORN_INLINE T sum(T a, T b) {
+  return a + b;
+}
+
+template <class T>
+VORN_INLINE T product(T a, T b) {
+  return a * b;
+}
+
+// x as a result that needs no work: it may be a NaN, an infinity or a number of any precision.
+template <Nans nans, class T>
+VORN_INLINE T pass_on(const T& x) {
+  if constexpr (nans == Nans::quieted)
+    return at_full_precision<fp::times_one<T>>(x);
+  else
+    return x;
+}
+
+// A constant such as 0 or 1 with the sign of x, without a branch on the x87 too.
+template <class T>
+VORN_INLINE T signed_as(const T& x, float magnitude) {
+  if constexpr (fp::Extended<T>)
+    return fp::negate_if(fp::sign_bit(x), magnitude);
+  else
+    return fp::copy_sign<T>(magnitude, x);
+}
+
+}  // namespace vorn::exact
