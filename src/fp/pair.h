@@ -45,6 +45,15 @@ VORN_INLINE Pair<T> split(T x) {
   return {hi, x - hi};
 }
 
+// hi is x rounded to the last place of 1.5 * 2^dropped * x: to `dropped` fewer bits, or one less.
+template <int dropped, class T>
+VORN_INLINE Pair<T> split_by_multiple(T x) {
+  constexpr float factor = 1.5f * pow2<float>(dropped);
+  const T multiple = x * factor;
+  const T hi = (x + multiple) - multiple;
+  return {hi, x - hi};
+}
+
 // hi is x with the `count` lowest bits of its encoding cleared. Exact in every direction.
 template <int count, class T>
 VORN_INLINE Pair<T> split_by_clearing(T x) {
