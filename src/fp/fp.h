@@ -7,6 +7,7 @@
 #include "fp/bits.h"
 #include "fp/classify.h"
 #include "fp/flags.h"
+#include "fp/integral.h"
 #include "fp/modes.h"
 #include "fp/pair.h"
 #include "fp/polynomial.h"

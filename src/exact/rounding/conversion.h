@@ -1,0 +1,33 @@
+// What the conversions to 64-bit integers share.
+#pragma once
+
+#include "exact/rounding/binary_point.h"
+#include "frame/report.h"
+
+namespace vorn::exact {
+
+// The processor's answer for a value that does not fit, and also -2^63, which does.
+inline constexpr int64_t indefinite = INT64_MIN;
+
+VORN_INLINE uint64_t largest_magnitude(bool negative) { return uint64_t{INT64_MAX} + negative; }
+
+VORN_INLINE int64_t with_sign(bool negative, uint64_t magnitude) {
+  const uint64_t mask = -uint64_t{negative};
+  return static_cast<int64_t>((magnitude ^ mask) - mask);
+}
+
+// For an x that has no 64-bit integer. The reporter never replaces the result of these errors.
+template <class T>
+VORN_RARE int64_t fail_conversion(T x, Error error, int64_t result = indefinite) {
+  fp::raise_invalid();
+  if (!fp::is_nan(x)) report(error, x, x);
+  return result;
+}
+
+// A float or double with |x| >= 2^63, or a NaN.
+template <fp::Sse T>
+VORN_INLINE int64_t convert_huge(T x, Error error) {
+  return fp::bits(x) == fp::bits(T{-0x1p63}) ? INT64_MIN : fail_conversion(x, error);
+}
+
+}  // namespace vorn::exact

@@ -1,0 +1,78 @@
+// lround and llround: the nearest 64-bit integer, with ties away from zero, in every rounding
+// direction. They differ in the name under which they report, and lroundl alone saturates.
+#include <vorn/exact.h>
+
+#include "exact/rounding/conversion.h"
+
+namespace vorn::exact {
+namespace {
+
+// Converts to even, which raises inexact, and corrects a tie that went toward zero.
+template <class T>
+VORN_INLINE int64_t by_conversion(T x, Error error) {
+  if (!fp::magnitude_below<0x1p63>(x)) [[unlikely]]
+    return convert_huge(x, error);
+  const int64_t even = fp::in_nearest<fp::convert_rounding<int64_t, T>, fp::Probe::mxcsr>(x);
+  if (fp::abs(x) - fp::abs(static_cast<T>(even)) == T{0.5}) [[unlikely]]
+    return even + with_sign(fp::sign_bit(x), 1);
+  return even;
+}
+
+// For an x that fits. Raises no flag.
+template <class T>
+VORN_INLINE int64_t add_half_bit(const T& x) {
+  if (fp::magnitude_below<1>(x)) return with_sign(fp::sign_bit(x), !fp::magnitude_below<0.5>(x));
+  const auto [whole, fraction] = fixed_point(x);
+  return with_sign(fp::sign_bit(x), whole + (fraction >= FixedPoint::half));
+}
+
+template <class T>
+VORN_INLINE int64_t by_half_bit(T x, Error error) {
+  if (!fp::magnitude_below<0x1p63>(x)) [[unlikely]]
+    return convert_huge(x, error);
+  return add_half_bit(x);
+}
+
+VORN_INLINE bool fits(const long double& x) {
+  if (fp::magnitude_below<0x1p62>(x)) [[likely]]
+    return true;
+  return fp::magnitude_bits(x) <= (fp::sign_bit(x) ? fp::bits(0x1p63L) : fp::bits(0x1p63L - 1));
+}
+
+}  // namespace
+
+VORN_EXPORT long __libm_lround_ex(double x) { return by_conversion(x, Error::lround_overflow); }
+VORN_ALIAS(__bwr_lround, __libm_lround_ex);
+VORN_EXPORT long __libm_lround_e7(double x) { return by_half_bit(x, Error::lround_overflow); }
+
+VORN_EXPORT long __libm_lroundf_ex(float x) { return by_conversion(x, Error::lround_overflow); }
+VORN_ALIAS(__bwr_lroundf, __libm_lroundf_ex);
+VORN_EXPORT long __libm_lroundf_e7(float x) { return by_half_bit(x, Error::lround_overflow); }
+
+VORN_EXPORT long lroundl(long double x) {
+  if (fits(x)) return add_half_bit(x);
+  return fail_conversion(x, Error::lround_overflow, fp::sign_bit(x) ? INT64_MIN : INT64_MAX);
+}
+
+VORN_EXPORT long long __libm_llround_ex(double x) {
+  return by_conversion(x, Error::llround_overflow);
+}
+VORN_ALIAS(__bwr_llround, __libm_llround_ex);
+VORN_EXPORT long long __libm_llround_e7(double x) {
+  return by_half_bit(x, Error::llround_overflow);
+}
+
+VORN_EXPORT long long __libm_llroundf_ex(float x) {
+  return by_conversion(x, Error::llround_overflow);
+}
+VORN_ALIAS(__bwr_llroundf, __libm_llroundf_ex);
+VORN_EXPORT long long __libm_llroundf_e7(float x) {
+  return by_half_bit(x, Error::llround_overflow);
+}
+
+VORN_EXPORT long long llroundl(long double x) {
+  if (fits(x)) return add_half_bit(x);
+  return fail_conversion(x, Error::llround_overflow);
+}
+
+}  // namespace vorn::exact
