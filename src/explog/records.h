@@ -16,3 +16,8 @@ struct libm_k80_scaled {
 };
 
 }  // namespace vorn
+
+// Moves the exponent of hi into `exponent`, so that 1 <= |hi| < 2. A lo that lies 256 binades or
+// more below hi is dropped. A record whose hi is zero, infinite or a NaN stays as it is.
+// The caller has set the x87 to 64-bit precision.
+VORN_EXPORT void __libm_normalizel_k80(vorn::libm_k80_scaled* record);
