@@ -30,6 +30,46 @@ VORN_FORMS(float(float)) __libm_invsqrtf, __libm_invsqrtf_ex, __bwr_invsqrtf;
 long double invsqrtl(long double x) VORN_NOTHROW;
 VORN_FORMS(long double(long double)) __libm_invsqrtl, __libm_invsqrtl_ex;
 
+double cbrt(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_cbrt, __libm_cbrt_ex, __libm_cbrt_e7, __libm_cbrt_l9,
+    __libm_cbrt_z0, __bwr_cbrt, *__libm_cbrt_chosen_core_func;
+
+float cbrtf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_cbrtf, __libm_cbrtf_ex, __libm_cbrtf_e7, __libm_cbrtf_l9,
+    __bwr_cbrtf, *__libm_cbrtf_chosen_core_func;
+
+long double cbrtl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_cbrtl, __libm_cbrtl_ex;
+
+double hypot(double x, double y) VORN_NOTHROW;
+VORN_FORMS(double(double, double)) __libm_hypot, __libm_hypot_ex, __libm_hypot_e7, __bwr_hypot,
+    *__libm_hypot_chosen_core_func;
+
+float hypotf(float x, float y) VORN_NOTHROW;
+VORN_FORMS(float(float, float)) __libm_hypotf, __libm_hypotf_ex, __libm_hypotf_e7, __bwr_hypotf,
+    *__libm_hypotf_chosen_core_func;
+
+long double hypotl(long double x, long double y) VORN_NOTHROW;
+VORN_FORMS(long double(long double, long double)) __libm_hypotl, __libm_hypotl_ex;
+
+/* |x|^(2/3) */
+double pow2o3(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_pow2o3, __libm_pow2o3_ex, __libm_pow2o3_l9, __bwr_pow2o3,
+    *__libm_pow2o3_chosen_core_func;
+
+float pow2o3f(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_pow2o3f, __libm_pow2o3f_ex, __libm_pow2o3f_l9, __bwr_pow2o3f,
+    *__libm_pow2o3f_chosen_core_func;
+
+/* x^(3/2), for x >= 0. */
+double pow3o2(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_pow3o2, __libm_pow3o2_ex, __libm_pow3o2_l9, __bwr_pow3o2,
+    *__libm_pow3o2_chosen_core_func;
+
+float pow3o2f(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_pow3o2f, __libm_pow3o2f_ex, __libm_pow3o2f_l9, __bwr_pow3o2f,
+    *__libm_pow3o2f_chosen_core_func;
+
 /* Compound interest */
 
 VORN_END_DECLARATIONS

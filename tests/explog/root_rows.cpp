@@ -50,5 +50,121 @@ const Rows square_roots = {
      .timed = {everyday}},
 };
 
+const Rows cube_roots = {
+    {.name = "cbrt",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 l9 z0 bwr",
+     .reference = mpfr_cbrt,
+     .regions = {everyday, all_finite(), signed_binades(0, 0x1p-1020), beside(1)},
+     .bound = 0.53,
+     .directed_bound = 1.1,
+     .timed = {everyday}},
+    {.name = "cbrtf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_cbrt,
+     .regions = {everyday, all_finite(), signed_binades(0, 0x1p-124), beside(1)},
+     .bound = 0.53,
+     .directed_bound = 1.1,
+     .timed = {everyday}},
+    {.name = "cbrtl",
+     .signature = signature<long double(long double)>(),
+     .variants = "ex",
+     .reference = mpfr_cbrt,
+     .regions = {everyday, all_finite(), signed_binades(0, 0x1p-16380L), beside(1)},
+     .bound = 0.505,
+     .directed_bound = 1.1,
+     .timed = {everyday}},
+};
+
+// Operands within 2^70 of each other, the larger anywhere in 2^low to 2^high.
+template <int low, int high>
+Reals comparable(Random& random) {
+  const Real large = scaled(1 + random.fraction(), random.between(low, high - 1));
+  const Real small = scaled(large * random.fraction(), random.coin() ? 0 : -random.between(0, 70));
+  return random.coin() ? Reals{large, -small} : Reals{small, large};
+}
+
+const Rows distances = {
+    {.name = "hypot",
+     .signature = signature<double(double, double)>(),
+     .variants = "ex e7 bwr",
+     .reference = mpfr_hypot,
+     .regions = {{uniform(-10, 10), uniform(-10, 10)},
+                 {all_finite(), all_finite()},
+                 comparable<-1022, 1024>,
+                 comparable<1022, 1024>,
+                 comparable<-1022, -952>,
+                 Region(comparable<-1074, -1022>).allowing(0.76, "e7")},
+     .bound = 0.502,
+     .directed_bound = 1.01},
+    {.name = "hypotf",
+     .signature = signature<float(float, float)>(),
+     .variants = "ex e7 bwr",
+     .reference = mpfr_hypot,
+     .regions = {{uniform(-10, 10), uniform(-10, 10)},
+                 {all_finite(), all_finite()},
+                 comparable<-126, 128>,
+                 comparable<126, 128>,
+                 comparable<-126, -56>,
+                 Region(comparable<-149, -126>)},
+     .bound = 0.501,
+     .directed_bound = 1.01},
+    {.name = "hypotl",
+     .signature = signature<long double(long double, long double)>(),
+     .variants = "ex",
+     .reference = mpfr_hypot,
+     .regions = {{uniform(-10, 10), uniform(-10, 10)},
+                 {all_finite(), all_finite()},
+                 comparable<-16382, 16384>,
+                 comparable<16382, 16384>,
+                 comparable<-16382, -16312>,
+                 Region(comparable<-16445, -16382>).allowing(0.76)},
+     .bound = 0.502,
+     .directed_bound = 1.01},
+};
+
+Real two_thirds_power(const Real& x) { return compute(mpfr_cbrt, x * x); }
+Real three_halves_power(const Real& x) { return compute(mpfr_sqrt, x * x * x); }
+
+const Rows fractional_powers = {
+    {.name = "pow2o3",
+     .signature = signature<double(double)>(),
+     .variants = "ex l9 bwr",
+     .reference = two_thirds_power,
+     .regions = {everyday, all_finite(), signed_binades(0, 0x1p-1020), beside(1)},
+     .bound = 0.53,
+     .directed_bound = 1.1,
+     .timed = {everyday}},
+    {.name = "pow2o3f",
+     .signature = signature<float(float)>(),
+     .variants = "ex l9 bwr",
+     .reference = two_thirds_power,
+     .regions = {everyday, all_finite(), signed_binades(0, 0x1p-124), beside(1)},
+     .bound = 0.53,
+     .directed_bound = 1.1,
+     .timed = {everyday}},
+    {.name = "pow3o2",
+     .signature = signature<double(double)>(),
+     .variants = "ex l9 bwr",
+     .reference = three_halves_power,
+     .regions = {everyday, binades(0x1p-681, 0x1p700), binades(0x1p-681, 0x1p-640),
+                 binades(0x1p680, 0x1p683), beside(1),
+                 Region(binades(0x1p-720, 0x1p-681)).allowing(0.998)},
+     .bound = 0.56,
+     .directed_bound = 1.1,
+     .timed = {everyday}},
+    {.name = "pow3o2f",
+     .signature = signature<float(float)>(),
+     .variants = "ex l9 bwr",
+     .reference = three_halves_power,
+     .regions = {everyday, binades(0x1p-84, 0x1p90), binades(0x1p-84, 0x1p-66),
+                 binades(0x1p83, 0x1p86), beside(1),
+                 Region(binades(0x1p-103, 0x1p-84)).allowing(0.8)},
+     .bound = 0.56,
+     .directed_bound = 1.1,
+     .timed = {everyday}},
+};
+
 }  // namespace
 }  // namespace vorn::test

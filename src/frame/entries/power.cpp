@@ -11,5 +11,15 @@ VORN_FORWARDED(sqrtl, long double(long double));
 VORN_FORWARDED(invsqrt, double(double));
 VORN_FORWARDED(invsqrtf, float(float));
 VORN_FORWARDED(invsqrtl, long double(long double));
+VORN_DISPATCHED(cbrt, double(double), ex_e7_l9);
+VORN_DISPATCHED(cbrtf, float(float), ex_e7_l9);
+VORN_FORWARDED(cbrtl, long double(long double));
+VORN_DISPATCHED(hypot, double(double, double), ex_e7);
+VORN_DISPATCHED(hypotf, float(float, float), ex_e7);
+VORN_FORWARDED(hypotl, long double(long double, long double));
+VORN_DISPATCHED(pow2o3, double(double), ex_l9);
+VORN_DISPATCHED(pow2o3f, float(float), ex_l9);
+VORN_DISPATCHED(pow3o2, double(double), ex_l9);
+VORN_DISPATCHED(pow3o2f, float(float), ex_l9);
 
 // Compound interest

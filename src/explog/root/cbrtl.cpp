@@ -1,0 +1,75 @@
+// cbrt(x) = +-2^q * cbrt(2^r) * cbrt(1/v) * cbrt(1 + t), where |x| = 2^(3q + r) * (1 + t)/v and v
+// is a tabulated reciprocal of 11 bits, so that |t| <= 0.00212.
+//
+// The heads of the two middle factors are so short that their product is exact.
+#include <vorn/power.h>
+
+#include "explog/log/tables.h"
+#include "explog/root/kernels.h"
+#include "explog/root/reduction.h"
+#include "fp/fp.h"
+
+namespace vorn::explog {
+namespace {
+
+struct RootOfTwo {
+  double rounded;
+  double hi;  // at most 27 bits
+  double lo;
+};
+
+// cbrt(2^r)
+constexpr RootOfTwo roots_of_two[] = {
+    {1, 1, 0},
+    {0x1.428a2f98d728bp0, 0x1.428a2f8p0, 0x1.8d728ae223ddbp-28},
+    {0x1.965fea53d6e3dp0, 0x1.965fea4p0, 0x1.3d6e3c82b059ap-28},
+};
+
+// cbrt(1 + t) - 1
+VORN_INLINE long double polynomial(long double t) {
+  constexpr long double c[] = {0x1.5555555555555556p-2L, -0x1.c71c71c71c71c7ap-4L,
+                               0x1.f9add3c0ca458a54p-5L, -0x1.511e8d2b21336142p-5L,
+                               0x1.ee7113503b816006p-6L, -0x1.80917ab6862fa9f4p-6L,
+                               0x1.37515c97b104047p-6L};
+  const long double t2 = t * t;
+  const long double even = fp::horner_strided<1, 2>(t2, c) * t2;
+  const long double odd = fp::horner_strided<2, 2>(t2, c) * t2 * t;
+  return (even + odd) + c[0] * t;
+}
+
+// cbrt(x) * 2^scaling, for a normal x.
+VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
+  constexpr int bias = fp::Format<long double>::bias;
+  const auto [q, r] = divide_exponent<3>(x);
+  const long double scale =
+      fp::from_fields(fp::sign_bit(x) << 15 | (bias + q + scaling), uint64_t{1} << 63);
+
+  const unsigned i = row_of_256(x);
+  const long double v = __libm_rcp_table_256[i];
+  const auto [m_hi, m_lo] =
+      fp::split_at_place<-31>(fp::from_fields(bias, fp::fields(x).significand));
+  const long double p = polynomial((v * m_hi - 1) + v * m_lo);
+
+  const long double hi = __libm_cbrtl_table_256[i].hi;
+  const long double lo = __libm_cbrtl_table_256[i].lo;
+  const RootOfTwo& factor = roots_of_two[r];
+  const long double head = hi * factor.hi;
+  const long double tail = lo * factor.rounded + hi * factor.lo;
+  return scale * ((tail * (1 + p) + head * p) + head);
+}
+
+VORN_RARE long double cbrtl_special(long double x) {
+  return fp::is_subnormal(x) ? cbrtl_of_normal(x * 0x1p75, -25) : x;
+}
+
+}  // namespace
+
+VORN_EXPORT long double __libm_cbrtl_ex(long double x) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(__libm_cbrtl_ex, x);
+  if (!fp::magnitude_in<fp::min_normal<long double>, fp::infinity<long double>>(x)) [[unlikely]]
+    return cbrtl_special(x);
+  return cbrtl_of_normal(x, 0);
+}
+
+}  // namespace vorn::explog

@@ -1,0 +1,131 @@
+// sqrt(x^2 + y^2) in double and float, without overflow or underflow in the squares.
+//
+// Most variants work in the next wider format, which has the range. The other scales the larger
+// operand into [1, 2), takes a 26-bit root q and corrects it by the exact residual
+// R = x^2 + y^2 - q^2: the result is q + c - c^2/2q, with c = R/2q.
+#include <vorn/power.h>
+
+#include <algorithm>
+
+#include "fp/fp.h"
+#include "frame/report.h"
+
+namespace vorn::explog {
+namespace {
+
+using Double = fp::Format<double>;
+using Float = fp::Format<float>;
+
+template <class Wide, class T>
+VORN_INLINE Wide wide_hypot(T x, T y) {
+  return fp::sqrt(Wide{x} * x + Wide{y} * y);
+}
+
+// An infinite operand wins over a NaN.
+template <class T>
+VORN_RARE T resolve_non_finite(T x, T y, T result) {
+  if (fp::is_infinite(x) || fp::is_infinite(y)) return fp::infinity<T>;
+  return fp::is_nan(result) ? result : report(Error::hypot_overflow, result, x, y);
+}
+
+template <class Wide, class T>
+VORN_INLINE T hypot_by_widening(T x, T y) {
+  const T result = static_cast<T>(wide_hypot<Wide>(x, y));
+  return fp::is_finite(result) ? result : resolve_non_finite(x, y, result);
+}
+
+// The encodings of the two magnitudes.
+struct Operands {
+  uint64_t large;
+  uint64_t small;
+
+  VORN_INLINE static Operands of(double x, double y) {
+    const uint64_t a = fp::magnitude_bits(x);
+    const uint64_t b = fp::magnitude_bits(y);
+    return {std::max(a, b), std::min(a, b)};
+  }
+
+  // More than 32 binades, to the nearest sixteenth of one.
+  VORN_INLINE bool far_apart() const { return (large >> 48) - (small >> 48) > 32 * 16; }
+};
+
+// x^2 - square, for a `square` that is x^2 to working precision.
+VORN_INLINE double squaring_error(double x, double square) {
+  const auto [hi, lo] = fp::split_by_clearing<27>(x);
+  return (2 * hi * lo - (square - hi * hi)) + lo * lo;
+}
+
+// For normal operands whose quotient is normal too.
+VORN_INLINE double corrected_root(Operands operands) {
+  const double scale = fp::from_bits(operands.large & Double::exponent_mask);
+  const uint64_t shift = fp::bits(1.0) - fp::bits(scale);
+  const double a = fp::from_bits(operands.large + shift);
+  const double b = fp::from_bits(operands.small + shift);
+
+  const double a2 = a * a;
+  const double sum = a2 + b * b;
+  const double q = fp::clear_low_bits<27>(fp::sqrt(sum));
+  const double residual = ((sum - q * q) + squaring_error(a, a2)) + squaring_error(b, sum - a2);
+  const double half_inverse = 0.5 / q;
+  const double c = residual * half_inverse;
+  return (c * scale - half_inverse * c * (c * scale)) + q * scale;
+}
+
+[[gnu::noinline]] double hypot_outside_window(double x, double y) {
+  if (!fp::is_finite(x) || !fp::is_finite(y))
+    return fp::is_infinite(y) || fp::is_finite(x) ? y * y : x * x;
+
+  const Operands operands = Operands::of(x, y);
+  const double large = fp::from_bits(operands.large);
+  if (operands.far_apart()) return large;
+  if (large > 1) {
+    const double result = corrected_root(operands);
+    return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
+  }
+
+  const Operands scaled = Operands::of(x * 0x1p191, y * 0x1p191);
+  return scaled.small == 0 ? large : corrected_root(scaled) * 0x1p-191;
+}
+
+VORN_RARE float hypotf_outside_window(float x, float y, double root) {
+  if (!fp::is_finite(x) || !fp::is_finite(y))
+    return fp::is_infinite(x) || fp::is_finite(y) ? x * x : y * y;
+  const float result = static_cast<float>(root);
+  return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
+}
+
+}  // namespace
+
+VORN_EXPORT double __libm_hypot_ex(double x, double y) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(__libm_hypot_ex, x, y);
+  return hypot_by_widening<long double>(x, y);
+}
+VORN_ALIAS(__bwr_hypot, __libm_hypot_ex);
+
+VORN_EXPORT double __libm_hypot_e7(double x, double y) {
+  const Operands operands = Operands::of(x, y);
+  if (operands.small < fp::bits(0x1p-959) || operands.large >= fp::bits(0x1p1023) ||
+      operands.far_apart()) [[unlikely]]
+    return hypot_outside_window(x, y);
+  return corrected_root(operands);
+}
+
+VORN_EXPORT float __libm_hypotf_ex(float x, float y) { return hypot_by_widening<double>(x, y); }
+VORN_ALIAS(__bwr_hypotf, __libm_hypotf_ex);
+
+// A normal result is rounded on its encoding: to nearest in every direction, with ties away.
+VORN_EXPORT float __libm_hypotf_e7(float x, float y) {
+  constexpr int dropped = Double::digits - Float::digits;
+  constexpr uint64_t rebias = uint64_t{Double::bias - Float::bias} << Double::exponent_shift;
+  const double root = fp::opaque(wide_hypot<double>(x, y));
+  const uint64_t rounded = (fp::bits(root) - rebias + (1 << (dropped - 1))) >> dropped;
+
+  const float large = fp::from_bits<float>(std::max(fp::magnitude_bits(x), fp::magnitude_bits(y)));
+  if (fp::positive_in<fp::min_normal<float>, 0x1.9ffffep127f>(large) && rounded < Float::infinity)
+      [[likely]]
+    return fp::from_bits<float>(rounded);
+  return hypotf_outside_window(x, y, root);
+}
+
+}  // namespace vorn::explog

@@ -1,0 +1,86 @@
+// sqrt(x^2 + y^2). The sum of squares is formed as a pair from heads so short that their squares
+// are exact, and its square root is corrected by a step of Newton's method.
+#include <vorn/power.h>
+
+#include "fp/fp.h"
+#include "frame/report.h"
+
+namespace vorn::explog {
+namespace {
+
+using Pair = fp::Pair<long double>;
+
+constexpr int close_gap = 4;    // in binades; up to here the squares of both heads add exactly
+constexpr int widest_gap = 64;  // beyond it, the smaller operand counts only in the rounding
+
+// While the two exponents add up to no more than this, either way, nothing leaves the range.
+constexpr int largest_exponent_sum = 14390;
+
+// x^2, with a head of at most 32 bits.
+VORN_INLINE Pair square(long double x) {
+  const auto [hi, lo] = fp::split_by_multiple<48>(x);
+  return {hi * hi, hi * lo + lo * x};
+}
+
+// `gap` is the number of binades between the operands.
+VORN_INLINE Pair sum_of_squares(long double large, long double small, int gap) {
+  const Pair first = square(large);
+  if (gap > close_gap) return {first.hi, first.lo + small * small};
+  const Pair second = square(small);
+  const long double hi = fp::split_by_multiple<32>(first.hi + second.hi).hi;
+  return {hi, ((first.hi - hi) + second.hi) + (first.lo + second.lo)};
+}
+
+VORN_INLINE long double hypotl_ordinary(long double large, long double small, int gap) {
+  const Pair sum = sum_of_squares(large, small, gap);
+  const long double root = fp::sqrt(sum.hi + sum.lo);
+  const auto [hi, lo] = fp::split_by_multiple<32>(root);
+  return hi + 0.5f * (lo + (((sum.hi - hi * hi) - hi * lo) + sum.lo) / root);
+}
+
+[[gnu::noinline]] long double hypotl_outside_window(long double x, long double y) {
+  const long double a = fp::abs(x);
+  const long double b = fp::abs(y);
+  const auto overflow = [&] {
+    return report(Error::hypot_overflow, fp::overflow<long double>(), a, b);
+  };
+  if (!fp::is_finite(x) || !fp::is_finite(y)) {
+    const long double sum = fp::opaque(a + b);
+    return fp::is_infinite(x) || fp::is_infinite(y) ? fp::infinity<long double> : sum;
+  }
+
+  const bool x_leads = fp::magnitude_bits(x) >= fp::magnitude_bits(y);
+  const long double large = x_leads ? a : b;
+  const long double small = x_leads ? b : a;
+  const int gap = fp::biased_exponent(large) - fp::biased_exponent(small);
+  if (gap > widest_gap) {
+    const long double sum = a + b;
+    return fp::is_infinite(sum) ? overflow() : sum;
+  }
+  if (fp::is_zero(large)) return 0;
+
+  constexpr long double up = 0x1p8270L;
+  constexpr long double down = 0x1p-8270L;
+  if (fp::magnitude_below<1.0L>(large)) return hypotl_ordinary(large * up, small * up, gap) * down;
+  const long double root = hypotl_ordinary(large * down, small * down, gap);
+  return root >= 0x1p8114L ? overflow() : root * up;
+}
+
+}  // namespace
+
+VORN_EXPORT long double __libm_hypotl_ex(long double x, long double y) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(__libm_hypotl_ex, x, y);
+
+  const int difference = fp::exponent(x) - fp::exponent(y);
+  const int gap = __builtin_abs(difference);
+  if (gap > widest_gap || __builtin_abs(fp::exponent(x) + fp::exponent(y)) > largest_exponent_sum)
+      [[unlikely]]
+    return hypotl_outside_window(x, y);
+
+  // Operands that are close give the same exact sums in either order.
+  if (difference < -close_gap) return hypotl_ordinary(fp::abs(y), fp::abs(x), gap);
+  return hypotl_ordinary(fp::abs(x), fp::abs(y), gap);
+}
+
+}  // namespace vorn::explog
