@@ -50,6 +50,24 @@ VORN_INLINE T pass_on(const T& x) {
     return x;
 }
 
+// Whether either is a NaN, by a comparison: a signalling one raises invalid.
+template <class T>
+VORN_INLINE bool unordered(T a, T b) {
+  return __builtin_isunordered(a, b);
+}
+
+// a + b where either is a NaN. SSE keeps the payload of its first operand, which the compiler would
+// feel free to swap; the x87 keeps the larger.
+template <class T>
+VORN_INLINE T combine_nans(T a, T b) {
+  if constexpr (fp::Extended<T>) {
+    return fp::opaque(a) + fp::opaque(b);
+  } else {
+    fp::evaluate(a + b);
+    return fp::times_one(fp::is_nan(a) ? a : b);
+  }
+}
+
 // A constant such as 0 or 1 with the sign of x, without a branch on the x87 too.
 template <class T>
 VORN_INLINE T signed_as(const T& x, float magnitude) {

@@ -12,3 +12,4 @@
 #include "fp/pair.h"
 #include "fp/polynomial.h"
 #include "fp/registers.h"
+#include "fp/select.h"

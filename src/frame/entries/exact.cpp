@@ -29,6 +29,18 @@ VORN_DISPATCHED(llroundf, long long(float), ex_e7);
 VORN_FORWARDED(fabs, double(double));
 VORN_FORWARDED(fabsf, float(float));
 VORN_FORWARDED(fabsl, long double(long double));
+VORN_DISPATCHED(copysign, double(double, double), ex_e7);
+VORN_DISPATCHED(copysignf, float(float, float), ex_e7);
+VORN_DISPATCHED(fmax, double(double, double), ex_e7);
+VORN_DISPATCHED(fmaxf, float(float, float), ex_e7);
+VORN_DISPATCHED(fmin, double(double, double), ex_e7);
+VORN_DISPATCHED(fminf, float(float, float), ex_e7);
+VORN_DISPATCHED(maxmag, double(double, double), ex_l9);
+VORN_DISPATCHED(maxmagf, float(float, float), ex_l9);
+VORN_DISPATCHED(minmag, double(double, double), ex_l9);
+VORN_DISPATCHED(minmagf, float(float, float), ex_l9);
+VORN_DISPATCHED(fdim, double(double, double), ex_e7);
+VORN_DISPATCHED(fdimf, float(float, float), ex_e7);
 
 // Scaling, decomposition and neighbours
 VORN_DISPATCHED(ldexp, double(double, int), ex_e7);
@@ -37,9 +49,23 @@ VORN_DISPATCHED(scalbn, double(double, int), ex_e7);
 VORN_FORWARDED(scalbnf, float(float, int));
 VORN_DISPATCHED(scalbln, double(double, long), ex_e7);
 VORN_FORWARDED(scalblnf, float(float, long));
+VORN_DISPATCHED(scalb, double(double, double), ex_e7);
+VORN_FORWARDED(scalbf, float(float, float));
 VORN_DISPATCHED(frexp, double(double, int*), ex_e7);
 VORN_FORWARDED(frexpf, float(float, int*));
 VORN_FORWARDED(frexpl, long double(long double, int*));
+VORN_DISPATCHED(ilogb, int(double), ex_e7);
+VORN_FORWARDED(ilogbf, int(float));
+VORN_DISPATCHED(logb, double(double), ex_e7);
+VORN_FORWARDED(logbf, float(float));
+VORN_DISPATCHED(significand, double(double), ex_e7);
+VORN_DISPATCHED(significandf, float(float), ex_e7);
+VORN_DISPATCHED(modf, double(double, double*), ex_e7);
+VORN_FORWARDED(modff, float(float, float*));
+VORN_DISPATCHED(nextafter, double(double, double), ex_e7);
+VORN_DISPATCHED(nextafterf, float(float, float), ex_e7);
+VORN_DISPATCHED(nexttoward, double(double, long double), ex_e7);
+VORN_DISPATCHED(nexttowardf, float(float, long double), ex_e7);
 
 // Remainders
 
