@@ -86,27 +86,49 @@ VORN_INLINE T baseline_neighbour(T x, T y) {
 }  // namespace
 
 VORN_EXPORT double __libm_nextafter_ex(double x, double y) { return baseline_neighbour(x, y); }
-VORN_EXPORT double __libm_nextafter_e7(double x, double y) { return neighbour<as_nextafter, ZeroTest::comparison>(x, y); }
-VORN_EXPORT double __bwr_nextafter(double x, double y) { return neighbour<as_nextafter, ZeroTest::bits>(x, y); }
+VORN_EXPORT double __libm_nextafter_e7(double x, double y) {
+  return neighbour<as_nextafter, ZeroTest::comparison>(x, y);
+}
+VORN_EXPORT double __bwr_nextafter(double x, double y) {
+  return neighbour<as_nextafter, ZeroTest::bits>(x, y);
+}
 
 VORN_EXPORT float __libm_nextafterf_ex(float x, float y) { return baseline_neighbour(x, y); }
-VORN_EXPORT float __libm_nextafterf_e7(float x, float y) { return neighbour<as_nextafter, ZeroTest::bits>(x, y); }
+VORN_EXPORT float __libm_nextafterf_e7(float x, float y) {
+  return neighbour<as_nextafter, ZeroTest::bits>(x, y);
+}
 VORN_ALIAS(__bwr_nextafterf, __libm_nextafterf_e7);
 
-VORN_EXPORT long double nextafterl(long double x, long double y) { return neighbour<as_nextafter, ZeroTest::bits>(x, y); }
+VORN_EXPORT long double nextafterl(long double x, long double y) {
+  return neighbour<as_nextafter, ZeroTest::bits>(x, y);
+}
 
-VORN_EXPORT double __libm_nexttoward_ex(double x, long double y) { return neighbour<as_nexttoward, ZeroTest::bits>(x, y); }
+VORN_EXPORT double __libm_nexttoward_ex(double x, long double y) {
+  return neighbour<as_nexttoward, ZeroTest::bits>(x, y);
+}
 VORN_ALIAS(__bwr_nexttoward, __libm_nexttoward_ex);
-VORN_EXPORT double __libm_nexttoward_e7(double x, long double y) { return neighbour<as_nexttoward, ZeroTest::comparison>(x, y); }
+VORN_EXPORT double __libm_nexttoward_e7(double x, long double y) {
+  return neighbour<as_nexttoward, ZeroTest::comparison>(x, y);
+}
 
-VORN_EXPORT float __libm_nexttowardf_ex(float x, long double y) { return neighbour<as_nexttoward, ZeroTest::bits>(x, y); }
+VORN_EXPORT float __libm_nexttowardf_ex(float x, long double y) {
+  return neighbour<as_nexttoward, ZeroTest::bits>(x, y);
+}
 VORN_ALIAS(__bwr_nexttowardf, __libm_nexttowardf_ex);
-VORN_EXPORT float __libm_nexttowardf_e7(float x, long double y) { return neighbour<as_nexttoward, ZeroTest::comparison>(x, y); }
+VORN_EXPORT float __libm_nexttowardf_e7(float x, long double y) {
+  return neighbour<as_nexttoward, ZeroTest::comparison>(x, y);
+}
 
-VORN_EXPORT long double nexttowardl(long double x, long double y) { return neighbour<as_nexttoward, ZeroTest::bits>(x, y); }
+VORN_EXPORT long double nexttowardl(long double x, long double y) {
+  return neighbour<as_nexttoward, ZeroTest::bits>(x, y);
+}
 
-VORN_EXPORT double __libm_nexttoward64(double x, double y) { return neighbour<as_nexttoward, ZeroTest::bits>(x, y); }
+VORN_EXPORT double __libm_nexttoward64(double x, double y) {
+  return neighbour<as_nexttoward, ZeroTest::bits>(x, y);
+}
 VORN_ALIAS(__libm_nexttoward64l, __libm_nexttoward64);
-VORN_EXPORT float __libm_nexttoward64f(float x, double y) { return neighbour<as_nexttoward, ZeroTest::bits>(x, y); }
+VORN_EXPORT float __libm_nexttoward64f(float x, double y) {
+  return neighbour<as_nexttoward, ZeroTest::bits>(x, y);
+}
 
 }  // namespace vorn::exact

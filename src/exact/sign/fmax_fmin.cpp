@@ -39,7 +39,9 @@ VORN_INLINE long double select(bool first, const long double& x, const long doub
 
 }  // namespace
 
-VORN_EXPORT double __libm_fmax_ex(double x, double y) { return testing_bits<maximum<double>>(x, y); }
+VORN_EXPORT double __libm_fmax_ex(double x, double y) {
+  return testing_bits<maximum<double>>(x, y);
+}
 VORN_ALIAS(__bwr_fmax, __libm_fmax_ex);
 VORN_EXPORT double __libm_fmax_e7(double x, double y) { return comparing<maximum<double>>(x, y); }
 
@@ -54,7 +56,9 @@ VORN_EXPORT long double fmaxl(long double x, long double y) {
   return select(x > y, x, y);
 }
 
-VORN_EXPORT double __libm_fmin_ex(double x, double y) { return testing_bits<minimum<double>>(x, y); }
+VORN_EXPORT double __libm_fmin_ex(double x, double y) {
+  return testing_bits<minimum<double>>(x, y);
+}
 VORN_ALIAS(__bwr_fmin, __libm_fmin_ex);
 VORN_EXPORT double __libm_fmin_e7(double x, double y) { return comparing<minimum<double>>(x, y); }
 
