@@ -19,6 +19,8 @@ VORN_FORMS(float(float)) __libm_expf, __libm_expf_ex, __libm_expf_e7, __libm_exp
 long double expl(long double x) VORN_NOTHROW;
 VORN_FORMS(long double(long double)) __libm_expl, __libm_expl_ex;
 
+long double expm1l(long double x) VORN_NOTHROW;
+
 /* Logarithms */
 
 VORN_END_DECLARATIONS

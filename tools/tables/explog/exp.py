@@ -1,8 +1,8 @@
-"""The powers of two that exp, expf and expl scale their polynomials by."""
+"""The powers of two that the exponentials scale their polynomials by."""
 
 from mpmath import ln, mpf
 
-from toolkit import DOUBLE, Output, pow2, to_bits, word
+from toolkit import DOUBLE, Output, pow2, split, to_bits, word
 
 
 def root_of_two(numerator, denominator):
@@ -16,6 +16,10 @@ def double_step(j):
     if j == 22:  # the one row whose excess lies a unit above the nearest double
         excess += DOUBLE.ulp(excess)
     return DOUBLE.encode(head) % 2**52, excess
+
+
+def truncated(bits):
+    return lambda x: to_bits(x, bits, "zero")
 
 
 def encodings(values):
@@ -61,7 +65,29 @@ assert encodings(pairs[1]) == [0x3FF00B1AFA600000, 0xBDD50D04A7B5953B]
 assert encodings(pairs[127]) == [0x3FF690F4B1C00000, 0xBE00B563E7FB4265]
 assert pairs[0] == (1, 0) and pairs[128] == tuple(2 * part for part in pairs[-128])
 
-with Output("src/explog/exp/expl_tables.cpp", includes=["explog/exp/tables.h"]) as out:
+halves = {j: split(root_of_two(j, 128), truncated(32), DOUBLE) for j in range(-64, 65)}
+assert encodings(halves[-64]) == [0x3FE6A09E66600000, 0x3DEF3BCC908B2FB1]
+assert encodings(halves[-1]) == [0x3FEFD3C22B800000, 0x3DDEE3E212EB7496]
+assert encodings(halves[1]) == [0x3FF0163DA9E00000, 0x3DFB33356D84A66B]
+assert encodings(halves[63]) == [0x3FF68155D4400000, 0x3DE952E61038AE45]
+
+centred = {j: DOUBLE(root_of_two(j, 64)) for j in range(-32, 33)}
+assert encodings([centred[-32], centred[-1]]) == [0x3FE6A09E667F3BCD, 0x3FEFA7C1819E90D8]
+assert encodings([centred[1], centred[32]]) == [0x3FF02C9A3E778061, 0x3FF6A09E667F3BCD]
+
+with Output("src/explog/exp/shared_tables.cpp", includes=["explog/exp/tables.h"]) as out:
+    out.table(
+        "double __libm_expf_table_64",
+        [*centred.values(), 0, 0, 0],
+        "2^(j/64) for j from -32 to 32, rounded to nearest.",
+        align=16,
+    )
+    out.table(
+        "vorn::explog::LowFirst __libm_exp_table_128",
+        [*((lo, hi) for hi, lo in halves.values()), (0, 0)],
+        "2^(j/128) for j from -64 to 64, as the rest and a head cut to 32 bits.",
+        align=16,
+    )
     out.table(
         "vorn::fp::Pair<double> __libm_expl_table_256",
         [*pairs.values(), (0, 0)],

@@ -1,0 +1,71 @@
+// How e^x, 2^x and 10^x treat the ends of their range.
+#pragma once
+
+#include "explog/exp/steps.h"
+#include "frame/report.h"
+
+namespace vorn::explog {
+
+struct RangeErrors {
+  Error overflow;
+  Error underflow;
+};
+
+inline constexpr RangeErrors exp_errors = {Error::exp_overflow, Error::exp_underflow};
+inline constexpr RangeErrors exp2_errors = {Error::exp2_overflow, Error::exp2_underflow};
+inline constexpr RangeErrors exp10_errors = {Error::exp10_overflow, Error::exp10_underflow};
+
+// The result y for a finite x, reported unless it is normal.
+template <class T>
+VORN_INLINE T checked(RangeErrors errors, T y, T x) {
+  if (fp::is_normal(y)) return y;
+  return report(fp::is_infinite(y) ? errors.overflow : errors.underflow, y, x);
+}
+
+// Whether -lowest < x < highest. False for a NaN.
+template <auto lowest, auto highest, class T>
+VORN_INLINE bool in_range(const T& x) {
+  return fp::sign_bit(x) ? fp::magnitude_below<lowest>(x) : fp::magnitude_below<highest>(x);
+}
+
+// The result for an x beyond the range. A NaN comes back as it is.
+template <class T>
+VORN_INLINE T saturated(T x) {
+  if (fp::is_nan(x)) return x;
+  if (fp::is_infinite(x)) return fp::sign_bit(x) ? 0 : x;
+  return fp::sign_bit(x) ? fp::underflow<T>() : fp::overflow<T>();
+}
+
+// The same, reported if x is finite. A NaN is made quiet, except in the 80-bit format.
+template <class T>
+VORN_RARE T out_of_range(RangeErrors errors, T x) {
+  if (fp::Sse<T> && fp::is_nan(x)) return x + x;
+  if (!fp::is_finite(x)) return saturated(x);
+  return report(fp::sign_bit(x) ? errors.underflow : errors.overflow, saturated(x), x);
+}
+
+// An 80-bit result that may be subnormal, as it is for x < subnormal_limit.
+VORN_INLINE long double scale_to_extended(RangeErrors errors, Unscaled<long double> power,
+                                          long double x, long double subnormal_limit) {
+  const auto scaled = [m = power.m, negative = fp::sign_bit(x)](long double part) {
+    return scale_in_two(part, m, negative);
+  };
+
+  // A subnormal result that keeps 52 bits or more would suffer from a second rounding. Its head is
+  // cut so short that it scales exactly.
+  constexpr int lowest_long_subnormal = -4196735;
+  const long double sum = power.value.hi + power.value.lo;
+  long double y = 0;
+  if (power.steps >= lowest_long_subnormal && x < subnormal_limit) {
+    const long double head = fp::split_by_multiple<12>(sum).hi;
+    y = scaled(head) + scaled((power.value.hi - head) + power.value.lo);
+  } else {
+    y = scaled(sum);
+  }
+
+  if (!(y < fp::min_normal<long double>)) return y;
+  fp::raise_underflow<long double>();
+  return report(errors.underflow, y, x);
+}
+
+}  // namespace vorn::explog
