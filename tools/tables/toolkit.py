@@ -66,6 +66,21 @@ def split(x, *parts):
     return terms
 
 
+def chunks(constant, width, count):
+    """The first `count` runs of `width` bits of a positive number, from its leading bit down.
+
+    `constant` is a function that computes the number, since far more than 400 bits may be needed.
+    """
+    with mpmath.workprec(width * count + 400):
+        rest = +constant()
+        top = exponent_of(rest) + 1
+        runs = []
+        for i in range(1, count + 1):
+            runs.append(to_grid(rest, top - width * i, "zero"))
+            rest -= runs[-1]
+    return runs
+
+
 @dataclass(frozen=True)
 class Format:
     """A binary floating-point format.  Calling it rounds a number to the format."""
