@@ -1,0 +1,32 @@
+// What the division and the square root need to start from an estimate in double precision.
+#pragma once
+
+#include "fp/barrier.h"
+#include "fp/registers.h"
+
+namespace vorn::ux {
+
+// Undoes the inexact flag, the only one that a seed can raise. The seed's operands and results
+// must be pinned inside the scope with fp::opaque.
+class QuietScope {
+ public:
+  VORN_INLINE QuietScope() : saved_(fp::mxcsr::read()) {}
+
+  VORN_INLINE ~QuietScope() {
+    if ((saved_ & fp::flag::inexact) == 0) fp::mxcsr::write(saved_);
+  }
+
+  QuietScope(const QuietScope&) = delete;
+  QuietScope& operator=(const QuietScope&) = delete;
+
+ private:
+  uint32_t saved_;
+};
+
+// For n < 2^63, which the processor converts in one instruction.
+VORN_INLINE double to_double(uint64_t n) { return static_cast<double>(static_cast<int64_t>(n)); }
+
+// For |x| < 2^63. A negative result is in two's complement.
+VORN_INLINE uint64_t truncate(double x) { return static_cast<uint64_t>(static_cast<int64_t>(x)); }
+
+}  // namespace vorn::ux
