@@ -20,10 +20,8 @@ constexpr T shifter_limit = fp::pow2<T>(fp::Format<T>::fraction_bits - 1);
 template <Rounding direction, class T>
 VORN_INLINE T shift_and_correct(T x) {
   const T neighbour = fp::round_to_place<0>(x);
-  if constexpr (direction == upward)
-    return neighbour + static_cast<int>(x > neighbour);
-  else
-    return neighbour - static_cast<int>(x < neighbour);
+  const int correction = direction == upward ? int{x > neighbour} : -int{x < neighbour};
+  return neighbour + fp::opaque(correction);  // a branch here could not be predicted
 }
 
 template <Rounding direction, Nans nans, ZeroTest zero_test = ZeroTest::bits, class T>

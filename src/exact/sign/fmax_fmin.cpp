@@ -51,9 +51,10 @@ VORN_EXPORT float __libm_fmaxf_e7(float x, float y) { return comparing<maximum<f
 
 VORN_EXPORT long double fmaxl(long double x, long double y) {
   if (fp::is_nan(x) || fp::is_nan(y)) return beside_nan(x, y);
+  const bool larger = fp::opaque(x > y);
   if (x == y) [[unlikely]]
     return fp::sign_bit(y) ? x : y;
-  return select(x > y, x, y);
+  return select(larger, x, y);
 }
 
 VORN_EXPORT double __libm_fmin_ex(double x, double y) {
