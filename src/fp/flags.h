@@ -63,4 +63,7 @@ VORN_INLINE void raise_inexact() {
   evaluate(opaque(T{1}) + T{0x1p-100});
 }
 
+// The denormal-operand flag, unless denormals are zero.
+VORN_INLINE void raise_denormal() { evaluate(times_one(0x1p-1074)); }
+
 }  // namespace vorn::fp
