@@ -40,7 +40,7 @@ VORN_INLINE auto in_frame(Arguments... arguments) {
   const Rounding direction = fp::mxcsr::rounding();
   if (direction == Rounding::nearest && fp::holds<x87_modes>()) [[likely]]
     return body(direction, arguments...);
-  return fp::call_in<x87_modes | fp::Mode::sse_nearest>(body, direction, arguments...);
+  return fp::call_in < x87_modes | fp::Mode::sse_nearest > (body, direction, arguments...);
 }
 
 // Arguments ---------------------------------------------------------------------------------------

@@ -23,7 +23,8 @@ VORN_EXPORT constinit const Quad __libm128_const_q_table[20] = {
 };
 // clang-format on
 
-VORN_EXPORT void __libm128_error_support(const void* arg1, const void* arg2, void* result, int code) {
+VORN_EXPORT void __libm128_error_support(const void* arg1, const void* arg2, void* result,
+                                         int code) {
   __libm_error_support(arg1, arg2, result, code);
 }
 

@@ -15,4 +15,5 @@ VORN_EXPORT const float __libm128_rcpq_table_256f[256];
 VORN_EXPORT const float __libm128_scaleq_table_256x[256];
 
 // The same as __libm_error_support.
-VORN_EXPORT void __libm128_error_support(const void* arg1, const void* arg2, void* result, int code);
+VORN_EXPORT void __libm128_error_support(const void* arg1, const void* arg2, void* result,
+                                         int code);

@@ -109,8 +109,8 @@ std::vector<Routine> full_precision_routines() {
   };
   std::erase_if(routines, [](const Routine& routine) {
     const std::string& operation = routine.operation;
-    const bool by_word = operation.size() > 3 && (operation.starts_with("add") ||
-                                                  operation.starts_with("sub"));
+    const bool by_word =
+        operation.size() > 3 && (operation.starts_with("add") || operation.starts_with("sub"));
     return routine.result == 'l' || by_word || operation == "scale";
   });
   return routines;
@@ -226,7 +226,8 @@ TEST(Multiword, SingleValues) {
   Single scale = -1.5;
   EXPECT_EQ(result_of<Single>(__libm128_l_frcpa_l, 255), Is{0.50048828125});
   EXPECT_EQ(result_of<Single>(__libm128_l_frcpa_scaled_ls, 3, 128), Is{0.666015625 / 8});
-  EXPECT_EQ(result_of<Single>(__libm128_l_frcpa_scaled_ll, 3, 0, &scale), Is{0.998046875 * 1.5 / 8});
+  EXPECT_EQ(result_of<Single>(__libm128_l_frcpa_scaled_ll, 3, 0, &scale),
+            Is{0.998046875 * 1.5 / 8});
   EXPECT_EQ(scale, 1.5 / 8);
 }
 
@@ -246,8 +247,7 @@ TEST(Multiword, SplitsAreExact) {
       flags = ScopedModes::flags();
     }
     ASSERT_EQ(flags, 0u);
-    ASSERT_EQ(Value::of(by_x87.hi),
-              Value::rounded(x, kind_of<Single>, Rounding::toward_zero));
+    ASSERT_EQ(Value::of(by_x87.hi), Value::rounded(x, kind_of<Single>, Rounding::toward_zero));
     ASSERT_TRUE(sum_of(by_x87) == x);
     ASSERT_TRUE(fp::bits(by_x87.hi) == fp::bits(by_sse.hi) &&
                 fp::bits(by_x87.lo) == fp::bits(by_sse.lo));
@@ -329,8 +329,26 @@ TEST(Multiword, ReductionByQuarterPi) {
 }
 
 TEST(Multiword, SpecialResults) {
-  const char* const texts[] = {"#ffff8000000000000000000000000000", "0", "-0", "1", "-1", "1", "-0",
-      "0", "-1", "inf", "-inf", "inf", "0", "-inf", "-0", "inf", "-1", "tiny", "-tiny", "0"};
+  const char* const texts[] = {"#ffff8000000000000000000000000000",
+                               "0",
+                               "-0",
+                               "1",
+                               "-1",
+                               "1",
+                               "-0",
+                               "0",
+                               "-1",
+                               "inf",
+                               "-inf",
+                               "inf",
+                               "0",
+                               "-inf",
+                               "-0",
+                               "inf",
+                               "-1",
+                               "tiny",
+                               "-tiny",
+                               "0"};
   for (int i = 0; i < 20; ++i)
     EXPECT_EQ(Value::of(__libm128_const_q_table[i]), Value::of(quad_of(texts[i]))) << i;
   for (uint32_t i = 0; i < 256; ++i) EXPECT_EQ(fp::bits(__libm128_scaleq_table_256x[i]), i << 23);

@@ -44,7 +44,8 @@ Rounded round_pair(long double hi, long double lo, Rounding direction, bool nega
   const uint128_t addend =
       aligned(fp::fields(lo).significand, fp::biased_exponent(hi) - fp::biased_exponent(lo));
   const auto opposed = static_cast<uint128_t>(-int64_t{fp::sign_bit(hi) != fp::sign_bit(lo)});
-  const uint128_t sum = (uint128_t{fp::fields(hi).significand} << 63) + ((addend ^ opposed) - opposed);
+  const uint128_t sum =
+      (uint128_t{fp::fields(hi).significand} << 63) + ((addend ^ opposed) - opposed);
   if (sum == 0) [[unlikely]]
     return {with_sign(negative, zero), Range::tiny};
   return round_wide(normalised(negative, fp::exponent(hi) + exponent + 1, sum), direction);

@@ -22,7 +22,8 @@ constexpr Pair quarter_pi = {0x1.921fb54442d1846ap-1L, -0x1.d9cceba3f91f1976p-67
 // The product x * 4/pi, from the first column that is not all multiples of 8.
 class Columns {
  public:
-  // `first` is the digit of 4/pi that meets x's leading one in that column, and 2^weight their unit.
+  // `first` is the digit of 4/pi that meets x's leading one in that column, and 2^weight their
+  // unit.
   VORN_INLINE Columns(uint128_t significand, int first, int weight)
       : factor_(&four_over_pi_digits[first]), unit_(fp::pow2(weight)) {
     for (int i = 0; i < digit_count; ++i)

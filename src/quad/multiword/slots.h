@@ -1,4 +1,5 @@
-// Results that go to a caller's memory. Of each 16-byte slot only the value's ten bytes are written.
+// Results that go to a caller's memory. Of each 16-byte slot only the value's ten bytes are
+// written.
 #pragma once
 
 #include "quad/multiword/triple.h"
