@@ -5,23 +5,11 @@
 // that matters.
 #include <vorn/exp_log.h>
 
-#include "explog/exp/exp_tables.h"
-#include "fp/fp.h"
-#include "frame/report.h"
+#include "explog/exp/by64ths.h"
+#include "explog/exp/range.h"
 
 namespace vorn::explog {
 namespace {
-
-using Double = fp::Format<double>;
-
-constexpr double steps_per_unit = 0x1.71547652b82fep6;  // 64/ln2
-constexpr double step_hi = 0x1.62e42fefap-7;            // ln2/64 to 36 bits: n * step_hi is exact
-constexpr double step_lo = 0x1.cf79abc9e3b3ap-46;
-
-// 2^m * head, for a biased m of which only the low 12 bits count.
-VORN_INLINE double scale_of(uint64_t biased_m, const ExpStep& step) {
-  return fp::from_bits(biased_m << Double::exponent_shift | step.fraction);
-}
 
 // The complete algorithm, in the caller's rounding direction.
 
@@ -37,68 +25,43 @@ VORN_INLINE double polynomial_of_degree_6(double r, double excess) {
   return (((r + excess) + r3 * r2 * (c5 + c6 * r)) + r3 * (c3 + c4 * r)) + r2 * c2;
 }
 
-// head * factor + tail * factor with one rounding, where the sum is subnormal and the first product
-// exact. Subnormals add as integers do.
-double subnormal_sum(double head, double tail, double factor) {
-  const double exact = head * factor;
-  const double rounded = tail * factor;
-  const uint64_t change = fp::magnitude_bits(rounded);
-  const bool opposed = fp::sign_bit(rounded) != fp::sign_bit(exact);
-  return fp::from_bits(opposed ? fp::bits(exact) - change : fp::bits(exact) + change);
+// The same, fitted to half a step only. A directed rounding doubles r, and costs up to 16 ulps.
+VORN_INLINE double polynomial_of_degree_5(double r, double excess) {
+  constexpr double c2 = 0x1.fffffffffe17bp-2;
+  constexpr double c3 = 0x1.555555566a45ap-3;
+  constexpr double c4 = 0x1.5555726eced8p-5;
+  constexpr double c5 = 0x1.11074b1d108e5p-7;
+  const double r2 = r * r;
+  return r2 * (c2 + c3 * r) + ((r + excess) + r2 * r2 * (c4 + c5 * r));
 }
 
-// The result where it, or scale * p, can leave the normal range: 2^m is applied in two halves.
-VORN_RARE double exp_extreme(double x, int m, const ExpStep& step, double p) {
-  const double factor = fp::pow2(m >> 1);
-  const double scale = scale_of(m - (m >> 1) + Double::bias, step);
-  const int lost_bits = Double::min_exponent - m;
-  if (lost_bits > Double::fraction_bits)
-    return report(Error::exp_underflow, (scale * p + scale) * factor, x);
-
-  // The head keeps only the bits that a subnormal result has room for.
-  const double head = fp::from_bits(fp::bits(scale) & fp::shift_left(~uint64_t{0}, lost_bits));
-  const double tail = scale * p + (scale - head);
-  const double y = (tail + head) * factor;
-  if (fp::is_normal(y)) return y;
-  if (fp::is_infinite(y)) return report(Error::exp_overflow, y, x);
-  return report(Error::exp_underflow, subnormal_sum(head, tail, factor), x);
-}
-
-// |x| >= 1024, or a NaN.
-VORN_RARE double exp_out_of_range(double x) {
-  if (fp::is_nan(x)) return x + x;
-  if (fp::is_infinite(x)) return fp::sign_bit(x) ? 0 : x;
-  if (fp::sign_bit(x)) return report(Error::exp_underflow, fp::underflow(), x);
-  return report(Error::exp_overflow, fp::overflow(), x);
+VORN_RARE double exp_extreme(double x, int m, uint64_t fraction, double p) {
+  return checked(exp_errors, grow_extreme(m, fraction, p), x);
 }
 
 template <auto polynomial>
 VORN_INLINE double exp_complete(double x) {
   if (!fp::magnitude_in<0x1p-54, 1024.0>(x)) [[unlikely]]
-    return fp::magnitude_below<0x1p-54>(x) ? x + 1 : exp_out_of_range(x);
+    return fp::magnitude_below<0x1p-54>(x) ? x + 1 : out_of_range(exp_errors, x);
 
-  const auto [n, steps] = fp::round_by_shifter(x * steps_per_unit);
-  const double r = (x - n * step_hi) - n * step_lo;
-  const ExpStep& step = exp_steps[steps & 63];
-  const double p = polynomial(r, step.excess);
+  const auto [steps, r] = reduce_by(ln2_by_64, x);
+  const auto& [fraction, excess] = exp_steps[steps & 63];
+  const double p = polynomial(r.hi, excess);
 
-  constexpr int lowest_plain_m = Double::min_exponent + 128;  // leaves room for a tiny p
   const int m = steps >> 6;
-  if (m < lowest_plain_m || m >= Double::max_exponent) [[unlikely]]
-    return exp_extreme(x, m, step, p);
-  const double scale = scale_of(m + Double::bias, step);
-  return scale * p + scale;
+  if (m < lowest_plain_m || m >= fp::Format<double>::max_exponent) [[unlikely]]
+    return exp_extreme(x, m, fraction, p);
+  return grow(m, fraction, p);
 }
 
 // The fast algorithm, for arguments whose result is far from both ends of the range.
 
 template <MulAdd mode>
 VORN_INLINE double exp_ordinary(double x) {
-  constexpr double biased_shifter = fp::shifter<double> + 64 * Double::bias;
-  const double shifted = fp::fma(x, steps_per_unit, biased_shifter);  // 64m + j in the low bits
+  const double shifted = fp::fma(x, ln2_by_64.per_unit, biased_shifter);
   const double n = shifted - biased_shifter;
-  const double r = fp::fma(n, -step_lo, fp::fma(n, -step_hi, x));
-  const ExpStep& step = exp_steps[fp::bits(shifted) % 64];
+  const double r = fp::fma(n, -ln2_by_64.lo, fp::fma(n, -ln2_by_64.hi, x));
+  const auto& [fraction, excess] = exp_steps[fp::bits(shifted) % 64];
 
   constexpr double c2 = 0x1.fffffffffe5bcp-2;
   constexpr double c3 = 0x1.55555555541d3p-3;
@@ -106,9 +69,9 @@ VORN_INLINE double exp_ordinary(double x) {
   constexpr double c5 = 0x1.111126eeb729ap-7;
   const double r2 = r * r;
   const double tail = mul_add<mode>(mul_add<mode>(c5, r, c4), r2, mul_add<mode>(c3, r, c2));
-  const double p = mul_add<mode>(r2, tail, r + step.excess);
+  const double p = mul_add<mode>(r2, tail, r + excess);
 
-  const double scale = scale_of(fp::bits(shifted) >> 6, step);
+  const double scale = scale_of(fp::bits(shifted) >> 6, fraction);
   return mul_add<mode>(scale, p, scale);
 }
 
@@ -126,5 +89,6 @@ VORN_EXPORT double __libm_exp_ex(double x) { return exp_complete<polynomial_of_d
 VORN_ALIAS(__libm_exp_e7, __libm_exp_ex);
 VORN_EXPORT VORN_AVX double __libm_exp_l9(double x) { return exp_windowed<MulAdd::fused>(x); }
 VORN_EXPORT VORN_AVX double __libm_exp_z0(double x) { return exp_windowed<MulAdd::separate>(x); }
+VORN_EXPORT double __bwr_exp(double x) { return exp_complete<polynomial_of_degree_5>(x); }
 
 }  // namespace vorn::explog

@@ -3,17 +3,25 @@
 
 #pragma once
 
-#include <cstdint>
+#include "fp/bits.h"
 
 namespace vorn::explog {
 
-// 2^(j/64) = head * e^excess to about 105 bits, where head is 2^(j/64) rounded toward zero.
+// A root of two as head * e^excess, which is head * (1 + excess) to twice the precision.
+template <class T>
 struct ExpStep {
-  std::uint64_t fraction;  // the fraction field of head
-  double excess;
+  fp::Bits<T> fraction;  // the fraction field of head
+  T excess;
 };
 
-alignas(16) inline constexpr ExpStep exp_steps[64] = {
+// A root of two as head + tail.
+struct AdditiveStep {
+  uint64_t fraction;  // the fraction field of head
+  double tail;
+};
+
+// 2^(j/64), whose head is rounded toward zero.
+alignas(16) inline constexpr ExpStep<double> exp_steps[64] = {
     {0x0000000000000000, 0.0},
     {0x00002c9a3e778060, 0x1.d7bbf0e03754dp-53},
     {0x000059b0d3158574, 0x1.cd2523567f613p-55},

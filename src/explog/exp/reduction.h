@@ -15,6 +15,9 @@ inline constexpr Step<double> ln2_by_128 = {0x1.71547652b82fep7, 0x1.62e42p-8,
 inline constexpr Step<double> log10_2_by_128 = {0x1.a934f0979a371p8, 0x1.34413p-9,
                                                 0x1.427de7fbcc47cp-31};
 
+// From this count of steps up, a result lies more than a step above the smallest normal number.
+inline constexpr int lowest_safely_normal_steps = 128 * fp::Format<double>::min_exponent + 2;
+
 // (e^r - 1 - r - r^2/2) / r^3
 inline constexpr double exp_tail[] = {0x1.5555555555405p-3, 0x1.555555555541dp-5,
                                       0x1.111116887cd7cp-7, 0x1.6c16c87372663p-10};

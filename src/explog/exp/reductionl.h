@@ -79,4 +79,14 @@ VORN_INLINE libm_k80_pair growth_of(const PowerSeries<long double, degree>& base
   return {parts.hi * base.log_head, series(r, base.rest) + parts.lo * base.log_head};
 }
 
+// b^x, where the head of r is a multiple of 2^-15. The head of the growth is then a multiple of
+// 2^-30, and the leading sum is exact as well as the product.
+VORN_INLINE Unscaled<long double> power_unscaled(const PowerSeries<long double, 6>& base,
+                                                 Reduced<long double> x) {
+  const auto [hi, lo] = growth_of(base, x.r.lo + x.r.hi, x.r);
+  const auto [m, j] = split_steps<256>(x.steps);
+  const auto& [head, tail] = __libm_expl_table_256[128 + j];
+  return {{head + head * hi, (head * lo + tail * (lo + hi)) + tail}, m, x.steps};
+}
+
 }  // namespace vorn::explog

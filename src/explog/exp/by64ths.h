@@ -1,0 +1,66 @@
+// Exponentials in double to working precision, with 64 steps to the octave (see steps.h).
+//
+// A table's row holds only the fraction field of its power of two, so that 2^m joins it by an OR.
+#pragma once
+
+#include "explog/exp/exp_tables.h"
+#include "explog/exp/steps.h"
+
+namespace vorn::explog {
+
+inline constexpr Step<double> ln2_by_64 = {0x1.71547652b82fep6, 0x1.62e42fefap-7,
+                                           0x1.cf79abc9e3b3ap-46};
+
+// A sum with it holds the count of steps in its low bits, with the exponent's bias added to m.
+inline constexpr double biased_shifter = fp::shifter<double> + 64 * fp::Format<double>::bias;
+
+// 2^m times a row's head, for a biased m of which only the low 12 bits count.
+VORN_INLINE double scale_of(uint64_t biased_m, uint64_t fraction) {
+  return fp::from_bits(biased_m << fp::Format<double>::exponent_shift | fraction);
+}
+
+VORN_INLINE double head_times_pow2(uint64_t fraction, int m) {
+  return scale_of(m + fp::Format<double>::bias, fraction);
+}
+
+// A head that stands for one in the octave m, split after the bits that a subnormal result has room
+// for. If the octave is a normal one, hi may be 0.
+VORN_INLINE fp::Pair<double> split_for_subnormal(double head, int m) {
+  const uint64_t kept = fp::shift_left(~uint64_t{0}, fp::Format<double>::min_exponent - m);
+  const double hi = fp::from_bits(fp::bits(head) & kept);
+  return {hi, head - hi};
+}
+
+// From this octave up, 2^m * p cannot underflow for any p that a reduction leaves.
+inline constexpr int lowest_plain_m = fp::Format<double>::min_exponent + 128;
+
+// 2^m * head * (1 + p), for lowest_plain_m <= m < 1023.
+VORN_INLINE double grow(int m, uint64_t fraction, double p) {
+  const double scale = head_times_pow2(fraction, m);
+  return scale * p + scale;
+}
+
+// head * factor + tail * factor with one rounding, where the sum is subnormal and the first product
+// exact. Subnormals add as integers do.
+VORN_INLINE double subnormal_sum(double head, double tail, double factor) {
+  const double exact = head * factor;
+  const double rounded = tail * factor;
+  const uint64_t change = fp::magnitude_bits(rounded);
+  const bool opposed = fp::sign_bit(rounded) != fp::sign_bit(exact);
+  return fp::from_bits(opposed ? fp::bits(exact) - change : fp::bits(exact) + change);
+}
+
+// As grow, where the result or 2^m * p can leave the normal range: 2^m is applied in two halves.
+VORN_INLINE double grow_extreme(int m, uint64_t fraction, double p) {
+  using Double = fp::Format<double>;
+  const double factor = fp::pow2(m >> 1);
+  const double scale = head_times_pow2(fraction, m - (m >> 1));
+  if (m < Double::min_exponent - Double::fraction_bits) return (scale * p + scale) * factor;
+
+  const auto [head, rest] = split_for_subnormal(scale, m);
+  const double tail = scale * p + rest;
+  const double y = (tail + head) * factor;
+  return fp::magnitude_below<fp::min_normal<double>>(y) ? subnormal_sum(head, tail, factor) : y;
+}
+
+}  // namespace vorn::explog

@@ -1,0 +1,68 @@
+// 10^x = 2^m * 2^(j/k) * 10^r, where x = (km + j) * log10(2)/k + r, for k = 64 or 256.
+//
+// Everything is computed in double, and rounded to float once.
+#include <vorn/exp_log.h>
+
+#include "explog/exp/exact_powers.h"
+#include "explog/exp/range.h"
+#include "explog/exp/reductionf.h"
+
+namespace vorn::explog {
+namespace {
+
+constexpr float normal_results_end = 0x1.2f7p5f;  // just below log10 2^126
+constexpr float overflow_limit = 0x1.344138p5f;   // just above log10 2^128
+constexpr float underflow_limit = 0x1.6ba4eep5f;  // just above log10 2^151
+
+constexpr BaseBy64ths base_10_by_64ths = {
+    0x1.a934f0979a371p7,
+    0x1.34413509f79ffp-8,
+    {0x1.26bb1bbb47127p1, 0x1.53524cd26a2f3p1, 0x1.046f7d3f4b8ecp1, 0x1.2d784e2724acfp0}};
+
+VORN_INLINE float exp10f_by_64ths(float x) {
+  return static_cast<float>(power_by_64ths(base_10_by_64ths, x));
+}
+
+VORN_RARE float extreme_silently(float x) {
+  return in_range<underflow_limit, overflow_limit>(x) ? exp10f_by_64ths(x) : saturated(x);
+}
+
+VORN_RARE float extreme_with_reports(float x) {
+  if (in_range<underflow_limit, overflow_limit>(x))
+    return checked(exp10_errors, exp10f_by_64ths(x), x);
+  return fp::is_nan(x) ? x : out_of_range(exp10_errors, x);
+}
+
+template <auto extreme>
+VORN_INLINE float exp10f_with_exact_powers(float x) {
+  if (!fp::magnitude_in<fp::min_normal<float>, normal_results_end>(x)) [[unlikely]]
+    return fp::magnitude_below<1.0f>(x) ? 1 + x : extreme(x);
+  if (const int n = small_integer<last_exact_decade<float>>(x); n > 0)
+    return powers_of_ten<float>[n];
+  return exp10f_by_64ths(x);
+}
+
+VORN_INLINE float exp10f_by_256ths(float x) {
+  return static_cast<float>(power_by_256ths(base_10_256ths, x));
+}
+
+VORN_RARE float extreme_by_256ths(float x) {
+  if (!fp::magnitude_below<64.0f>(x)) return out_of_range(exp10_errors, x);
+  return checked(exp10_errors, exp10f_by_256ths(x), x);
+}
+
+}  // namespace
+
+VORN_EXPORT float __libm_exp10f_ex(float x) {
+  return exp10f_with_exact_powers<extreme_with_reports>(x);
+}
+
+VORN_EXPORT float __bwr_exp10f(float x) { return exp10f_with_exact_powers<extreme_silently>(x); }
+
+VORN_EXPORT float __libm_exp10f_e7(float x) {
+  if (fp::magnitude_in<0x1p-28f, normal_results_end>(x)) [[likely]]
+    return exp10f_by_256ths(x);
+  return fp::magnitude_below<1.0f>(x) ? x + 1 : extreme_by_256ths(x);
+}
+
+}  // namespace vorn::explog
