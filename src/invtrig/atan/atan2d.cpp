@@ -1,0 +1,110 @@
+// atan2 in degrees: atand |y/x|, taken from 180 if x is negative, with the sign of y.
+//
+// The quotient is formed as a pair. It goes through the table of degrees.h if the exponents of the
+// operands are within 5 of each other, and otherwise through the polynomial alone.
+#include <vorn/invtrig.h>
+
+#include <algorithm>
+
+#include "invtrig/atan/degrees.h"
+
+namespace vorn::invtrig::degrees {
+namespace {
+
+constexpr double c11 = -0x1.19806131a3d1bp-62;  // the polynomial's further coefficient
+
+// From these differences of the exponents on, a point counts as lying on the y axis, or on the
+// negative x axis.
+constexpr int vertical_gap = 55;
+constexpr int horizontal_gap = -54;
+
+// height / width, with a head of 26 bits.
+VORN_INLINE Pair divide(double height, double width) {
+  const double reciprocal = 1 / width;
+  const double head = fp::clear_low_bits<27>(height * reciprocal);
+  const auto [width_hi, width_lo] = fp::split_by_clearing<27>(width);
+  return {head, reciprocal * ((height - width_hi * head) - width_lo * head)};
+}
+
+// 2^120 * atand(height / width), for a quotient below 2^-5.
+VORN_INLINE double magnified_small_angle(double height, double width) {
+  const Pair q = divide(height * 0x1p120, width);
+  if (fp::magnitude_below<0x1p-28>(q.hi)) {
+    const auto [sum, error] = fp::fast_two_sum(q.hi, q.lo);
+    const auto [head, rest] = fp::split_by_clearing<30>(sum);
+    const auto [hi, lo] = convert({head, rest + error});
+    return hi + lo;
+  }
+  const double arc = (q.lo + q.hi) * degrees_per_radian * 0x1p-120;
+  const auto [hi, lo] = convert(q);
+  return hi + (excess(arc, c11) * 0x1p120 + lo);
+}
+
+// The angle of (x, y) from its coordinates' magnitudes, times a common factor.
+VORN_INLINE double atan2d_scaled(double y, double x, double height, double width, int gap) {
+  const double direction = sign_of(y) * sign_of(x);
+  const double axis = fp::copy_sign(180.0 * fp::sign_bit(x), y);
+
+  if (gap > 5) {
+    const double t = width / height;
+    const double arc = t * degrees_per_radian;
+    const double offset = fp::magnitude_below<0x1p-27>(t) ? arc : arc + excess(arc, c11);
+    return fp::copy_sign(90.0, y) - offset * direction;
+  }
+  if (gap < -5) {
+    // An angle that underflows to zero keeps the sign of y.
+    return fp::copy_sign(axis + magnified_small_angle(height, width) * (direction * 0x1p-120), y);
+  }
+
+  const Pair rough = divide(height, width);
+  const auto [q, tail] = fp::fast_two_sum(rough.hi, rough.lo);
+  const auto [hi, lo] = times(direction, atand_by_table(breakpoint_of(rough.hi), q, tail));
+  const auto [sum, error] = fp::fast_two_sum(axis, hi);
+  return sum + (error + lo);
+}
+
+// It halves the exponent of x, which keeps 1/x and the tail of a quotient in the normal range.
+VORN_INLINE double scale_for(double x) { return fp::pow2(-(fp::exponent(x) >> 1)); }
+
+VORN_RARE double atan2d_abnormal(double y, double x) {
+  if (fp::is_nan(y)) return y + y;
+  if (fp::is_nan(x)) return x + x;
+  y = as_operand(y);
+  x = as_operand(x);
+  if (is_special_point(y, x))
+    return report_if_origin(Error::atan2d_zeros,
+                            fp::copy_sign<double>(45 * special_eighths(y, x), y), y, x);
+
+  double scale = scale_for(x);
+  if (fp::is_subnormal(x)) {
+    if (fp::abs(y) > fp::abs(x) * fp::max_finite<double>) return fp::copy_sign(90.0, y);
+  } else {
+    scale = scale > 1 ? std::max(scale, 0x1p104) : 1;
+  }
+
+  const double height = scale * fp::abs(y);
+  const double width = scale * fp::abs(x);
+  const int gap = fp::exponent(height) - fp::exponent(width);
+  if (gap >= vertical_gap) return fp::copy_sign(90.0, y);
+  if (gap <= horizontal_gap && fp::sign_bit(x)) return fp::copy_sign(180.0, y);
+  return atan2d_scaled(y, x, height, width, gap);
+}
+
+}  // namespace
+
+VORN_EXPORT double __libm_atan2d_ex(double y, double x) {
+  if (!fp::is_normal(y) || !fp::is_normal(x)) [[unlikely]]
+    return atan2d_abnormal(y, x);
+
+  const int gap = fp::exponent(y) - fp::exponent(x);
+  if (gap >= vertical_gap) return fp::copy_sign(90.0, y);
+  if (gap <= horizontal_gap && fp::sign_bit(x)) return fp::copy_sign(180.0, y);
+  const double scale = scale_for(x);
+  return atan2d_scaled(y, x, scale * fp::abs(y), scale * fp::abs(x), gap);
+}
+
+VORN_ALIAS(__bwr_atan2d, __libm_atan2d_ex);
+VORN_ALIAS(__libm_atand2_ex, __libm_atan2d_ex);
+VORN_ALIAS(__bwr_atand2, __libm_atan2d_ex);
+
+}  // namespace vorn::invtrig::degrees

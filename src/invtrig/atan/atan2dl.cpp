@@ -1,0 +1,98 @@
+// atan2 in degrees, in long double and always rounded to nearest: by the table of extended.h, and
+// for a point within about 2^-12 of an axis by the series alone.
+#include <vorn/invtrig.h>
+
+#include "invtrig/atan/extended.h"
+
+namespace vorn::invtrig::extended {
+namespace {
+
+// (y/x) * 180/pi for 1 <= y, x < 2, with a head of 44 bits.
+Pair significands_in_degrees(long double y, long double x) {
+  const auto split = [](long double v) {
+    const long double multiple = 0x1.8p32 * v;
+    const long double hi = multiple - (multiple - v);
+    return Pair{hi, v - hi};
+  };
+
+  const long double inverse = 1 / x;
+  const auto [x_hi, x_lo] = split(x);
+  const auto [inverse_hi, inverse_lo] = split(inverse);
+  const long double defect = (1 - x_hi * inverse_hi) - (x_lo * inverse + x_hi * inverse_lo);
+  const Pair factor = Degrees::convert({inverse_hi, inverse_lo + defect * inverse}, inverse);
+
+  const auto [y_hi, y_lo] = split(y);
+  const auto [factor_hi, factor_rest] = split(factor.hi);
+  const auto [sum, error] =
+      fp::fast_two_sum(y_hi * factor_hi, y_lo * factor_hi + y * (factor_rest + factor.lo));
+  const auto [head, rest] = fp::split<20>(sum);
+  return {head, error + rest};
+}
+
+// (y/x) * 180/pi for positive operands whose quotient is so small that it may underflow.
+long double tiny_quotient_in_degrees(long double y, long double x) {
+  const int lift = fp::is_subnormal(y) ? 64 : 0;
+  y *= fp::pow2(lift);
+  int shift = fp::exponent(x) - fp::exponent(y);
+  Pair angle = significands_in_degrees(fp::with_exponent(y, 0), fp::with_exponent(x, 0));
+  for (; -shift <= fp::Format<long double>::min_exponent; shift -= 16318)
+    angle = times(0x1p-16318L, angle);
+
+  // A subnormal result that keeps nearly all its bits would suffer from a second rounding. There
+  // the head scales exactly.
+  const long double factor = fp::pow2<long double>(-shift) * fp::pow2(-lift);
+  const int field = fp::biased_exponent(angle.hi) - shift - lift;
+  if (field >= -9 && field <= 0) return angle.hi * factor + angle.lo * factor;
+  return (angle.hi + angle.lo) * factor;
+}
+
+// atand(y/x) for positive operands, where the quotient is the leading term and needs a tail.
+long double small_quotient_in_degrees(long double y, long double x) {
+  const Pair product = Degrees::convert(split_32(y), y);
+  const auto [head, rest] = split_32(product.hi);
+  const long double tail = product.lo + rest;
+  const Reciprocal r = reciprocal<split_32>(split_32(x), x);
+  return ((tail * r.hi + r.lo * (tail + head)) + excess<Degrees>(y / x)) + head * r.hi;
+}
+
+[[gnu::noinline]] long double close_to_axis(double sign, long double smaller, long double larger,
+                                            Octant octant, int gap) {
+  if (gap > widest_series_gap) {
+    if (octant.axis != 0) return just_short_of(Degrees::angles[octant.axis].hi, sign);
+    return sign * tiny_quotient_in_degrees(smaller, larger);
+  }
+  if (octant.axis == 0) return sign * small_quotient_in_degrees(smaller, larger);
+
+  const long double q = smaller / larger;
+  const Pair offset = Degrees::angle(split_32(q), q, excess<Degrees>(q));
+  const auto [hi, lo] = angle_beside_axis<Degrees>(octant, offset.hi + offset.lo);
+  return sign * (lo + hi);
+}
+
+VORN_RARE long double atan2dl_extreme(long double y, long double x) {
+  const long double scale = common_scale(y, x);
+  return atan2<Degrees, close_to_axis>(y * scale, x * scale);
+}
+
+}  // namespace
+
+VORN_EXPORT long double __libm_atan2dl_ex(long double y, long double x) {
+  if (is_special_point(y, x)) [[unlikely]] {
+    if (either_is_nan(y, x)) return propagate_nan(x, y);
+    const long double angle = sign_of(y) * (45 * special_eighths(y, x));
+    return report_if_origin(Error::atan2d_zeros, angle, x, y);
+  }
+  if (fp::magnitude_bits(y) == fp::magnitude_bits(x)) [[unlikely]]
+    return sign_of(y) * (fp::sign_bit(x) ? 135 : 45);
+
+  constexpr fp::Mode mode = fp::Mode::extended | fp::Mode::x87_nearest;
+  if (!fp::holds<mode>()) [[unlikely]]
+    return fp::call_in<mode>(__libm_atan2dl_ex, y, x);
+  if (is_moderate(y) && is_moderate(x)) [[likely]]
+    return atan2<Degrees, close_to_axis>(y, x);
+  return atan2dl_extreme(y, x);
+}
+
+VORN_ALIAS(__libm_atand2l_ex, __libm_atan2dl_ex);
+
+}  // namespace vorn::invtrig::extended

@@ -1,0 +1,87 @@
+// atan2(y, x)/pi, by the methods of half_turns.h. The fast one serves moderate operands whose
+// reduced quotient is positive and moderate too; the complete one all others.
+#include <vorn/invtrig.h>
+
+#include <algorithm>
+
+#include "invtrig/atan/half_turns.h"
+
+namespace vorn::invtrig::half_turns {
+namespace {
+
+// height / (pi * width), for a quotient that may underflow. Whatever is close to doing so is
+// magnified until the end.
+template <MulAdd mode>
+VORN_INLINE double tiny_angle(double height, double width) {
+  constexpr double gain = 0x1p82;
+  Pair factor = inverse_pi_split;
+  if (fp::magnitude_below<0x1p-969>(height)) {
+    height *= gain;
+    factor = times(1 / gain, factor);
+  }
+
+  const Pair inverse = reciprocal(split(width));
+  const Pair q = multiply<mode>(split(height), inverse);
+  if (!fp::magnitude_below<0x1p-962>(factor.hi * q.hi)) return from_radians<mode>(split(q), factor);
+  const Pair magnified = multiply<mode>(split(height), times(gain, inverse));
+  return from_radians<mode>(split(magnified), factor) * (1 / gain);
+}
+
+// atan2pi(|y|, x), for finite operands that are not zero.
+template <MulAdd mode>
+VORN_INLINE double unsigned_angle(double y, double x) {
+  const double larger = std::max(fp::abs(y), fp::abs(x));
+  if (!fp::magnitude_in<0x1p-896, 0x1p897>(larger)) [[unlikely]] {
+    const double scale = larger > 1 ? 0x1p-128 : 0x1p128;
+    y *= scale;
+    x *= scale;
+  }
+
+  const int gap = fp::exponent(y) - fp::exponent(x);
+  if (gap <= -linear_gap) return fp::sign_bit(x) ? 1 : tiny_angle<mode>(fp::abs(y), x);
+  if (gap >= negligible_gap) return 0.5;
+  if (gap >= linear_gap)
+    return from_radians<mode>({half_pi<double>.hi, half_pi<double>.lo - x / fp::abs(y)});
+  return from_radians<mode>(split(angle_in_radians<mode>(y, x)));
+}
+
+template <MulAdd mode>
+VORN_INLINE double atan2pi_complete(double raw_y, double raw_x) {
+  const double y = fp::times_one(raw_y);
+  const double x = fp::times_one(raw_x);
+  if (!is_special_point(y, x)) [[likely]]
+    return fp::copy_sign(unsigned_angle<mode>(y, x), y);
+
+  if (either_is_nan(y, x)) return propagate_nan(y, x);
+  const double angle = fp::copy_sign(0.25 * special_eighths(y, x), y);
+  return fp::is_zero(y) && fp::is_zero(x) ? report(Error::atan2pi_zeros, angle, raw_y, raw_x)
+                                          : angle;
+}
+
+VORN_INLINE bool is_moderate(double x) { return fp::positive_in<0x1p-906, 0x1p961>(x); }
+
+template <auto fast_angle, MulAdd mode>
+VORN_INLINE double atan2pi_by(double y, double x) {
+  if (is_moderate(fp::abs(y)) && is_moderate(fp::abs(x))) [[likely]] {
+    const auto [angle, quotient] = fast_angle(fp::abs(y), fp::abs(x));
+    fp::evaluate(angle);  // its flags stand even if it is not used
+    if (is_moderate(quotient)) return in_quadrant(angle, y, x);
+  }
+  return atan2pi_complete<mode>(y, x);
+}
+
+}  // namespace
+
+VORN_EXPORT double __libm_atan2pi_ex(double y, double x) {
+  return atan2pi_by<fast_angle_sse2<Seed::estimate>, MulAdd::separate>(y, x);
+}
+
+VORN_EXPORT double __bwr_atan2pi(double y, double x) {
+  return atan2pi_by<fast_angle_sse2<Seed::division>, MulAdd::separate>(y, x);
+}
+
+VORN_EXPORT VORN_AVX double __libm_atan2pi_l9(double y, double x) {
+  return atan2pi_by<fast_angle_avx, MulAdd::fused>(y, x);
+}
+
+}  // namespace vorn::invtrig::half_turns

@@ -1,0 +1,110 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+template <class T>
+Range lowest_binades() {
+  return signed_binades(0, scaled(fp::min_normal<T>, 70));
+}
+
+template <class T>
+std::vector<Region> one_argument_regions() {
+  return {uniform(-10, 10),
+          signed_binades(0x1p-8, 0x1p12),
+          signed_binades(0x1p-85, 0x1p70),
+          all_finite(),
+          beside(1),
+          beside(-32),
+          beside(0x1p-5),
+          beside(0x1p-6),
+          lowest_binades<T>()};
+}
+
+// A point at any distance from the origin, whose coordinates differ by up to `spread` binades.
+template <class T, int spread>
+Reals point_with_ratio(Random& random) {
+  const Real ratio = signed_binades(scaled(1, -spread), 1).draw<T>(random);
+  const Real larger = all_finite().draw<T>(random);
+  return random.coin() ? Reals{larger * ratio, larger} : Reals{larger, larger * ratio};
+}
+
+template <class T>
+Reals point_beside_diagonal(Random& random) {
+  const Real x = uniform(-10, 10).draw<T>(random);
+  return {x * beside(random.coin() ? 1 : -1).draw<T>(random), x};
+}
+
+// `tiny_y_allowance` is a larger error that some functions have where y is next to underflow.
+template <class T>
+std::vector<Region> two_argument_regions(double tiny_y_allowance = 0) {
+  const Range moderate = signed_binades(0x1p-40, 0x1p40);
+  return {{uniform(-10, 10), uniform(-10, 10)},
+          {signed_binades(0x1p-14, 0x1p14), uniform(-2, 2)},
+          {moderate, moderate},
+          point_beside_diagonal<T>,
+          point_with_ratio<T, 8>,
+          point_with_ratio<T, 80>,
+          {lowest_binades<T>(), lowest_binades<T>()},
+          Region{all_finite(), all_finite()}.allowing(tiny_y_allowance),
+          Region{lowest_binades<T>(), signed_binades(0x1p-10, 0x1p70)}.allowing(tiny_y_allowance)};
+}
+
+Real atan_in_degrees(const Real& x) { return compute(mpfr_atanu, x, 360UL); }
+Real atan2_in_degrees(const Real& y, const Real& x) { return compute(mpfr_atan2u, y, x, 360UL); }
+
+template <class T>
+Function unary(const char* name, const char* variants, const Reference& reference, double bound,
+               double directed_bound, const std::vector<VariantBound>& variant_bounds = {}) {
+  return {.name = name,
+          .signature = signature<T(T)>(),
+          .variants = variants,
+          .reference = reference,
+          .regions = one_argument_regions<T>(),
+          .bound = bound,
+          .directed_bound = directed_bound,
+          .variant_bounds = variant_bounds};
+}
+
+template <class T>
+Function binary(const char* name, const char* variants, const Reference& reference, double bound,
+                double directed_bound, const std::vector<VariantBound>& variant_bounds = {},
+                double tiny_y_allowance = 0) {
+  return {.name = name,
+          .signature = signature<T(T, T)>(),
+          .variants = variants,
+          .reference = reference,
+          .regions = two_argument_regions<T>(tiny_y_allowance),
+          .bound = bound,
+          .directed_bound = directed_bound,
+          .variant_bounds = variant_bounds};
+}
+
+const Rows rows = {
+    unary<double>("atan", "ex e7 l9 z0 bwr", mpfr_atan, 0.56, 1.12, {{"l9 z0", 0.54, 1.07}}),
+    unary<float>("atanf", "ex e7 l9 z0 bwr", mpfr_atan, 0.502, 1.002,
+                 {{"e7", 0.57, 1.1}, {"l9 z0", 0.53, 1.06}}),
+    unary<long double>("atanl", "ex", mpfr_atan, 0.502, 1.002),
+    unary<double>("atand", "ex bwr", atan_in_degrees, 0.51, 1.04),
+    unary<float>("atandf", "ex bwr", atan_in_degrees, 0.58, 1.15),
+    unary<long double>("atandl", "", atan_in_degrees, 0.502, 0.502),
+    unary<double>("atanpi", "ex l9 bwr", mpfr_atanpi, 0.85, 3.6),
+    unary<float>("atanpif", "ex l9 bwr", mpfr_atanpi, 0.55, 1.05),
+
+    binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.53, 1.06,
+                   {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.16}}),
+    binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
+                  {{"e7", 0.56, 2.01}, {"l9 z0", 0.53, 2.01}}),
+    binary<long double>("atan2l", "ex", mpfr_atan2, 0.502, 1.002),
+    binary<double>("atan2d", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5),
+    binary<float>("atan2df", "ex bwr", atan2_in_degrees, 0.502, 1.002),
+    binary<long double>("atan2dl", "ex", atan2_in_degrees, 0.502, 0.502),
+    binary<double>("atand2", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5),
+    binary<float>("atand2f", "ex bwr", atan2_in_degrees, 0.502, 1.002),
+    binary<long double>("atand2l", "ex", atan2_in_degrees, 0.502, 0.502),
+    binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 2.7),
+    binary<float>("atan2pif", "ex l9 bwr", mpfr_atan2pi, 0.85, 2.01),
+};
+
+}  // namespace
+}  // namespace vorn::test
