@@ -23,6 +23,12 @@ VORN_INLINE int leading_zeros(uint128_t word) {
   return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<uint64_t>(word));
 }
 
+// -word modulo 2^128 if so asked, without a branch.
+VORN_INLINE uint128_t negated_if(bool negate, uint128_t word) {
+  const auto mask = static_cast<uint128_t>(-int64_t{negate});
+  return (word ^ mask) - mask;
+}
+
 // word >> count, with the lowest bit set if a set bit was lost. Any count will do.
 VORN_INLINE uint128_t shift_right_sticky(uint128_t word, unsigned count) {
   if (count >= 128) return word != 0;

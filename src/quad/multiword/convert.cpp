@@ -12,14 +12,6 @@
 namespace vorn::quad {
 namespace {
 
-// (digits * 2^63) >> distance, with a sticky bit. The distance between the words of a pair hovers
-// round 64, so this must not branch on it.
-VORN_INLINE uint128_t aligned(uint64_t digits, unsigned distance) {
-  const unsigned count = std::min(distance, 127u);
-  const bool lost = (digits != 0) & (count > 63u + __builtin_ctzll(digits | uint64_t{1} << 63));
-  return (uint128_t{digits} << 63 >> count) | lost;
-}
-
 // The tail of split(x), normalised by a subtraction of doubles.
 long double tail_by_sse(Quad x) {
   const int64_t digits = tail_digits(x);
@@ -39,13 +31,12 @@ Rounding direction_of(int rc) {
 
 }  // namespace
 
-Rounded round_pair(long double hi, long double lo, Rounding direction, bool negate, int exponent) {
+Rounded round_any_pair(const Pair& value, Rounding direction, bool negate, int exponent) {
+  const auto& [hi, lo] = value;
+  const auto digits = [](const long double& x) { return uint128_t{fp::fields(x).significand} << 63; };
   const bool negative = fp::sign_bit(hi) != negate;
-  const uint128_t addend =
-      aligned(fp::fields(lo).significand, fp::biased_exponent(hi) - fp::biased_exponent(lo));
-  const auto opposed = static_cast<uint128_t>(-int64_t{fp::sign_bit(hi) != fp::sign_bit(lo)});
-  const uint128_t sum =
-      (uint128_t{fp::fields(hi).significand} << 63) + ((addend ^ opposed) - opposed);
+  const uint128_t change = shift_right_sticky(digits(lo), fp::exponent(hi) - fp::exponent(lo));
+  const uint128_t sum = digits(hi) + negated_if(fp::sign_bit(hi) != fp::sign_bit(lo), change);
   if (sum == 0) [[unlikely]]
     return {with_sign(negative, zero), Range::tiny};
   return round_wide(normalised(negative, fp::exponent(hi) + exponent + 1, sum), direction);

@@ -30,13 +30,33 @@ VORN_INLINE Pair split_significand(Quad x) {
   return {1 + head_digits * 0x1p-63f, rest_digits * 0x1p-112f};
 }
 
+// round_pair(), for any pair.
+Rounded round_any_pair(const Pair& value, Rounding direction, bool negate, int exponent);
+
 // (hi + lo) * 2^exponent, negated if so asked, and rounded once. hi is a normal number, and lo is
 // zero or a normal number of at most half its size.
-Rounded round_pair(long double hi, long double lo, Rounding direction, bool negate, int exponent);
-
-VORN_INLINE Rounded round_pair(Pair value, Rounding direction, bool negate = false,
+//
+// Nearly always lo straddles the last place of the result, and the result has the exponent of hi.
+// Then lo is simply added to the encoding of hi.
+VORN_INLINE Rounded round_pair(const Pair& value, Rounding direction, bool negate = false,
                                int exponent = 0) {
-  return round_pair(value.hi, value.lo, direction, negate, exponent);
+  const auto [hi, hi_top] = fp::fields(value.hi);
+  const auto [lo, lo_top] = fp::fields(value.lo);
+  const unsigned below = ((hi_top & 0x7fff) - (lo_top & 0x7fff)) - tail_bits;  // bits of lo
+  const unsigned field = (hi_top & 0x7fff) + exponent;
+  if (below - 1 >= 63 || field - 1 >= Format::special_exponent - 2) [[unlikely]]
+    return round_any_pair(value, direction, negate, exponent);
+
+  const uint128_t places = uint128_t{lo >> below} << 64 | lo << (64 - below);
+  const uint128_t change = negated_if((hi_top ^ lo_top) >> 15, places);
+  const uint128_t significand = (uint128_t{hi} << tail_bits) + static_cast<int64_t>(change >> 64);
+  if (significand >> Format::fraction_bits != 1) [[unlikely]]
+    return round_any_pair(value, direction, negate, exponent);
+
+  const bool negative = (hi_top >> 15) != negate;
+  const uint64_t increment = rounding_increment(~uint64_t{0}, significand & 1, negative, direction);
+  const bool rises = static_cast<uint64_t>(change) + increment < increment;
+  return {from_magnitude(negative, encoded(field - Format::bias, significand + rises)), Range::normal};
 }
 
 // split(). The last form does without the x87.

@@ -10,6 +10,7 @@
 
 #include "explog/records.h"
 #include "fp/fp.h"
+#include "fp/x87.h"
 
 namespace vorn::quad {
 
@@ -31,11 +32,10 @@ VORN_INLINE constexpr long double tail(Pair a) { return a.lo; }
 
 VORN_INLINE constexpr Pair operator-(Pair a) { return {-a.hi, -a.lo}; }
 
-// a, exactly, as two parts of at most 32 bits each.
-VORN_INLINE Pair halves(long double a) {
-  const long double hi = a * (0x1p32 + 1) - a * 0x1p32;
-  return {hi, a - hi};
-}
+using fp::x87::exact_product, fp::x87::halves;
+
+// Every operation ends in this, so that its operands leave the registers before the next begins.
+VORN_INLINE Pair finished(long double hi, long double lo) { return {hi, fp::x87::settled(lo)}; }
 
 // What rounding took from `product`, given the halves of its factors. Every step is exact.
 VORN_INLINE long double product_error(long double product, Pair a, Pair b) {
@@ -44,11 +44,6 @@ VORN_INLINE long double product_error(long double product, Pair a, Pair b) {
 
 VORN_INLINE long double product_error(long double product, Pair a, Short b) {
   return (a.hi * b.value - product) + a.lo * b.value;
-}
-
-VORN_INLINE Pair exact_product(long double a, long double b) {
-  const long double product = a * b;
-  return {product, product_error(product, halves(a), halves(b))};
 }
 
 VORN_INLINE Pair exact_product(long double a, Short b) {
@@ -62,13 +57,13 @@ namespace pair {
 template <class A, class B>
 VORN_INLINE Pair add_tails(Pair heads, [[maybe_unused]] A a, [[maybe_unused]] B b) {
   if constexpr (Multiword<A> && Multiword<B>)
-    return {heads.hi, heads.lo + (a.lo + b.lo)};
+    return finished(heads.hi, heads.lo + (a.lo + b.lo));
   else if constexpr (Multiword<A>)
-    return {heads.hi, heads.lo + a.lo};
+    return finished(heads.hi, heads.lo + a.lo);
   else if constexpr (Multiword<B>)
-    return {heads.hi, heads.lo + b.lo};
+    return finished(heads.hi, heads.lo + b.lo);
   else
-    return heads;
+    return finished(heads.hi, heads.lo);
 }
 
 // a + b and a - b, whichever is larger. Exact for single values.
@@ -87,11 +82,11 @@ VORN_INLINE Pair mul(A a, B b) {
   if constexpr (Multiword<A> && Multiword<B>) {
     const long double cross = a.hi * b.lo + b.hi * a.lo;
     const auto [hi, error] = exact_product(a.hi, b.hi);
-    return {hi, cross + error};
+    return finished(hi, cross + error);
   } else if constexpr (Multiword<A>) {
     const long double cross = head(b) * a.lo;
     const auto [hi, error] = exact_product(a.hi, b);
-    return {hi, cross + error};
+    return finished(hi, cross + error);
   } else if constexpr (Multiword<B>) {
     return mul(b, a);
   } else {
@@ -101,11 +96,13 @@ VORN_INLINE Pair mul(A a, B b) {
 
 template <class A>
 VORN_INLINE Pair sqr(A a) {
-  const auto [hi, error] = exact_product(head(a), head(a));
+  const long double hi = head(a) * head(a);
+  const Pair parts = halves(head(a));
+  const long double error = product_error(hi, parts, parts);
   if constexpr (Multiword<A>)
-    return {hi, (a.hi + a.hi) * a.lo + error};
+    return finished(hi, (a.hi + a.hi) * a.lo + error);
   else
-    return {hi, error};
+    return finished(hi, error);
 }
 
 // a * b + c and a * b - c
@@ -128,20 +125,20 @@ VORN_INLINE auto horner([[maybe_unused]] auto x, auto first, auto... rest) {
 VORN_INLINE Pair scale(Pair a, long double factor) { return {a.hi * factor, a.lo * factor}; }
 
 // The same value, with lo at most half a last place of hi.
-VORN_INLINE Pair resplit(Pair a) { return fp::fast_two_sum(a.hi, a.lo); }
+VORN_INLINE Pair resplit(Pair a) { return add_lesser(a.hi, a.lo); }
 
 // 1/a, by one step of Newton's method from the 64-bit quotient.
 VORN_INLINE Pair rcp(auto a) {
   const long double estimate = 1 / head(a);
   const Pair unit = mul(a, estimate);
-  return {estimate, estimate * -((unit.hi - 1) + unit.lo)};
+  return finished(estimate, estimate * -((unit.hi - 1) + unit.lo));
 }
 
 // The square root of a positive a, by one step of Newton's method from the 64-bit root.
 VORN_INLINE Pair sqrt(auto a) {
   const long double root = fp::sqrt(head(a));
   const Pair residual = sub(a, sqr(root));
-  return {root, (residual.hi + residual.lo) * (0.5 / root)};
+  return finished(root, (residual.hi + residual.lo) * (0.5 / root));
 }
 
 }  // namespace pair

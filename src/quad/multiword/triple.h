@@ -59,12 +59,12 @@ VORN_INLINE Triple add_tails(Pair heads, [[maybe_unused]] A a, [[maybe_unused]] 
 }
 
 // a + b and a - b, whichever is larger.
-VORN_INLINE Triple add(auto a, auto b) { return add_tails(fp::two_sum(head(a), head(b)), a, b); }
+VORN_INLINE Triple add(auto a, auto b) { return add_tails(pair::add(head(a), head(b)), a, b); }
 VORN_INLINE Triple sub(auto a, auto b) { return add(a, -b); }
 
 // The same, where b is the lesser.
 VORN_INLINE Triple add_lesser(auto a, auto b) {
-  return add_tails(fp::fast_two_sum(head(a), head(b)), a, b);
+  return add_tails(pair::add_lesser(head(a), head(b)), a, b);
 }
 VORN_INLINE Triple sub_lesser(auto a, auto b) { return add_lesser(a, -b); }
 
@@ -83,11 +83,11 @@ VORN_INLINE Triple mul(A a, B b) {
   if constexpr (Multiword<A> && Multiword<B>) {
     const Pair left = exact_product(a.hi, head(tail(b)));
     const Pair right = exact_product(b.hi, head(tail(a)));
-    const long double small = third_order(a, b) + (left.lo + right.lo);
-    const Pair cross = fp::two_sum(left.hi, right.hi);
+    const long double small = fp::x87::settled(third_order(a, b) + (left.lo + right.lo));
+    const Pair cross = pair::add(left.hi, right.hi);
     const Pair heads = exact_product(a.hi, b.hi);
-    const Pair mid = fp::two_sum(heads.lo, cross.hi);
-    return {heads.hi, mid.hi, small + (cross.lo + mid.lo)};
+    const Pair mid = pair::add(heads.lo, cross.hi);
+    return join(heads.hi, finished(mid.hi, small + (cross.lo + mid.lo)));
   } else if constexpr (Multiword<A>) {
     const Pair heads = exact_product(a.hi, b);
     return join(heads.hi, pair::add(heads.lo, pair::mul(tail(a), b)));
