@@ -15,6 +15,53 @@ vorn_quad __roundq(vorn_quad x) VORN_NOTHROW;
 vorn_quad __nearbyintq(vorn_quad x) VORN_NOTHROW;
 vorn_quad __rintq(vorn_quad x) VORN_NOTHROW;
 vorn_quad __modfq(vorn_quad x, vorn_quad* integral) VORN_NOTHROW;
+long __lrintq(vorn_quad x) VORN_NOTHROW;
+long __lroundq(vorn_quad x) VORN_NOTHROW;
+long long __llrintq(vorn_quad x) VORN_NOTHROW;
+long long __llroundq(vorn_quad x) VORN_NOTHROW;
+
+int __ilogbq(vorn_quad x) VORN_NOTHROW;
+vorn_quad __logbq(vorn_quad x) VORN_NOTHROW;
+vorn_quad __frexpq(vorn_quad x, int* exponent) VORN_NOTHROW;
+vorn_quad __ldexpq(vorn_quad x, int n) VORN_NOTHROW;
+vorn_quad __scalbnq(vorn_quad x, int n) VORN_NOTHROW;
+vorn_quad __scalblnq(vorn_quad x, long n) VORN_NOTHROW;
+
+/* x * 2^y for an integral y; NaN for any other. */
+vorn_quad __scalbq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+
+/* x scaled into [1, 2) by a power of two. */
+vorn_quad __significandq(vorn_quad x) VORN_NOTHROW;
+
+vorn_quad __nextafterq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+vorn_quad __nexttowardq(vorn_quad x, long double y) VORN_NOTHROW;
+
+/* nexttowardf, nexttoward and nexttowardl where long double is binary128. */
+float __libm128_nexttoward128f(float x, vorn_quad y) VORN_NOTHROW;
+double __libm128_nexttoward128(double x, vorn_quad y) VORN_NOTHROW;
+vorn_quad __libm128_nexttoward128l(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+
+vorn_quad __fabsq(vorn_quad x) VORN_NOTHROW;
+vorn_quad __copysignq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+vorn_quad __fmaxq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+vorn_quad __fminq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+vorn_quad __fdimq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+vorn_quad __fmaq(vorn_quad x, vorn_quad y, vorn_quad z) VORN_NOTHROW;
+vorn_quad __nanq(const char* tag) VORN_NOTHROW;
+
+/* The macros of <math.h> as functions. __isinfq is -1 for a negative infinity. */
+int __fpclassifyq(vorn_quad x) VORN_NOTHROW;
+int __isfiniteq(vorn_quad x) VORN_NOTHROW;
+int __isinfq(vorn_quad x) VORN_NOTHROW;
+int __isnanq(vorn_quad x) VORN_NOTHROW;
+int __isnormalq(vorn_quad x) VORN_NOTHROW;
+int __signbitq(vorn_quad x) VORN_NOTHROW;
+int __isgreaterq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+int __isgreaterequalq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+int __islessq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+int __islessequalq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+int __islessgreaterq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+int __isunorderedq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
 
 /* Roots, remainders and powers */
 

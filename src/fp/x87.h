@@ -9,7 +9,8 @@
 
 namespace vorn::fp::x87 {
 
-// x, computed by this point of the program. Unlike opaque(), it leaves x in whichever register it is.
+// x, computed by this point of the program. Unlike opaque(), it leaves x in whichever register it
+// is.
 VORN_INLINE long double settled(long double x) {
   asm volatile("" : : "f"(x));
   return x;

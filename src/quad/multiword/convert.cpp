@@ -33,7 +33,9 @@ Rounding direction_of(int rc) {
 
 Rounded round_any_pair(const Pair& value, Rounding direction, bool negate, int exponent) {
   const auto& [hi, lo] = value;
-  const auto digits = [](const long double& x) { return uint128_t{fp::fields(x).significand} << 63; };
+  const auto digits = [](const long double& x) {
+    return uint128_t{fp::fields(x).significand} << 63;
+  };
   const bool negative = fp::sign_bit(hi) != negate;
   const uint128_t change = shift_right_sticky(digits(lo), fp::exponent(hi) - fp::exponent(lo));
   const uint128_t sum = digits(hi) + negated_if(fp::sign_bit(hi) != fp::sign_bit(lo), change);

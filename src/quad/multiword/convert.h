@@ -56,7 +56,8 @@ VORN_INLINE Rounded round_pair(const Pair& value, Rounding direction, bool negat
   const bool negative = (hi_top >> 15) != negate;
   const uint64_t increment = rounding_increment(~uint64_t{0}, significand & 1, negative, direction);
   const bool rises = static_cast<uint64_t>(change) + increment < increment;
-  return {from_magnitude(negative, encoded(field - Format::bias, significand + rises)), Range::normal};
+  return {from_magnitude(negative, encoded(field - Format::bias, significand + rises)),
+          Range::normal};
 }
 
 // split(). The last form does without the x87.

@@ -1,0 +1,87 @@
+// Binary128 rounded to a 64-bit integer, by way of a fixed-point number with 64 bits on either
+// side.
+#include <vorn/quad.h>
+
+#include <limits>
+
+#include "frame/report.h"
+#include "quad/exact/integral.h"
+
+namespace vorn::quad {
+namespace {
+
+constexpr int64_t indefinite = std::numeric_limits<int64_t>::min();
+
+struct FixedPoint {
+  uint64_t whole;
+  uint64_t fraction;  // with a sticky bit
+};
+
+// |x|, below 2^64.
+VORN_INLINE FixedPoint to_fixed_point(Quad x) {
+  if (fp::biased_exponent(x) == 0) [[unlikely]] {
+    signal_if_subnormal(x);
+    return {0, !fp::is_zero(x)};
+  }
+  const uint128_t digits = shift_right_sticky(widen(x).significand, 63 - fp::exponent(x));
+  return {static_cast<uint64_t>(digits >> 64), static_cast<uint64_t>(digits)};
+}
+
+template <Ties ties>
+VORN_INLINE uint128_t round_magnitude(FixedPoint x, bool negative, Rounding direction) {
+  const bool tie_rises = ties == Ties::away || x.whole % 2 != 0;
+  const uint64_t increment = rounding_increment(~uint64_t{0}, tie_rises, negative, direction);
+  return uint128_t{x.whole} + (x.fraction + increment < increment);
+}
+
+VORN_INLINE int64_t signed_integer(bool negative, uint64_t magnitude) {
+  const uint64_t sign = -uint64_t{negative};
+  return static_cast<int64_t>((magnitude ^ sign) - sign);
+}
+
+// For |x| >= 2^62 and NaNs. A result that does not fit raises invalid, but not inexact.
+template <Ties ties>
+VORN_RARE int64_t large_to_integer(Quad x, Error overflow) {
+  if (fp::magnitude_below<0x1p64>(x)) {
+    const bool negative = fp::sign_bit(x);
+    const FixedPoint fixed = to_fixed_point(x);
+    const Rounding direction = ties == Ties::away ? Rounding::nearest : fp::mxcsr::rounding();
+    const uint128_t magnitude = round_magnitude<ties>(fixed, negative, direction);
+    if (magnitude < (uint128_t{1} << 63) + negative) {
+      if (ties == Ties::even && fixed.fraction != 0) fp::raise_inexact();
+      return signed_integer(negative, magnitude);
+    }
+  }
+  fp::raise_invalid();
+  int64_t result = indefinite;
+  if (!fp::is_nan(x)) __libm_error_support(&x, &x, &result, code_of<Quad>(overflow));
+  return result;
+}
+
+// Ties::even stands for lrint, which follows the caller's direction and raises inexact, and
+// Ties::away for lround, which does neither.
+template <Ties ties>
+VORN_INLINE int64_t to_integer(Quad x, Error overflow) {
+  if (!fp::magnitude_below<0x1p62>(x)) [[unlikely]]
+    return large_to_integer<ties>(x, overflow);
+  const bool negative = fp::sign_bit(x);
+  const FixedPoint fixed = to_fixed_point(x);
+  const Rounding direction =
+      ties == Ties::even && fixed.fraction != 0 ? direction_with_inexact() : Rounding::nearest;
+  return signed_integer(negative, round_magnitude<ties>(fixed, negative, direction));
+}
+
+}  // namespace
+
+VORN_EXPORT long __lrintq(Quad x) { return to_integer<Ties::even>(x, Error::lrint_overflow); }
+VORN_EXPORT long __lroundq(Quad x) { return to_integer<Ties::away>(x, Error::lround_overflow); }
+
+VORN_EXPORT long long __llrintq(Quad x) {
+  return to_integer<Ties::even>(x, Error::llrint_overflow);
+}
+
+VORN_EXPORT long long __llroundq(Quad x) {
+  return to_integer<Ties::away>(x, Error::llround_overflow);
+}
+
+}  // namespace vorn::quad

@@ -1,0 +1,202 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+constexpr Kind quad = kind_of<Quad>;
+
+Real rounded(const Real& x) { return Value::rounded(x, quad).real(); }
+Range lowest_binades() { return signed_binades(0, 0x1p-16380L); }
+
+// A number in [2^exponent, 2^(exponent + 1)) of either sign, whose last bits are a run of zeros or
+// of ones. Such numbers make ties, long carries and exact results.
+Real with_a_run(Random& random, int64_t exponent) {
+  const uint128_t run = (uint128_t{1} << random.between(0, 112)) - 1;
+  const uint128_t fraction = (uint128_t{random.next()} << 64 | random.next()) >> 16;
+  const uint128_t digits = random.coin() ? fraction | run : fraction & ~run;
+  const Real x = fp::from_bits<Quad>(fp::bits(Quad{1}) | digits);
+  return rounded(scaled(random.coin() ? x : -x, exponent));
+}
+
+template <int highest>
+Reals near_a_tie(Random& random) {
+  return {with_a_run(random, random.between(-2, highest))};
+}
+
+Reals in_direction(const Reals& x, mpfr_rnd_t direction) {
+  Real y;
+  mpfr_rint(y.get(), x[0].get(), direction);
+  return {y};
+}
+
+template <class Signature = Quad(Quad)>
+Function to_integral(const std::string& name, Reference reference) {
+  return {.name = name,
+          .signature = signature<Signature>(),
+          .reference = reference,
+          .regions = {uniform(-3, 3), all_finite(), lowest_binades(), near_a_tie<114>},
+          .timed = {uniform(-1000, 1000)}};
+}
+
+Function to_integer(const std::string& name, Reference reference) {
+  return {.name = name,
+          .signature = signature<long(Quad)>(),
+          .reference = reference,
+          .regions = {signed_binades(0x1p60, 0x1.fffp62), signed_binades(0, 1), near_a_tie<61>},
+          .timed = {uniform(-1000, 1000)}};
+}
+
+template <class Signature>
+Function of_one(const std::string& name, Reference reference) {
+  return {.name = name,
+          .signature = signature<Signature>(),
+          .reference = reference,
+          .regions = {all_finite(), lowest_binades(), beside(1)}};
+}
+
+Real exponent_of(const Real& x) { return x.exponent(); }
+Real significand_of(const Real& x) { return scaled(x, -x.exponent()); }
+
+Reals scaled_to_subnormal(Random& random) {
+  return {with_a_run(random, 0), random.between(-16500, -16380)};
+}
+
+template <class Count>
+Function scaling(const std::string& name) {
+  return {.name = name,
+          .signature = signature<Quad(Quad, Count)>(),
+          .reference = [](const Real& x, const Real& n) { return scaled(x, n.to_integer()); },
+          .regions = {{all_finite(), integers(-70000, 70000)},
+                      {uniform(-4, 4), integers(16378, 16388)},
+                      {lowest_binades(), integers(-120, 120)},
+                      scaled_to_subnormal},
+          .timed = {uniform(-10, 10), integers(-10, 10)}};
+}
+
+template <int lowest, int highest>
+Reals within_reach(Random& random) {
+  const int exponent = random.between(lowest, highest);
+  const int distance = random.between(0, random.coin() ? 1 : 130);
+  const Real larger = with_a_run(random, exponent);
+  const Real smaller = with_a_run(random, exponent - distance);
+  return random.coin() ? Reals{larger, smaller} : Reals{smaller, larger};
+}
+
+template <class Signature = Quad(Quad, Quad)>
+Function of_two(const std::string& name, Reference reference) {
+  return {.name = name,
+          .signature = signature<Signature>(),
+          .reference = reference,
+          .regions = {{all_finite(), all_finite()},
+                      {beside(-1), beside(-1)},
+                      {lowest_binades(), lowest_binades()},
+                      within_reach<0, 0>,
+                      within_reach<16382, 16383>}};
+}
+
+// x moved toward y by far less than any spacing, and rounded on in that direction.
+template <class T>
+Real neighbour_of(const Real& x, const Real& y) {
+  if (x == y) return y;
+  const Real nudged = x + scaled(y > x ? 1 : -1, -20000);
+  return Value::rounded(nudged, kind_of<T>, y > x ? Rounding::upward : Rounding::downward).real();
+}
+
+template <class T, class Target>
+Function stepping(const std::string& name) {
+  return {.name = name,
+          .signature = signature<T(T, Target)>(),
+          .reference = neighbour_of<T>,
+          .regions = {{all_finite(), all_finite()}, {beside(-1), beside(-1)}}};
+}
+
+// A product near 2^exponent, and an addend that overlaps it, lies far off or cancels it.
+template <int exponent>
+Reals fused_terms(Random& random) {
+  const Real x = with_a_run(random, exponent / 2);
+  const Real y = with_a_run(random, exponent / 2 + random.between(-2, 1));
+  const Real any = with_a_run(random, std::min<int>(exponent + random.between(-300, 130), 16383));
+  const Real opposite = rounded(-x * y);
+  return {x, y, random.coin() && opposite.is_finite() ? opposite : any};
+}
+
+Reals fused(const Reals& v, mpfr_rnd_t direction) {
+  const Real sum = compute(mpfr_fma, v[0], v[1], v[2]);
+  return {sum.is_zero() && direction == MPFR_RNDD ? -sum : sum};
+}
+
+template <int (*relation)(mpfr_srcptr, mpfr_srcptr)>
+Function comparison(const std::string& name) {
+  return of_two<int(Quad, Quad)>(
+      name, [](const Real& x, const Real& y) { return Real(relation(x.get(), y.get()) != 0); });
+}
+
+Function predicate(const std::string& name) {
+  return {.name = name, .signature = signature<int(Quad)>()};
+}
+
+const Rows rows = {
+    to_integral("__ceilq", mpfr_rint_ceil),
+    to_integral("__floorq", mpfr_rint_floor),
+    to_integral("__truncq", mpfr_rint_trunc),
+    to_integral("__roundq", mpfr_rint_round),
+    to_integral("__rintq", in_direction),
+    to_integral("__nearbyintq", in_direction),
+    to_integral<Quad(Quad, Quad*)>("__modfq",
+                                   [](const Reals& x) {
+                                     return Reals{compute(mpfr_frac, x[0]),
+                                                  compute(mpfr_rint_trunc, x[0])};
+                                   }),
+    to_integer("__lrintq", in_direction),
+    to_integer("__llrintq", in_direction),
+    to_integer("__lroundq", mpfr_rint_round),
+    to_integer("__llroundq", mpfr_rint_round),
+
+    of_one<int(Quad)>("__ilogbq", exponent_of),
+    of_one<Quad(Quad)>("__logbq", exponent_of),
+    of_one<Quad(Quad)>("__significandq", significand_of),
+    of_one<Quad(Quad, int*)>(
+        "__frexpq",
+        [](const Reals& x) { return Reals{significand_of(x[0]) / 2, exponent_of(x[0]) + 1}; }),
+    scaling<int>("__ldexpq"),
+    scaling<int>("__scalbnq"),
+    scaling<long>("__scalblnq"),
+    scaling<Quad>("__scalbq"),
+
+    stepping<Quad, Quad>("__nextafterq"),
+    stepping<Quad, long double>("__nexttowardq"),
+    stepping<float, Quad>("__libm128_nexttoward128f"),
+    stepping<double, Quad>("__libm128_nexttoward128"),
+    stepping<Quad, Quad>("__libm128_nexttoward128l"),
+
+    of_one<Quad(Quad)>("__fabsq", [](const Real& x) { return abs(x); }),
+    of_two("__copysignq", mpfr_copysign),
+    of_two("__fmaxq", mpfr_max),
+    of_two("__fminq", mpfr_min),
+    of_two("__fdimq", mpfr_dim),
+    {.name = "__fmaq",
+     .signature = signature<Quad(Quad, Quad, Quad)>(),
+     .reference = fused,
+     .regions = {{all_finite(), all_finite(), all_finite()},
+                 {lowest_binades(), uniform(-4, 4), lowest_binades()},
+                 fused_terms<0>,
+                 fused_terms<-16300>,
+                 fused_terms<16383>},
+     .samples = 4000},
+
+    comparison<mpfr_greater_p>("__isgreaterq"),
+    comparison<mpfr_greaterequal_p>("__isgreaterequalq"),
+    comparison<mpfr_less_p>("__islessq"),
+    comparison<mpfr_lessequal_p>("__islessequalq"),
+    comparison<mpfr_lessgreater_p>("__islessgreaterq"),
+    comparison<mpfr_unordered_p>("__isunorderedq"),
+    predicate("__fpclassifyq"),
+    predicate("__isfiniteq"),
+    predicate("__isinfq"),
+    predicate("__isnanq"),
+    predicate("__isnormalq"),
+    predicate("__signbitq"),
+};
+
+}  // namespace
+}  // namespace vorn::test
