@@ -1,0 +1,36 @@
+// log10 x = e * log10 2 - log10 r + log10(1 + t), where x = 2^e * m and t = r * m - 1.
+#include <vorn/exp_log.h>
+
+#include "explog/log/extended_schemes.h"
+#include "explog/log/powers_of_ten.h"
+#include "explog/log/screen.h"
+
+namespace vorn::explog {
+namespace {
+
+constexpr fp::Pair<double> log10_2 = {0x1.3441350ap-2, -0x1.0c0219dc1da99p-39};
+
+constexpr ExtendedSeries series = {
+    .slope = 0x1.bcb7bp-2f,
+    .c = {0x1.526e50e32a6ab656p-26L, -0x1.bcb7b1526e50e32ap-3L, 0x1.287a7636f435ed9p-3L,
+          -0x1.bcb7b1526e50e712p-4L, 0x1.63c627750c31df0ep-4L, -0x1.287a7636ce2d997ep-4L,
+          0x1.fc40a0dc3b8a82fap-5L, -0x1.bcb8cb725c6a6ea4p-5L}};
+
+}  // namespace
+
+VORN_EXPORT long double log10l(long double x) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(log10l, x);
+  if (!is_positive_finite(x)) [[unlikely]]
+    return log_special<log10_errors>(x);
+  if (is_near_one(x)) return extended_near_one(x, series);
+  if (const int n = decimal_exponent<26>(x)) return n;
+
+  const auto [exponent, row, t] = reduce_extended(x);
+  const long double e = exponent;
+  const auto& log_of_inverse = __libm_log10l_table_256[row];
+  return extended_sum({e * log10_2.hi + log_of_inverse.hi, e * log10_2.lo + log_of_inverse.lo}, t,
+                      series);
+}
+
+}  // namespace vorn::explog

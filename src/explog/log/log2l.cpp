@@ -1,0 +1,34 @@
+// log2 x = e - log2 r + log2(1 + t), where x = 2^e * m and t = r * m - 1.
+#include <vorn/exp_log.h>
+
+#include "explog/log/extended_schemes.h"
+#include "explog/log/screen.h"
+
+namespace vorn::explog {
+namespace {
+
+constexpr ExtendedSeries series = {
+    .slope = 0x1.715474p0f,
+    .c = {0x1.295c17f0bbbe8794p-23L, -0x1.71547652b82fe178p-1L, 0x1.ec709dc3a03fd89ap-2L,
+          -0x1.71547652b82fe4b6p-2L, 0x1.2776c50ee51b0462p-2L, -0x1.ec709dc361142798p-3L,
+          0x1.a61832ebef5751cep-3L, -0x1.7155609f6524c556p-3L}};
+
+}  // namespace
+
+VORN_EXPORT long double log2l(long double x) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(log2l, x);
+  if (!is_positive_finite(x)) [[unlikely]]
+    return log_special<log2_errors>(x);
+  if (is_near_one(x)) return extended_near_one(x, series);
+
+  // The reduction of a power of two is exact, so it has raised no flag.
+  const auto [e, row, t] = reduce_extended(x);
+  const uint64_t digits = fp::fields(x).significand;
+  if ((digits & (digits - 1)) == 0) return e;
+  const auto& log_of_inverse = __libm_log2l_table_256[row];
+  return extended_sum({static_cast<long double>(e) + log_of_inverse.hi, log_of_inverse.lo}, t,
+                      series);
+}
+
+}  // namespace vorn::explog
