@@ -6,6 +6,7 @@
 // series in x - 1 takes over. All of it needs the x87 at 64-bit precision.
 #pragma once
 
+#include "explog/log/screen.h"
 #include "explog/log/tables.h"
 #include "explog/records.h"
 #include "fp/fp.h"
@@ -119,32 +120,32 @@ VORN_INLINE libm_k80_pair wide_window_ln(long double t, libm_k80_pair parts) {
 struct ExtendedSeries {
   float slope;
   long double c[8];
-
-  // log(1 + t) - slope * t_hi
-  VORN_INLINE long double rest(long double t, long double t_lo) const {
-    const long double t2 = t * t;
-    return (t2 * fp::horner_strided<1, 2>(t2, c) + t * fp::horner_strided<0, 2>(t2, c)) +
-           t_lo * slope;
-  }
 };
+
+// log(1 + t) as an exact head and the rest, where t is the rounded sum of `parts`.
+VORN_INLINE libm_k80_pair extended_log1p(long double t, libm_k80_pair parts,
+                                         const ExtendedSeries& series) {
+  const long double t2 = t * t;
+  const long double curve =
+      t2 * fp::horner_strided<1, 2>(t2, series.c) + t * fp::horner_strided<0, 2>(t2, series.c);
+  return {parts.hi * series.slope, curve + parts.lo * series.slope};
+}
 
 VORN_INLINE bool is_near_one(const long double& x) {
   return fp::positive_in<1 - 0x1p-10L, 1 + 0x1p-10L>(x);
 }
 
-VORN_INLINE long double extended_near_one(long double x, const ExtendedSeries& series) {
-  if (x == 1) return 0;
+VORN_INLINE long double extended_near_one(const long double& x, const ExtendedSeries& series) {
+  if (is_one(x)) return 0;
   const long double t = x - 1;
-  const auto [t_hi, t_lo] = fp::split_by_multiple<32>(t);
-  return series.rest(t, t_lo) + t_hi * series.slope;
+  const auto [hi, lo] = extended_log1p(t, fp::split_by_multiple<32>(t), series);
+  return lo + hi;
 }
 
-// leading + log(1 + t)
-VORN_INLINE long double extended_sum(libm_k80_pair leading, libm_k80_pair t,
-                                     const ExtendedSeries& series) {
-  const long double low = series.rest(t.hi + t.lo, t.lo) + leading.lo;
-  const auto [head, error] = fp::fast_two_sum(leading.hi, t.hi * series.slope);
-  return head + (low + error);
+// The tabulated part of a logarithm plus the part that the series gave.
+VORN_INLINE long double extended_sum(libm_k80_pair leading, libm_k80_pair rest) {
+  const auto [head, error] = fp::fast_two_sum(leading.hi, rest.hi);
+  return head + ((rest.lo + leading.lo) + error);
 }
 
 }  // namespace vorn::explog

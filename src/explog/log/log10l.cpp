@@ -27,10 +27,10 @@ VORN_EXPORT long double log10l(long double x) {
   if (const int n = decimal_exponent<26>(x)) return n;
 
   const auto [exponent, row, t] = reduce_extended(x);
+  const libm_k80_pair rest = extended_log1p(t.hi + t.lo, t, series);
   const long double e = exponent;
-  const auto& log_of_inverse = __libm_log10l_table_256[row];
-  return extended_sum({e * log10_2.hi + log_of_inverse.hi, e * log10_2.lo + log_of_inverse.lo}, t,
-                      series);
+  const auto& [hi, lo] = __libm_log10l_table_256[row];
+  return extended_sum({e * log10_2.hi + hi, e * log10_2.lo + lo}, rest);
 }
 
 }  // namespace vorn::explog

@@ -13,6 +13,11 @@ constexpr ExtendedSeries series = {
           -0x1.71547652b82fe4b6p-2L, 0x1.2776c50ee51b0462p-2L, -0x1.ec709dc361142798p-3L,
           0x1.a61832ebef5751cep-3L, -0x1.7155609f6524c556p-3L}};
 
+VORN_INLINE bool is_power_of_two(const long double& x) {
+  const uint64_t digits = fp::fields(x).significand;
+  return (digits & (digits - 1)) == 0;
+}
+
 }  // namespace
 
 VORN_EXPORT long double log2l(long double x) {
@@ -22,13 +27,11 @@ VORN_EXPORT long double log2l(long double x) {
     return log_special<log2_errors>(x);
   if (is_near_one(x)) return extended_near_one(x, series);
 
-  // The reduction of a power of two is exact, so it has raised no flag.
   const auto [e, row, t] = reduce_extended(x);
-  const uint64_t digits = fp::fields(x).significand;
-  if ((digits & (digits - 1)) == 0) return e;
+  if (is_power_of_two(x)) return e;  // no flag: the reduction was exact
+  const libm_k80_pair rest = extended_log1p(t.hi + t.lo, t, series);
   const auto& log_of_inverse = __libm_log2l_table_256[row];
-  return extended_sum({static_cast<long double>(e) + log_of_inverse.hi, log_of_inverse.lo}, t,
-                      series);
+  return extended_sum({static_cast<long double>(e) + log_of_inverse.hi, log_of_inverse.lo}, rest);
 }
 
 }  // namespace vorn::explog
