@@ -10,6 +10,7 @@
 namespace vorn::quad {
 namespace {
 
+constexpr uint64_t top_bit = uint64_t{1} << 63;
 constexpr int64_t indefinite = std::numeric_limits<int64_t>::min();
 
 struct FixedPoint {
@@ -17,20 +18,23 @@ struct FixedPoint {
   uint64_t fraction;  // with a sticky bit
 };
 
-// |x|, below 2^64.
+// |x|, below 2^64. Of a fraction, rounding needs only to know how it compares with 0 and 1/2.
 VORN_INLINE FixedPoint to_fixed_point(Quad x) {
-  if (fp::biased_exponent(x) == 0) [[unlikely]] {
-    signal_if_subnormal(x);
-    return {0, !fp::is_zero(x)};
-  }
-  const uint128_t digits = shift_right_sticky(widen(x).significand, 63 - fp::exponent(x));
-  return {static_cast<uint64_t>(digits >> 64), static_cast<uint64_t>(digits)};
+  const int exponent = fp::exponent(x);
+  const uint64_t leading = high_word(x) << guard_bits | low_word(x) >> (64 - guard_bits) | top_bit;
+  const uint64_t rest = low_word(x) << guard_bits;
+  if (exponent >= 0 && exponent < 63) [[likely]]
+    return {leading >> (63 - exponent), leading << (exponent + 1) | (rest != 0)};
+  if (exponent == 63) return {leading, rest};
+  if (exponent == -1) return {0, leading | (rest != 0)};
+  signal_if_subnormal(x);
+  return {0, !fp::is_zero(x)};
 }
 
 template <Ties ties>
 VORN_INLINE uint128_t round_magnitude(FixedPoint x, bool negative, Rounding direction) {
-  const bool tie_rises = ties == Ties::away || x.whole % 2 != 0;
-  const uint64_t increment = rounding_increment(~uint64_t{0}, tie_rises, negative, direction);
+  if constexpr (ties == Ties::away) return uint128_t{x.whole} + x.fraction / top_bit;
+  const uint64_t increment = rounding_increment(~uint64_t{0}, x.whole & 1, negative, direction);
   return uint128_t{x.whole} + (x.fraction + increment < increment);
 }
 
@@ -47,7 +51,7 @@ VORN_RARE int64_t large_to_integer(Quad x, Error overflow) {
     const FixedPoint fixed = to_fixed_point(x);
     const Rounding direction = ties == Ties::away ? Rounding::nearest : fp::mxcsr::rounding();
     const uint128_t magnitude = round_magnitude<ties>(fixed, negative, direction);
-    if (magnitude < (uint128_t{1} << 63) + negative) {
+    if (magnitude < top_bit + negative) {
       if (ties == Ties::even && fixed.fraction != 0) fp::raise_inexact();
       return signed_integer(negative, magnitude);
     }
