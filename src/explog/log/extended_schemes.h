@@ -128,7 +128,9 @@ VORN_INLINE libm_k80_pair extended_log1p(long double t, libm_k80_pair parts,
   const long double t2 = t * t;
   const long double curve =
       t2 * fp::horner_strided<1, 2>(t2, series.c) + t * fp::horner_strided<0, 2>(t2, series.c);
-  return {parts.hi * series.slope, curve + parts.lo * series.slope};
+  // Finished here, so that its terms do not crowd the caller's out of the eight registers.
+  const long double rest = fp::opaque(curve + parts.lo * series.slope);
+  return {parts.hi * series.slope, rest};
 }
 
 VORN_INLINE bool is_near_one(const long double& x) {
