@@ -154,7 +154,7 @@ void check_report(const Function& function, const Form& form, const Case& test, 
 
     Values expected_outputs = plain_outputs;
     const std::string expected = observe(mode, [&] {
-      if (!test.report) return 0;
+      if (!test.report) return test.error_number.value_or(0);  // set by the function itself
       const auto [code, kind] = *test.report;
       const auto first = std::ranges::find_if_not(test.inputs, &Kind::is_integer, &Value::kind);
       const Value argument = first->kind == kind ? *first : Value::rounded(first->real(), kind);
