@@ -6,6 +6,7 @@
 #include "quad/engine/constants_tables.h"
 #include "quad/engine/divide.h"
 #include "quad/engine/exception.h"
+#include "quad/engine/kernels.h"
 #include "quad/engine/packing.h"
 #include "quad/engine/polynomial.h"
 #include "quad/engine/value.h"

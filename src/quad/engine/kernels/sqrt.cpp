@@ -1,0 +1,110 @@
+// 1/sqrt(x) grows from 27 bits, by a table of quadratics, to 64 by one step of third order in
+// doubles. From that estimate r, one Newton step gives 1/sqrt(x) = r (3 - r^2 x) / 2, and sqrt(x)
+// as the same with r x for the first r.
+#include "quad/engine/kernel_exports.h"
+#include "quad/engine/kernels.h"
+#include "quad/engine/seed.h"
+
+namespace vorn::ux {
+namespace {
+
+VORN_INLINE double round_to_float(double x) { return static_cast<float>(x); }
+
+// 2^63 / sqrt(v), where v is the fraction, halved if the exponent is odd.
+VORN_INLINE uint64_t reciprocal_root_word(Value x, unsigned odd) {
+  constexpr double sqrt2 = 0x1.6a09e667f3bcdp0;
+  const QuietScope quiet;
+  x.high = fp::opaque(x.high);
+
+  const double d = fp::from_bits((x.high >> 11) + fp::bits(0.25));  // the leading bit carries
+  const auto [a, b, c] = __sqrt_t_table[x.high >> 56 ^ odd << 7];
+  const double estimate = (a * (d * d) + (b * d + c)) * sqrt2;
+
+  // With v_head, y and root of 24 bits each, the products that cancel in 1 - v y^2 are exact.
+  const uint128_t v_bits = x.fraction() >> (51 + odd);
+  const double v_head = to_double(low_of(v_bits >> 53)) * 0x1p-24;
+  const double v_tail = to_double(low_of(v_bits) << 11 >> 11) * 0x1p-77;
+  const double v = v_head + v_tail;
+  const double y = round_to_float(estimate);
+  const double root = round_to_float(v * estimate);
+  const double root_tail = (v_head * y - root) + v_tail * y;
+  const double residual = (1 - root * y) - root_tail * y;
+
+  // y (residual/2 + 3 residual^2/8), with 12 bits below the word's last place.
+  const double correction = (0.875 - (0.375 * v) * (y * y)) * y * residual * 0x1p75;
+  const auto units = static_cast<int64_t>(fp::opaque(truncate(correction)));
+  const uint64_t word = (fp::opaque(truncate(0x1p24 * y)) << 39) + (((units >> 11) + 1) >> 1);
+  if (word >= top_bit) [[likely]]
+    return word;
+  return word >= top_bit / 2 ? top_bit - 1 : ~uint64_t{0};  // just below 1, or wrapped round at 2
+}
+
+enum class Root : uint8_t { reciprocal, direct };
+
+template <Root root>
+VORN_INLINE Value refined(Value x) {
+  constexpr Value three = from_unsigned(3);
+  const int odd = x.exponent & 1;
+  const Value r = {0, 1 - (x.exponent + odd) / 2, reciprocal_root_word(x, odd), 0};
+  const Value rx = multiply(r, x);
+  const Value factor = subtract<Cancellation::kept>(three, multiply(r, rx));
+  return scale(multiply(factor, root == Root::direct ? rx : r), -1);
+}
+
+// In units of the fraction's last place.
+constexpr uint64_t packed_ulp = 1 << guard_bits;
+
+// The root is too close to a binary128 number, or to the midpoint of two, for its error to be
+// ignored. The square of that midpoint decides.
+VORN_RARE Result decide_rounding(Value x, Value root) {
+  Value below = root;
+  below.low -= below.low % packed_ulp;
+  Value midpoint = below;
+  midpoint.low += packed_ulp / 2;
+  const auto [hi, lo] = multiply_exactly(midpoint, midpoint);
+  const Value excess = subtract(subtract(x, hi), lo);
+
+  // (midpoint +- ulp/2)^2 - midpoint^2 = ulp (+-midpoint + ulp/4)
+  const Value leftover = subtract<Cancellation::kept>(scale(excess, Packed::digits - root.exponent),
+                                                      with_sign(midpoint, excess.sign));
+  return {excess.is_negative() ? below : midpoint, leftover.fraction() == packed_ulp / 4};
+}
+
+VORN_INLINE Result prepare_for_packing(Value x, Value root) {
+  // The root is short by less than 12 units, and by more than 8 only where normalising has made it a
+  // multiple of 4. So outside this window it lies on the same side of a midpoint as the true one.
+  constexpr uint64_t doubt = 8;
+  root = normalise(root);
+  if ((root.low + doubt) % (packed_ulp / 2) < 2 * doubt) [[unlikely]]
+    return decide_rounding(x, root);
+  return {root, false};
+}
+
+}  // namespace
+
+Value sqrt(Value x) { return refined<Root::direct>(x); }
+Value reciprocal_sqrt(Value x) { return refined<Root::reciprocal>(x); }
+Result sqrt_for_packing(Value x) { return prepare_for_packing(x, refined<Root::direct>(x)); }
+
+VORN_EXPORT int64_t __xnum_ux_sqrt_evaluation__(const Value* x, int64_t flags, Value* result) {
+  const Value argument = *x;
+  *result = (flags & root::direct) != 0 ? sqrt(argument) : reciprocal_sqrt(argument);
+  if ((flags & root::for_packing) == 0) return 0;
+  const auto [prepared, exact] = prepare_for_packing(argument, *result);
+  *result = prepared;
+  return exact && (flags & root::tells_exactness) != 0;
+}
+
+VORN_EXPORT int64_t __xnum_ux_hypot__(const Value* x, const Value* y, Value* result) {
+  const Value x2 = square(*x);
+  const Value y2 = square(*y);
+  const Value sum = normalise(add(x2, y2));
+  const auto [hypotenuse, exact] = sum.is_zero() ? Result{zero, true} : sqrt_for_packing(sum);
+  *result = hypotenuse;
+
+  // An exact root counts only where the squares are short and close enough for their sum to be so.
+  const int32_t gap = x2.exponent - y2.exponent;
+  return exact && gap > -64 && gap < 64 && (gap >= 0 ? x2 : y2).low == 0;
+}
+
+}  // namespace vorn::ux
