@@ -65,6 +65,32 @@ int __isunorderedq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
 
 /* Roots, remainders and powers */
 
+/* These round to nearest in every rounding direction, and report errors through errno alone. */
+
+vorn_quad __sqrtq(vorn_quad x) VORN_NOTHROW;
+
+/* 1 / sqrt(x) */
+vorn_quad __rsqrtq(vorn_quad x) VORN_NOTHROW;
+
+/* The nearest integer, with halfway cases away from zero. */
+vorn_quad __nintq(vorn_quad x) VORN_NOTHROW;
+
+vorn_quad __fmodq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+vorn_quad __remainderq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+
+/* The same as __remainderq. */
+vorn_quad __dremq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+
+/* *quotient receives the sign of x/y and the low 30 bits of its magnitude, rounded to nearest. */
+vorn_quad __remquoq(vorn_quad x, vorn_quad y, int* quotient) VORN_NOTHROW;
+
+/* x^n, under two names. The error grows with n, by up to an ulp for every 2^11. */
+vorn_quad __powiq(vorn_quad x, int n) VORN_NOTHROW;
+vorn_quad __powi_eq(vorn_quad x, int n) VORN_NOTHROW;
+
+/* x^y with the domain of e^(y ln x): a negative x, 0^0 and inf^0 are invalid. */
+vorn_quad __pow_eq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+
 /* Special functions */
 
 VORN_END_DECLARATIONS

@@ -52,10 +52,14 @@ bool is_special_angle(Class ordinate, Class abscissa) {
 // The magnitude of the angle, where both coordinates are infinite or both are zero.
 Constant angle_of_corner(Class abscissa, bool in_radians) {
   switch (abscissa) {
-    case Class::plus_infinity: return in_radians ? Constant::quarter_pi : Constant::degrees_45;
-    case Class::minus_infinity: return in_radians ? Constant::three_quarters_pi : Constant::degrees_135;
-    case Class::minus_zero: return in_radians ? Constant::pi : Constant::degrees_180;
-    default: return Constant::plus_zero;
+    case Class::plus_infinity:
+      return in_radians ? Constant::quarter_pi : Constant::degrees_45;
+    case Class::minus_infinity:
+      return in_radians ? Constant::three_quarters_pi : Constant::degrees_135;
+    case Class::minus_zero:
+      return in_radians ? Constant::pi : Constant::degrees_180;
+    default:
+      return Constant::plus_zero;
   }
 }
 

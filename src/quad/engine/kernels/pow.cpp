@@ -2,8 +2,9 @@
 //
 // With x = 2^k m and w = (2/ln 2) (m - 1) / (m + 1), log2 x = k + w + w^3 P(w^2). As n can have 15
 // bits, the logarithm needs more than 128. It is held as a head of 64 bits, whose product with y is
-// exact, and a tail. What the head leaves of w is computed anew from an exact remainder. The term in
-// w^3 has only 122 bits, which costs a quarter of an ulp where |w| and |y| are both at their largest.
+// exact, and a tail. What the head leaves of w is computed anew from an exact remainder. The term
+// in w^3 has only 122 bits, which costs a quarter of an ulp where |w| and |y| are both at their
+// largest.
 #include "quad/engine/kernel_exports.h"
 #include "quad/engine/kernels.h"
 #include "quad/engine/kernels/pow_tables.h"

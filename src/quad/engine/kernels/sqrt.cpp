@@ -71,8 +71,8 @@ VORN_RARE Result decide_rounding(Value x, Value root) {
 }
 
 VORN_INLINE Result prepare_for_packing(Value x, Value root) {
-  // The root is short by less than 12 units, and by more than 8 only where normalising has made it a
-  // multiple of 4. So outside this window it lies on the same side of a midpoint as the true one.
+  // The root is short by less than 12 units, and by more than 8 only where normalising has made it
+  // a multiple of 4. So outside this window it lies on the same side of a midpoint as the true one.
   constexpr uint64_t doubt = 8;
   root = normalise(root);
   if ((root.low + doubt) % (packed_ulp / 2) < 2 * doubt) [[unlikely]]
