@@ -72,6 +72,24 @@ VORN_FORMS(float(float)) __libm_pow3o2f, __libm_pow3o2f_ex, __libm_pow3o2f_l9, _
 
 /* Compound interest */
 
+/* (1 + x)^n: what a capital of 1 grows to in n periods at the rate x >= -1. */
+double compound(double x, double n) VORN_NOTHROW;
+VORN_FORMS(double(double, double)) __libm_compound, __libm_compound_ex, __bwr_compound;
+
+float compoundf(float x, float n) VORN_NOTHROW;
+VORN_FORMS(float(float, float)) __libm_compoundf, __libm_compoundf_ex, __bwr_compoundf;
+
+long double compoundl(long double x, long double n) VORN_NOTHROW;
+
+/* (1 - (1 + x)^-n) / x: the present value of n payments of 1 at the rate x >= -1. */
+double annuity(double x, double n) VORN_NOTHROW;
+VORN_FORMS(double(double, double)) __libm_annuity, __libm_annuity_ex, __bwr_annuity;
+
+float annuityf(float x, float n) VORN_NOTHROW;
+VORN_FORMS(float(float, float)) __libm_annuityf, __libm_annuityf_ex, __bwr_annuityf;
+
+long double annuityl(long double x, long double n) VORN_NOTHROW;
+
 VORN_END_DECLARATIONS
 
 #endif

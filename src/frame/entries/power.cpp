@@ -23,3 +23,7 @@ VORN_DISPATCHED(pow3o2, double(double), ex_l9);
 VORN_DISPATCHED(pow3o2f, float(float), ex_l9);
 
 // Compound interest
+VORN_FORWARDED(compound, double(double, double));
+VORN_FORWARDED(compoundf, float(float, float));
+VORN_FORWARDED(annuity, double(double, double));
+VORN_FORWARDED(annuityf, float(float, float));

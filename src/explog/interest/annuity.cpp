@@ -1,0 +1,184 @@
+// (1 - (1 + x)^-n) / x = (1 - 2^y) / x, where y = -n * log2(1 + x). The result has the sign of n.
+//
+// Numerator and quotient are pairs, computed under rounding to nearest with their exponents kept
+// apart. The last sum and the scaling follow the caller's direction.
+#include <vorn/power.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "explog/interest/base2.h"
+#include "explog/interest/scaling.h"
+#include "explog/interest/special_values.h"
+
+namespace vorn::explog::interest {
+namespace {
+
+using Result = Unrounded<double>;
+
+// ln2 with a head of 26 bits and of 27.
+constexpr DoublePair ln2_26 = {0x1.62e42f8p-1, 0x1.be8e7bcd5e4f2p-27};
+constexpr DoublePair ln2_27 = {0x1.62e42fcp-1, 0x1.7d1cf79abc9e4p-28};
+
+// significand * 2^exponent, with 1 <= |significand| < 2.
+struct Decomposed {
+  double significand;
+  int exponent;
+};
+
+VORN_INLINE Decomposed decompose(double x) {
+  const int lift = fp::is_subnormal(x) ? 64 : 0;
+  const double normal = x * fp::pow2(lift);
+  return {fp::with_exponent(normal, 0), fp::exponent(normal) - lift};
+}
+
+// numerator * 2^exponent / x. The head of the quotient has 26 bits.
+VORN_INLINE Result divide(DoublePair numerator, int exponent, double x) {
+  const auto [divisor, x_exponent] = decompose(x);
+  const auto [divisor_hi, divisor_lo] = fp::split_by_clearing<26>(divisor);
+  const double inverse = 1 / divisor;
+  const double hi = fp::clear_low_bits<27>(numerator.hi * inverse);
+  const double remainder = ((numerator.hi - divisor_hi * hi) - divisor_lo * hi) + numerator.lo;
+  return {Result::scaled, {hi, remainder * inverse}, exponent - x_exponent};
+}
+
+// 2^y - 1 for |y| < 2^-7.
+VORN_INLINE DoublePair exp2m1_small(DoublePair y) {
+  const auto [y_hi, y_rest] = fp::split_by_clearing<27>(y.hi);
+  const double slope_lo = fp::horner(y.hi, exp2_series) * y.hi + ln2_27.lo;
+  return {y_hi * ln2_27.hi, y_hi * slope_lo + (y.lo + y_rest) * (slope_lo + ln2_27.hi)};
+}
+
+// 2^y - 1 for 2^-7 <= |y| < 64. Up to 8 bits cancel, so the power is carried to about 68.
+VORN_INLINE DoublePair exp2m1_moderate(DoublePair y) {
+  const auto [m, step, r_rough] = reduce_exp2(y.hi);
+  const auto [r, r_error] = fp::fast_two_sum(r_rough, y.lo);
+  const auto [r_hi, r_rest] = fp::split_by_clearing<27>(r);
+
+  // 2^r = 1 + linear + p, and `head` is 1 + linear to 26 bits.
+  const double linear = r_hi * ln2_26.hi;
+  const double p =
+      (fp::horner(r, exp2_series) * r + ln2_26.lo) * r + (r_rest + r_error) * ln2_26.hi;
+  const double head = fp::clear_low_bits<27>(1 + linear);
+
+  const auto [step_hi, step_rest] = fp::split_by_clearing<26>(step.hi);
+  const double step_lo = step_rest + step.lo;
+  const double tail =
+      ((p * (step_hi + step_lo) + step_lo * linear) + step_lo) + (linear - (head - 1)) * step_hi;
+
+  const double scale = fp::pow2(m);
+  const DoublePair rough = fp::two_sum(head * step_hi * scale, -1.0);
+  const DoublePair fine = fp::two_sum(rough.hi, tail * scale);
+  return {fine.hi, rough.lo + fine.lo};
+}
+
+// -y * ln2 / x, for a y * 2^exponent so small that its square does not count.
+VORN_INLINE Result first_order(DoublePair y, int exponent, double x) {
+  Result result = divide(y, exponent, -x);
+  const auto [hi, lo] = result.value;
+  result.value = {hi * ln2_27.hi, lo * ln2.hi + hi * ln2_27.lo};
+  return result;
+}
+
+Result annuity_by_logarithm(double x, double n) {
+  const Logarithm log = log2_1p(x);
+  const auto [n_significand, n_exponent] = decompose(n);
+  const DoublePair product = multiply(-n_significand, log.value);
+  const DoublePair unscaled = fp::fast_two_sum(product.hi, product.lo);
+  const int exponent = n_exponent + log.exponent;
+
+  const int size = fp::exponent(unscaled.hi) + exponent;  // floor(log2 |y|)
+  if (size < -56) {
+    if (fp::magnitude_below<0x1p-55>(x)) return {Result::scaled, {n_significand, 0}, n_exponent};
+    return first_order(unscaled, exponent, x);
+  }
+  if (size >= 6 && fp::sign_bit(unscaled.hi)) return {Result::reciprocal};
+  if (size >= 11) return {Result::overflowing};
+
+  const DoublePair y = {unscaled.hi * fp::pow2(exponent), unscaled.lo * fp::pow2(exponent)};
+  if (size < 6) return divide(size < -7 ? exp2m1_small(y) : exp2m1_moderate(y), 0, -x);
+  const Power power = exp2_of_pair(y);  // the 1 lies below its precision
+  return divide(fp::fast_two_sum(power.value.hi, power.value.lo), power.exponent, -x);
+}
+
+// t - t^2 * x/2 with t = n * ln(1 + x)/x, for |x| < 2^-8 and |n * x| < 2^-34.
+double annuity_by_series(double x, double n) {
+  constexpr double c[] = {-0x1.5555555555555p-2, 0.25, -0x1.999999999999ap-3, 0x1.5555555555555p-3,
+                          -0x1.2492492492492p-3, 0.125};
+  const DoublePair leading = fp::fast_two_difference(1.0, x * 0.5);
+  const DoublePair factor = {leading.hi, leading.lo - fp::horner(x, c) * x * x};
+
+  if (fp::exponent(x) + fp::exponent(n) < -57) {
+    const auto [significand, exponent] = decompose(n);
+    return scale_sum(multiply<27>(significand, factor), exponent);
+  }
+  const DoublePair product = multiply<27>(n, factor);
+  const DoublePair t = fp::fast_two_sum(product.hi, product.lo);
+  return t.hi + (t.lo - 0.5 * t.hi * t.hi * x);
+}
+
+double finish(const Result& result, double x, double n) {
+  if (result.form == Result::reciprocal) {
+    const double y = 1 / fp::opaque(x);
+    if (fp::is_subnormal(y)) fp::raise_underflow();
+    return y;
+  }
+  if (result.form == Result::overflowing) {
+    fp::raise_overflow();
+    return report(Error::annuity_overflow, fp::copy_sign(fp::infinity<double>, n), x, n);
+  }
+
+  // Beyond these exponents the outcome is the same.
+  const int exponent = std::clamp(result.exponent, -1500, 1500);
+  const double y = scale_sum({fp::opaque(result.value.hi), result.value.lo}, exponent);
+  const bool far_too_large = fp::exponent(result.value.hi) + exponent > 1024;
+  if (fp::is_infinite(y) || far_too_large) return report(Error::annuity_overflow, y, x, n);
+  return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
+}
+
+// Whether |y| > 1024 by the exponents alone, for |x| >= 1/2.
+VORN_INLINE bool is_saturated(double x, double n) {
+  const unsigned halvings = fp::sign_bit(x) ? -fp::exponent(1 + x) : 1;
+  return fp::exponent(n) + static_cast<int>(std::bit_width(halvings)) > 11;
+}
+
+// Whether the result is far below the smallest subnormal, for x >= 1.
+VORN_INLINE bool vanishes(double x, double n) {
+  return fp::magnitude_below<0x1p-58>(n) &&
+         fp::exponent(n) + log2_1p_exponent_bound(x) - fp::exponent(x) <= -1080;
+}
+
+// Whether the result is n to working precision, for |x| < 2^-8.
+VORN_INLINE bool is_interest_negligible(double x, double n) {
+  const int size = fp::exponent(x) + fp::exponent(n);
+  if (fp::magnitude_below<0x1p-70>(x)) return size <= -54;
+  return fp::magnitude_below<0x1p-56>(x) && size < -56;
+}
+
+}  // namespace
+
+VORN_EXPORT double __libm_annuity_ex(double x, double n) {
+  if (!is_regular(x, n)) [[unlikely]]
+    return annuity_special(x, n);
+
+  if (fp::magnitude_below<0x1p-8>(x)) {
+    if (is_interest_negligible(x, n)) {
+      if (fp::is_subnormal(n) && !fp::magnitude_below<0x1p-64>(x)) fp::raise_underflow();
+      return n;
+    }
+    if (!fp::magnitude_below<0x1p-70>(x) && fp::exponent(x) + fp::exponent(n) < -35) {
+      const double y = fp::in_nearest<annuity_by_series>(x, n);
+      return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
+    }
+  } else if (!fp::magnitude_below<0.5>(x) && is_saturated(x, n)) {
+    if (fp::sign_bit(x) == fp::sign_bit(n)) return 1 / x;
+    return report(Error::annuity_overflow, fp::overflow(fp::sign_bit(n)), x, n);
+  } else if (x >= 1 && vanishes(x, n)) {
+    fp::raise_underflow();
+    return report(Error::annuity_underflow, fp::copy_sign(0.0, n), x, n);
+  }
+  return finish(fp::in_nearest<annuity_by_logarithm>(x, n), x, n);
+}
+VORN_ALIAS(__bwr_annuity, __libm_annuity_ex);
+
+}  // namespace vorn::explog::interest

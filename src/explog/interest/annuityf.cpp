@@ -1,0 +1,40 @@
+// (1 - (1 + x)^-n) / x = -(e^t - 1) / x with t = -n * ln(1 + x), in double.
+#include <vorn/exp_log.h>
+#include <vorn/power.h>
+
+#include "explog/interest/special_values.h"
+
+namespace vorn::explog::interest {
+namespace {
+
+VORN_RARE float report_range(float y, float x, float n) {
+  if (fp::is_infinite(y)) return report(Error::annuity_overflow, y, x, n);
+  fp::raise_underflow<float>();
+  return report(Error::annuity_underflow, y, x, n);
+}
+
+template <auto log1p, auto expm1>
+VORN_INLINE float annuityf_by(float x, float n) {
+  if (!is_regular(x, n)) [[unlikely]]
+    return annuity_special(x, n);
+
+  constexpr double overflow_limit = 0x1.62e43p9;  // ln 2^1024, rounded up
+  const double t = -(log1p(x) * n);
+  if (t >= overflow_limit) [[unlikely]]
+    return report(Error::annuity_overflow, fp::overflow<float>(fp::sign_bit(n)), x, n);
+
+  const float y = static_cast<float>(-expm1(t) / x);
+  return fp::is_normal(y) ? y : report_range(y, x, n);
+}
+
+}  // namespace
+
+VORN_EXPORT float __libm_annuityf_ex(float x, float n) {
+  return annuityf_by<__libm_log1p, __libm_expm1>(x, n);
+}
+
+VORN_EXPORT float __bwr_annuityf(float x, float n) {
+  return annuityf_by<__bwr_log1p, __bwr_expm1>(x, n);
+}
+
+}  // namespace vorn::explog::interest

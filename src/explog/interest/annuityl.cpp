@@ -1,0 +1,119 @@
+// (1 - (1 + x)^-n) / x = -(e^w - 1) / x, where w = -n * ln(1 + x). The result has the sign of n.
+//
+// Numerator and quotient are pairs, computed under rounding to nearest with their exponents kept
+// apart. The last sum and the scaling follow the caller's direction.
+#include <vorn/exact.h>
+#include <vorn/power.h>
+
+#include "exact/helpers.h"
+#include "explog/exp/kernels.h"
+#include "explog/interest/scaling.h"
+#include "explog/interest/special_values.h"
+#include "explog/log/kernels.h"
+
+namespace vorn::explog::interest {
+namespace {
+
+using Pair = libm_k80_pair;
+using Result = Unrounded<long double>;
+
+constexpr long double saturation_limit = 0x1.62e42fefa39ef358p14L;  // ln 2^32768
+
+// n * y. The leading product is exact, and the others are added from the smallest up.
+VORN_INLINE Pair multiply(long double n, Pair y) {
+  const auto [n_hi, n_lo] = fp::split_by_clearing<32>(n);
+  const auto [y_hi, y_mid] = fp::split_by_clearing<32>(y.hi);
+  const long double least = n_lo * y_mid + n * y.lo;
+  const long double a = n_hi * y_mid;
+  const long double b = n_lo * y_hi;
+  return fp::fast_two_sum(n_hi * y_hi, fp::abs(a) < fp::abs(b) ? (least + a) + b : (least + b) + a);
+}
+
+// numerator * 2^exponent / x, as a product with the reciprocal.
+Result divide(Pair numerator, int exponent, long double x) {
+  int x_exponent = 0;
+  const long double divisor = __libm_frexpl(x, &x_exponent);
+  const long double inverse = 1 / divisor;
+  const Pair unit = fp::two_product(divisor, inverse);
+  const long double inverse_lo = ((1 - unit.hi) - unit.lo) * inverse;
+
+  const auto [hi, error] = fp::two_product(numerator.hi, inverse);
+  const long double lo = error + (numerator.hi * inverse_lo + numerator.lo * inverse);
+  return {Result::scaled, {hi, lo}, exponent - x_exponent};
+}
+
+// -w / x, where w is too small for its square to count, and perhaps too small to be formed.
+Result first_order(long double x, long double n, Pair log) {
+  int n_exponent = 0;
+  int log_exponent = 0;
+  const long double n_significand = __libm_frexpl(n, &n_exponent);
+  const long double log_hi = __libm_frexpl(log.hi, &log_exponent);
+  const long double log_lo = __libm_internal_ldexpl(log.lo, -log_exponent);
+  return divide(multiply(n_significand, {log_hi, log_lo}), n_exponent + log_exponent, x);
+}
+
+Result annuityl_by_logarithm(long double x, long double n) {
+  const Pair rate = {x, 0};
+  Pair log;
+  __libm_log1pl_k80(&log, &rate);
+
+  const Result saturated = {fp::sign_bit(x) == fp::sign_bit(n) ? Result::reciprocal
+                                                               : Result::overflowing};
+  const int size = fp::exponent(log.hi + log.lo) + fp::exponent(n);
+  if (size >= 15) return saturated;
+  if (size < -80) return first_order(x, n, log);
+
+  // A subnormal logarithm would leave too little in its head.
+  const Pair w =
+      fp::is_subnormal(log.hi) ? multiply(-n * 0x1p-64, {log.hi * 0x1p64, 0}) : multiply(-n, log);
+  if (!fp::magnitude_below<saturation_limit>(w.hi)) return saturated;
+  Pair growth;
+  const int exponent = __libm_expm1l_k80(&growth, &w);
+  return divide(growth, exponent, -x);
+}
+
+// n * (1 - (n + 1) * x/2), for |x| < 2^-57 and |n| < 1.
+long double annuityl_by_series(long double x, long double n) {
+  if (!fp::magnitude_below<0x1p-64L>(n)) return n - 0.5f * n * (n * x + x);
+  if (fp::magnitude_below<0x1p-66L>(x)) return n;
+  const long double lifted = n * 0x1p256;  // so that its product with x cannot underflow
+  return (lifted - 0.5f * lifted * x) * 0x1p-256;
+}
+
+long double scale(Pair value, int exponent) {
+  const long double y = __libm_internal_ldexpl(fp::opaque(value.hi) + value.lo, exponent);
+
+  // A subnormal result that keeps more than 52 bits would suffer from a second rounding. Its head
+  // is cut so short that it scales exactly.
+  if (!fp::is_subnormal(y) || fp::fields(y).significand >> 52 == 0) [[likely]]
+    return y;
+  const auto [head, rest] = fp::split<20>(value.hi);
+  return __libm_internal_ldexpl(head, exponent) + __libm_internal_ldexpl(rest + value.lo, exponent);
+}
+
+long double check_range(long double y, long double x, long double n) {
+  if (fp::is_infinite(y)) return report(Error::annuity_overflow, y, x, n);
+  if (fp::biased_exponent(y) != 0) return y;
+  fp::raise_underflow<long double>();
+  return report(Error::annuity_underflow, y, x, n);
+}
+
+}  // namespace
+
+VORN_EXPORT long double annuityl(long double x, long double n) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(annuityl, x, n);
+  flag_subnormal(x, n);
+  if (!is_regular(x, n)) [[unlikely]]
+    return annuity_special(x, n);
+  if (fp::magnitude_below<0x1p-57L>(x) && fp::magnitude_below<1.0L>(n))
+    return check_range(annuityl_by_series(x, n), x, n);
+
+  const auto [form, value, exponent] =
+      fp::run_in<fp::Mode::x87_nearest, annuityl_by_logarithm>(x, n);
+  if (form == Result::overflowing)
+    return report(Error::annuity_overflow, fp::overflow<long double>(fp::sign_bit(n)), x, n);
+  return check_range(form == Result::reciprocal ? 1 / fp::opaque(x) : scale(value, exponent), x, n);
+}
+
+}  // namespace vorn::explog::interest

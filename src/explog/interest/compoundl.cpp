@@ -1,0 +1,89 @@
+// (1 + x)^n = e^w, where w = n * ln(1 + x), by the extended kernels and under rounding to nearest.
+// Only a result that is known beforehand to be 1 or out of range follows the caller's direction.
+#include <vorn/power.h>
+
+#include "explog/exp/kernels.h"
+#include "explog/interest/scaling.h"
+#include "explog/interest/special_values.h"
+#include "explog/log/kernels.h"
+
+namespace vorn::explog::interest {
+namespace {
+
+using Pair = libm_k80_pair;
+
+constexpr long double overflow_limit = 0x1.62e42fefa39ef358p13L;   // ln 2^16384
+constexpr long double underflow_limit = 0x1.643bfcfe13c57554p13L;  // ln 2^16446
+
+struct Outcome {
+  enum Form : uint8_t { computed, next_to_one, out_of_range } form;
+  long double value = 0;
+};
+
+// n * y, where `rounded` is y.hi + y.lo. The leading product is exact.
+VORN_INLINE Pair multiply(long double n, Pair y, long double rounded) {
+  const long double y_short = fp::clear_low_bits<11>(rounded);
+  const auto [y_hi, y_mid] = fp::split_by_clearing<32>(y_short);
+  const long double y_lo = (y.hi - y_short) + y.lo;
+  const auto [n_hi, n_lo] = fp::split_by_clearing<32>(n);
+  const long double rest =
+      (((y_lo * n_lo + y_lo * n_hi) + n_lo * y_mid) + y_mid * n_hi) + y_hi * n_lo;
+  return fp::fast_two_sum(y_hi * n_hi, rest);
+}
+
+long double exp_of_pair(Pair w) {
+  Pair power;
+  const int k = fp::convert_rounding(__libm_expl_k80(&power, &w));
+  const long double sum = power.hi + power.lo;
+
+  // A subnormal result that keeps most of its bits would suffer from a second rounding. Its head is
+  // cut so short that it scales exactly.
+  const int lost_bits = fp::Format<long double>::min_exponent - (fp::exponent(sum) + k);
+  if (lost_bits < 1 || lost_bits > 20) [[likely]]
+    return scale_in_halves(sum, k);
+  const auto [head, rest] = fp::split<33>(power.hi);
+  return scale_in_halves(head, k) + scale_in_halves(rest + power.lo, k);
+}
+
+Outcome compoundl_to_nearest(long double x, long double n) {
+  const Pair rate = {x, 0};
+  Pair log;
+  __libm_log1pl_k80(&log, &rate);
+  const long double rounded_log = log.hi + log.lo;
+
+  const int size = fp::exponent(rounded_log) + fp::exponent(n);
+  if (size >= 15) return {Outcome::out_of_range};
+  if (size < -75) return {Outcome::next_to_one};
+
+  const Pair w = multiply(n, log, rounded_log);
+  const bool in_range = fp::sign_bit(w.hi) ? fp::magnitude_below<underflow_limit>(w.hi)
+                                           : fp::magnitude_below<overflow_limit>(w.hi);
+  if (!in_range) return {Outcome::out_of_range};
+  return {Outcome::computed, exp_of_pair(w)};
+}
+
+}  // namespace
+
+VORN_EXPORT long double compoundl(long double x, long double n) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(compoundl, x, n);
+  flag_subnormal(x, n);
+  if (!is_regular(x, n)) [[unlikely]]
+    return compound_special(x, n);
+
+  const auto [form, y] = fp::run_in<fp::Mode::x87_nearest, compoundl_to_nearest>(x, n);
+  if (form == Outcome::next_to_one) return fp::opaque(1.0L) + 0x1p-100f;
+  if (form == Outcome::out_of_range) {
+    if (fp::sign_bit(x) == fp::sign_bit(n))
+      return report(Error::compound_overflow, fp::overflow<long double>(), x, n);
+    return report(Error::compound_underflow, fp::underflow<long double>(), x, n);
+  }
+
+  if (fp::is_normal(y)) [[likely]]
+    return y;
+  if (!fp::is_finite(y)) return report(Error::compound_overflow, y, x, n);
+  fp::raise_underflow<long double>();
+  return report(Error::compound_underflow, y, x, n);
+}
+
+}  // namespace vorn::explog::interest

@@ -1,0 +1,42 @@
+// The last step of compound and annuity, whose results can lie anywhere in the range or beyond it.
+#pragma once
+
+#include "fp/fp.h"
+
+namespace vorn::explog::interest {
+
+// x * 2^k in two factors, for |k| up to twice the normal range. If x * 2^(k/2) is normal, there is
+// only one rounding.
+template <class T>
+VORN_INLINE T scale_in_halves(T x, int k) {
+  return x * fp::pow2<T>(k >> 1) * fp::pow2<T>(k - (k >> 1));
+}
+
+// (hi + lo) * 2^k with one rounding, also where it is subnormal. hi lies within 2^100 of 1.
+VORN_INLINE double scale_sum(fp::Pair<double> value, int k) {
+  using Double = fp::Format<double>;
+  const double y = scale_in_halves(value.lo + value.hi, k);
+  if (fp::biased_exponent(y) != 0) [[likely]]
+    return y;
+
+  // The head keeps only the bits that the result has room for, and so scales exactly.
+  const int lost_bits = Double::min_exponent - (fp::exponent(value.hi) + k);
+  if (lost_bits > Double::fraction_bits) return y;
+  const double head = fp::from_bits(fp::bits(value.hi) & fp::shift_left(~uint64_t{0}, lost_bits));
+  const double sum = scale_in_halves(value.lo + (value.hi - head), k) + scale_in_halves(head, k);
+  return fp::copy_sign(sum, head);  // parts that cancel give -0 when rounding downward
+}
+
+// What a computation under rounding to nearest leaves for the caller's direction to finish.
+template <class T>
+struct Unrounded {
+  enum Form : uint8_t {
+    scaled,      // (value.hi + value.lo) * 2^exponent
+    reciprocal,  // 1/x
+    overflowing,
+  } form;
+  fp::Pair<T> value = {};
+  int exponent = 0;
+};
+
+}  // namespace vorn::explog::interest

@@ -1,0 +1,68 @@
+// The arguments for which compound and annuity need no logarithm, in all three formats. x is the
+// rate and n the number of periods.
+#pragma once
+
+#include "fp/fp.h"
+#include "frame/report.h"
+
+namespace vorn::explog::interest {
+
+// Zeros are found by comparing, so that denormals-are-zero cannot lead to 0/0 later.
+template <class T>
+VORN_INLINE bool is_regular(const T& x, const T& n) {
+  return fp::is_finite(x) && fp::is_finite(n) && x > -1 && x != 0 && n != 0;
+}
+
+// The long double forms treat a subnormal argument as an underflow.
+VORN_INLINE void flag_subnormal(const long double& x, const long double& n) {
+  if (fp::is_subnormal(x) || fp::is_subnormal(n)) [[unlikely]]
+    fp::raise_underflow<float>();
+}
+
+// Of two NaNs, the SSE unit would keep whichever the compiler happened to put first.
+template <class T>
+VORN_INLINE T propagate_nan(T x, T n) {
+  const T product = fp::opaque(x * n);
+  return fp::Sse<T> && fp::is_nan(x) ? fp::times_one(x) : product;
+}
+
+// With no periods even a NaN rate does not matter, but in long double it may signal.
+template <class T>
+VORN_INLINE T without_periods(T x, T result) {
+  if (fp::Extended<T> && fp::is_signalling(x)) fp::raise_invalid<T>();
+  return result;
+}
+
+// x < -1, which is an error only for finite arguments.
+template <class T>
+VORN_INLINE T outside_domain(Error error, T x, T n) {
+  const T nan = fp::invalid<T>();
+  return fp::is_finite(x) && fp::is_finite(n) ? report(error, nan, x, n) : nan;
+}
+
+template <class T>
+VORN_RARE T compound_special(T x, T n) {
+  if (n == 0) return without_periods<T>(x, 1);
+  if (fp::is_nan(x) || fp::is_nan(n)) return propagate_nan(x, n);
+  if (x == 0) return 1;
+  if (x < -1) return outside_domain(Error::compound_domain, x, n);
+  if (x == -1 && n < 0 && fp::is_finite(n))
+    return report(Error::compound_pole, fp::pole<T>(), x, n);
+  return fp::sign_bit(x) == fp::sign_bit(n) ? fp::infinity<T> : 0;
+}
+
+template <class T>
+VORN_RARE T annuity_special(T x, T n) {
+  if (n == 0) return without_periods<T>(x, 0);
+  if (fp::is_nan(x) || fp::is_nan(n)) return propagate_nan(x, n);
+  if (x == 0) return n;
+  if (x < -1) return outside_domain(Error::annuity_domain, x, n);
+  if (x == -1 && n > 0 && fp::is_finite(n)) return report(Error::annuity_pole, fp::pole<T>(), x, n);
+  if (fp::sign_bit(x) == fp::sign_bit(n)) return 1 / x;  // (1 + x)^-n is 0
+
+  // (1 + x)^-n is infinite, but an infinite x may keep up with it.
+  if (fp::is_infinite(x) && n >= -1) return n == -1 ? n : -T{0};
+  return fp::copy_sign(fp::infinity<T>, n);
+}
+
+}  // namespace vorn::explog::interest
