@@ -184,7 +184,8 @@ class _Packer:
         assert 0 <= field <= self.mask, f"the exponent step of power {len(self.words)} does not fit"
         shared = 2 * field & ~self.mask
         exact = mpmath.ldexp(abs(x), FRACTION_BITS - exponent)
-        upper = max(int(mpmath.nint((exact - shared) / spacing)) * spacing, 2 ** (FRACTION_BITS - 1))
+        nearest = int(mpmath.nint((exact - shared) / spacing)) * spacing
+        upper = max(nearest, 2 ** (FRACTION_BITS - 1))
         self.words.append(upper | 2 * field | (x < 0))
         self.exponent = exponent
         return mpmath.sign(x) * mpmath.ldexp(upper + shared, exponent - FRACTION_BITS)
@@ -192,7 +193,7 @@ class _Packer:
 
 @dataclass
 class Packed:
-    """Signed coefficients, each with the step to its exponent.  `bits` is the accuracy of its fit."""
+    """Signed coefficients, each with the step to its exponent.  `bits` is the fit's accuracy."""
 
     coefficients: list
     words: list
