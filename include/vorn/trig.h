@@ -8,6 +8,55 @@ VORN_BEGIN_DECLARATIONS
 
 /* Radians, in float and double */
 
+double sin(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_sin, __libm_sin_ex, __libm_sin_e7, __libm_sin_y8, __libm_sin_l9,
+    __libm_sin_z0, __bwr_sin, *__libm_sin_chosen_core_func;
+
+float sinf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_sinf, __libm_sinf_ex, __libm_sinf_e7, __libm_sinf_l9,
+    __libm_sinf_z0, __bwr_sinf, *__libm_sinf_chosen_core_func;
+
+double cos(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_cos, __libm_cos_ex, __libm_cos_e7, __libm_cos_y8, __libm_cos_l9,
+    __libm_cos_z0, __bwr_cos, *__libm_cos_chosen_core_func;
+
+float cosf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_cosf, __libm_cosf_ex, __libm_cosf_e7, __libm_cosf_l9,
+    __libm_cosf_z0, __bwr_cosf, *__libm_cosf_chosen_core_func;
+
+/* The sine and the cosine of one angle. */
+void sincos(double x, double* sine, double* cosine) VORN_NOTHROW;
+VORN_FORMS(void(double, double*, double*)) __libm_sincos, __libm_sincos_ex, __libm_sincos_e7,
+    __bwr_sincos, *__libm_sincos_chosen_core_func;
+
+void sincosf(float x, float* sine, float* cosine) VORN_NOTHROW;
+VORN_FORMS(void(float, float*, float*)) __libm_sincosf, __libm_sincosf_ex, __libm_sincosf_e7,
+    __bwr_sincosf, *__libm_sincosf_chosen_core_func;
+
+double tan(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_tan, __libm_tan_ex, __libm_tan_e7, __libm_tan_l9, __libm_tan_z0,
+    __bwr_tan, *__libm_tan_chosen_core_func;
+
+float tanf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_tanf, __libm_tanf_ex, __libm_tanf_e7, __libm_tanf_l9,
+    __libm_tanf_z0, __bwr_tanf, *__libm_tanf_chosen_core_func;
+
+/* The cotangent, 1 / tan(x). */
+double cot(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_cot, __libm_cot_ex, __bwr_cot;
+
+float cotf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_cotf, __libm_cotf_ex, __bwr_cotf;
+
+/* For an x of any size, bit 0 of mode stores cos(x) in out[0], and bit 1 stores sin(x) in out[1].
+ */
+void __libm_sincos_huge(double out[2], int mode, double x);
+void __libm_sincosf_huge(float out[2], int mode, float x);
+
+/* Likewise, bit 1 of mode stores tan(x) in out[0], and bit 0 stores cot(x) in out[1]. */
+void __libm_tancot_huge(double out[2], int mode, double x);
+void __libm_tancotf_huge(float out[2], int mode, float x);
+
 /* Degrees and multiples of pi, in float and double */
 
 /* Long double */

@@ -3,6 +3,16 @@
 #include "frame/dispatch.h"
 
 // Radians, in float and double
+VORN_DISPATCHED(sin, double(double), ex_e7_y8_l9);
+VORN_DISPATCHED(sinf, float(float), ex_e7_l9);
+VORN_DISPATCHED(cos, double(double), ex_e7_y8_l9);
+VORN_DISPATCHED(cosf, float(float), ex_e7_l9);
+VORN_DISPATCHED(sincos, void(double, double*, double*), ex_e7);
+VORN_DISPATCHED(sincosf, void(float, float*, float*), ex_e7);
+VORN_DISPATCHED(tan, double(double), ex_e7_l9);
+VORN_DISPATCHED(tanf, float(float), ex_e7_l9);
+VORN_FORWARDED(cot, double(double));
+VORN_FORWARDED(cotf, float(float));
 
 // Degrees and multiples of pi, in float and double
 

@@ -1,7 +1,7 @@
 // sin(t + r) = sin t + cos t * r + cos t * (sin r - r) + sin t * (cos r - 1), where t is the
 // multiple of pi/32 nearest to the angle, and so |r| <= pi/64.
 //
-// The first two terms are summed with their rounding errors, and the others are below 2^-9 of the
+// The first two terms are summed with their rounding errors, and the others are below 2^-8 of the
 // result, so the last sum is the only rounding that matters. A cosine is the sine 16 nodes on.
 #pragma once
 

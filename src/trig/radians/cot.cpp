@@ -1,0 +1,59 @@
+// cot x = tan(pi/2 - x), by the double tangent's kernel in both formats. Everything rounds to
+// nearest but the last step: the addition of head and tail for cot, the narrowing for cotf.
+#include <vorn/trig.h>
+
+#include "frame/report.h"
+#include "trig/radians/float_angle.h"
+#include "trig/radians/tangent.h"
+#include "trig/reduce/reduce.h"
+
+namespace vorn::trig {
+namespace {
+
+constexpr double tiny_limit = 0x1p-125;
+
+// For a finite |x| >= tiny_limit.
+template <LowPart low_part>
+VORN_INLINE fp::Pair<double> cot_terms(double x) {
+  if (fp::magnitude_below<tangent_direct_limit>(x)) [[likely]]
+    return tangent<ties_to_even_in_nearest, LowPart::none>({-x, 0}, 1);
+  double remainder[2];
+  const int quadrant = __libm_reduce_pio2d(remainder, -x);
+  return tangent<ties_to_even_in_nearest, low_part>({remainder[0], remainder[1]}, quadrant + 1);
+}
+
+VORN_INLINE double cotf_in_double(float x) {
+  const auto [head, tail] = cot_terms<LowPart::folded>(x);
+  return tail + head;
+}
+
+VORN_RARE double cot_directed(double x) {
+  const auto [head, tail] =
+      fp::call_in<fp::Mode::sse_nearest>(cot_terms<LowPart::by_derivative>, x);
+  return fp::opaque(tail) + head;
+}
+
+// An overflow of the reciprocal is not reported; the pole itself is.
+template <class T>
+VORN_RARE T cot_special(T x) {
+  if (!fp::is_finite(x)) return x * 0;
+  return fp::is_zero(x) ? report(Error::cot_overflow, 1 / x, x) : 1 / x;
+}
+
+}  // namespace
+
+VORN_EXPORT double __libm_cot_ex(double x) {
+  if (!fp::magnitude_in<tiny_limit, fp::infinity<double>>(x)) return cot_special(x);
+  if (fp::is_directed()) return cot_directed(x);
+  const auto [head, tail] = cot_terms<LowPart::by_derivative>(x);
+  return tail + head;
+}
+VORN_ALIAS(__bwr_cot, __libm_cot_ex);
+
+VORN_EXPORT float __libm_cotf_ex(float x) {
+  if (!fp::magnitude_in<tiny_limit, fp::infinity<float>>(x)) return cot_special(x);
+  return narrowed_from_nearest<cotf_in_double>(x);
+}
+VORN_ALIAS(__bwr_cotf, __libm_cotf_ex);
+
+}  // namespace vorn::trig
