@@ -3,6 +3,9 @@
 #include "frame/dispatch.h"
 
 // Exponentials and hyperbolic functions
+VORN_DISPATCHED_ALONE(__expq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__exp2q, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__exp10q, vorn_quad(vorn_quad), ex_e7);
 
 // Logarithms and inverse hyperbolic functions
 
