@@ -146,8 +146,9 @@ def float_fit_row(j):
 fits = [double_fit_row(j) for j in range(128)]
 assert literals(fits[1][0]) == "0x1.921fb54442d18p-6 0x1.1a62633145c07p-60"
 assert agree(fits[1][1], "0x1.000d29a30c7cfp0 0x1.b3686b7f13918p-58", 16)
-assert agree(fits[0][2][1::2], "0x1.5555555555555p-2 0x1.1111111111465p-3 0x1.ba1ba17daa182p-5", 22)
-assert agree(fits[64][2][2::2], "0x1.5555555555559p-2 0x1.6c16c16a7088bp-6 0x1.1568cf5478c46p-9", 14)
+at_zero, at_pole = fits[0][2][1::2], fits[64][2][2::2]
+assert agree(at_zero, "0x1.5555555555555p-2 0x1.1111111111465p-3 0x1.ba1ba17daa182p-5", 22)
+assert agree(at_pole, "0x1.5555555555559p-2 0x1.6c16c16a7088bp-6 0x1.1568cf5478c46p-9", 14)
 
 float_fits = [float_fit_row(j) for j in range(32)]
 at_zero, at_pole = float_fits[0][1][::2], float_fits[16][1][1::2]
