@@ -118,7 +118,7 @@ VORN_INLINE auto horner([[maybe_unused]] auto x, auto first, auto... rest) {
   if constexpr (sizeof...(rest) == 0)
     return first;
   else
-    return fma_greater(horner(x, rest...), x, first);
+    return fma_greater(pair::horner(x, rest...), x, first);
 }
 
 // Word by word: exact if the factor is a power of two.
