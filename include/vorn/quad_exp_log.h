@@ -23,6 +23,34 @@ VORN_FORMS(vorn_quad(vorn_quad)) __libm___exp10q_ex, __libm___exp10q_e7,
 
 /* Logarithms and inverse hyperbolic functions */
 
+vorn_quad __logq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___logq_ex, __libm___logq_e7,
+    *__libm___logq_chosen_core_func;
+
+vorn_quad __log2q(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___log2q_ex, __libm___log2q_e7,
+    *__libm___log2q_chosen_core_func;
+
+vorn_quad __log10q(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___log10q_ex, __libm___log10q_e7,
+    *__libm___log10q_chosen_core_func;
+
+vorn_quad __log1pq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___log1pq_ex, __libm___log1pq_e7,
+    *__libm___log1pq_chosen_core_func;
+
+vorn_quad __asinhq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___asinhq_ex, __libm___asinhq_e7,
+    *__libm___asinhq_chosen_core_func;
+
+vorn_quad __acoshq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___acoshq_ex, __libm___acoshq_e7,
+    *__libm___acoshq_chosen_core_func;
+
+vorn_quad __atanhq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___atanhq_ex, __libm___atanhq_e7,
+    *__libm___atanhq_chosen_core_func;
+
 /* Powers and roots */
 
 VORN_END_DECLARATIONS

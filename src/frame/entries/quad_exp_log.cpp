@@ -8,5 +8,12 @@ VORN_DISPATCHED_ALONE(__exp2q, vorn_quad(vorn_quad), ex_e7);
 VORN_DISPATCHED_ALONE(__exp10q, vorn_quad(vorn_quad), ex_e7);
 
 // Logarithms and inverse hyperbolic functions
+VORN_DISPATCHED_ALONE(__logq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__log2q, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__log10q, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__log1pq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__asinhq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__acoshq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__atanhq, vorn_quad(vorn_quad), ex_e7);
 
 // Powers and roots
