@@ -21,6 +21,27 @@ vorn_quad __exp10q(vorn_quad x) VORN_NOTHROW;
 VORN_FORMS(vorn_quad(vorn_quad)) __libm___exp10q_ex, __libm___exp10q_e7,
     *__libm___exp10q_chosen_core_func;
 
+vorn_quad __expm1q(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___expm1q_ex, __libm___expm1q_e7,
+    *__libm___expm1q_chosen_core_func;
+
+vorn_quad __sinhq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___sinhq_ex, __libm___sinhq_e7,
+    *__libm___sinhq_chosen_core_func;
+
+vorn_quad __coshq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___coshq_ex, __libm___coshq_e7,
+    *__libm___coshq_chosen_core_func;
+
+/* Stores sinh x and then cosh x. */
+void __sinhcoshq(vorn_quad x, vorn_quad* sinh_x, vorn_quad* cosh_x) VORN_NOTHROW;
+VORN_FORMS(void(vorn_quad, vorn_quad*, vorn_quad*)) __libm___sinhcoshq_ex, __libm___sinhcoshq_e7,
+    *__libm___sinhcoshq_chosen_core_func;
+
+vorn_quad __tanhq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___tanhq_ex, __libm___tanhq_e7,
+    *__libm___tanhq_chosen_core_func;
+
 /* Logarithms and inverse hyperbolic functions */
 
 vorn_quad __logq(vorn_quad x) VORN_NOTHROW;

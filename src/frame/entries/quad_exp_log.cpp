@@ -6,6 +6,11 @@
 VORN_DISPATCHED_ALONE(__expq, vorn_quad(vorn_quad), ex_e7);
 VORN_DISPATCHED_ALONE(__exp2q, vorn_quad(vorn_quad), ex_e7);
 VORN_DISPATCHED_ALONE(__exp10q, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__expm1q, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__sinhq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__coshq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__sinhcoshq, void(vorn_quad, vorn_quad*, vorn_quad*), ex_e7);
+VORN_DISPATCHED_ALONE(__tanhq, vorn_quad(vorn_quad), ex_e7);
 
 // Logarithms and inverse hyperbolic functions
 VORN_DISPATCHED_ALONE(__logq, vorn_quad(vorn_quad), ex_e7);
