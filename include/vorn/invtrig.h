@@ -8,6 +8,66 @@ VORN_BEGIN_DECLARATIONS
 
 /* Arcsine and arccosine */
 
+double asin(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_asin, __libm_asin_ex, __libm_asin_l9, __libm_asin_z0, __bwr_asin,
+    *__libm_asin_chosen_core_func;
+
+float asinf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_asinf, __libm_asinf_ex, __libm_asinf_e7, __libm_asinf_l9,
+    __libm_asinf_z0, __bwr_asinf, *__libm_asinf_chosen_core_func;
+
+long double asinl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_asinl, __libm_asinl_ex;
+
+double acos(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_acos, __libm_acos_ex, __libm_acos_l9, __libm_acos_z0, __bwr_acos,
+    *__libm_acos_chosen_core_func;
+
+float acosf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_acosf, __libm_acosf_ex, __libm_acosf_e7, __libm_acosf_l9,
+    __libm_acosf_z0, __bwr_acosf, *__libm_acosf_chosen_core_func;
+
+long double acosl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_acosl, __libm_acosl_ex;
+
+/* The arcsine in degrees, from -90 to 90. */
+double asind(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_asind, __libm_asind_ex, __libm_asind_e7, __bwr_asind,
+    *__libm_asind_chosen_core_func;
+
+float asindf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_asindf, __libm_asindf_ex, __bwr_asindf;
+
+long double asindl(long double x) VORN_NOTHROW;
+
+/* The arccosine in degrees, from 0 to 180. */
+double acosd(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_acosd, __libm_acosd_ex, __libm_acosd_e7, __bwr_acosd,
+    *__libm_acosd_chosen_core_func;
+
+float acosdf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_acosdf, __libm_acosdf_ex, __bwr_acosdf;
+
+long double acosdl(long double x) VORN_NOTHROW;
+
+/* asin(x) / pi */
+double asinpi(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_asinpi, __libm_asinpi_ex, __libm_asinpi_l9, __bwr_asinpi,
+    *__libm_asinpi_chosen_core_func;
+
+float asinpif(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_asinpif, __libm_asinpif_ex, __libm_asinpif_l9, __bwr_asinpif,
+    *__libm_asinpif_chosen_core_func;
+
+/* acos(x) / pi */
+double acospi(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_acospi, __libm_acospi_ex, __libm_acospi_l9, __bwr_acospi,
+    *__libm_acospi_chosen_core_func;
+
+float acospif(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_acospif, __libm_acospif_ex, __libm_acospif_l9, __bwr_acospif,
+    *__libm_acospif_chosen_core_func;
+
 /* Arctangent */
 
 double atan(double x) VORN_NOTHROW;

@@ -3,6 +3,20 @@
 #include "frame/dispatch.h"
 
 // Arcsine and arccosine
+VORN_DISPATCHED(asin, double(double), ex_l9);
+VORN_DISPATCHED(asinf, float(float), ex_e7_l9);
+VORN_FORWARDED(asinl, long double(long double));
+VORN_DISPATCHED(acos, double(double), ex_l9);
+VORN_DISPATCHED(acosf, float(float), ex_e7_l9);
+VORN_FORWARDED(acosl, long double(long double));
+VORN_DISPATCHED(asind, double(double), ex_e7);
+VORN_FORWARDED(asindf, float(float));
+VORN_DISPATCHED(acosd, double(double), ex_e7);
+VORN_FORWARDED(acosdf, float(float));
+VORN_DISPATCHED(asinpi, double(double), ex_l9);
+VORN_DISPATCHED(asinpif, float(float), ex_l9);
+VORN_DISPATCHED(acospi, double(double), ex_l9);
+VORN_DISPATCHED(acospif, float(float), ex_l9);
 
 // Arctangent
 VORN_DISPATCHED(atan, double(double), ex_e7_l9);

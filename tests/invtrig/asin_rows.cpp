@@ -1,0 +1,74 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+Real asin_in_degrees(const Real& x) { return compute(mpfr_asinu, x, 360UL); }
+Real acos_in_degrees(const Real& x) { return compute(mpfr_acosu, x, 360UL); }
+
+// 1 - |x| from every binade.
+Reals near_either_end(Random& random) {
+  const Real x = 1 - scaled(1 + random.fraction(), -random.between(2, 64));
+  return {random.coin() ? x : -x};
+}
+
+// The whole domain, and both sides of the points at which some variant changes its method.
+std::vector<Region> regions_with(std::initializer_list<Real> thresholds) {
+  std::vector<Region> regions = {uniform(-1, 1),       uniform(0.5, 1),
+                                 signed_binades(0, 1), signed_binades(0x1p-80, 1),
+                                 near_either_end,      beside(1)};
+  for (const Real& threshold : thresholds) {
+    regions.emplace_back(beside(threshold));
+    regions.emplace_back(beside(-threshold));
+  }
+  return regions;
+}
+
+Function row(const char* name, Signature signature, const char* variants, Reference reference,
+             std::vector<Region> regions, double bound, double directed_bound) {
+  return {.name = name,
+          .signature = signature,
+          .variants = variants,
+          .reference = reference,
+          .regions = regions,
+          .bound = bound,
+          .directed_bound = directed_bound,
+          .timed = {uniform(-1, 1)},
+          .samples = 500};
+}
+
+const Signature of_float = signature<float(float)>();
+const Signature of_double = signature<double(double)>();
+const Signature of_extended = signature<long double(long double)>();
+
+const auto radians = regions_with({0x1.8p-9, 0x1p-4, 0x1.6cp-1, 0x1.bbp-1, 0x1.fcp-1, 0x1.fep-1});
+const auto radiansf = regions_with({0x1p-12, 0x1p-6, 0.5, 0x1.6cp-1, 0.8, 0.9375});
+const auto radiansl = regions_with({0x1p-18, 0x1p-12, 0x1p-7, 0.25, 0.5, 0.875});
+const auto degrees = regions_with(
+    {0x1.1df4p-1028, 0x1p-7, 0x1p-5, 0x1p-4, 0.5, 0x1.bbp-1, 0x1.fp-1, 0x1.fcp-1, 0x1.ffp-1});
+const auto degreesf = regions_with({0.5, 0x1.34p-1});
+const auto degreesl = regions_with({0x1p-16393L, 0x1p-16388L, 0.5, 0x1.34p-1});
+const auto half_turns = regions_with({0x1.92p-1021, 0x1p-7, 0x1.6a09ep-1, 0x1.6cp-1});
+const auto half_turnsf = regions_with({0.5});
+
+const Rows rows = {
+    row("asin", of_double, "ex l9 z0 bwr", mpfr_asin, radians, 0.54, 1.03),
+    row("acos", of_double, "ex l9 z0 bwr", mpfr_acos, radians, 0.55, 1.04),
+    row("asinf", of_float, "ex e7 l9 z0 bwr", mpfr_asin, radiansf, 0.54, 1.02),
+    row("acosf", of_float, "ex e7 l9 z0 bwr", mpfr_acos, radiansf, 0.54, 1.02),
+    row("asinl", of_extended, "ex", mpfr_asin, radiansl, 0.505, 1.24),
+    row("acosl", of_extended, "ex", mpfr_acos, radiansl, 0.505, 1.02),
+    row("asind", of_double, "ex e7 bwr", asin_in_degrees, degrees, 0.55, 1.05),
+    row("acosd", of_double, "ex e7 bwr", acos_in_degrees, degrees, 0.54, 1.05),
+    row("asindf", of_float, "ex bwr", asin_in_degrees, degreesf, 0.56, 1.12),
+    row("acosdf", of_float, "ex bwr", acos_in_degrees, degreesf, 0.54, 1.04),
+    row("asindl", of_extended, "", asin_in_degrees, degreesl, 0.53, 1.09),
+    row("acosdl", of_extended, "", acos_in_degrees, degreesl, 0.53, 1.05),
+    row("asinpi", of_double, "ex l9 bwr", mpfr_asinpi, half_turns, 0.54, 1.04),
+    row("acospi", of_double, "ex l9 bwr", mpfr_acospi, half_turns, 0.55, 1.26),
+    row("asinpif", of_float, "ex l9 bwr", mpfr_asinpi, half_turnsf, 0.51, 1.01),
+    row("acospif", of_float, "ex l9 bwr", mpfr_acospi, half_turnsf, 0.51, 1.01),
+};
+
+}  // namespace
+}  // namespace vorn::test
