@@ -93,6 +93,16 @@ vorn_quad __pow_eq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
 
 /* Special functions */
 
+/* These too round to nearest in every rounding direction, and report errors through errno alone. */
+
+/* Bessel functions of the first and the second kind. The time of the last two grows with n. */
+vorn_quad __j0q(vorn_quad x) VORN_NOTHROW;
+vorn_quad __j1q(vorn_quad x) VORN_NOTHROW;
+vorn_quad __y0q(vorn_quad x) VORN_NOTHROW;
+vorn_quad __y1q(vorn_quad x) VORN_NOTHROW;
+vorn_quad __jnq(int n, vorn_quad x) VORN_NOTHROW;
+vorn_quad __ynq(int n, vorn_quad x) VORN_NOTHROW;
+
 VORN_END_DECLARATIONS
 
 #endif

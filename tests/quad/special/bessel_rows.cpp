@@ -1,0 +1,110 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+Real amplitude(const Real& x) { return compute(mpfr_sqrt, 2 / (pi() * abs(x))); }
+
+// Close to a zero of the asymptotic form, the error is absolute.
+Real beyond_the_pieces(const Reals& in, const Reals&) {
+  return abs(in[0]) > 22.7 ? amplitude(in[0]) / 16 : 0;
+}
+
+// So it is wherever the recurrence's terms oscillate.
+Real where_oscillating(const Reals& in, const Reals&) {
+  return abs(in[1]) > abs(in[0]) ? amplitude(in[1]) : 0;
+}
+
+// The whole range, and the neighbourhoods of some zeros and ends of pieces.
+std::vector<Region> regions_with(const Range& binades, std::initializer_list<const char*> points) {
+  std::vector<Region> regions = {uniform(0, 4), uniform(0, 12), uniform(12, 33), uniform(33, 1000),
+                                 binades};
+  for (const char* point : points) regions.emplace_back(beside(Real(point)));
+  return regions;
+}
+
+// x between half the order and a little beyond it.
+Reals near_transition(Random& random) {
+  const int64_t n = random.between(100, 600);
+  return {n, n * (0.45 + 0.6 * random.fraction())};
+}
+
+// x such that the result is near an end of the range: (e x / 2n)^n is about 2^-16400.
+Reals near_range_limit(Random& random) {
+  const int64_t n = random.between(2, 1500);
+  return {n, 0.7358 * n * compute(mpfr_exp2, (200 * random.fraction() - 16540) / n)};
+}
+
+const Rows rows = {
+    {.name = "__j0q",
+     .signature = signature<Quad(Quad)>(),
+     .reference = mpfr_j0,
+     .regions = regions_with(all_finite(), {"2.404825557695772768621631879326454643",
+                                            "21.21163662987925895907839335052630683",
+                                            "3.8317059702075125", "22.760084380592772"}),
+     .bound = 0.51,
+     .directed_bound = 0.51,
+     .scale = beyond_the_pieces,
+     .timed = {uniform(0, 30)}},
+    {.name = "__j1q",
+     .signature = signature<Quad(Quad)>(),
+     .reference = mpfr_j1,
+     .regions = regions_with(all_finite(), {"3.831705970207512315614435886308160767",
+                                            "22.76008438059277189805300515218225759",
+                                            "1.8411837813406593", "24.311326857210776"}),
+     .bound = 0.62,
+     .directed_bound = 0.62,
+     .scale = beyond_the_pieces,
+     .timed = {uniform(0, 30)}},
+    {.name = "__y0q",
+     .signature = signature<Quad(Quad)>(),
+     .reference = mpfr_y0,
+     .regions = regions_with(
+         all_positive(),
+         {"0.8935769662791675215848871020583382412", "3.957678419314857868375677186917401281",
+          "0.86536863997657543", "2.1971413260310171", "24.331942571356912"}),
+     .bound = 0.98,
+     .directed_bound = 0.98,
+     .scale = beyond_the_pieces,
+     .timed = {uniform(0, 30)}},
+    {.name = "__y1q",
+     .signature = signature<Quad(Quad)>(),
+     .reference = mpfr_y1,
+     .regions = regions_with(
+         all_positive(),
+         {"2.197141326031017035149033562698966273", "11.74915483083988124339942193992235071",
+          "1.807466429236986", "3.6830228565851777", "22.738034717396328"}),
+     .bound = 0.82,
+     .directed_bound = 0.82,
+     .scale = beyond_the_pieces,
+     .timed = {uniform(0, 30)}},
+    {.name = "__jnq",
+     .signature = signature<Quad(int, Quad)>(),
+     .reference = mpfr_jn,
+     .regions = {{integers(-30, 30), uniform(-40, 40)},
+                 {integers(-5, 5), all_finite()},
+                 near_transition,
+                 near_range_limit},
+     .bound = 0.7,
+     .directed_bound = 0.7,
+     .scale = where_oscillating,
+     .timed = {integers(2, 10), uniform(0, 30)},
+     .samples = 300,
+     .largest_order = 2000},
+    {.name = "__ynq",
+     .signature = signature<Quad(int, Quad)>(),
+     .reference = mpfr_yn,
+     .regions = {{integers(-30, 30), uniform(0, 40)},
+                 {integers(-5, 5), all_positive()},
+                 near_transition,
+                 near_range_limit},
+     .bound = 1,
+     .directed_bound = 1,
+     .scale = where_oscillating,
+     .timed = {integers(2, 10), uniform(0, 30)},
+     .samples = 50,
+     .largest_order = 2000},
+};
+
+}  // namespace
+}  // namespace vorn::test
