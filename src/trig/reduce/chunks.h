@@ -19,6 +19,13 @@ struct Reduced {
   Remainder remainder;
 };
 
+// The form in which the exported reductions answer.
+VORN_INLINE int store(double out[2], const Reduced<fp::Pair<double>>& reduced) {
+  out[0] = reduced.remainder.hi;
+  out[1] = reduced.remainder.lo;
+  return reduced.count;
+}
+
 // The count's low bits, wrapping if they must.
 VORN_INLINE int count_from(int64_t whole, int offset) { return static_cast<int>(whole + offset); }
 
@@ -93,22 +100,22 @@ VORN_INLINE ChunkProducts<double> products_from(const double* first, double x) {
   return {fp::split_by_clearing<27>(fp::add_to_exponent(fp::abs(x), -200)), first};
 }
 
-// The octants in |x| >= 2^30.
+// The octants in |x| >= 2^29.
 VORN_INLINE Reduced<fp::Pair<double>> count_octants(const double (&table)[50], double x,
                                                     int offset) {
-  const unsigned excess = fp::exponent(x) - 30;
+  const int excess = fp::exponent(x) - 30;
   ChunkProducts products = products_from(&table[excess / 25], x);
-  const fp::Pair leading = products.take_leading(37 - static_cast<int>(excess % 25));
+  const fp::Pair leading = products.take_leading(37 - excess % 25);
   return count_octants(products, leading, offset);
 }
 
 // A table for long double holds a 0 and then chunks of 31 bits, times 2^217. These are the octants
-// in x >= 2^30. One more chunk is skipped every 31 binades from 2^origin on.
+// in |x| >= 2^30. One more chunk is skipped every 31 binades from 2^origin on.
 template <int origin>
 VORN_INLINE Reduced<fp::Pair<long double>> count_octants(const long double (&table)[537],
-                                                         long double x, int offset) {
+                                                         const long double& x, int offset) {
   const int excess = fp::exponent(x) - origin;
-  ChunkProducts<long double> products{fp::split_by_clearing<32>(x * 0x1p-217), &table[excess / 31]};
+  ChunkProducts<long double> products{fp::split_by_clearing<32>(fp::abs(x) * 0x1p-217), &table[excess / 31]};
   fp::Pair<long double> leading{0, 0};
   if (excess % 31 >= 17) leading = products.take_leading(24);
   return count_octants(products, leading, offset);

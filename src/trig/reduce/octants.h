@@ -1,4 +1,4 @@
-// x + offset * u = (count + count % 2) * u + remainder (mod 8u) for a long double x >= 0, where u
+// |x| + offset * u = (count + count % 2) * u + remainder (mod 8u) for a long double x, where u
 // is the size of an octant: pi/4, or pi/(4c) if the angle is c * x. The remainder is a pair of
 // doubles, in the unit of x. The x87 must be at 64-bit precision.
 //
@@ -18,6 +18,9 @@ struct ExtendedOctant {
   fp::Pair<double> size;  // with a head of 31 bits
   const long double (&reciprocal_chunks)[537];
   int chunk_origin;  // one more chunk is skipped every 31 binades from this exponent on
+  // The first difference is split, and this many bits go to its tail. Beside a multiple of u the
+  // head must hold all of it, or the two would cancel.
+  int tail_bits;
 };
 
 inline constexpr ExtendedOctant extended_radian_octant = {
@@ -28,19 +31,28 @@ inline constexpr ExtendedOctant extended_radian_octant = {
     .size = {0x1.921fb544p-1, 0x1.0b4611a626331p-35},
     .reciprocal_chunks = four_over_pi_by_31,
     .chunk_origin = 34,
+    .tail_bits = 32,
 };
 
 // x - n * (the sum of the pieces)
-template <std::size_t count>
+template <int tail_bits, std::size_t count>
 VORN_INLINE fp::Pair<long double> subtract_multiple(long double x, long double n,
                                                     const double (&pieces)[count]) {
-  fp::Pair rest = fp::split_by_multiple<32>(x - n * pieces[0]);
+  fp::Pair rest = fp::split_by_multiple<tail_bits>(x - n * pieces[0]);
 #pragma GCC unroll 4
   for (std::size_t i = 1; i < count; ++i) {
     const auto [difference, error] = fp::fast_two_difference(rest.hi, n * pieces[i]);
     rest = {difference, rest.lo + error};
   }
   return rest;
+}
+
+// |x| - n * u, for |x| < 2^30.
+template <const ExtendedOctant& octant>
+VORN_INLINE fp::Pair<long double> subtract_octants(const long double& x, long double n) {
+  if (fp::magnitude_below<0x1p17>(x)) [[likely]]
+    return subtract_multiple<octant.tail_bits>(fp::abs(x), n, octant.pieces_below_2p17);
+  return subtract_multiple<octant.tail_bits>(fp::abs(x), n, octant.pieces_below_2p30);
 }
 
 // The head has at most 52 bits, so a double holds it exactly.
@@ -57,12 +69,10 @@ VORN_INLINE Reduced<fp::Pair<double>> reduce_by_octants(const long double& x, in
     return {count, to_doubles(octants_to_angle(rest, octant.size))};
   }
 
-  const int64_t whole = whole_part(x * octant.reciprocal);
+  const int64_t whole = whole_part(fp::abs(x) * octant.reciprocal);
   const int count = count_from(whole, offset);
   const auto n = static_cast<long double>(whole + (count & 1));
-  if (fp::magnitude_below<0x1p17>(x))
-    return {count, to_doubles(subtract_multiple(x, n, octant.pieces_below_2p17))};
-  return {count, to_doubles(subtract_multiple(x, n, octant.pieces_below_2p30))};
+  return {count, to_doubles(subtract_octants<octant>(x, n))};
 }
 
 }  // namespace vorn::trig

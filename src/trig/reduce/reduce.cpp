@@ -12,12 +12,6 @@ namespace {
 
 constexpr double quarter_pi = 0x1.921fb54442d18p-1;
 
-int store(double out[2], const Reduced<fp::Pair<double>>& reduced) {
-  out[0] = reduced.remainder.hi;
-  out[1] = reduced.remainder.lo;
-  return reduced.count;
-}
-
 // x >= 2^29. The errors of the sums that hold the integer part are kept. After that, a partial sum
 // is rounded only if it is large against the products still to come.
 Reduced<double> reduce_huge(double x, int offset) {
