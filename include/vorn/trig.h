@@ -61,6 +61,36 @@ void __libm_tancotf_huge(float out[2], int mode, float x);
 
 /* Long double */
 
+long double sinl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_sinl, __libm_sinl_ex;
+
+long double cosl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_cosl, __libm_cosl_ex;
+
+/* The sine and the cosine of one angle. */
+void sincosl(long double x, long double* sine, long double* cosine) VORN_NOTHROW;
+VORN_FORMS(void(long double, long double*, long double*)) __libm_sincosl, __libm_sincosl_ex;
+
+long double tanl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_tanl, __libm_tanl_ex;
+
+/* The cotangent. */
+long double cotl(long double x) VORN_NOTHROW;
+
+/* The same five for an angle in degrees. They round to nearest in every mode. */
+
+long double sindl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_sindl, __libm_sindl_ex;
+
+long double cosdl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_cosdl, __libm_cosdl_ex;
+
+void sincosdl(long double x, long double* sine, long double* cosine) VORN_NOTHROW;
+VORN_FORMS(void(long double, long double*, long double*)) __libm_sincosdl, __libm_sincosdl_ex;
+
+long double tandl(long double x) VORN_NOTHROW;
+long double cotdl(long double x) VORN_NOTHROW;
+
 VORN_END_DECLARATIONS
 
 #endif

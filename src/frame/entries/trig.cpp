@@ -17,3 +17,10 @@ VORN_FORWARDED(cotf, float(float));
 // Degrees and multiples of pi, in float and double
 
 // Long double
+VORN_FORWARDED(sinl, long double(long double));
+VORN_FORWARDED(cosl, long double(long double));
+VORN_FORWARDED(sincosl, void(long double, long double*, long double*));
+VORN_FORWARDED(tanl, long double(long double));
+VORN_FORWARDED(sindl, long double(long double));
+VORN_FORWARDED(cosdl, long double(long double));
+VORN_FORWARDED(sincosdl, void(long double, long double*, long double*));

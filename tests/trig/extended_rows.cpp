@@ -1,0 +1,129 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+constexpr long double min_normal = fp::min_normal<long double>;
+
+// The arguments nearest to the zeros and poles, in each range of the reduction.
+Reals nearest_to_quadrants(Random& random) {
+  return {pi() / (random.coin() ? 2 : -2) * random.between(1, 1L << random.between(1, 40))};
+}
+
+Reals beside_a_node(Random& random) {
+  return {beside(pi() / 64 * random.between(1, 64)).draw<long double>(random)};
+}
+
+Reals beside_right_angles(Random& random) {
+  return {(random.coin() ? 90 : -90) * random.between(1, 1L << random.between(1, 30)) +
+          signed_binades(0x1p-60, 1).draw<long double>(random)};
+}
+
+const std::vector<Region> radian_regions = {
+    uniform(-10, 10),
+    all_finite(),
+    signed_binades(0x1p-14, 0x1p-3),
+    signed_binades(0x1p-80, 0x1p-14),
+    signed_binades(1, 0x1p70),
+    beside(pi() / 4),
+    beside(pi() / 2),
+    beside(0x1p-5),
+    beside(0x1p17),
+    beside(0x1p30),
+    nearest_to_quadrants,
+    beside_a_node,
+};
+
+// In the lowest binades, some results are rounded twice.
+std::vector<Region> degree_regions(double tiny_allowance = 0) {
+  return {uniform(-400, 400),
+          signed_binades(0x1p-70, 0x1p80),
+          signed_binades(scaled(min_normal, 7), fp::max_finite<long double>),
+          beside(45),
+          beside(0x1p63),
+          beside(0x1p-5600L),
+          beside(0x1p-16350L),
+          beside_right_angles,
+          Region(signed_binades(0, scaled(min_normal, 7))).allowing(tiny_allowance)};
+}
+
+Real sin_of_degrees(const Real& x) { return compute(mpfr_sinu, x, 360UL); }
+Real cos_of_degrees(const Real& x) { return compute(mpfr_cosu, x, 360UL); }
+Real tan_of_degrees(const Real& x) { return compute(mpfr_tanu, x, 360UL); }
+Real cot_of_degrees(const Real& x) { return 1 / tan_of_degrees(x); }
+
+using Unary = long double(long double);
+using Both = void(long double, long double*, long double*);
+
+const Rows rows = {
+    {.name = "sinl",
+     .signature = signature<Unary>(),
+     .variants = "ex",
+     .reference = mpfr_sin,
+     .regions = radian_regions,
+     .bound = 0.505,
+     .directed_bound = 1.01},
+    {.name = "cosl",
+     .signature = signature<Unary>(),
+     .variants = "ex",
+     .reference = mpfr_cos,
+     .regions = radian_regions,
+     .bound = 0.505,
+     .directed_bound = 1.01},
+    {.name = "sincosl",
+     .signature = signature<Both>(),
+     .variants = "ex",
+     .reference = [](const Reals& x) { return Reals{compute(mpfr_sin, x[0]), compute(mpfr_cos, x[0])}; },
+     .regions = radian_regions,
+     .bound = 0.505,
+     .directed_bound = 1.01},
+    {.name = "tanl",
+     .signature = signature<Unary>(),
+     .variants = "ex",
+     .reference = mpfr_tan,
+     .regions = radian_regions,
+     .bound = 0.505,
+     .directed_bound = 1.01},
+    {.name = "cotl",
+     .signature = signature<Unary>(),
+     .reference = mpfr_cot,
+     .regions = radian_regions,
+     .bound = 0.505,
+     .directed_bound = 1.01},
+    {.name = "sindl",
+     .signature = signature<Unary>(),
+     .variants = "ex",
+     .reference = sin_of_degrees,
+     .regions = degree_regions(),
+     .bound = 0.52,
+     .directed_bound = 0.52},
+    {.name = "cosdl",
+     .signature = signature<Unary>(),
+     .variants = "ex",
+     .reference = cos_of_degrees,
+     .regions = degree_regions(),
+     .bound = 0.52,
+     .directed_bound = 0.52},
+    {.name = "sincosdl",
+     .signature = signature<Both>(),
+     .variants = "ex",
+     .reference = [](const Reals& x) { return Reals{sin_of_degrees(x[0]), cos_of_degrees(x[0])}; },
+     .regions = degree_regions(),
+     .bound = 0.52,
+     .directed_bound = 0.52},
+    {.name = "tandl",
+     .signature = signature<Unary>(),
+     .reference = tan_of_degrees,
+     .regions = degree_regions(0.76),
+     .bound = 0.52,
+     .directed_bound = 0.52},
+    {.name = "cotdl",
+     .signature = signature<Unary>(),
+     .reference = cot_of_degrees,
+     .regions = degree_regions(),
+     .bound = 0.52,
+     .directed_bound = 0.52},
+};
+
+}  // namespace
+}  // namespace vorn::test
