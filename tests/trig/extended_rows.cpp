@@ -73,7 +73,8 @@ const Rows rows = {
     {.name = "sincosl",
      .signature = signature<Both>(),
      .variants = "ex",
-     .reference = [](const Reals& x) { return Reals{compute(mpfr_sin, x[0]), compute(mpfr_cos, x[0])}; },
+     .reference =
+         [](const Reals& x) { return Reals{compute(mpfr_sin, x[0]), compute(mpfr_cos, x[0])}; },
      .regions = radian_regions,
      .bound = 0.505,
      .directed_bound = 1.01},

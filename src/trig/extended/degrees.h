@@ -56,7 +56,8 @@ struct Leading {
 VORN_INLINE Pair sum_of_terms(const Leading& c, const Parts& x, const Parts& y,
                               std::same_as<long double> auto... later) {
   const long double smallest = ((y.whole * c.second.lo) + ... + later);
-  const long double lo = ((smallest + x.whole * c.first.lo) + y.lo * c.second.hi) + x.lo * c.first.hi;
+  const long double lo =
+      ((smallest + x.whole * c.first.lo) + y.lo * c.second.hi) + x.lo * c.first.hi;
   const auto [sum, error] = fp::fast_two_sum(x.hi * c.first.hi, y.hi * c.second.hi);
   return {sum, error + lo};
 }

@@ -1,5 +1,5 @@
-// sindl, cosdl and sincosdl. After the reduction of degrees.h, the sine of r is an odd polynomial of
-// degree 17, and its cosine an even one of degree 16.
+// sindl, cosdl and sincosdl. After the reduction of degrees.h, the sine of r is an odd polynomial
+// of degree 17, and its cosine an even one of degree 16.
 #include <vorn/trig.h>
 
 #include "trig/extended/degrees.h"
@@ -9,19 +9,23 @@ namespace {
 
 constexpr Leading sine_leading = {{0x1.1df46a2529d39p-6, 0x1.5c1d8aab5031ap-62},
                                   {-0x1.dbb820d942f78p-21, -0x1.e1d65dfa7f883p-75}};
-constexpr long double sine_from_r5[] = {0x1.dad94eae10d7075p-37L, -0x1.c368d9fa9508a604p-54L, 0x1.f4a604cb80b846e8p-72L,
-    -0x1.6b711b36eda53cf8p-90L, 0x1.74142b48c7421936p-109L, -0x1.1af5c09019c9dc0ap-128L, 0x1.4993220b4d2d65e6p-148L};
+constexpr long double sine_from_r5[] = {0x1.dad94eae10d7075p-37L,   -0x1.c368d9fa9508a604p-54L,
+                                        0x1.f4a604cb80b846e8p-72L,  -0x1.6b711b36eda53cf8p-90L,
+                                        0x1.74142b48c7421936p-109L, -0x1.1af5c09019c9dc0ap-128L,
+                                        0x1.4993220b4d2d65e6p-148L};
 
 constexpr Leading cosine_leading = {{-0x1.3f6a1db141fb9p-13, -0x1.1f9077f41419fp-66},
                                     {0x1.09b116a83dc8dp-28, 0x1.f146c0c3953f7p-81}};
-constexpr long double cosine_from_r6[] = {-0x1.619b85bbcad09baep-45L, 0x1.f83ab5c6ac2700e8p-63L, -0x1.bf6240eb95731c62p-81L,
-    0x1.0ea544b815510bdcp-99L, -0x1.daf916188cddee2p-119L, 0x1.3977f3e2a65d976ap-138L};
+constexpr long double cosine_from_r6[] = {-0x1.619b85bbcad09baep-45L, 0x1.f83ab5c6ac2700e8p-63L,
+                                          -0x1.bf6240eb95731c62p-81L, 0x1.0ea544b815510bdcp-99L,
+                                          -0x1.daf916188cddee2p-119L, 0x1.3977f3e2a65d976ap-138L};
 
 VORN_INLINE long double sine_of(long double r) {
   const Parts r1 = cut<53>(r);
   const Parts r2 = square(r);
   const Parts r3 = times(r2, r1);
-  const auto [hi, lo] = sum_of_terms(sine_leading, r1, r3, series(r2.whole, sine_from_r5) * r3.whole);
+  const auto [hi, lo] =
+      sum_of_terms(sine_leading, r1, r3, series(r2.whole, sine_from_r5) * r3.whole);
   return hi + lo;
 }
 

@@ -37,17 +37,23 @@ inline constexpr AngleUnit radian = {
     .octant = extended_radian_octant,
     .octant_size = 0x1.921fb54442d1846ap-1L,
     .sine = {.heads = {-0x1.554p-3, 0x1.1p-7},
-             .tails = {-0x1.5555555555555556p-15L, 0x1.1111111111111108p-15L, -0x1.a01a01a01a019ff6p-13L,
-                       0x1.71de3a556c72eee2p-19L, -0x1.ae64567f53905bep-26L, 0x1.6124613951c16f3p-33L,
-                       -0x1.ae7f3bf16f439deep-41L, 0x1.95293fda749f14d2p-49L, -0x1.2cf78c767fd20a78p-57L},
-             .below_2m5 = {-0x1.5555555555555554p-3L, 0x1.11111111111061ccp-7L, -0x1.a01a019e39c950ap-13L, 0x1.71dc1c257bd5b426p-19L},
+             .tails = {-0x1.5555555555555556p-15L, 0x1.1111111111111108p-15L,
+                       -0x1.a01a01a01a019ff6p-13L, 0x1.71de3a556c72eee2p-19L,
+                       -0x1.ae64567f53905bep-26L, 0x1.6124613951c16f3p-33L,
+                       -0x1.ae7f3bf16f439deep-41L, 0x1.95293fda749f14d2p-49L,
+                       -0x1.2cf78c767fd20a78p-57L},
+             .below_2m5 = {-0x1.5555555555555554p-3L, 0x1.11111111111061ccp-7L,
+                           -0x1.a01a019e39c950ap-13L, 0x1.71dc1c257bd5b426p-19L},
              .below_2m11 = {-0x1.5555555555555194p-3L, 0x1.111110e9c09c0c66p-7L},
              .below_2m19 = -0x1.5555555555108888p-3L},
     .cosine = {.heads = {-0x1p-1, 0x1.5p-5},
-               .tails = {0x1.57d880e280a1935ep-77L, 0x1.555555555555554ap-11L, -0x1.6c16c16c16c16bbap-10L,
-                         0x1.a01a01a01a00ddb8p-16L, -0x1.27e4fb7788fcba1p-22L, 0x1.1eed8efdf81f8594p-29L,
-                         -0x1.939747421c6dfc4p-37L, 0x1.ae7b068e586a6c14p-45L, -0x1.651bf7374b0d3e0ap-53L},
-               .below_2m5 = {-0x1.fffffffffffffffep-2L, 0x1.555555555553735ap-5L, -0x1.6c16c16982746e66p-10L, 0x1.a017181e8cbb222cp-16L},
+               .tails = {0x1.57d880e280a1935ep-77L, 0x1.555555555555554ap-11L,
+                         -0x1.6c16c16c16c16bbap-10L, 0x1.a01a01a01a00ddb8p-16L,
+                         -0x1.27e4fb7788fcba1p-22L, 0x1.1eed8efdf81f8594p-29L,
+                         -0x1.939747421c6dfc4p-37L, 0x1.ae7b068e586a6c14p-45L,
+                         -0x1.651bf7374b0d3e0ap-53L},
+               .below_2m5 = {-0x1.fffffffffffffffep-2L, 0x1.555555555553735ap-5L,
+                             -0x1.6c16c16982746e66p-10L, 0x1.a017181e8cbb222cp-16L},
                .below_2m11 = {-0x1.fffffffffffff2dep-2L, 0x1.5555551088888e7cp-5L},
                .below_2m19 = -0x1.ffffffffff54p-2L},
 };
@@ -118,7 +124,8 @@ template <Wave wave, const AngleUnit& unit>
 VORN_INLINE Pair wave_at(const long double& x) {
   const auto [count, r] = reduce<unit>(x);
   const unsigned quadrant = row_of<wave, 4>(count);
-  return with_sign(is_negative<wave>(x, quadrant), quadrant % 2 ? cosine_of<unit>(r) : sine_of<unit>(r));
+  return with_sign(is_negative<wave>(x, quadrant),
+                   quadrant % 2 ? cosine_of<unit>(r) : sine_of<unit>(r));
 }
 
 }  // namespace vorn::trig::extended

@@ -1,5 +1,5 @@
-// tandl and cotdl. After the reduction of degrees.h, the tangent is tan r or -cot r by the parity of
-// n, and the cotangent of x is the tangent of 90 - x.
+// tandl and cotdl. After the reduction of degrees.h, the tangent is tan r or -cot r by the parity
+// of n, and the cotangent of x is the tangent of 90 - x.
 //
 // tan r is an odd polynomial of degree 39, and -cot r is -(180/pi) / r plus one of degree 23.
 #include <vorn/trig.h>
@@ -16,24 +16,29 @@ constexpr Leading tan_r1_r3 = {{0x1.1df46a2529d39p-6, 0x1.5c1d64e6e1cecp-62},
 constexpr Leading tan_r5_r7 = {{0x1.dad94eae10d6fp-33, 0x1.f37c7dbde278dp-86},
                                {0x1.df9f679a3e601p-46, 0x1.5b3c26e34ab28p-100}};
 constexpr long double tan_from_r9[] = {
-    0x1.e500d4a522edbf22p-59L, 0x1.ea81263d6fa65d9ap-72L, 0x1.f01327475e9441cep-85L, 0x1.f5b58f6c66ccc574p-98L,
-    0x1.fb67f76497d14cd6p-111L, 0x1.0099117067b0ab1ap-123L, 0x1.035582e6d970e99p-136L, 0x1.082134e47741fc8p-149L,
-    0x1.f86080a530d79e3ep-163L, 0x1.5d143b0abf6df1cp-175L, -0x1.a82efbec0ec96d9cp-190L, 0x1.933f03309c50783ap-199L,
-    -0x1.924bb4f47d2be696p-211L, 0x1.a2432f34303cb1aap-223L, -0x1.c44b9eaffd71162cp-236L, 0x1.2ac3e91f80fbb222p-249L};
+    0x1.e500d4a522edbf22p-59L,   0x1.ea81263d6fa65d9ap-72L,   0x1.f01327475e9441cep-85L,
+    0x1.f5b58f6c66ccc574p-98L,   0x1.fb67f76497d14cd6p-111L,  0x1.0099117067b0ab1ap-123L,
+    0x1.035582e6d970e99p-136L,   0x1.082134e47741fc8p-149L,   0x1.f86080a530d79e3ep-163L,
+    0x1.5d143b0abf6df1cp-175L,   -0x1.a82efbec0ec96d9cp-190L, 0x1.933f03309c50783ap-199L,
+    -0x1.924bb4f47d2be696p-211L, 0x1.a2432f34303cb1aap-223L,  -0x1.c44b9eaffd71162cp-236L,
+    0x1.2ac3e91f80fbb222p-249L};
 
 constexpr Leading cot_r1_r3 = {{0x1.7d45e2dc37c4cp-8, 0x1.d02448d096dd1p-64},
                                {0x1.fb6f11f8cff6fp-24, 0x1.d9a31ef968cddp-78}};
-constexpr long double cot_from_r5[] = {
-    0x1.e262da166a7fbfd4p-39L, 0x1.e180e882c29c642p-54L, 0x1.e57a33310ae33a9p-69L, 0x1.ea9fd08b77b737bap-84L,
-    0x1.f01ad58b71e341a2p-99L, 0x1.f5ba3056b8e14e6cp-114L, 0x1.fb25c89c1cad0864p-129L, 0x1.02bb08941b2fa80cp-143L,
-    0x1.db0ee5a5bc110bdp-159L, 0x1.8338cc2819313b04p-173L};
+constexpr long double cot_from_r5[] = {0x1.e262da166a7fbfd4p-39L,  0x1.e180e882c29c642p-54L,
+                                       0x1.e57a33310ae33a9p-69L,   0x1.ea9fd08b77b737bap-84L,
+                                       0x1.f01ad58b71e341a2p-99L,  0x1.f5ba3056b8e14e6cp-114L,
+                                       0x1.fb25c89c1cad0864p-129L, 0x1.02bb08941b2fa80cp-143L,
+                                       0x1.db0ee5a5bc110bdp-159L,  0x1.8338cc2819313b04p-173L};
 
 // power * (c[0] * r + c[1] * r^3 + ...), in two chains.
 template <std::size_t size>
-VORN_INLINE long double later_terms(long double r, long double power, const long double (&c)[size]) {
+VORN_INLINE long double later_terms(long double r, long double power,
+                                    const long double (&c)[size]) {
   const long double r2 = r * r;
   const long double r4 = r2 * r2;
-  return (fp::horner_strided<1, 2>(r4, c) * power) * (r2 * r) + (fp::horner_strided<0, 2>(r4, c) * power) * r;
+  return (fp::horner_strided<1, 2>(r4, c) * power) * (r2 * r) +
+         (fp::horner_strided<0, 2>(r4, c) * power) * r;
 }
 
 // x with a head of 31 bits.

@@ -19,10 +19,12 @@ namespace vorn::trig::extended {
 namespace {
 
 // (tan r - r) / r^3 and (1/r - cot r) / r in r^2, for |r| <= pi/64.
-constexpr long double tan_fit[] = {0x1.5555555555555556p-2L, 0x1.1111111111111378p-3L, 0x1.ba1ba1ba1aebd04ep-5L,
-    0x1.664f488c94b7db0ap-6L, 0x1.226df7f28a070186p-7L, 0x1.d8359bf46ef903eep-9L};
-constexpr long double cot_fit[] = {0x1.5555555555555556p-2L, 0x1.6c16c16c16c16c18p-6L, 0x1.1566abc01155fac6p-9L,
-    0x1.bbd779337f552468p-13L, 0x1.66a8ee053de8e126p-16L, 0x1.22b6d9d5bd83c6eap-19L};
+constexpr long double tan_fit[] = {0x1.5555555555555556p-2L, 0x1.1111111111111378p-3L,
+                                   0x1.ba1ba1ba1aebd04ep-5L, 0x1.664f488c94b7db0ap-6L,
+                                   0x1.226df7f28a070186p-7L, 0x1.d8359bf46ef903eep-9L};
+constexpr long double cot_fit[] = {0x1.5555555555555556p-2L,  0x1.6c16c16c16c16c18p-6L,
+                                   0x1.1566abc01155fac6p-9L,  0x1.bbd779337f552468p-13L,
+                                   0x1.66a8ee053de8e126p-16L, 0x1.22b6d9d5bd83c6eap-19L};
 
 // x = count * pi/2 + remainder, for a finite x. Only the parity of the count is defined. The head
 // of the remainder has at most 16 bits.
@@ -119,7 +121,8 @@ long double tiny_tangent(long double x) {
 
 // Outside 2^-10 <= |x| < infinity.
 [[gnu::noinline]] long double unusual_tangent(long double x) {
-  static constexpr long double below_2m10[] = {0x1.5555555555555556p-2L, 0x1.1111111111111112p-3L, 0x1.ba1ba1ba1b46f5aap-5L, 0x1.664f5aa9c95c82bap-6L};
+  static constexpr long double below_2m10[] = {0x1.5555555555555556p-2L, 0x1.1111111111111112p-3L,
+                                               0x1.ba1ba1ba1b46f5aap-5L, 0x1.664f5aa9c95c82bap-6L};
   static constexpr long double below_2m12[] = {0x1.5555555555554e6cp-2L, 0x1.1111117f98d6ba34p-3L};
   constexpr long double below_2m19 = 0x1.5555555556666888p-2L;
   if (!fp::is_finite(x)) return of_non_finite(x);
@@ -141,7 +144,8 @@ long double tiny_cotangent(long double x) {
 // Outside 2^-6 <= |x| < infinity.
 [[gnu::noinline]] long double unusual_cotangent(long double x) {
   // (cot x - 1/x) / x in x^2
-  static constexpr long double fit[] = {-0x1.5555555555555556p-2L, -0x1.6c16c16c16c2d2c4p-6L, -0x1.1566abbc90a4fb6p-9L, -0x1.bbdd13e426cd4c2ap-13L};
+  static constexpr long double fit[] = {-0x1.5555555555555556p-2L, -0x1.6c16c16c16c2d2c4p-6L,
+                                        -0x1.1566abbc90a4fb6p-9L, -0x1.bbdd13e426cd4c2ap-13L};
   if (!fp::is_finite(x)) return of_non_finite(x);
   if (fp::magnitude_below<0x1p-75L>(x)) return tiny_cotangent(x);
 

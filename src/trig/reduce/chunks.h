@@ -115,7 +115,8 @@ template <int origin>
 VORN_INLINE Reduced<fp::Pair<long double>> count_octants(const long double (&table)[537],
                                                          const long double& x, int offset) {
   const int excess = fp::exponent(x) - origin;
-  ChunkProducts<long double> products{fp::split_by_clearing<32>(fp::abs(x) * 0x1p-217), &table[excess / 31]};
+  ChunkProducts<long double> products{fp::split_by_clearing<32>(fp::abs(x) * 0x1p-217),
+                                      &table[excess / 31]};
   fp::Pair<long double> leading{0, 0};
   if (excess % 31 >= 17) leading = products.take_leading(24);
   return count_octants(products, leading, offset);
