@@ -59,7 +59,7 @@ VORN_INLINE Pair sum_of_terms(const Leading& c, const Parts& x, const Parts& y,
   const long double lo =
       ((smallest + x.whole * c.first.lo) + y.lo * c.second.hi) + x.lo * c.first.hi;
   const auto [sum, error] = fp::fast_two_sum(x.hi * c.first.hi, y.hi * c.second.hi);
-  return {sum, error + lo};
+  return settled({sum, error + lo});
 }
 
 // x * slope * scale_up, for |x| < 1.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fp/fp.h"
+#include "fp/x87.h"
 #include "trig/radians/nodes.h"
 
 namespace vorn::trig::extended {
@@ -13,6 +14,10 @@ using Pair = fp::Pair<long double>;
 struct Parts : Pair {
   long double whole;
 };
+
+// x, computed by this point of the program. It keeps g++ from putting off the tail, and holding all
+// that the tail is made of in memory meanwhile.
+VORN_INLINE Pair settled(Pair x) { return {fp::x87::settled(x.hi), fp::x87::settled(x.lo)}; }
 
 VORN_INLINE Parts parts_of(Pair x) { return {x, x.hi + x.lo}; }
 
@@ -25,7 +30,7 @@ VORN_INLINE Parts cut(long double x) {
 template <int dropped>
 VORN_INLINE Pair cut(Pair x) {
   const auto [head, rest] = fp::split_by_multiple<dropped>(x.hi);
-  return {head, rest + x.lo};
+  return settled({head, rest + x.lo});
 }
 
 // The same for the remainder of a reduction. The multiple is formed in double precision.

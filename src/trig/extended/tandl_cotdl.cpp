@@ -50,7 +50,7 @@ VORN_INLINE Pair halve_head(Pair x) {
 // b has a head of 31 bits.
 VORN_INLINE Pair wide_product(Pair x, Pair b) {
   const Pair a = halve_head(x);
-  return {a.hi * b.hi, (b.hi * a.lo + a.hi * b.lo) + a.lo * b.lo};
+  return settled({a.hi * b.hi, (b.hi * a.lo + a.hi * b.lo) + a.lo * b.lo});
 }
 
 VORN_INLINE long double tangent_of(long double r) {
@@ -83,9 +83,10 @@ VORN_INLINE long double minus_cotangent_of(long double r) {
   return (((error + pole.lo) + first.lo) + later_terms(r, r4, cot_from_r5)) + sum;
 }
 
-// tan(90 * quadrant + r), for a non-zero r.
+// tan(90 * quadrant + r), for a non-zero r. The barriers keep g++ from forming the powers that the
+// two share before the branch, only to spill them.
 VORN_INLINE long double tangent_in(int quadrant, long double r) {
-  return quadrant % 2 ? minus_cotangent_of(r) : tangent_of(r);
+  return quadrant % 2 ? minus_cotangent_of(fp::opaque(r)) : tangent_of(fp::opaque(r));
 }
 
 // The same for a whole number of degrees from 1 to 89.
