@@ -8,6 +8,26 @@ VORN_BEGIN_DECLARATIONS
 
 /* Powers */
 
+double pow(double x, double y) VORN_NOTHROW;
+VORN_FORMS(double(double, double)) __libm_pow, __libm_pow_ex, __libm_pow_e7, __libm_pow_l9,
+    __bwr_pow, *__libm_pow_chosen_core_func;
+
+float powf(float x, float y) VORN_NOTHROW;
+VORN_FORMS(float(float, float)) __libm_powf, __libm_powf_ex, __libm_powf_e7, __libm_powf_l9,
+    __bwr_powf, *__libm_powf_chosen_core_func;
+
+long double powl(long double x, long double y) VORN_NOTHROW;
+VORN_FORMS(long double(long double, long double)) __libm_powl, __libm_powl_ex;
+
+/* x^y as exp(y * log(x)): a negative x, 0^0, infinity^0 and 1^infinity give NaN. */
+double powr(double x, double y) VORN_NOTHROW;
+VORN_FORMS(double(double, double)) __libm_powr, __libm_powr_ex, __libm_powr_l9, __bwr_powr,
+    *__libm_powr_chosen_core_func;
+
+float powrf(float x, float y) VORN_NOTHROW;
+VORN_FORMS(float(float, float)) __libm_powrf, __libm_powrf_ex, __libm_powrf_l9, __bwr_powrf,
+    *__libm_powrf_chosen_core_func;
+
 /* Roots */
 
 double sqrt(double x) VORN_NOTHROW;

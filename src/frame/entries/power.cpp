@@ -3,6 +3,11 @@
 #include "frame/dispatch.h"
 
 // Powers
+VORN_DISPATCHED(pow, double(double, double), ex_e7_l9);
+VORN_DISPATCHED(powf, float(float, float), ex_e7_l9);
+VORN_FORWARDED(powl, long double(long double, long double));
+VORN_DISPATCHED(powr, double(double, double), ex_l9);
+VORN_DISPATCHED(powrf, float(float, float), ex_l9);
 
 // Roots
 VORN_FORWARDED(sqrt, double(double));

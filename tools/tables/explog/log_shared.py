@@ -98,3 +98,9 @@ with Output("src/explog/log/shared_tables.cpp", includes=["explog/log/tables.h"]
     out.table(f"{LONG} __libm_logl_table_256", long_ln, "-ln r", align=16)
     out.table(f"{LONG} __libm_log2l_table_256", long_log2, "-log2 r", align=16)
     out.table(f"{LONG} __libm_log10l_table_256", long_log10, "-log10 r", align=16)
+
+thirds = [FLOAT(exact - sum(pair)) for exact, pair in zip(logarithms(e), long_ln)]
+assert FLOAT.encode(thirds[0]) == 0x0ABFCEFE
+
+with Output("src/explog/power/powl_tables.h", "vorn::explog") as out:
+    out.table("float logl_third_parts", thirds, "What __libm_logl_table_256 leaves out.", FLOAT)

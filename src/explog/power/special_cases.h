@@ -1,0 +1,92 @@
+// The results of pow, in any format, that follow from rules and not from arithmetic.
+#pragma once
+
+#include <bit>
+
+#include "explog/log/screen.h"
+#include "fp/fp.h"
+#include "frame/report.h"
+
+namespace vorn::explog {
+
+enum class Parity : uint8_t { even, odd, fraction };
+
+// For a finite y other than zero. It raises no flag.
+template <class T>
+VORN_INLINE Parity parity_of(const T& y) {
+  using Format = fp::Format<T>;
+  const auto significand = static_cast<uint64_t>(fp::fraction(y) | Format::leading_bit);
+  const int lowest_place = fp::exponent(y) - Format::fraction_bits + std::countr_zero(significand);
+  if (lowest_place < 0) return Parity::fraction;
+  return lowest_place == 0 ? Parity::odd : Parity::even;
+}
+
+// Whether |x|^y lies above 1, for |x| other than 1.
+template <class T>
+VORN_INLINE bool power_grows(const T& x, const T& y) {
+  return fp::magnitude_below<1.0>(x) == fp::sign_bit(y);
+}
+
+template <class T>
+VORN_INLINE bool is_positive_normal(const T& x) {
+  return fp::positive_in<fp::min_normal<T>, fp::infinity<T>>(x);
+}
+
+// Whether an argument is a zero, an infinity or a NaN. The caller's modes decide whether a
+// subnormal base is a zero.
+template <class T>
+VORN_INLINE bool is_special_power(const T& x, const T& y) {
+  return !fp::is_finite(x) || !fp::is_finite(y) || fp::is_zero(y) || x == 0;
+}
+
+// x^y as a limit, for an x that is zero or infinite or a y that is infinite. Neither is a NaN.
+template <class T, auto parity = parity_of<T>>
+VORN_INLINE T limiting_power(T x, T y) {
+  if (is_one(fp::abs(x))) return 1;
+  const bool negative = fp::sign_bit(x) && fp::is_finite(y) && parity(y) == Parity::odd;
+  if (!power_grows(x, y)) return fp::negate_if(negative, T{0});
+  if (x == 0) return report<T>(Error::pow_zero_to_negative, fp::pole(negative), x, y);
+  return fp::negate_if(negative, fp::infinity<T>);
+}
+
+// x^y for arguments that pass is_special_power.
+template <fp::Sse T, auto parity = parity_of<T>>
+VORN_RARE T special_power(T x, T y) {
+  if (fp::is_zero(y)) {
+    if (fp::is_nan(x)) return report<T>(Error::pow_nan_to_zero, 1, x, y);
+    return fp::is_zero(x) ? report<T>(Error::pow_zero_to_zero, 1, x, y) : 1;
+  }
+  if (is_one(x)) return 1;
+  if (fp::is_nan(x)) return x + x;
+  if (fp::is_nan(y)) return y + y;
+  return limiting_power<T, parity>(x, y);
+}
+
+// A quiet NaN with a payload of 1, with invalid.
+template <fp::Sse T>
+VORN_INLINE T marked_invalid() {
+  return fp::times_one(fp::from_bits<T>(fp::Format<T>::infinity + 1));
+}
+
+// |x| = magnitude * 2^-lift, with a normal magnitude.
+template <class T>
+struct Lifted {
+  T magnitude;
+  int lift;
+};
+
+template <int lift, class T>
+VORN_INLINE Lifted<T> lifted_by(T x) {
+  if (fp::is_subnormal(x)) [[unlikely]]
+    return {fp::abs(x) * fp::pow2<T>(lift), lift};
+  return {fp::abs(x), 0};
+}
+
+// A computed power, reported unless it is normal.
+template <class T>
+VORN_INLINE T checked_power(T result, T x, T y) {
+  if (fp::is_normal(result)) return result;
+  return report(fp::is_infinite(result) ? Error::pow_overflow : Error::pow_underflow, result, x, y);
+}
+
+}  // namespace vorn::explog

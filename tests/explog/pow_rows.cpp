@@ -1,0 +1,149 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+const Range everyday_base = uniform(0.01, 100);
+const Range everyday_exponent = uniform(-10, 10);
+const Region everyday = {everyday_base, everyday_exponent};
+
+// Ways to draw a base.
+
+template <class T>
+Real normal_base(Random& random) {
+  const Range normals = binades(fp::min_normal<T>, fp::max_finite<T>);
+  return normals.draw<T>(random);
+}
+
+template <class T>
+Real modest_base(Random& random) {
+  return binades(0.25, 4).draw<T>(random);
+}
+
+template <class T>
+Real subnormal_base(Random& random) {
+  const Range subnormals = binades(0, fp::min_normal<T>);
+  return subnormals.draw<T>(random);
+}
+
+// From 2^-near to 2^-far away from 1.
+template <class T, int near, int far>
+Real base_beside_one(Random& random) {
+  const Range distances = signed_binades(scaled(1, -far), scaled(1, -near));
+  return 1 + distances.draw<T>(random);
+}
+
+// A base, and an exponent that puts the result between 2^low and 2^high.
+template <auto base, int low, int high>
+Reals aimed(Random& random) {
+  const Real x = base(random);
+  if (x == 1) return {x, high};
+  return {x, (low + (high - low) * random.fraction()) / compute(mpfr_log2, x)};
+}
+
+// A base of either sign with few bits, and an integer that puts the result near 2^low to 2^high.
+template <int low, int high>
+Reals integer_power(Random& random) {
+  const int64_t n = random.between(2, 40) * (random.coin() ? 1 : -1);
+  const long bits = random.between(0, 96 / std::abs(n));
+  const Real m = 1 + scaled(random.between(0, (int64_t{1} << bits) - 1), -bits);
+  return {scaled(random.coin() ? m : -m, random.between(low, high) / n), n};
+}
+
+const Region anything = {all_positive(), all_finite()};
+const Region small_exponents = {everyday_base, signed_binades(0x1p-80, 1)};
+
+const Rows powers = {
+    {.name = "pow",
+     .signature = signature<double(double, double)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_pow,
+     .regions =
+         {everyday,
+          anything,
+          small_exponents,
+          {uniform(-1.1, -0.9), integers(-6000, 6000)},
+          integer_power<-1080, 1025>,
+          aimed<normal_base<double>, -1022, 1024>,
+          aimed<normal_base<double>, 1022, 1025>,
+          aimed<subnormal_base<double>, -1022, 1024>,
+          aimed<modest_base<double>, -1022, 1025>,
+          aimed<normal_base<double>, -1090, -1023>,
+          // Just below the smallest normal number the baseline rounds twice.
+          Region(aimed<modest_base<double>, -1024, -1020>).allowing(0.76, "ex bwr"),
+          Region(aimed<base_beside_one<double, 3, 18>, -1022, 1025>).allowing(0.57, "e7 l9"),
+          Region(aimed<base_beside_one<double, 18, 53>, -1022, 1025>).allowing(4.5, "e7 l9")},
+     .bound = 0.52,
+     .directed_bound = 1.4,
+     .variant_bounds = {{"e7 l9", 0.52, 2.5}},
+     .timed = {everyday_base, everyday_exponent}},
+    {.name = "powf",
+     .signature = signature<float(float, float)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_pow,
+     .regions = {everyday,
+                 anything,
+                 small_exponents,
+                 {uniform(-1.1, -0.9), integers(-1000, 1000)},
+                 integer_power<-152, 129>,
+                 aimed<normal_base<float>, -152, 129>,
+                 aimed<normal_base<float>, 125, 129>,
+                 aimed<normal_base<float>, -152, -124>,
+                 aimed<subnormal_base<float>, -152, 129>,
+                 aimed<modest_base<float>, -152, 129>,
+                 aimed<base_beside_one<float, 3, 24>, -152, 129>},
+     .bound = 0.502,
+     .directed_bound = 1.01,
+     .variant_bounds = {{"l9", 0.52, 1.15}},
+     .timed = {everyday_base, everyday_exponent}},
+    {.name = "powl",
+     .signature = signature<long double(long double, long double)>(),
+     .variants = "ex",
+     .reference = mpfr_pow,
+     .regions =
+         {everyday,
+          anything,
+          small_exponents,
+          {uniform(-1.1, -0.9), integers(-130000, 130000)},
+          aimed<normal_base<long double>, -16382, 16384>,
+          aimed<normal_base<long double>, 16382, 16385>,
+          aimed<normal_base<long double>, -16450, -16380>,
+          aimed<subnormal_base<long double>, -16450, 16385>,
+          aimed<modest_base<long double>, -16450, 16385>,
+          aimed<base_beside_one<long double, 3, 12>, -16450, 16385>,
+          aimed<base_beside_one<long double, 10, 64>, -16450, 16385>,
+          // Repeated squaring loses a little in its reciprocal, and in scaling to the bottom.
+          Region(integer_power<-100, 100>).allowing(0.76),
+          Region(integer_power<16350, 16420>).allowing(0.76),
+          Region(integer_power<-16480, -16350>).allowing(0.9)},
+     .bound = 0.51,
+     .directed_bound = 1.6,
+     .timed = {everyday_base, everyday_exponent}},
+    {.name = "powr",
+     .signature = signature<double(double, double)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_pow,
+     .regions = {everyday, anything, small_exponents, aimed<normal_base<double>, -1022, 1024>,
+                 aimed<normal_base<double>, 998, 1025>, aimed<normal_base<double>, -1090, -998>,
+                 aimed<subnormal_base<double>, -1090, 1025>,
+                 Region(aimed<base_beside_one<double, 1, 53>, 1000, 1025>).allowing(0.6),
+                 Region(aimed<base_beside_one<double, 1, 53>, -1000, 1000>).allowing(0.95),
+                 Region(aimed<base_beside_one<double, 10, 12>, -1000, 1000>).allowing(0.95)},
+     .bound = 0.52,
+     .directed_bound = 2.01,
+     .timed = {everyday_base, everyday_exponent}},
+    {.name = "powrf",
+     .signature = signature<float(float, float)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_pow,
+     .regions = {everyday, anything, small_exponents, aimed<normal_base<float>, -126, 128>,
+                 aimed<normal_base<float>, 126, 152>, aimed<normal_base<float>, -162, -124>,
+                 Region(aimed<base_beside_one<float, 1, 24>, -152, 129>).allowing(0.95),
+                 Region(aimed<subnormal_base<float>, -162, 129>).allowing(1.15)},
+     .bound = 0.7,
+     .directed_bound = 14,  // for subnormal bases; below 2 for others
+     .timed = {everyday_base, everyday_exponent}},
+};
+
+}  // namespace
+}  // namespace vorn::test
