@@ -110,6 +110,23 @@ VORN_INLINE void signal_inexact(Quad examined) {
     fp::raise_inexact();
 }
 
+// An odd function x - c * x^3 + ... with c > 0, at a tiny x, with all its flags.
+VORN_INLINE Quad just_short_of(Quad x, Rounding direction) {
+  if (fp::is_zero(x)) return x;
+  const Quad result = nudge_toward_zero(x, direction);
+  signal_if_subnormal(x);
+  signal_inexact(result);
+  return result;
+}
+
+// Likewise x + c * x^3 + ...
+VORN_INLINE Quad just_beyond(Quad x, Rounding direction) {
+  if (fp::is_zero(x)) return x;
+  signal_if_subnormal(x);
+  signal_inexact(x);
+  return nudge_away(x, direction);
+}
+
 // Errors ------------------------------------------------------------------------------------------
 //
 // `arguments` are the function's one or two arguments, for the report.

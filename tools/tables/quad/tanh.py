@@ -36,9 +36,7 @@ def write_series(out, name, low, high, pairs, singles):
     )
 
 
-with Output(
-    "src/quad/explog/exp/tanhq_tables.h", "vorn::quad", ["quad/explog/exp/series.h"]
-) as header:
+with Output("src/quad/explog/exp/tanhq_tables.h", "vorn::quad", ["quad/series.h"]) as header:
     write_series(header, "long", -6, -3, pairs=8, singles=5)
     write_series(header, "medium", -12, -6, pairs=4, singles=4)
     write_series(header, "short", -57, -12, pairs=2, singles=2)

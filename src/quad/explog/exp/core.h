@@ -6,9 +6,9 @@
 // tables of 128 powers do the work of one of 16384, and leave b^r to a polynomial of degree 6.
 #pragma once
 
-#include "quad/explog/exp/series.h"
 #include "quad/explog/exp/tables.h"
 #include "quad/frame.h"
+#include "quad/series.h"
 
 namespace vorn::quad {
 

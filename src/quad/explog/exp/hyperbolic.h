@@ -77,13 +77,6 @@ inline constexpr Series<1, 2> short_cosh_series = {
 
 // Tiny arguments ----------------------------------------------------------------------------------
 
-VORN_INLINE Quad sinh_tiny(Rounding direction, Quad x) {
-  if (fp::is_zero(x)) return x;
-  signal_if_subnormal(x);
-  signal_inexact(x);
-  return nudge_away(x, direction);
-}
-
 VORN_INLINE Quad cosh_tiny(Rounding direction, Quad x) {
   if (fp::is_zero(x)) return one;
   signal_if_subnormal(x);

@@ -31,7 +31,8 @@ struct SinhCosh {
 };
 
 [[gnu::noinline]] SinhCosh sinhcosh_small(Rounding direction, Quad x) {
-  if (fp::magnitude_below<tiny_limit>(x)) return {sinh_tiny(direction, x), cosh_tiny(direction, x)};
+  if (fp::magnitude_below<tiny_limit>(x))
+    return {just_beyond(x, direction), cosh_tiny(direction, x)};
   const Pair parts = split(x);
   const Pair square = pair::sqr(parts);
   if (fp::magnitude_below<short_series_limit>(x)) {

@@ -19,7 +19,7 @@ constexpr Series<6, 4> long_series = {{{0x1.5555555555555556p-3L, -0x1.555555555
                                        0x1.2f49af8f52eda4e6p-57L, 0x1.71f9c3ad399b8f22p-66L}};
 
 [[gnu::noinline]] Quad sinh_small(Rounding direction, Quad x) {
-  if (fp::magnitude_below<tiny_limit>(x)) return sinh_tiny(direction, x);
+  if (fp::magnitude_below<tiny_limit>(x)) return just_beyond(x, direction);
   const Pair parts = split(x);
   const Pair square = pair::sqr(parts);
   if (fp::magnitude_below<short_series_limit>(x))

@@ -14,16 +14,8 @@ namespace {
 constexpr double series_limit = 0.125;
 constexpr double saturation_limit = 0x1.3ed903114dp5;  // 2/E is 2^-114, half a last place below 1
 
-Quad tanh_tiny(Rounding direction, Quad x) {
-  if (fp::is_zero(x)) return x;
-  const Quad result = nudge_toward_zero(x, direction);
-  signal_if_subnormal(x);
-  signal_inexact(result);
-  return result;
-}
-
 [[gnu::noinline]] Quad tanh_small(Rounding direction, Quad x) {
-  if (fp::magnitude_below<0x1p-57>(x)) return tanh_tiny(direction, x);
+  if (fp::magnitude_below<0x1p-57>(x)) return just_short_of(x, direction);
   const Pair parts = split(x);
   const Pair square = pair::sqr(parts);
   if (fp::magnitude_below<0x1p-12>(x))

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "quad/explog/exp/series.h"
+#include "quad/series.h"
 
 namespace vorn::quad {
 

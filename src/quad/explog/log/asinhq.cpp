@@ -59,18 +59,9 @@ VORN_INLINE Pair long_series(Pair x) {
   return times_series(x, square, c1, c2, c3, c4, c5, c6, rest);
 }
 
-// The true value lies just short of x.
-VORN_INLINE Quad asinh_tiny(Rounding direction, Quad x) {
-  if (fp::is_zero(x)) return x;
-  signal_if_subnormal(x);
-  const Quad result = nudge_toward_zero(x, direction);
-  signal_inexact(result);
-  return result;
-}
-
 [[gnu::noinline]] Quad asinh_outside_window(Rounding direction, Quad x) {
   if (!fp::is_finite(x)) return fp::is_nan(x) ? quieted(x) : x;
-  if (fp::magnitude_below<tiny_limit>(x)) return asinh_tiny(direction, x);
+  if (fp::magnitude_below<tiny_limit>(x)) return just_short_of(x, direction);
   if (fp::magnitude_below<short_limit>(x)) return to_quad(short_series(split(x)), direction);
   if (fp::magnitude_below<medium_limit>(x)) return to_quad(medium_series(split(x)), direction);
   return to_quad(long_series(split(x)), direction);

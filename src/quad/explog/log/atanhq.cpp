@@ -41,16 +41,8 @@ VORN_INLINE Pair long_series(Pair x) {
   return times_series(x, square, c1, c2, c3, c4, pair::add_lesser(c5, rest));
 }
 
-// The true value lies just beyond x.
-VORN_INLINE Quad atanh_tiny(Rounding direction, Quad x) {
-  if (fp::is_zero(x)) return x;
-  signal_if_subnormal(x);
-  signal_inexact(x);
-  return nudge_away(x, direction);
-}
-
 [[gnu::noinline]] Quad atanh_outside_window(Rounding direction, Quad x) {
-  if (fp::magnitude_below<tiny_limit>(x)) return atanh_tiny(direction, x);
+  if (fp::magnitude_below<tiny_limit>(x)) return just_beyond(x, direction);
   if (fp::magnitude_below<short_limit>(x)) return to_quad(short_series(split(x)), direction);
   if (fp::magnitude_below<series_limit>(x)) return to_quad(long_series(split(x)), direction);
   if (fp::is_nan(x)) return quieted(x);

@@ -18,10 +18,24 @@ struct Series {
   long double higher[singles];
 };
 
-// c[0] * x + c[1] * x^2 + ... From four terms on, in short chains that run side by side.
-template <std::size_t count>
+// How the higher terms are summed. Now and then this decides the last bit of a result.
+enum class Grouping : uint8_t {
+  chains,     // from four terms on, in short chains that run side by side
+  horner,     // in one chain
+  by_parity,  // the even and the odd powers apart
+  by_term,    // each on its own
+};
+
+// c[0] * x + c[1] * x^2 + ...
+template <Grouping grouping, std::size_t count>
 VORN_INLINE long double higher_terms(long double x, const long double (&c)[count]) {
-  if constexpr (count <= 3) {
+  if constexpr (grouping == Grouping::by_parity) {
+    const long double x2 = x * x;
+    return fp::horner_strided<1, 2>(x2, c) * x2 + fp::horner_strided<0, 2>(x2, c) * x;
+  } else if constexpr (grouping == Grouping::by_term) {
+    static_assert(count == 3);
+    return ((c[2] * x) * (x * x) + (c[1] * x) * x) + c[0] * x;
+  } else if constexpr (grouping == Grouping::horner || count <= 3) {
     return fp::horner(x, c) * x;
   } else if constexpr (count == 4) {
     return (x * x) * ((c[3] * x + c[2]) * x) + (c[1] * x + c[0]) * x;
@@ -33,23 +47,25 @@ VORN_INLINE long double higher_terms(long double x, const long double (&c)[count
 }
 
 // The series at x, by Horner's rule from coefficient `first` on.
-template <std::size_t first = 0, std::size_t pairs, std::size_t singles, Join join>
+template <Grouping grouping = Grouping::chains, std::size_t first = 0, std::size_t pairs,
+          std::size_t singles, Join join>
 VORN_INLINE Pair sum_series(const Series<pairs, singles, join>& series, Pair x) {
   const Pair& coefficient = series.lower[first];
   if constexpr (first + 1 < pairs)
-    return pair::fma_greater(sum_series<first + 1>(series, x), x, coefficient);
+    return pair::fma_greater(sum_series<grouping, first + 1>(series, x), x, coefficient);
   else if constexpr (join == Join::by_pair_sum)
-    return pair::add_lesser(coefficient, higher_terms(x.hi, series.higher));
+    return pair::add_lesser(coefficient, higher_terms<grouping>(x.hi, series.higher));
   else
-    return {coefficient.hi, coefficient.lo + higher_terms(x.hi, series.higher)};
+    return {coefficient.hi, coefficient.lo + higher_terms<grouping>(x.hi, series.higher)};
 }
 
 // x + excess * x, for |excess| < 1.
 VORN_INLINE Pair times_one_plus(Pair x, Pair excess) { return pair::fma_greater(excess, x, x); }
 
 // x + x^3 * series(x^2), given the square.
+template <Grouping grouping = Grouping::chains>
 VORN_INLINE Pair odd_series(const auto& series, Pair x, Pair square) {
-  return times_one_plus(x, pair::mul(sum_series(series, square), square));
+  return times_one_plus(x, pair::mul(sum_series<grouping>(series, square), square));
 }
 
 }  // namespace vorn::quad
