@@ -65,7 +65,7 @@ VORN_RARE T special_power(T x, T y) {
 // A quiet NaN with a payload of 1, with invalid.
 template <fp::Sse T>
 VORN_INLINE T marked_invalid() {
-  return fp::times_one(fp::from_bits<T>(fp::Format<T>::infinity + 1));
+  return fp::times_one(fp::opaque(fp::from_bits<T>(fp::Format<T>::infinity + 1)));
 }
 
 // |x| = magnitude * 2^-lift, with a normal magnitude.
