@@ -103,6 +103,27 @@ vorn_quad __y1q(vorn_quad x) VORN_NOTHROW;
 vorn_quad __jnq(int n, vorn_quad x) VORN_NOTHROW;
 vorn_quad __ynq(int n, vorn_quad x) VORN_NOTHROW;
 
+vorn_quad __erfq(vorn_quad x) VORN_NOTHROW;
+vorn_quad __erfcq(vorn_quad x) VORN_NOTHROW;
+
+/* e^(x^2) erfc(x) */
+vorn_quad __erfcxq(vorn_quad x) VORN_NOTHROW;
+
+/* ln |gamma(x)|, under three names. *sign receives the sign of gamma(x), as 1 or -1. */
+vorn_quad __lgammaq_r(vorn_quad x, int* sign) VORN_NOTHROW;
+vorn_quad __gammaq_r(vorn_quad x, int* sign) VORN_NOTHROW;
+vorn_quad ____lgammaq(vorn_quad x, int* sign) VORN_NOTHROW;
+
+/* The same under two names, with the sign left in both of these variables, for all threads. */
+vorn_quad __lgammaq(vorn_quad x) VORN_NOTHROW;
+vorn_quad __gammaq(vorn_quad x) VORN_NOTHROW;
+extern int __signgamq;
+extern int signgamq;
+
+/* gamma(x), as __expq of its logarithm. That step follows the rounding direction and reports range
+   errors. The error in ulps is about as large as the logarithm. */
+vorn_quad __tgammaq(vorn_quad x) VORN_NOTHROW;
+
 VORN_END_DECLARATIONS
 
 #endif

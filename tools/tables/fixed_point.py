@@ -226,14 +226,17 @@ def fit_packed(function, interval, degree, mask, bias, weight="relative"):
     return Packed.of(fit.coefficients, mask, bias, fit.bits)
 
 
-def fit_packed_rational(function, interval, degrees, mask, biases, weight="relative"):
+def fit_packed_rational(function, interval, degrees, mask, biases, weight="relative", start=None):
     """The numerator and the denominator of the closest quotient of two Packed polynomials.
 
     The denominator starts with 1, or as nearly as the bit shared with its exponent step allows.
+    So does the numerator with `start`, if that is given.
     """
     p_packer, q_packer = (_Packer(mask, bias) for bias in biases)
     q_packer(mpf(1))
     rules = [p_packer] * (degrees[0] + 1) + [q_packer] * degrees[1]
+    if start is not None:
+        rules[0] = lambda _: p_packer(mpf(start))
     fit = rational_minimax(function, interval, *degrees, weight, rules)
     return (
         Packed.of(fit.coefficients, mask, biases[0], fit.bits),

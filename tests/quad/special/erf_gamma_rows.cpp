@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+// Where the two factors leave MPFR's range, the asymptotic series gains 25 bits a term.
+Real erfcx(const Real& x) {
+  if (x < -128) return erfcx(-128);  // which overflows too
+  if (!(x > 0x1p14)) return compute(mpfr_exp, x * x) * compute(mpfr_erfc, x);
+  Real sum = 1;
+  for (int k = 12; k > 0; --k) sum = 1 - sum * (2 * k - 1) / (2 * x * x);
+  return sum / (x * compute(mpfr_sqrt, pi()));
+}
+
+Reals log_gamma_and_sign(const Reals& in) {
+  Real logarithm;
+  int sign = 0;
+  logarithm.make_odd_if(mpfr_lgamma(logarithm.get(), &sign, in[0].get(), MPFR_RNDZ));
+  return {logarithm, sign};
+}
+
+Real log_gamma(const Real& x) { return log_gamma_and_sign({x})[0]; }
+
+// Near the zeros on the negative axis the error is absolute.
+Real absolute_if_negative(const Reals& in, const Reals&) { return in[0] < 0 ? 0.5 : 0; }
+
+// The last place of the logarithm is what the exponential turns into a relative error.
+Real times_logarithm(const Reals& in, const Reals& exact) {
+  return abs(exact[0]) * std::max<Real>(1, abs(log_gamma(in[0])));
+}
+
+const std::vector<Region> erf_regions = {
+    uniform(-1, 1), uniform(-9, 9), uniform(-130, 130), all_finite(),   beside(1),
+    beside(-1),     beside(8.75),   beside(-8.75),      beside(106.75), beside(-106.56)};
+
+const std::vector<Region> log_gamma_regions = {
+    uniform(0, 3), uniform(-20, 30), signed_binades(16, 0x1p115),    all_finite(), beside(1),
+    beside(2),     beside(16),       beside(-2.457024738220800623L), beside(-3),   beside(-16),
+    beside(-20.5)};
+
+const Rows rows = {
+    {.name = "__erfq",
+     .signature = signature<Quad(Quad)>(),
+     .reference = mpfr_erf,
+     .regions = erf_regions,
+     .bound = 0.51,
+     .directed_bound = 0.51,
+     .timed = {uniform(-4, 4)},
+     .samples = 500},
+    {.name = "__erfcq",
+     .signature = signature<Quad(Quad)>(),
+     .reference = mpfr_erfc,
+     .regions = erf_regions,
+     .bound = 0.51,
+     .directed_bound = 0.51,
+     .timed = {uniform(-4, 8)},
+     .samples = 500},
+    {.name = "__erfcxq",
+     .signature = signature<Quad(Quad)>(),
+     .reference = erfcx,
+     .regions = erf_regions,
+     .bound = 0.635,  // just below -8.75, where erfcx(|x|) is first left out
+     .directed_bound = 0.635,
+     .timed = {uniform(-4, 8)},
+     .samples = 500},
+    {.name = "__lgammaq",
+     .signature = signature<Quad(Quad)>(),
+     .variants = "__gammaq",
+     .reference = log_gamma,
+     .regions = {uniform(-20, 30)},
+     .bound = 0.53,
+     .directed_bound = 0.53,
+     .scale = absolute_if_negative,
+     .timed = {uniform(-10, 30)}},
+    {.name = "__lgammaq_r",
+     .signature = signature<Quad(Quad, int*)>(),
+     .variants = "__gammaq_r ____lgammaq",
+     .reference = log_gamma_and_sign,
+     .regions = log_gamma_regions,
+     .bound = 0.53,
+     .directed_bound = 0.53,
+     .scale = absolute_if_negative,
+     .timed = {uniform(-10, 30)},
+     .samples = 500},
+    {.name = "__tgammaq",
+     .signature = signature<Quad(Quad)>(),
+     .reference = mpfr_gamma,
+     .regions = {uniform(0, 3), uniform(-20, 30), uniform(-1750, 1750), beside(-3),
+                 signed_binades(0x1p-16300L, 1)},
+     .bound = 1.35,
+     .directed_bound = 1.9,
+     .scale = times_logarithm,
+     .timed = {uniform(-10, 30)},
+     .samples = 500},
+};
+
+}  // namespace
+}  // namespace vorn::test
