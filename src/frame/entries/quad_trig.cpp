@@ -3,5 +3,15 @@
 #include "frame/dispatch.h"
 
 // Sine, cosine, tangent and cotangent
+VORN_DISPATCHED_ALONE(__sinq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__cosq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__sincosq, void(vorn_quad, vorn_quad*, vorn_quad*), ex_e7);
+VORN_DISPATCHED_ALONE(__tanq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__cotq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__sindq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__cosdq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__sincosdq, void(vorn_quad, vorn_quad*, vorn_quad*), ex_e7);
+VORN_DISPATCHED_ALONE(__tandq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__cotdq, vorn_quad(vorn_quad), ex_e7);
 
 // Inverses
