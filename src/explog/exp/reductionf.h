@@ -21,12 +21,23 @@ inline constexpr BaseBy64ths base_e_by_64ths = {
     0x1.62e42fefa39efp-7,
     {0x1.fffffffffe7c6p-1, 0x1.00000008d6118p-1, 0x1.55550da752d4fp-3, 0x1.56420eb78fa85p-5}};
 
-// b^x, within the normal range of double.
-VORN_INLINE double power_by_64ths(const BaseBy64ths& base, double x) {
+// x = (64m + j) * step + r
+struct ReducedBy64ths {
+  int m;
+  int j;
+  double r;
+};
+
+VORN_INLINE ReducedBy64ths reduce_by_64ths(const BaseBy64ths& base, double x) {
   const double shifted = x * base.steps_per_unit + fp::shifter<float>;
   const auto [n, steps] = fp::unshift(static_cast<float>(shifted));
-  const double r = x + n * -base.step;
   const auto [m, j] = split_steps<64>(steps);
+  return {m, j, x + n * -base.step};
+}
+
+// b^x, within the normal range of double.
+VORN_INLINE double power_by_64ths(const BaseBy64ths& base, double x) {
+  const auto [m, j, r] = reduce_by_64ths(base, x);
   const double root = __libm_expf_table_64[32 + j];
   return (series(r, base.growth) * root + root) * fp::pow2(m);
 }
