@@ -8,6 +8,51 @@ VORN_BEGIN_DECLARATIONS
 
 /* Sine, cosine and tangent */
 
+double sinh(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_sinh, __libm_sinh_ex, __libm_sinh_e7, __libm_sinh_l9,
+    *__libm_sinh_chosen_core_func, __bwr_sinh;
+
+float sinhf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_sinhf, __libm_sinhf_ex, __libm_sinhf_e7, __libm_sinhf_l9,
+    *__libm_sinhf_chosen_core_func, __bwr_sinhf;
+
+long double sinhl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_sinhl, __libm_sinhl_ex;
+
+double cosh(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_cosh, __libm_cosh_ex, __libm_cosh_e7, __libm_cosh_l9,
+    *__libm_cosh_chosen_core_func, __bwr_cosh;
+
+float coshf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_coshf, __libm_coshf_ex, __libm_coshf_e7, __libm_coshf_l9,
+    *__libm_coshf_chosen_core_func, __bwr_coshf;
+
+long double coshl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_coshl, __libm_coshl_ex;
+
+/* sinh x and cosh x, stored in that order. */
+void sinhcosh(double x, double* sinh_out, double* cosh_out) VORN_NOTHROW;
+VORN_FORMS(void(double, double*, double*)) __libm_sinhcosh, __libm_sinhcosh_ex, __libm_sinhcosh_e7,
+    __bwr_sinhcosh, *__libm_sinhcosh_chosen_core_func;
+
+void sinhcoshf(float x, float* sinh_out, float* cosh_out) VORN_NOTHROW;
+VORN_FORMS(void(float, float*, float*)) __libm_sinhcoshf, __libm_sinhcoshf_ex, __libm_sinhcoshf_e7,
+    __bwr_sinhcoshf, *__libm_sinhcoshf_chosen_core_func;
+
+void sinhcoshl(long double x, long double* sinh_out, long double* cosh_out) VORN_NOTHROW;
+VORN_FORMS(void(long double, long double*, long double*)) __libm_sinhcoshl, __libm_sinhcoshl_ex;
+
+double tanh(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_tanh, __libm_tanh_ex, __libm_tanh_e7, __libm_tanh_l9,
+    *__libm_tanh_chosen_core_func, __bwr_tanh;
+
+float tanhf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_tanhf, __libm_tanhf_ex, __libm_tanhf_e7, __libm_tanhf_l9,
+    *__libm_tanhf_chosen_core_func, __bwr_tanhf;
+
+long double tanhl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_tanhl, __libm_tanhl_ex;
+
 /* Inverses */
 
 VORN_END_DECLARATIONS

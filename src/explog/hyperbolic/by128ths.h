@@ -1,11 +1,11 @@
-// The hyperbolic functions in double to about 63 bits, on the pairs of exp/reduction.h.
+// The hyperbolic functions in double to 62 bits, on the pairs of exp/reduction.h.
 //
 // The odd and the even part of one polynomial give both e^r and e^-r. Each has a short head, whose
 // product with the table's head is exact, so that e^y - e^-y may cancel five bits without harm.
 #pragma once
 
 #include "explog/exp/reduction.h"
-#include "explog/hyperbolic/exponentials.h"
+#include "explog/hyperbolic/range.h"
 
 namespace vorn::explog::hyperbolic::by128ths {
 
@@ -14,6 +14,10 @@ inline constexpr double sinh_series_end = 0x1.47ae1p-6;  // about 0.02
 inline constexpr double cosh_series_end = 0x1.47ae1p-7;
 inline constexpr double falling_negligible = 0x1.6dfb5p4;      // ln 2^33
 inline constexpr double overflow_limit = 0x1.633ce8fb9f87ep9;  // ln 2^1025
+
+VORN_INLINE double sinh_of_tiny(double x) {
+  return fp::is_normal(x) ? x * (1 + x) : underflowing_outward(x);
+}
 
 // sinh x - x, for |x| < sinh_series_end.
 VORN_INLINE double sinh_excess(double x) {

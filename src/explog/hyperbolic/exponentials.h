@@ -78,6 +78,9 @@ VORN_INLINE ExponentialPairs<T> aligned(UnscaledExponentials<T> e) {
   return {e.value.rising, times(e.value.falling, fp::pow2(-2 * e.m))};
 }
 
+VORN_INLINE double sum(Exponentials<double> e) { return e.rising + e.falling; }
+VORN_INLINE double difference(Exponentials<double> e) { return e.rising - e.falling; }
+
 template <class T>
 VORN_INLINE fp::Pair<T> sum(ExponentialPairs<T> e) {
   const auto [hi, error] = fp::fast_two_sum(e.rising.hi, e.falling.hi);

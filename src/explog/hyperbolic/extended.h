@@ -6,7 +6,7 @@
 #pragma once
 
 #include "explog/exp/reductionl.h"
-#include "explog/hyperbolic/exponentials.h"
+#include "explog/hyperbolic/range.h"
 #include "fp/x87.h"
 
 namespace vorn::explog::hyperbolic::extended {
@@ -16,6 +16,10 @@ inline constexpr long double long_series_start = 0x1p-5L;
 inline constexpr long double table_start = 0.5L;
 inline constexpr long double falling_negligible = 0x1.a2a9308cb3058314p4L;  // ln 2^37.75
 inline constexpr long double overflow_limit = 0x1.62e9bb80635d81d4p13L;     // ln 2^16385
+
+VORN_INLINE long double sinh_of_tiny(const long double& x) {
+  return fp::biased_exponent(x) == 0 ? underflowing_outward(x) : nudged_outward<75>(x);
+}
 
 // The short series. sinh x - x and cosh x - 1 with one, two and four terms.
 
@@ -119,22 +123,34 @@ VORN_INLINE libm_k80_pair rising_alone(Expansion e) {
   return times_256th_root(e.j, {e.head, e.even + e.odd});
 }
 
-VORN_INLINE libm_k80_pair rising(Expansion e) {
-  const long double root = __libm_expl_table_256[128 + e.j].hi;
-  const long double tail = __libm_expl_table_256[128 + e.j].lo;
-  const auto [hi, error] = fp::fast_two_sum(root, e.head * root);
-  return {hi, (tail + error) + ((e.even + e.odd) * (root + tail) + e.head * tail)};
+// Each exponential is finished before the next is begun, or the x87 would run out of registers.
+VORN_INLINE libm_k80_pair settled(libm_k80_pair value) {
+  return {fp::x87::settled(value.hi), fp::x87::settled(value.lo)};
 }
 
-VORN_INLINE libm_k80_pair falling(Expansion e) {
-  const long double root = __libm_expl_table_256[128 - e.j].hi;
-  const long double tail = __libm_expl_table_256[128 - e.j].lo;
-  const auto [hi, error] = fp::fast_two_difference(root, e.head * root);
-  return {hi, (tail + error) + ((e.even - e.odd) * (root + tail) - e.head * tail)};
+// root * (1 + head + rest)
+VORN_INLINE libm_k80_pair rising(const fp::Pair<double>& root, long double head, long double rest) {
+  const long double whole = static_cast<long double>(root.hi) + root.lo;
+  const long double low = fp::x87::settled(rest * whole + head * root.lo);
+  const auto [hi, error] = fp::fast_two_sum<long double>(root.hi, head * root.hi);
+  return settled({hi, (root.lo + error) + low});
+}
+
+// root * (1 - head + rest)
+VORN_INLINE libm_k80_pair falling(const fp::Pair<double>& root, long double head,
+                                  long double rest) {
+  const long double whole = static_cast<long double>(root.hi) + root.lo;
+  const long double low = fp::x87::settled(rest * whole - head * root.lo);
+  const auto [hi, error] = fp::fast_two_difference<long double>(root.hi, head * root.hi);
+  return settled({hi, (root.lo + error) + low});
 }
 
 VORN_INLINE UnscaledExponentials<long double> exponentials(Expansion e) {
-  return {{rising(e), falling(e)}, e.m};
+  const long double rising_rest = fp::x87::settled(e.even + e.odd);
+  const long double falling_rest = fp::x87::settled(e.even - e.odd);
+  return {{rising(__libm_expl_table_256[128 + e.j], e.head, rising_rest),
+           falling(__libm_expl_table_256[128 - e.j], e.head, falling_rest)},
+          e.m};
 }
 
 // sign * e^y / 2, for falling_negligible <= y < overflow_limit.

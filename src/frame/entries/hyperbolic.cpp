@@ -3,5 +3,17 @@
 #include "frame/dispatch.h"
 
 // Sine, cosine and tangent
+VORN_DISPATCHED(sinh, double(double), ex_e7_l9);
+VORN_DISPATCHED(sinhf, float(float), ex_e7_l9);
+VORN_FORWARDED(sinhl, long double(long double));
+VORN_DISPATCHED(cosh, double(double), ex_e7_l9);
+VORN_DISPATCHED(coshf, float(float), ex_e7_l9);
+VORN_FORWARDED(coshl, long double(long double));
+VORN_DISPATCHED(sinhcosh, void(double, double*, double*), ex_e7);
+VORN_DISPATCHED(sinhcoshf, void(float, float*, float*), ex_e7);
+VORN_FORWARDED(sinhcoshl, void(long double, long double*, long double*));
+VORN_DISPATCHED(tanh, double(double), ex_e7_l9);
+VORN_DISPATCHED(tanhf, float(float), ex_e7_l9);
+VORN_FORWARDED(tanhl, long double(long double));
 
 // Inverses

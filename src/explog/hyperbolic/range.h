@@ -1,0 +1,100 @@
+// How sinh, cosh and tanh treat the ends of their range.
+#pragma once
+
+#include "explog/hyperbolic/exponentials.h"
+#include "frame/report.h"
+
+namespace vorn::explog::hyperbolic {
+
+// The results for an x that overflows, an infinity or a NaN. An 80-bit sinh leaves a NaN as it is.
+
+template <class T>
+VORN_RARE T sinh_out_of_range(T x) {
+  if (!fp::is_finite(x)) return fp::Sse<T> ? x + x : x;
+  return report(Error::sinh_overflow, fp::overflow<T>(fp::sign_bit(x)), x);
+}
+
+template <class T>
+VORN_RARE T cosh_out_of_range(T x) {
+  return fp::is_finite(x) ? report(Error::cosh_overflow, fp::overflow<T>(), x) : x * x;
+}
+
+// The reporter cannot replace either of two results.
+template <class T>
+VORN_INLINE SinhAndCosh<T> overflowed(SinhAndCosh<T> y, T x) {
+  report(Error::sinhcosh_overflow, y.sinh, x);
+  return y;
+}
+
+// A NaN comes back as it is for the sine, and quiet for the cosine.
+template <class T>
+VORN_RARE SinhAndCosh<T> both_out_of_range(T x) {
+  if (!fp::is_finite(x)) return {x, x * x};
+  return overflowed<T>({fp::overflow<T>(fp::sign_bit(x)), fp::overflow<T>()}, x);
+}
+
+// The same for the variants that make both NaNs quiet, and whose cosine is infinite in every
+// rounding direction.
+template <class T>
+VORN_RARE SinhAndCosh<T> both_out_of_range_quieted(T x) {
+  if (!fp::is_finite(x)) return {x + x, x * x};
+  return overflowed<T>({fp::overflow<T>(fp::sign_bit(x)), fp::infinity<T>}, x);
+}
+
+// The result y for a finite x, reported if it is infinite.
+template <class T>
+VORN_INLINE T checked(Error overflow, T y, T x) {
+  return fp::is_infinite(y) ? report(overflow, y, x) : y;
+}
+
+// Both results, where the sine is so large that the cosine is its magnitude.
+template <class T>
+VORN_INLINE SinhAndCosh<T> both_from_large_sinh(T sinh, T x) {
+  const SinhAndCosh<T> y = {sinh, fp::abs(sinh)};
+  return fp::is_infinite(sinh) ? overflowed(y, x) : y;
+}
+
+// Tiny arguments. A zero passes through all of these unchanged and without a flag.
+
+// x * (1 + 2^-place), which rounds as sinh x would. The scaling keeps a normal x from underflowing.
+template <int place, class T>
+VORN_INLINE T nudged_outward(T x) {
+  return (x + x * fp::pow2<T>(place)) * fp::pow2<T>(-place);
+}
+
+// x plus or minus a product of its sign that underflows.
+template <class T>
+VORN_INLINE T underflowing_outward(T x) {
+  return fp::is_zero(x) ? x : x + fp::underflow<T>(fp::sign_bit(x));
+}
+
+template <class T>
+VORN_INLINE T underflowing_inward(T x) {
+  return fp::is_zero(x) ? x : x - fp::underflow<T>(fp::sign_bit(x));
+}
+
+// x itself in every direction, for an x that is not normal.
+template <class T>
+VORN_INLINE T with_underflow(T x) {
+  fp::evaluate(x * x);
+  return x;
+}
+
+// tanh x where it is all but 1 or -1, rounded in the caller's direction. A NaN comes back as it is.
+template <class T>
+VORN_INLINE T tanh_saturated(T x) {
+  if (fp::is_nan(x)) return x;
+  const T one = fp::copy_sign(T{1}, x);
+  return fp::is_infinite(x) ? one : one - one * fp::min_normal<T>;
+}
+
+// tanh x where it rounds to x, 1 or -1, with that result in every direction. A NaN is made quiet.
+template <class T>
+VORN_INLINE T tanh_as_if_nearest(T x) {
+  if (fp::is_nan(x)) return x + x;
+  if (fp::biased_exponent(x) == 0) return with_underflow(x);
+  if (fp::is_finite(x)) fp::raise_inexact();
+  return fp::magnitude_below<1.0f>(x) ? x : fp::copy_sign(T{1}, x);
+}
+
+}  // namespace vorn::explog::hyperbolic

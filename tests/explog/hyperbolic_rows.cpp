@@ -1,0 +1,118 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+Reals sinh_and_cosh(const Reals& x) { return {compute(mpfr_sinh, x[0]), compute(mpfr_cosh, x[0])}; }
+
+// Everyday arguments, every binade up to `limit`, and both signs of each band's edge.
+std::vector<Region> regions_with(double limit, std::initializer_list<long double> edges) {
+  std::vector<Region> regions = {uniform(-10, 10), uniform(-1, 1), uniform(-limit, limit),
+                                 signed_binades(0, 8 * limit), signed_binades(0x1p-40, limit)};
+  for (const long double edge : edges) {
+    regions.emplace_back(beside(edge));
+    regions.emplace_back(beside(-edge));
+  }
+  return regions;
+}
+
+const auto double_regions = regions_with(
+    770, {0x1p-26, 0.01, 0x1p-6, 0.02, 0.125, 0.359375, 22.8738556, 384, 640, 710.4758600739439});
+const auto float_regions =
+    regions_with(97, {0x1p-13, 0x1p-4, 0.125, 0.359375, 0.5, 32, 48, 89.41598510742188});
+const auto extended_regions = regions_with(11400, {0x1p-18, 0x1p-17, 0x1p-11, 0x1p-10, 0x1p-5, 0.5,
+                                                   26.1663060661379354L, 11357.2165534747038942L});
+
+const Rows rows = {
+    {.name = "sinh",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_sinh,
+     .regions = double_regions,
+     .bound = 0.52,
+     .directed_bound = 1.4,
+     // Rounding upward, x * (1 + x) is two units above a tiny x.
+     .variant_bounds = {{"ex bwr", 0.505, 2.01}}},
+    {.name = "sinhf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_sinh,
+     .regions = float_regions,
+     .bound = 0.54,
+     .directed_bound = 1.2},
+    {.name = "sinhl",
+     .signature = signature<long double(long double)>(),
+     .variants = "ex",
+     .reference = mpfr_sinh,
+     .regions = extended_regions,
+     .bound = 0.505,
+     .directed_bound = 1.01},
+    {.name = "cosh",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_cosh,
+     .regions = double_regions,
+     .bound = 0.51,
+     .directed_bound = 1.4},
+    {.name = "coshf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_cosh,
+     .regions = float_regions,
+     .bound = 0.51,
+     .directed_bound = 1.2},
+    {.name = "coshl",
+     .signature = signature<long double(long double)>(),
+     .variants = "ex",
+     .reference = mpfr_cosh,
+     .regions = extended_regions,
+     .bound = 0.505,
+     .directed_bound = 1.01},
+    {.name = "sinhcosh",
+     .signature = signature<void(double, double*, double*)>(),
+     .variants = "ex e7 bwr",
+     .reference = sinh_and_cosh,
+     .regions = double_regions,
+     .bound = 0.59,
+     .directed_bound = 1.4,
+     // Rounding upward, x * (1 + x) is two units above a tiny x.
+     .variant_bounds = {{"ex bwr", 0.505, 2.01}}},
+    {.name = "sinhcoshf",
+     .signature = signature<void(float, float*, float*)>(),
+     .variants = "ex e7 bwr",
+     .reference = sinh_and_cosh,
+     .regions = float_regions,
+     .bound = 0.6,
+     .directed_bound = 1.2},
+    {.name = "sinhcoshl",
+     .signature = signature<void(long double, long double*, long double*)>(),
+     .variants = "ex",
+     .reference = sinh_and_cosh,
+     .regions = extended_regions,
+     .bound = 0.505,
+     .directed_bound = 1.01},
+    {.name = "tanh",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_tanh,
+     .regions = regions_with(34, {0.02, 0x1p-4, 0.1875, 0.25, 0.5, 1, 5.1, 19.0615387, 24}),
+     .bound = 0.55,
+     .directed_bound = 1.06},
+    {.name = "tanhf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_tanh,
+     .regions = regions_with(21, {0x1p-13, 0x1p-4, 0.125, 0.25, 1, 8, 10, 16}),
+     .bound = 0.52,
+     .directed_bound = 1.02},
+    {.name = "tanhl",
+     .signature = signature<long double(long double)>(),
+     .variants = "ex",
+     .reference = mpfr_tanh,
+     .regions = regions_with(34, {0x1p-18, 0x1p-12, 0x1p-7, 0.5, 4.7}),
+     .bound = 0.505,
+     .directed_bound = 1.01},
+};
+
+}  // namespace
+}  // namespace vorn::test
