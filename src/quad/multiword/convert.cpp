@@ -1,8 +1,4 @@
 // Conversions between binary128 and pairs of 80-bit values.
-//
-// A pair is summed in a 128-bit integer with hi one place below the top, which leaves room for a
-// carry. What lo loses there becomes a sticky bit, far enough below the last place of the result
-// that the sum rounds as the exact one would.
 #include "quad/multiword/convert.h"
 
 #include <algorithm>
@@ -32,16 +28,11 @@ Rounding direction_of(int rc) {
 }  // namespace
 
 Rounded round_any_pair(const Pair& value, Rounding direction, bool negate, int exponent) {
-  const auto& [hi, lo] = value;
-  const auto digits = [](const long double& x) {
-    return uint128_t{fp::fields(x).significand} << 63;
-  };
-  const bool negative = fp::sign_bit(hi) != negate;
-  const uint128_t change = shift_right_sticky(digits(lo), fp::exponent(hi) - fp::exponent(lo));
-  const uint128_t sum = digits(hi) + negated_if(fp::sign_bit(hi) != fp::sign_bit(lo), change);
+  const bool negative = fp::sign_bit(value.hi) != negate;
+  const uint128_t sum = sum_digits(value);
   if (sum == 0) [[unlikely]]
     return {with_sign(negative, zero), Range::tiny};
-  return round_wide(normalised(negative, fp::exponent(hi) + exponent + 1, sum), direction);
+  return round_wide(normalised(negative, fp::exponent(value.hi) + exponent + 1, sum), direction);
 }
 
 VORN_EXPORT void __libm128_convert_128to80x2_gen(Pair* out, const Quad* in) {

@@ -30,6 +30,18 @@ VORN_INLINE Pair split_significand(Quad x) {
   return {1 + head_digits * 0x1p-63f, rest_digits * 0x1p-112f};
 }
 
+// |hi + lo| in a 128-bit integer with hi one place below the top, which leaves room for a carry.
+// What lo loses there becomes a sticky bit, far enough below the last place of a binary128 value
+// that the sum rounds as the exact one would.
+VORN_INLINE uint128_t sum_digits(const Pair& value) {
+  const auto& [hi, lo] = value;
+  const auto digits = [](const long double& x) {
+    return uint128_t{fp::fields(x).significand} << 63;
+  };
+  const uint128_t change = shift_right_sticky(digits(lo), fp::exponent(hi) - fp::exponent(lo));
+  return digits(hi) + negated_if(fp::sign_bit(hi) != fp::sign_bit(lo), change);
+}
+
 // round_pair(), for any pair.
 Rounded round_any_pair(const Pair& value, Rounding direction, bool negate, int exponent);
 
