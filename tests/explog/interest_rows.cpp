@@ -1,62 +1,7 @@
-#include "support/registry.h"
+#include "explog/interest.h"
 
-namespace vorn::test {
+namespace vorn::test::interest {
 namespace {
-
-Real compound_factor(const Real& x, const Real& n) {
-  return compute(mpfr_exp, n * compute(mpfr_log1p, x));
-}
-
-Real present_value(const Real& x, const Real& n) {
-  return -compute(mpfr_expm1, -n * compute(mpfr_log1p, x)) / x;
-}
-
-// A rate of either sign from any of the binades 2^low to 2^high, or one that close to -1.
-template <class T, int low, int high>
-Real any_rate(Random& random) {
-  const Real size = scaled(1 + random.fraction(), random.between(low, high - 1));
-  Real rate = size < 1 && random.coin() ? -size : size;
-  if (size < 1 && size > scaled(1, -fp::Format<T>::fraction_bits) && random.coin()) rate = size - 1;
-  return Value::rounded(rate, kind_of<T>).real();
-}
-
-// Such a rate, and so many periods that |log2 (1 + x)^n| lies between `least` and `most`.
-template <class T, int low, int high, int least, int most>
-Reals growing(Random& random) {
-  const Real x = any_rate<T, low, high>(random);
-  const Real doublings = least + (most - least) * random.fraction();
-  const Real n = doublings * compute(mpfr_const_log2) / compute(mpfr_log1p, x);
-  return {x, random.coin() ? n : -n};
-}
-
-// Such a rate, and so few periods that |ln (1 + x)^n| is between 2^-90 and 4.
-template <class T, int low, int high>
-Reals barely_growing(Random& random) {
-  const Real x = any_rate<T, low, high>(random);
-  const Real n = scaled(1 + random.fraction(), random.between(-90, 1)) / compute(mpfr_log1p, x);
-  return {x, random.coin() ? n : -n};
-}
-
-const std::vector<Range> everyday = {uniform(-0.5, 1), uniform(-100, 100)};
-
-// `normal` and `subnormal` count the binades that the format has below 1. `shortcut_error` is for
-// growth so small that the result is taken to be 1, or n, by the exponents alone.
-template <class T, int normal = -fp::Format<T>::min_exponent,
-          int subnormal = normal + fp::Format<T>::digits>
-std::vector<Region> regions(double shortcut_error = 0) {
-  return {{everyday[0], everyday[1]},
-          growing<T, -12, 4, 0, 80>,
-          growing<T, -80, 8, 0, normal>,
-          growing<T, -12, 4, normal - 4, subnormal + 4>,
-          growing<T, 16 - normal, normal, 0, 2 * normal + 8>,
-          Region(barely_growing<T, -80, 8>).allowing(shortcut_error),
-          Region(barely_growing<T, 8 - normal, normal + 2>).allowing(shortcut_error),
-          Region{signed_binades(0, 0.5), signed_binades(0, 1e3)}.allowing(shortcut_error),
-          {all_positive(), signed_binades(0, 4)},
-          Region{binades(0, scaled(1, 8 - normal)),
-                 signed_binades(scaled(1, normal - 70), scaled(1, normal + 2))}
-              .allowing(shortcut_error)};
-}
 
 const Rows rows = {
     {.name = "compound",
@@ -108,4 +53,4 @@ const Rows rows = {
 };
 
 }  // namespace
-}  // namespace vorn::test
+}  // namespace vorn::test::interest
