@@ -74,6 +74,33 @@ VORN_FORMS(vorn_quad(vorn_quad)) __libm___atanhq_ex, __libm___atanhq_e7,
 
 /* Powers and roots */
 
+vorn_quad __powq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad, vorn_quad)) __libm___powq_ex, __libm___powq_e7,
+    *__libm___powq_chosen_core_func;
+
+/* (1 + x) to the power n. */
+vorn_quad __compoundq(vorn_quad x, vorn_quad n) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad, vorn_quad)) __libm___compoundq_ex, __libm___compoundq_e7,
+    *__libm___compoundq_chosen_core_func;
+
+/* (1 - (1 + x)^-n) / x: the present value of n payments at the rate x. */
+vorn_quad __annuityq(vorn_quad x, vorn_quad n) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad, vorn_quad)) __libm___annuityq_ex, __libm___annuityq_e7,
+    *__libm___annuityq_chosen_core_func;
+
+vorn_quad __cbrtq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___cbrtq_ex, __libm___cbrtq_e7,
+    *__libm___cbrtq_chosen_core_func;
+
+/* 1 / sqrt(x). */
+vorn_quad __invsqrtq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___invsqrtq_ex, __libm___invsqrtq_e7,
+    *__libm___invsqrtq_chosen_core_func;
+
+vorn_quad __hypotq(vorn_quad x, vorn_quad y) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad, vorn_quad)) __libm___hypotq_ex, __libm___hypotq_e7,
+    *__libm___hypotq_chosen_core_func;
+
 VORN_END_DECLARATIONS
 
 #endif

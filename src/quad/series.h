@@ -39,10 +39,13 @@ VORN_INLINE long double higher_terms(long double x, const long double (&c)[count
     return fp::horner(x, c) * x;
   } else if constexpr (count == 4) {
     return (x * x) * ((c[3] * x + c[2]) * x) + (c[1] * x + c[0]) * x;
-  } else {
-    static_assert(count == 5);
+  } else if constexpr (count == 5) {
     const long double x2 = x * x;
     return ((c[4] * x + c[3]) * (x2 * x2) + (c[2] * x + c[1]) * x2) + c[0] * x;
+  } else {
+    static_assert(count == 6);
+    const long double x2 = x * x;
+    return fp::horner(x, c[3], c[4], c[5]) * (x2 * x2) + fp::horner(x, c[0], c[1], c[2]) * x;
   }
 }
 

@@ -22,3 +22,9 @@ VORN_DISPATCHED_ALONE(__acoshq, vorn_quad(vorn_quad), ex_e7);
 VORN_DISPATCHED_ALONE(__atanhq, vorn_quad(vorn_quad), ex_e7);
 
 // Powers and roots
+VORN_DISPATCHED_ALONE(__powq, vorn_quad(vorn_quad, vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__compoundq, vorn_quad(vorn_quad, vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__annuityq, vorn_quad(vorn_quad, vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__cbrtq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__invsqrtq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__hypotq, vorn_quad(vorn_quad, vorn_quad), ex_e7);

@@ -1,0 +1,124 @@
+// The present value of n payments of one unit at the rate x, in binary128:
+//
+//   (1 - (1 + x)^-n) / x = -(e^t - 1) / x,  where t = -n * ln(1 + x).
+//
+// The result has the sign of n. For a tiny t it is -t/x, and far below zero it is 1/x. The division
+// is a product with the reciprocal of the significand of x.
+#include <vorn/quad_exp_log.h>
+
+#include "quad/explog/power/exponential.h"
+#include "quad/explog/power/interest.h"
+#include "quad/explog/power/result.h"
+
+namespace vorn::quad::power {
+namespace {
+
+// Exponents of |t|. From the first on, the lesser of e^t and 1 is below 2^-184 of the greater. From
+// the second on, no division by x brings e^t back into range.
+constexpr int lopsided_exponent = 7;
+constexpr int overflow_exponent = out_of_range_exponent + 1;
+
+// Whether t < 0, so that the result tends to 1/x as n grows.
+VORN_INLINE bool converges(Quad x, Quad n) { return fp::sign_bit(x) == fp::sign_bit(n); }
+
+// 1 / |x|
+VORN_INLINE ScaledPair reciprocal(Quad x) {
+  const auto [significand, exponent] = split_normalised(x);
+  return {pair::rcp(significand), -exponent};
+}
+
+// 1/x, the value of payments without end.
+VORN_INLINE Wide perpetuity(Quad x) { return exact_sum(reciprocal(x), fp::sign_bit(x)); }
+
+// Where x <= -1, or x or n is zero, infinite or a NaN.
+VORN_RARE Quad annuity_special(Rounding direction, Quad x, Quad n) {
+  if (fp::is_zero(n) && !fp::is_zero(x)) {
+    signal_if_signalling(x);
+    return zero;
+  }
+  if (fp::is_nan(x) || fp::is_nan(n)) return larger_nan(x, n);
+  if (fp::is_zero(x)) return n;
+
+  if (at_most_minus_one(x)) {
+    if (!is_unit(x)) return outside_domain(Error::annuity_domain, x, n);
+    if (fp::sign_bit(n)) return x;
+    return fp::is_finite(n) ? pole_error(Error::annuity_pole, false, x, n) : infinity;
+  }
+  if (fp::is_infinite(x)) {  // the limit of -x^(-n - 1), or of 1/x
+    if (!fp::sign_bit(n)) return zero;
+    return is_unit(n) ? n : with_sign(true, fp::magnitude_below<1.0>(n) ? zero : infinity);
+  }
+  return converges(x, n) ? round_and_signal(perpetuity(x), direction).value : n;
+}
+
+// With a tiny x as well, the result is about n * (1 - x/2).
+VORN_RARE Quad annuity_of_tiny_periods(Rounding direction, Quad x, Quad n) {
+  const Quad result = fp::sign_bit(x) ? nudge_away(n, direction) : nudge_toward_zero(n, direction);
+  if (!fp::is_normal(n) || !fp::is_normal(result))
+    return underflow_error(Error::annuity_underflow, result, x, n);
+  fp::raise_inexact();
+  return result;
+}
+
+// e^r - 1 by degree 10: accurate relative to itself.
+VORN_INLINE Pair expm1_reduced(Pair r) {
+  constexpr Pair c3 = {0x1.5555555555555556p-3L, -0x1.555555555a15f7b6p-68L};
+  constexpr Pair c4 = {0x1.5555555555555556p-5L, -0x1.5555555550397434p-70L};
+  constexpr Pair c5 = {0x1.1111111111111112p-7L, -0x1.ddc271b4b6db03fep-72L};
+  constexpr Pair c6 = {0x1.6c16c16c16c16c16p-10L, 0x1.82c581046b575f9p-75L};
+  constexpr long double c7 = 0x1.a01a01a01a0142fap-13L;
+  constexpr long double c8 = 0x1.a01a01a01a019f28p-16L;
+  constexpr long double c9 = 0x1.71de3b484d2b4fa6p-19L;
+  constexpr long double c10 = 0x1.27e4fbdac2ed9824p-22L;
+
+  const long double r3 = r.hi * r.hi * r.hi;
+  const long double rest = (c8 * r.hi + c7) * r.hi + (c10 * r.hi + c9) * r3;
+  return expm1_from_cubic(r, pair::horner(r, c3, c4, c5, finished(c6.hi, c6.lo + rest)));
+}
+
+// e^t - 1 = (2^m - 1) + 2^m * (2^(j/256) * e^r - 1), for |t| < 2^8.
+VORN_INLINE Pair expm1_pair(const Triple& t) {
+  const auto [r, octaves, row] = reduce_exp(t);
+  const Pair excess = expm1_within_octave(row, expm1_reduced(r));
+  const long double scale = fp::pow2(octaves);
+  return pair::add_lesser(pair::sub(scale, 1), pair::scale(excess, scale));
+}
+
+// e^t - 1, where t is not far below zero, up to its sign.
+VORN_INLINE ScaledPair numerator(const Growth& growth, Quad n) {
+  if (growth.exponent < least_growth_exponent) [[unlikely]]
+    return {pair::mul(leading_pair(growth.log), growth.periods), growth.exponent};
+  const Triple t = multiplied_out(growth, !fp::sign_bit(n));
+  return growth.exponent < lopsided_exponent ? ScaledPair{expm1_pair(t), 0} : exp_scaled(t);
+}
+
+Quad annuityq(Rounding direction, Quad x, Quad n) {
+  signal_subnormal_operands(x, n);
+  if (!is_regular(x) || !is_regular(n) || at_most_minus_one(x)) [[unlikely]]
+    return annuity_special(direction, x, n);
+  if (fp::magnitude_bits(n) <= Format::min_normal && fp::magnitude_below<0x1p-115>(x)) [[unlikely]]
+    return annuity_of_tiny_periods(direction, x, n);
+  if (is_unit(n) && fp::sign_bit(n)) [[unlikely]]
+    return n;
+
+  const Growth growth = growth_of(x, n);
+  if (growth.exponent >= lopsided_exponent && converges(x, n))
+    return round_and_signal(never_exact(perpetuity(x)), direction).value;
+  if (growth.exponent >= overflow_exponent) [[unlikely]]
+    return overflow_error(Error::annuity_overflow, overflowed(fp::sign_bit(n), direction), x, n);
+
+  const ScaledPair above = numerator(growth, n);
+  const ScaledPair inverse = reciprocal(x);
+  Wide value =
+      exact_sum({pair::mul(above.value, inverse.value), above.exponent + inverse.exponent});
+  value.negative = fp::sign_bit(n);
+  return check_range(round_and_signal(value, direction), Error::annuity_overflow,
+                     Error::annuity_underflow, x, n);
+}
+
+}  // namespace
+
+VORN_EXPORT Quad __libm___annuityq_ex(Quad x, Quad n) { return in_frame<annuityq>(x, n); }
+VORN_ALIAS(__libm___annuityq_e7, __libm___annuityq_ex);
+
+}  // namespace vorn::quad::power

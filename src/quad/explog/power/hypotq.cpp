@@ -1,0 +1,56 @@
+// sqrt(x^2 + y^2) in binary128. Both operands are scaled by the mean of their exponents, so the
+// squares and their root, all in pairs, can neither overflow nor underflow.
+#include <vorn/quad_exp_log.h>
+
+#include "quad/explog/power/operands.h"
+#include "quad/explog/power/result.h"
+
+namespace vorn::quad::power {
+namespace {
+
+// With exponents further apart, the lesser operand adds less than 2^-117 of the greater.
+constexpr int widest_gap = 58;
+
+// Where x or y is zero, infinite or a NaN. An infinity decides even against a NaN.
+VORN_RARE Quad hypot_special(Quad x, Quad y) {
+  if (fp::is_infinite(x) || fp::is_infinite(y)) {
+    signal_if_signalling(x, y);
+    return infinity;
+  }
+  if (fp::is_nan(x) || fp::is_nan(y)) return larger_nan(y, x);
+  return with_sign(false, fp::is_zero(y) ? x : y);
+}
+
+// The greater operand, which the other only nudges. Even a subnormal one raises no underflow.
+VORN_INLINE Quad hypot_lopsided(Rounding direction, Quad greater, Quad x) {
+  fp::raise_inexact();
+  const Quad result = nudge_away(with_sign(false, greater), direction);
+  return fp::is_finite(result) ? result : overflow_error(Error::hypot_overflow, result, x);
+}
+
+VORN_INLINE Pair scaled_square(const ScaledPair& x, int scale) {
+  return pair::sqr(pair::scale(x.value, fp::pow2(x.exponent - scale)));
+}
+
+Quad hypotq(Rounding direction, Quad x, Quad y) {
+  signal_if_subnormal(x, y);
+  if (!is_regular(x) || !is_regular(y)) [[unlikely]]
+    return hypot_special(x, y);
+
+  const ScaledPair a = split_normalised(x);
+  const ScaledPair b = split_normalised(y);
+  const int gap = a.exponent - b.exponent;
+  if (gap > widest_gap || gap < -widest_gap) return hypot_lopsided(direction, gap > 0 ? x : y, x);
+
+  const int scale = (a.exponent + b.exponent) >> 1;
+  const Pair root = pair::sqrt(pair::add(scaled_square(a, scale), scaled_square(b, scale)));
+  const Rounded result = round_and_signal(exact_sum({root, scale}), direction);
+  return check_overflow(result, Error::hypot_overflow, x);
+}
+
+}  // namespace
+
+VORN_EXPORT Quad __libm___hypotq_ex(Quad x, Quad y) { return in_frame<hypotq>(x, y); }
+VORN_ALIAS(__libm___hypotq_e7, __libm___hypotq_ex);
+
+}  // namespace vorn::quad::power

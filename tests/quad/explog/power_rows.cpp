@@ -1,0 +1,130 @@
+#include "explog/interest.h"
+
+namespace vorn::test {
+namespace {
+
+Real rounded(const Real& x) { return Value::rounded(x, kind_of<Quad>).real(); }
+
+// This base, and an exponent of either sign that makes |log2 x^y| lie between `least` and `most`.
+Reals reaching(Random& random, const Range& bases, int least, int most) {
+  const Real x = bases.draw<Quad>(random);
+  const Real y = (least + (most - least) * random.fraction()) / compute(mpfr_log2, x);
+  return {x, random.coin() ? y : -y};
+}
+
+// A base of a few bits and a small integer exponent: about half of these powers are exact.
+Reals short_base(Random& random) {
+  const int n = static_cast<int>(random.between(2, 60));
+  const Real digits = random.between(1, int64_t{1} << (113 / n + 1));
+  return {scaled(random.coin() ? digits : -digits, random.between(-17000 / n, 17000 / n)), n};
+}
+
+const std::vector<Region> pow_regions = {
+    {uniform(0.01, 100), uniform(-10, 10)},
+    {uniform(-100, 100), integers(-300, 300)},
+    {all_positive(), uniform(-1.1, 1.1)},
+    {binades(0, 0x1p-16382L), uniform(-1, 1)},
+    {all_positive(), signed_binades(0x1p-126, 1)},
+    {beside(1), signed_binades(1, 0x1p128)},
+    {beside(1 + 0x1p-8), uniform(-1000, 1000)},
+    short_base,
+    [](Random& random) { return reaching(random, uniform(1.1, 4), 0, 16500); },
+    [](Random& random) { return reaching(random, uniform(0.5, 1), 0, 16500); },
+    [](Random& random) { return reaching(random, uniform(0.996, 1.0039), 0, 16500); },
+    [](Random& random) { return reaching(random, binades(0, 0.5), 16380, 16500); },
+    // The logarithm is small here, and the error of the table's series counts for more.
+    Region([](Random& random) {
+      return reaching(random, uniform(1 + 0x1p-8, 1.1), 0, 16500);
+    }).allowing(1.1),
+    Region([](Random& random) {
+      return reaching(random, uniform(1 + 0x1p-8, 1.03), 16000, 16383);
+    }).allowing(1.1),
+    // The result is taken to be 1.
+    Region{all_positive(), signed_binades(0x1p-130, 0x1p-126)}.allowing(1.4),
+};
+
+// So few periods that the growth is near the limit of the first-order result.
+Reals hardly_growing(Random& random) {
+  const Real x = interest::any_rate<Quad, -160, 160>(random);
+  const Real n = scaled(1 + random.fraction(), random.between(-135, -90)) / compute(mpfr_log1p, x);
+  return {x, random.coin() ? n : -n};
+}
+
+std::vector<Region> interest_regions() {
+  std::vector<Region> regions = interest::regions<Quad>();
+  regions.insert(regions.end(), {hardly_growing,
+                                 interest::growing<Quad, -160, 160, 0, 16500>,
+                                 interest::growing<Quad, -9, -3, 0, 16500>,
+                                 interest::growing<Quad, -12, 4, 80, 400>,
+                                 {beside(-0x1p-8), uniform(-1e6, 1e6)},
+                                 {beside(0x1p-8), uniform(-1e6, 1e6)},
+                                 {beside(-0.0625), uniform(-1e5, 1e5)}});
+  return regions;
+}
+
+// Two operands of any size whose exponents differ by up to 64.
+Reals comparable(Random& random) {
+  const Real x = all_finite().draw<Quad>(random);
+  return {x, rounded(scaled(x * (1 + random.fraction()), -random.between(1, 64)))};
+}
+
+const Rows rows = {
+    {.name = "__powq",
+     .signature = signature<Quad(Quad, Quad)>(),
+     .variants = "ex e7",
+     .reference = mpfr_pow,
+     .regions = pow_regions,
+     .bound = 0.505,
+     .directed_bound = 1.005,
+     .timed = {uniform(0.01, 100), uniform(-10, 10)}},
+    {.name = "__compoundq",
+     .signature = signature<Quad(Quad, Quad)>(),
+     .variants = "ex e7",
+     .reference = interest::compound_factor,
+     .regions = interest_regions(),
+     .bound = 0.501,
+     .directed_bound = 1.001,
+     .timed = interest::everyday},
+    {.name = "__annuityq",
+     .signature = signature<Quad(Quad, Quad)>(),
+     .variants = "ex e7",
+     .reference = interest::present_value,
+     .regions = interest_regions(),
+     .bound = 0.501,
+     // Only where x is a power of two and the result is taken to be 1/x, which rounds outward
+     // though the true value lies in the binade below. Elsewhere 1.001.
+     .directed_bound = 2.001,
+     .timed = interest::everyday},
+    {.name = "__cbrtq",
+     .signature = signature<Quad(Quad)>(),
+     .variants = "ex e7",
+     .reference = mpfr_cbrt,
+     .regions = {uniform(0.01, 100), all_finite(), signed_binades(0, 0x1p-16382L), beside(1),
+                 beside(2), beside(8)},
+     .bound = 0.501,
+     .directed_bound = 1.001,
+     .timed = {uniform(0.01, 100)}},
+    {.name = "__invsqrtq",
+     .signature = signature<Quad(Quad)>(),
+     .variants = "ex e7",
+     .reference = mpfr_rec_sqrt,
+     .regions = {uniform(0.01, 100), all_positive(), binades(0, 0x1p-16382L), beside(1), beside(2)},
+     .bound = 0.501,
+     .directed_bound = 1.001,
+     .timed = {uniform(0.01, 100)}},
+    {.name = "__hypotq",
+     .signature = signature<Quad(Quad, Quad)>(),
+     .variants = "ex e7",
+     .reference = mpfr_hypot,
+     .regions = {{uniform(-10, 10), uniform(-10, 10)},
+                 {all_finite(), all_finite()},
+                 comparable,
+                 {signed_binades(0, 0x1p-16380L), signed_binades(0, 0x1p-16380L)},
+                 {binades(0x1p16382L, Real("inf")), binades(0x1p16380L, Real("inf"))},
+                 {beside(1), binades(0x1p-64, 0x1p-50)}},
+     .bound = 0.501,
+     .directed_bound = 1.001},
+};
+
+}  // namespace
+}  // namespace vorn::test
