@@ -1,5 +1,4 @@
-// |x| = n * pi/1024 + r below 2^22, by Cody and Waite's method, and |x| = n * pi/2 + r from there
-// on.
+// |x| = n * pi/1024 + r below 2^22, by Cody and Waite's method; above that, |x| = n * pi/2 + r.
 #pragma once
 
 #include "quad/multiword/reduce.h"

@@ -1,7 +1,6 @@
 // sin x and cos x in binary128. Up to pi/4 each is one of three polynomials in x. Up to 2^22 they
 // come from the nearest multiple of pi/1024 by the addition theorem, and beyond that from the
-// longest polynomials, at x modulo pi/2. The pair that is rounded is within about 2^-124 of the
-// true value.
+// longest polynomials, at x modulo pi/2. Before it is rounded, a result is good to about 124 bits.
 #include <vorn/quad_trig.h>
 
 #include "quad/trig/radians/reduction.h"
