@@ -10,7 +10,38 @@ VORN_BEGIN_DECLARATIONS
 
 /* Log-gamma */
 
+/* gamma is another name for lgamma: both are ln|Gamma(x)|. The _r forms also store the sign of
+ * Gamma(x), as 1 or -1; the long double ones store 0 for a NaN. Nothing writes signgam. */
+extern int signgam;
+
+double lgamma(double x) VORN_NOTHROW;
+double gamma(double x) VORN_NOTHROW;
+double lgamma_r(double x, int* sign) VORN_NOTHROW;
+double gamma_r(double x, int* sign) VORN_NOTHROW;
+VORN_FORMS(double(double)) __bwr_lgamma, __bwr_gamma;
+VORN_FORMS(double(double, int*)) __bwr_lgamma_r, __bwr_gamma_r;
+
+float lgammaf(float x) VORN_NOTHROW;
+float gammaf(float x) VORN_NOTHROW;
+float lgammaf_r(float x, int* sign) VORN_NOTHROW;
+float gammaf_r(float x, int* sign) VORN_NOTHROW;
+VORN_FORMS(float(float)) __bwr_lgammaf, __bwr_gammaf;
+VORN_FORMS(float(float, int*)) __bwr_lgammaf_r, __bwr_gammaf_r;
+
+long double lgammal(long double x) VORN_NOTHROW;
+long double gammal(long double x) VORN_NOTHROW;
+long double lgammal_r(long double x, int* sign) VORN_NOTHROW;
+long double gammal_r(long double x, int* sign) VORN_NOTHROW;
+
 /* Gamma */
+
+double tgamma(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_tgamma, __libm_tgamma_ex, __bwr_tgamma;
+
+float tgammaf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_tgammaf, __libm_tgammaf_ex, __bwr_tgammaf;
+
+long double tgammal(long double x) VORN_NOTHROW;
 
 VORN_END_DECLARATIONS
 

@@ -215,6 +215,34 @@ def rational_minimax(function, interval, powers, denominator, weight="relative",
         return Fit(values[: len(powers)], [mpf(1)] + values[len(powers) :], _to_mpmath(error))
 
 
+def quadratic_factors(coefficients):
+    """A polynomial of even degree as (factors, scale): scale * the product of x^2 + a*x + b.
+
+    Each factor is a pair (a, b).  They are in the order of their roots along the real axis.
+    """
+    with mpmath.workprec(160):
+        roots = mpmath.polyroots(list(reversed(coefficients)), maxsteps=500, extraprec=100)
+    real = sorted(root.real for root in roots if root.imag == 0)
+    factors = [(-2 * root.real, abs(root) ** 2) for root in roots if root.imag > 0]
+    factors += [(-(r + s), r * s) for r, s in zip(real[::2], real[1::2])]
+    assert 2 * len(factors) == len(coefficients) - 1
+    return sorted(factors, reverse=True), coefficients[-1]
+
+
+def factored_error(factors, scale, function, interval):
+    """The largest relative error of a polynomial in the form that quadratic_factors returns."""
+
+    def error(x):
+        return scale * mpmath.fprod(x * x + a * x + b for a, b in factors) / function(x) - 1
+
+    return worst_error(error, interval)
+
+
+def assert_digits(value, known, digits):
+    """Checks that a fitted value agrees with a known one in that many leading decimal digits."""
+    assert abs(value / mpf(known) - 1) < mpf(10) ** -digits, f"{float(value)} is not {known}"
+
+
 def _to_gmpy(x):
     negative, significand, exponent, _ = mpf(x)._mpf_
     magnitude = gmpy2.mpfr(significand) * gmpy2.exp2(int(exponent))

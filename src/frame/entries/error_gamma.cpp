@@ -4,6 +4,6 @@
 
 // Error functions and the normal distribution
 
-// Log-gamma
-
 // Gamma
+VORN_FORWARDED(tgamma, double(double));
+VORN_FORWARDED(tgammaf, float(float));
