@@ -43,6 +43,9 @@ inline constexpr Quad min_subnormal = fp::from_bits<Quad>(1);
 inline constexpr Quad default_nan =
     fp::from_bits<Quad>(Format::sign_mask | Format::infinity | Format::quiet_bit);
 
+// |x| = 1
+VORN_INLINE bool is_unit(Quad x) { return fp::magnitude_bits(x) == fp::bits(one); }
+
 // The flag for subnormal operands, once for all of them.
 template <class... Operands>
 VORN_INLINE void signal_if_subnormal(Operands... operands) {
@@ -60,6 +63,12 @@ template <class... Operands>
 VORN_INLINE Quad quieted(Quad nan, Operands... others) {
   signal_if_signalling(nan, others...);
   return from_encoding(fp::bits(nan) | Format::quiet_bit);
+}
+
+// The result when either operand is a NaN: of two, the one with the larger payload, or the first.
+VORN_INLINE Quad larger_nan(Quad first, Quad second) {
+  return fp::magnitude_bits(first) >= fp::magnitude_bits(second) ? quieted(first, second)
+                                                                 : quieted(second, first);
 }
 
 // The default NaN, with invalid.

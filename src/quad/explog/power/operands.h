@@ -8,19 +8,11 @@ namespace vorn::quad::power {
 // Neither zero, infinite nor a NaN.
 VORN_INLINE bool is_regular(Quad x) { return fp::magnitude_bits(x) - 1 < Format::max_finite; }
 
-VORN_INLINE bool is_unit(Quad x) { return fp::magnitude_bits(x) == fp::bits(one); }
-
 // The flag for a subnormal operand, which yields to that for a signalling NaN.
 VORN_INLINE void signal_subnormal_operands(Quad x, Quad y) {
   if (fp::is_subnormal(x) || fp::is_subnormal(y)) [[unlikely]] {
     if (!fp::is_signalling(x) && !fp::is_signalling(y)) fp::raise_denormal();
   }
-}
-
-// The result when either operand is a NaN: of two, the one with the larger payload, or the first.
-VORN_INLINE Quad larger_nan(Quad first, Quad second) {
-  return fp::magnitude_bits(first) >= fp::magnitude_bits(second) ? quieted(first, second)
-                                                                 : quieted(second, first);
 }
 
 }  // namespace vorn::quad::power
