@@ -57,6 +57,47 @@ VORN_FORMS(vorn_quad(vorn_quad)) __libm___cotdq_ex, __libm___cotdq_e7,
 
 /* Inverses */
 
+vorn_quad __asinq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___asinq_ex, __libm___asinq_e7,
+    *__libm___asinq_chosen_core_func;
+
+vorn_quad __acosq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___acosq_ex, __libm___acosq_e7,
+    *__libm___acosq_chosen_core_func;
+
+vorn_quad __atanq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___atanq_ex, __libm___atanq_e7,
+    *__libm___atanq_chosen_core_func;
+
+vorn_quad __atan2q(vorn_quad y, vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad, vorn_quad)) __libm___atan2q_ex, __libm___atan2q_e7,
+    *__libm___atan2q_chosen_core_func;
+
+/* The arcsine in degrees, from -90 to 90. */
+vorn_quad __asindq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___asindq_ex, __libm___asindq_e7,
+    *__libm___asindq_chosen_core_func;
+
+/* The arccosine in degrees, from 0 to 180. */
+vorn_quad __acosdq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___acosdq_ex, __libm___acosdq_e7,
+    *__libm___acosdq_chosen_core_func;
+
+/* The arctangent in degrees, from -90 to 90. */
+vorn_quad __atandq(vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad)) __libm___atandq_ex, __libm___atandq_e7,
+    *__libm___atandq_chosen_core_func;
+
+/* atan2(y, x) in degrees, from -180 to 180. */
+vorn_quad __atan2dq(vorn_quad y, vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad, vorn_quad)) __libm___atan2dq_ex, __libm___atan2dq_e7,
+    __internal_atan2dq, *__libm___atan2dq_chosen_core_func;
+
+/* Another name for __atan2dq. */
+vorn_quad __atand2q(vorn_quad y, vorn_quad x) VORN_NOTHROW;
+VORN_FORMS(vorn_quad(vorn_quad, vorn_quad)) __libm___atand2q_ex, __libm___atand2q_e7,
+    *__libm___atand2q_chosen_core_func;
+
 VORN_END_DECLARATIONS
 
 #endif

@@ -24,6 +24,7 @@ enum class Grouping : uint8_t {
   horner,     // in one chain
   by_parity,  // the even and the odd powers apart
   by_term,    // each on its own
+  by_power,   // singly or in twos, each times a power of x that is formed apart
 };
 
 // c[0] * x + c[1] * x^2 + ...
@@ -32,6 +33,13 @@ VORN_INLINE long double higher_terms(long double x, const long double (&c)[count
   if constexpr (grouping == Grouping::by_parity) {
     const long double x2 = x * x;
     return fp::horner_strided<1, 2>(x2, c) * x2 + fp::horner_strided<0, 2>(x2, c) * x;
+  } else if constexpr (grouping == Grouping::by_power && count == 3) {
+    return ((c[2] * x) * (x * x) + c[1] * (x * x)) + c[0] * x;
+  } else if constexpr (grouping == Grouping::by_power) {
+    static_assert(count == 4);
+    return (c[3] * x + c[2]) * ((x * x) * x) + (c[1] * x + c[0]) * x;
+  } else if constexpr (grouping == Grouping::by_term && count == 2) {
+    return (c[1] * x) * x + c[0] * x;
   } else if constexpr (grouping == Grouping::by_term) {
     static_assert(count == 3);
     return ((c[2] * x) * (x * x) + (c[1] * x) * x) + c[0] * x;

@@ -15,3 +15,12 @@ VORN_DISPATCHED_ALONE(__tandq, vorn_quad(vorn_quad), ex_e7);
 VORN_DISPATCHED_ALONE(__cotdq, vorn_quad(vorn_quad), ex_e7);
 
 // Inverses
+VORN_DISPATCHED_ALONE(__asinq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__acosq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__atanq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__atan2q, vorn_quad(vorn_quad, vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__asindq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__acosdq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__atandq, vorn_quad(vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__atan2dq, vorn_quad(vorn_quad, vorn_quad), ex_e7);
+VORN_DISPATCHED_ALONE(__atand2q, vorn_quad(vorn_quad, vorn_quad), ex_e7);

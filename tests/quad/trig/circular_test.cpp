@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <vorn/quad_trig.h>
 
+#include <algorithm>
+
 #include "quad/trig/tables.h"
 #include "support/sampling.h"
 
@@ -21,6 +23,15 @@ TEST(QuadCircular, ExportedTablesHoldTheirValues) {
     expect_entry(__libm128_tancotdq_table1_90x[k], compute(mpfr_tanu, Real(k % 90), 360UL));
     expect_entry(__libm128_tancotdq_table2_90x[k],
                  k % 90 == 0 ? Real() : 2 / compute(mpfr_sinu, Real(k), 180UL));
+  }
+}
+
+TEST(QuadCircular, ExportedTableHoldsTheAnglesOfItsNodes) {
+  for (int k = 0; k <= 512; ++k) {
+    SCOPED_TRACE(k);
+    const Real x = std::clamp(256 - k, -128, 128);
+    const Real y = std::min({k, 128, 512 - k});
+    expect_entry(__libm128_atanq_table_128x[k], compute(mpfr_atan2, y, x));
   }
 }
 
