@@ -9,7 +9,7 @@ namespace vorn {
 template <class T>
 struct SineCosine {
   T sine;
-  alignas(8) T cosine;
+  alignas(8) alignas(T) T cosine;
 };
 
 static_assert(sizeof(SineCosine<float>) == 16 && sizeof(SineCosine<double>) == 16);

@@ -1,0 +1,102 @@
+// Complex values, and the steps that complex functions of every format begin or end with.
+//
+// The types are the compiler's own, which alone are passed as C passes them. They are taken apart
+// by `const auto& [x, y] = z` and built by `{x, y}`, which evaluates x first. Their operators would
+// call the compiler's runtime.
+#pragma once
+
+#include <vorn/complex.h>
+
+#include "fp/fp.h"
+
+namespace vorn {
+
+template <class T>
+using Complex = std::conditional_t<
+    std::same_as<T, float>, vorn_complex_float,
+    std::conditional_t<
+        std::same_as<T, double>, vorn_complex_double,
+        std::conditional_t<fp::Extended<T>, vorn_complex_long_double, vorn_complex_quad>>>;
+
+}  // namespace vorn
+
+namespace vorn::complex {
+
+// Of an exponential or a logarithm.
+enum class Base : uint8_t { e, two, ten };
+
+template <class T>
+VORN_INLINE bool is_finite_nonzero(const T& x) {
+  return fp::magnitude_bits(x) - 1 < fp::Format<T>::exponent_mask - 1;
+}
+
+// Whether x + iy lies off both axes and is finite: the case that no table of special values covers.
+template <class T>
+VORN_INLINE bool is_ordinary(const T& x, const T& y) {
+  return is_finite_nonzero(x) && is_finite_nonzero(y);
+}
+
+template <class T>
+VORN_INLINE T zero_signed_as(const T& x) {
+  return fp::copy_sign(T{0}, x);
+}
+
+template <class T>
+VORN_INLINE T negate_unless_nan(const T& x) {
+  return fp::negate_if(!fp::is_nan(x), x);
+}
+
+// Quarter turns, which make a circular function of a hyperbolic one. They raise nothing.
+
+template <class Z>
+VORN_INLINE Z times_i(const Z& z) {
+  const auto& [x, y] = z;
+  return Z{negate_unless_nan(y), x};
+}
+
+template <class Z>
+VORN_INLINE Z over_i(const Z& z) {
+  const auto& [x, y] = z;
+  return Z{y, negate_unless_nan(x)};
+}
+
+// z, with underflow raised if a part is subnormal, even if it is exact. `Unit` is as in fp/flags.h.
+template <class Unit = double, class Z>
+VORN_INLINE Z flag_subnormal(const Z& z) {
+  const auto& [x, y] = z;
+  if (fp::is_subnormal(x) || fp::is_subnormal(y)) [[unlikely]]
+    fp::raise_underflow<Unit>();
+  return z;
+}
+
+VORN_INLINE Complex<double> widen(Complex<float> z) {
+  const auto& [x, y] = z;
+  return Complex<double>{x, y};
+}
+
+VORN_INLINE Complex<float> narrow(Complex<double> z) {
+  const auto& [x, y] = z;
+  return Complex<float>{static_cast<float>(x), static_cast<float>(y)};
+}
+
+// A finite x as a double, even where denormals are zero.
+VORN_INLINE double widen_exactly(float x) {
+  if (fp::biased_exponent(x) != 0) return x;
+  return fp::negate_if(fp::sign_bit(x), static_cast<int32_t>(fp::fraction(x)) * 0x1p-149);
+}
+
+// The float form of a double function.
+template <auto function>
+VORN_INLINE Complex<float> through_double(Complex<float> z) {
+  return flag_subnormal(narrow(function(widen(z))));
+}
+
+// Whether SSE arithmetic rounds to nearest, for a function that is inexact at ordinary arguments.
+template <fp::Sse T>
+VORN_INLINE bool rounds_to_nearest(T x, T y) {
+  if (is_ordinary(x, y)) [[likely]]
+    return !fp::is_directed<fp::Probe::inexact>();
+  return !fp::is_directed<fp::Probe::mxcsr>();
+}
+
+}  // namespace vorn::complex

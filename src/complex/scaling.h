@@ -1,0 +1,59 @@
+// The last step of most complex functions: from pairs and a power of two to one rounded part.
+//
+// The power of two travels beside the pairs, so a part overflows or underflows only when its own
+// value does. A subnormal result raises underflow even if it is exact. Nothing is reported, and
+// the rounding direction is the caller's.
+#pragma once
+
+#include "explog/records.h"
+#include "fp/fp.h"
+
+// *product = (a->hi + a->lo) * (b->hi + b->lo) * 2^n, for heads below 2^1023. If a head is zero,
+// infinite or a NaN, it is the product of the heads.
+VORN_EXPORT void __libm_mul_k64(int n, const vorn::libm_k64_pair* a, const vorn::libm_k64_pair* b,
+                                double* product);
+
+// (hi + lo) * 2^n; but hi itself if that is zero, infinite or a NaN. The caller has set the x87 to
+// 64-bit precision.
+VORN_EXPORT long double __libm_scalbl_k80(long double hi, long double lo, int n);
+
+namespace vorn::complex {
+
+// The value (pair.hi + pair.lo) * 2^exponent.
+template <class T>
+struct Scaled {
+  fp::Pair<T> pair;
+  int exponent;
+};
+
+// Heads that lose this many bits, and so keep 26 or 31, have exact products.
+template <class T>
+inline constexpr int dropped_bits = fp::Extended<T> ? 33 : 27;
+
+// The same value with a short head, for a pair that is already normalised.
+template <class T>
+VORN_INLINE fp::Pair<T> shorten(fp::Pair<T> value) {
+  const auto [hi, rest] = fp::split<dropped_bits<T>>(value.hi);
+  return {hi, rest + value.lo};
+}
+
+// The same for any pair with |hi| >= |lo|.
+template <class T>
+VORN_INLINE fp::Pair<T> resplit(fp::Pair<T> value) {
+  return shorten(fp::fast_two_sum(value.hi, value.lo));
+}
+
+// Below this limit an argument stands in for its sine and its hyperbolic sine.
+inline constexpr double tiny_limit = 0x1p-200;
+
+// A non-zero t below that limit, subnormal or not, with its head in [1, 2).
+template <class T>
+VORN_INLINE Scaled<T> scaled_tiny(T t) {
+  const T normal = t * T{0x1p256};
+  return {{fp::with_exponent(normal, 0), 0}, fp::exponent(normal) - 256};
+}
+
+// What __libm_mul_k64 stores.
+double scaled_product(int n, libm_k64_pair a, libm_k64_pair b);
+
+}  // namespace vorn::complex
