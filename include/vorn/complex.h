@@ -56,7 +56,8 @@ vorn_complex_long_double cpowl(vorn_complex_long_double z, vorn_complex_long_dou
 /* Float and double */
 
 vorn_complex_double cexp(vorn_complex_double z) VORN_NOTHROW;
-VORN_FORMS(vorn_complex_double(vorn_complex_double)) __libm_cexp, __libm_cexp_ex, __libm_cexp_e9, *__libm_cexp_chosen_core_func;
+VORN_FORMS(vorn_complex_double(vorn_complex_double)) __libm_cexp, __libm_cexp_ex, __libm_cexp_e9,
+    *__libm_cexp_chosen_core_func;
 vorn_complex_float cexpf(vorn_complex_float z) VORN_NOTHROW;
 
 /* 2^z */

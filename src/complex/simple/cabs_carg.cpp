@@ -8,7 +8,9 @@ namespace vorn::complex {
 
 VORN_EXPORT double cabs(Complex<double> z) { return __libm_hypot(__imag__ z, __real__ z); }
 VORN_EXPORT float cabsf(Complex<float> z) { return static_cast<float>(cabs(widen(z))); }
-VORN_EXPORT long double cabsl(Complex<long double> z) { return __libm_hypotl(__imag__ z, __real__ z); }
+VORN_EXPORT long double cabsl(Complex<long double> z) {
+  return __libm_hypotl(__imag__ z, __real__ z);
+}
 
 VORN_EXPORT double carg(Complex<double> z) { return __libm_atan2(__imag__ z, __real__ z); }
 VORN_EXPORT float cargf(Complex<float> z) { return static_cast<float>(carg(widen(z))); }
