@@ -7,3 +7,7 @@ VORN_FORWARDED(clog, vorn_complex_double(vorn_complex_double));
 
 // Long double
 VORN_FORWARDED(cargl, long double(vorn_complex_long_double));
+VORN_FORWARDED(cexpl, vorn_complex_long_double(vorn_complex_long_double));
+VORN_FORWARDED(cexp2l, vorn_complex_long_double(vorn_complex_long_double));
+VORN_FORWARDED(cexp10l, vorn_complex_long_double(vorn_complex_long_double));
+VORN_FORWARDED(clogl, vorn_complex_long_double(vorn_complex_long_double));
