@@ -160,6 +160,8 @@ vorn_complex_long_double clog2l(vorn_complex_long_double z) VORN_NOTHROW;
 /* clogl(z) / ln 10 */
 vorn_complex_long_double clog10l(vorn_complex_long_double z) VORN_NOTHROW;
 
+vorn_complex_long_double csqrtl(vorn_complex_long_double z) VORN_NOTHROW;
+
 /* Binary128 */
 
 VORN_END_DECLARATIONS

@@ -102,6 +102,17 @@ const Rows rows = {
      .regions = logarithm_regions,
      .bound = 0.6,
      .directed_bound = 1.2},
+    {.name = "csqrtl",
+     .signature = unary,
+     .reference = mpc_sqrt,
+     .regions = {{parts, parts},
+                 {anywhere, anywhere},
+                 {anywhere, tiny},
+                 {tiny, anywhere},
+                 {signed_binades(0, 0x1p-16300L), signed_binades(0, 0x1p-16300L)},
+                 {signed_binades(0x1p16300L, fp::max_finite<long double>), parts}},
+     .bound = 0.6,
+     .directed_bound = 1.2},
 };
 
 }  // namespace
