@@ -162,6 +162,19 @@ vorn_complex_long_double clog10l(vorn_complex_long_double z) VORN_NOTHROW;
 
 vorn_complex_long_double csqrtl(vorn_complex_long_double z) VORN_NOTHROW;
 
+vorn_complex_long_double ccoshl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_ccoshl, __libm_ccoshl_ex;
+
+vorn_complex_long_double csinhl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_csinhl, __libm_csinhl_ex;
+
+vorn_complex_long_double ctanhl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_ctanhl, __libm_ctanhl_ex;
+
+vorn_complex_long_double ccosl(vorn_complex_long_double z) VORN_NOTHROW;
+vorn_complex_long_double csinl(vorn_complex_long_double z) VORN_NOTHROW;
+vorn_complex_long_double ctanl(vorn_complex_long_double z) VORN_NOTHROW;
+
 /* Binary128 */
 
 VORN_END_DECLARATIONS

@@ -11,6 +11,7 @@
 // are exact when rounding to nearest.
 #pragma once
 
+#include "complex/scaling.h"
 #include "explog/records.h"
 #include "fp/fp.h"
 #include "fp/x87.h"
@@ -35,6 +36,19 @@ VORN_INLINE libm_k80_pair pair_sqrt(libm_k80_pair v) {
   const auto [square, error] = fp::x87::exact_product(root, root);
   const long double correction = ((((v.hi - square) - error) + v.lo) * 0.5L) / root;
   return fp::fast_two_sum(root, correction);
+}
+
+// A sine, cosine or logarithm kernel's pair, times the factor that it returns.
+template <auto kernel>
+VORN_INLINE libm_k80_pair scaled_kernel(long double t) {
+  libm_k80_pair value;
+  const long double factor = kernel(&value, t);
+  return {value.hi * factor, value.lo * factor};
+}
+
+// (a.hi + a.lo) * (b.hi + b.lo) * 2^n, rounded once, for heads of 32 bits or less.
+VORN_INLINE long double rounded_product(libm_k80_pair a, libm_k80_pair b, int n) {
+  return __libm_scalbl_k80(a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi, n);
 }
 
 // The records.

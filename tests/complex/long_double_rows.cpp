@@ -61,6 +61,35 @@ const std::vector<Region> logarithm_regions = {
     {beside(1), tiny},
 };
 
+// For functions of the real part's hyperbolic functions and the imaginary part's circular ones.
+const std::vector<Region> hyperbolic_regions = {
+    {parts, parts},
+    {everyday, everyday},
+    {uniform(-11400, 11400), parts},
+    {small, small},
+    {everyday, tiny},
+    {tiny, everyday},
+    {parts, signed_binades(1, 0x1p40)},
+    {beside(11355), parts},
+};
+
+// The same for the circular functions, where the parts change roles.
+const std::vector<Region> circular_regions = {
+    {parts, parts},   {everyday, everyday}, {parts, uniform(-11400, 11400)},    {small, small},
+    {tiny, everyday}, {everyday, tiny},     {signed_binades(1, 0x1p40), parts},
+};
+
+const std::vector<Region> tangent_regions = {
+    {parts, parts},
+    {everyday, everyday},
+    {signed_binades(0x1p-80, 0x1p14), parts},
+    {small, small},
+    {everyday, tiny},
+    {tiny, everyday},
+    {parts, signed_binades(1, 0x1p40)},
+    {uniform(-30, 30), beside(1.5707963267948966)},
+};
+
 const Rows rows = {
     {.name = "cexpl",
      .signature = unary,
@@ -113,6 +142,45 @@ const Rows rows = {
                  {signed_binades(0x1p16300L, fp::max_finite<long double>), parts}},
      .bound = 0.6,
      .directed_bound = 1.2},
+    {.name = "ccoshl",
+     .signature = unary,
+     .variants = "ex",
+     .reference = mpc_cosh,
+     .regions = hyperbolic_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2},
+    {.name = "csinhl",
+     .signature = unary,
+     .variants = "ex",
+     .reference = mpc_sinh,
+     .regions = hyperbolic_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2},
+    {.name = "ctanhl",
+     .signature = unary,
+     .variants = "ex",
+     .reference = mpc_tanh,
+     .regions = tangent_regions,
+     .bound = 0.6,
+     .directed_bound = 5.5},
+    {.name = "ccosl",
+     .signature = unary,
+     .reference = mpc_cos,
+     .regions = circular_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2},
+    {.name = "csinl",
+     .signature = unary,
+     .reference = mpc_sin,
+     .regions = circular_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2},
+    {.name = "ctanl",
+     .signature = unary,
+     .reference = mpc_tan,
+     .regions = circular_regions,
+     .bound = 0.6,
+     .directed_bound = 5.5},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 // __libm_scalbl_k80, together with its power of two: it overflows or underflows only if its own
 // value does.
 #include "complex/exp/special_values.h"
-#include "complex/scaling.h"
+#include "complex/scaled.h"
 #include "explog/exp/kernels.h"
 #include "trig/kernels/kernels.h"
 
@@ -58,14 +58,6 @@ struct Kernels<Base::ten> {
   static constexpr Pair ln = {0x1.26bb1bbcp1L, -0x1.555d4fa456a4a752p-32L};
 };
 
-// A kernel's pair times its factor.
-template <auto kernel>
-VORN_INLINE Pair scaled_kernel(long double t) {
-  Pair value;
-  const long double factor = kernel(&value, t);
-  return {value.hi * factor, value.lo * factor};
-}
-
 // sin(y ln b) = pair * 2^exponent, for |y| < 2^-200, where it is y ln b to far more than 64 bits.
 template <Base base>
 VORN_INLINE Scaled<long double> tiny_sine(long double y) {
@@ -81,11 +73,6 @@ VORN_INLINE Scaled<long double> tiny_sine(long double y) {
     const long double to_unit = fp::pow2<long double>(-exponent);
     return {{hi * to_unit, lo * to_unit}, exponent - 256};
   }
-}
-
-// (a.hi + a.lo) * (b.hi + b.lo) * 2^n, rounded once; the heads have 31 bits.
-VORN_INLINE long double rounded_product(Pair a, Pair b, int n) {
-  return __libm_scalbl_k80(a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi, n);
 }
 
 // x and y finite and non-zero.

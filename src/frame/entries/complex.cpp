@@ -11,3 +11,6 @@ VORN_FORWARDED(cexpl, vorn_complex_long_double(vorn_complex_long_double));
 VORN_FORWARDED(cexp2l, vorn_complex_long_double(vorn_complex_long_double));
 VORN_FORWARDED(cexp10l, vorn_complex_long_double(vorn_complex_long_double));
 VORN_FORWARDED(clogl, vorn_complex_long_double(vorn_complex_long_double));
+VORN_FORWARDED(ccoshl, vorn_complex_long_double(vorn_complex_long_double));
+VORN_FORWARDED(csinhl, vorn_complex_long_double(vorn_complex_long_double));
+VORN_FORWARDED(ctanhl, vorn_complex_long_double(vorn_complex_long_double));
