@@ -103,38 +103,57 @@ VORN_INLINE bool is_dropped(const Record& a, const Record& b) {
   return !has_digits(a.hi) || effective_exponent(a) <= effective_exponent(b) - sum_window;
 }
 
-VORN_INLINE Record with_sum(long double s, long double t, int exponent) {
-  const auto [hi, lo] = fp::fast_two_sum(s, t);
-  return {hi, lo, exponent};
+// a + b
+VORN_INLINE libm_k80_pair pair_add(const libm_k80_pair& a, const libm_k80_pair& b) {
+  const long double s = a.hi + b.hi;
+  const bool a_larger = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi);
+  const libm_k80_pair& larger = a_larger ? a : b;
+  const libm_k80_pair& smaller = a_larger ? b : a;
+  return fp::fast_two_sum(s, (((larger.hi - s) + smaller.hi) + smaller.lo) + larger.lo);
+}
+
+// a - b
+VORN_INLINE libm_k80_pair pair_sub(const libm_k80_pair& a, const libm_k80_pair& b) {
+  const long double s = a.hi - b.hi;
+  const long double t = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi)
+                            ? (((a.hi - s) - b.hi) - b.lo) + a.lo
+                            : ((a.hi - (b.hi + s)) + a.lo) - b.lo;
+  return fp::fast_two_sum(s, t);
+}
+
+// a * b. lo * lo lies below the pair.
+VORN_INLINE libm_k80_pair pair_mul(const libm_k80_pair& a, const libm_k80_pair& b) {
+  const auto [product, error] = fp::x87::exact_product(a.hi, b.hi);
+  return fp::fast_two_sum(product, (a.hi * b.lo + b.hi * a.lo) + error);
+}
+
+VORN_INLINE libm_k80_pair pair_sqr(const libm_k80_pair& a) {
+  const auto [square, error] = fp::x87::exact_product(a.hi, a.hi);
+  return fp::fast_two_sum(square, error + (a.lo * a.hi + a.lo * a.hi));
+}
+
+VORN_INLINE libm_k80_pair pair_of(const Record& r) { return {r.hi, r.lo}; }
+
+VORN_INLINE Record record(libm_k80_pair value, int exponent) {
+  return {value.hi, value.lo, exponent};
 }
 
 // a + b. a may be rebased, and either normalised, in place.
 VORN_INLINE Record scaled_add(Record& a, Record& b) {
   if (!overlaps(a, b)) return is_dropped(a, b) ? b : a;
-  const long double s = a.hi + b.hi;
-  const bool a_larger = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi);
-  const Record& larger = a_larger ? a : b;
-  const Record& smaller = a_larger ? b : a;
-  const long double t = (((larger.hi - s) + smaller.hi) + smaller.lo) + larger.lo;
-  return with_sum(s, t, b.exponent);
+  return record(pair_add(pair_of(a), pair_of(b)), b.exponent);
 }
 
 // a - b, likewise.
 VORN_INLINE Record scaled_sub(Record& a, Record& b) {
   if (!overlaps(a, b)) return is_dropped(a, b) ? Record{-b.hi, -b.lo, b.exponent} : a;
-  const long double s = a.hi - b.hi;
-  const long double t = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi)
-                            ? (((a.hi - s) - b.hi) - b.lo) + a.lo
-                            : ((a.hi - (b.hi + s)) + a.lo) - b.lo;
-  return with_sum(s, t, b.exponent);
+  return record(pair_sub(pair_of(a), pair_of(b)), b.exponent);
 }
 
-// a * b, not normalised: for heads in [1, 2), its head is in [1, 4). lo * lo is below the pair.
+// a * b, not normalised: for heads in [1, 2), its head is in [1, 4).
 VORN_INLINE Record scaled_mul(Record& a, Record& b) {
   normalise_unless_in_window(a, b);
-  const auto [product, error] = fp::x87::exact_product(a.hi, b.hi);
-  const long double t = (a.hi * b.lo + b.hi * a.lo) + error;
-  return with_sum(product, t, a.exponent + b.exponent);
+  return record(pair_mul(pair_of(a), pair_of(b)), a.exponent + b.exponent);
 }
 
 // a * a. A caller that has just normalised a may skip the window.
@@ -142,16 +161,13 @@ template <bool check_window = true>
 VORN_INLINE Record scaled_sqr(Record& a) {
   if (check_window && !in_window(a)) [[unlikely]]
     normalise(a);
-  const auto [square, error] = fp::x87::exact_product(a.hi, a.hi);
-  const long double t = error + (a.lo * a.hi + a.lo * a.hi);
-  return with_sum(square, t, 2 * a.exponent);
+  return record(pair_sqr(pair_of(a)), 2 * a.exponent);
 }
 
 // a / b * 2^extra, where extra halves or doubles the quotient exactly.
 VORN_INLINE Record scaled_div(Record& a, Record& b, int extra = 0) {
   normalise_unless_in_window(a, b);
-  const auto [hi, lo] = pair_quotient({a.hi, a.lo}, {b.hi, b.lo});
-  return {hi, lo, a.exponent - b.exponent + extra};
+  return record(pair_quotient(pair_of(a), pair_of(b)), a.exponent - b.exponent + extra);
 }
 
 // sqrt(v) for v > 0, from a working copy.
@@ -163,8 +179,7 @@ VORN_INLINE Record scaled_sqrt(Record v) {
     v.hi *= 0.5L;
     v.lo *= 0.5L;
   }
-  const auto [hi, lo] = pair_sqrt({v.hi, v.lo});
-  return {hi, lo, v.exponent / 2};
+  return record(pair_sqrt(pair_of(v)), v.exponent / 2);
 }
 
 }  // namespace vorn::complex
