@@ -137,6 +137,24 @@ const Rows rows = {
                                 {0x1p-27, -0x1p-18, 0.5, -0.5, 65536, -65536}),
      .bound = 0.52,
      .directed_bound = 1.01},
+    {.name = "acosh",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 l9 z0 bwr",
+     .reference = mpfr_acosh,
+     .regions = inverse_regions({uniform(1, 20), uniform(1, 1.01), binades(1, 0x1p1024L)},
+                                {1.005859375, 4.75, 5, 0x1p28}),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = {uniform(1, 20)}},
+    {.name = "acoshf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 l9 z0 bwr",
+     .reference = mpfr_acosh,
+     .regions =
+         inverse_regions({uniform(1, 20), uniform(1, 1.01), binades(1, 0x1p128L)}, {1.5, 65536}),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = {uniform(1, 20)}},
 };
 
 }  // namespace
