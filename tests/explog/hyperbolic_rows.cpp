@@ -155,6 +155,25 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = {uniform(1, 20)}},
+    {.name = "atanh",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_atanh,
+     .regions =
+         inverse_regions({uniform(-1, 1), signed_binades(0x1p-1074L, 1)},
+                         {0x1p-57, -0x1p-57, 0x1p-28, -0x1p-28, 0x1p-4, -0x1p-4, 0.5, 1, -1}),
+     .bound = 0.53,
+     .directed_bound = 1.07,
+     .timed = {uniform(-1, 1)}},
+    {.name = "atanhf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_atanh,
+     .regions = inverse_regions({uniform(-1, 1), signed_binades(0x1p-149L, 1)},
+                                {0x1p-27, -0x1p-27, 0x1p-12, -0x1p-12, 0.5, -0.5, 1, -1}),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = {uniform(-1, 1)}},
 };
 
 }  // namespace
