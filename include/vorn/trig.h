@@ -59,6 +59,31 @@ void __libm_tancotf_huge(float out[2], int mode, float x);
 
 /* Degrees and multiples of pi, in float and double */
 
+/* sin(pi x), cos(pi x) and both at once. They are exact at the multiples of 1/2. */
+double sinpi(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_sinpi, __libm_sinpi_ex, __libm_sinpi_l9, __bwr_sinpi,
+    *__libm_sinpi_chosen_core_func;
+
+float sinpif(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_sinpif, __libm_sinpif_ex, __libm_sinpif_l9, __bwr_sinpif,
+    *__libm_sinpif_chosen_core_func;
+
+double cospi(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_cospi, __libm_cospi_ex, __libm_cospi_l9, __bwr_cospi,
+    *__libm_cospi_chosen_core_func;
+
+float cospif(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_cospif, __libm_cospif_ex, __libm_cospif_l9, __bwr_cospif,
+    *__libm_cospif_chosen_core_func;
+
+void sincospi(double x, double* sine, double* cosine) VORN_NOTHROW;
+VORN_FORMS(void(double, double*, double*)) __libm_sincospi, __libm_sincospi_ex, __libm_sincospi_l9,
+    __bwr_sincospi, *__libm_sincospi_chosen_core_func;
+
+void sincospif(float x, float* sine, float* cosine) VORN_NOTHROW;
+VORN_FORMS(void(float, float*, float*)) __libm_sincospif, __libm_sincospif_ex, __libm_sincospif_l9,
+    __bwr_sincospif, *__libm_sincospif_chosen_core_func;
+
 /* Long double */
 
 long double sinl(long double x) VORN_NOTHROW;

@@ -15,6 +15,12 @@ VORN_FORWARDED(cot, double(double));
 VORN_FORWARDED(cotf, float(float));
 
 // Degrees and multiples of pi, in float and double
+VORN_DISPATCHED(sinpi, double(double), ex_l9);
+VORN_DISPATCHED(sinpif, float(float), ex_l9);
+VORN_DISPATCHED(cospi, double(double), ex_l9);
+VORN_DISPATCHED(cospif, float(float), ex_l9);
+VORN_DISPATCHED(sincospi, void(double, double*, double*), ex_l9);
+VORN_DISPATCHED(sincospif, void(float, float*, float*), ex_l9);
 
 // Long double
 VORN_FORWARDED(sinl, long double(long double));
