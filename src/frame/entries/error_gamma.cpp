@@ -3,6 +3,8 @@
 #include "frame/dispatch.h"
 
 // Error functions and the normal distribution
+VORN_FORWARDED(erf, double(double));
+VORN_FORWARDED(erff, float(float));
 
 // Gamma
 VORN_FORWARDED(tgamma, double(double));
