@@ -88,7 +88,7 @@ VORN_EXPORT long double __libm_acoshl_ex(long double x) {
     return 0;
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_acoshl_ex, x);
-  if (!(fp::is_normal(x) && !fp::sign_bit(x) && x >= 1)) [[unlikely]]
+  if (!fp::is_normal(x) || fp::sign_bit(x) || x < 1) [[unlikely]]
     return acoshl_special(x);
   if (x < 1.25L) return near_one(x - 1);
   return ln_of_sum(x);
