@@ -66,19 +66,17 @@ VORN_INLINE long double by_short_series(const long double& x, const ShortSeries&
 template <int split, std::size_t size>
 VORN_INLINE long double by_long_series(long double x, double lead_1, double lead_2,
                                        const long double (&c)[size]) {
-  const auto [x_hi, x_lo] = fp::split_by_multiple<split>(x);
-  const long double z_hi = x_hi * x_hi;
-  const long double z_lo = x_hi * x_lo + x * x_lo;
-  const long double z = z_hi + z_lo;
-  const long double z2_hi = z_hi * z_hi;
-  const long double z2_lo = z * z_lo + z_lo * z_hi;
-  const long double z2 = z2_hi + z2_lo;
+  const auto parts = fp::split_by_multiple<split>(x);
+  const libm_k80_pair square = square_of(x, parts);
+  const long double z = square.hi + square.lo;
+  const libm_k80_pair fourth = square_of(z, square);
+  const long double z2 = fourth.hi + fourth.lo;
 
   const long double rest =
       z2 * fp::horner_strided<1, 2>(z2, c) + z * fp::horner_strided<0, 2>(z2, c);
-  const auto [head, tail] = fp::split_at_place<-15>(lead_1 * z_hi + lead_2 * z2_hi);
-  const long double low = (rest + lead_2 * z2_lo) + lead_1 * z_lo;
-  return (x_hi + x_hi * head) + (x_lo + (x_lo * head + x * (tail + low)));
+  const auto [head, tail] = fp::split_at_place<-15>(lead_1 * square.hi + lead_2 * fourth.hi);
+  const long double low = (rest + lead_2 * fourth.lo) + lead_1 * square.lo;
+  return (parts.hi + parts.hi * head) + (parts.lo + (parts.lo * head + x * (tail + low)));
 }
 
 }  // namespace vorn::explog::hyperbolic::extended
