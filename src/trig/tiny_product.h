@@ -6,7 +6,8 @@
 
 namespace vorn::trig {
 
-// c = c.hi + c.lo with a head of at most 25 bits, for |c x| * 2^scale below 2^1000. A zero stays.
+// c = c.hi + c.lo > 0 with a head of at most 25 bits, for |c x| * 2^scale below 2^1000. A zero
+// stays, and a result that rounds to zero has the sign of x.
 template <int scale>
 VORN_INLINE double tiny_product(double x, fp::Pair<double> c) {
   constexpr double up = fp::pow2(scale);
@@ -20,7 +21,7 @@ VORN_INLINE double tiny_product(double x, fp::Pair<double> c) {
   if (!fp::magnitude_below<fp::min_normal<double> * up>(sum)) return sum * down;
   // A subnormal result. The head lies on its grid, so only the tail is rounded, and once.
   const double head = fp::round_to_place<scale - 1074>(product);
-  return head * down + ((product - head) + rest) * down;
+  return fp::copy_sign(head * down + ((product - head) + rest) * down, x);
 }
 
 }  // namespace vorn::trig
