@@ -4,6 +4,7 @@
 
 #include "fp/fp.h"
 #include "frame/report.h"
+#include "trig/tiny_product.h"
 
 namespace vorn::trig {
 
@@ -19,20 +20,9 @@ VORN_INLINE float reduced_by_512(float a) {
   return a < 0x1p31f ? a - ((shifter + a) - shifter) : 0;
 }
 
-// pi x for |x| < 2^-970, formed at a scale of 2^82 so that no product underflows. A zero stays.
+// pi x for |x| < 2^-970.
 VORN_INLINE double tiny_pi_times(double x) {
-  constexpr double pi_head = 0x1.921fb5p+1;  // of 25 bits
-  constexpr double pi_rest = 0x1.110b4611a6263p-25;
-  if (fp::is_zero(x)) return x;
-  fp::raise_inexact();
-  const auto [hi, lo] = fp::split<27>(fp::abs(x) * 0x1p82);
-  const double product = hi * pi_head;  // exact
-  const double rest = (pi_rest * lo + hi * pi_rest) + lo * pi_head;
-  const double sum = rest + product;
-  if (sum >= 0x1p-940) return fp::copy_sign(sum * 0x1p-82, x);
-  // A subnormal result. The head lies on its grid, so only the tail is rounded, and once.
-  const double head = fp::round_to_place<-992>(product);
-  return fp::copy_sign(head * 0x1p-82 + ((product - head) + rest) * 0x1p-82, x);
+  return tiny_product<82>(x, {0x1.921fb5p+1, 0x1.110b4611a6263p-25});
 }
 
 // An infinity is reported; a NaN is not.

@@ -7,6 +7,7 @@
 // the sines and cosines of the multiples of pi/32, and evaluate in double.
 #include <vorn/trig.h>
 
+#include "trig/pi_scaled/pi_scaled.h"
 #include "trig/pi_scaled/pi_scaled_tables.h"
 #include "trig/radians/float_angle.h"
 
@@ -53,20 +54,6 @@ VORN_INLINE Waves waves_of(double a) {
           fp::negate_if(odd_half && (node != 32 || !on_node), cosine)};
 }
 
-// |x| < 2^-30: pi x at a scale of 2^96. A cosine this close to 1 is 1.
-VORN_INLINE double tiny_sincospi(double x) {
-  constexpr double pi_head = 0x1.921fbp+1;  // of 21 bits
-  constexpr double pi_rest = 0x1.5110b4611a626p-21;
-  if (fp::is_zero(x)) return x;
-  const double scaled = x * 0x1p96;
-  const auto [hi, lo] = fp::split_by_clearing<24>(scaled);
-  const double rest = pi_rest * hi + lo * pi_hi;
-  const double product = hi * pi_head;            // exact
-  if (fp::magnitude_in<0x1p-1027, 0x1p-1023>(x))  // the sum would be rounded twice
-    return product * 0x1p-96 + rest * 0x1p-96;
-  return (product + rest) * 0x1p-96;
-}
-
 template <MulAdd mode>
 VORN_INLINE void sincospi_of(double x, double* sine, double* cosine) {
   if (fp::magnitude_in<0x1p-30, 0x1p45>(x)) [[likely]] {
@@ -74,8 +61,8 @@ VORN_INLINE void sincospi_of(double x, double* sine, double* cosine) {
     *sine = fp::negate_if(fp::sign_bit(x), s);
     *cosine = c;
   } else if (fp::magnitude_below<0x1p-30>(x)) {
-    *sine = tiny_sincospi(x);
-    *cosine = 1;
+    *sine = tiny_pi_times(x);
+    *cosine = 1;  // for |x| < 2^-30, cos(pi x) rounds to 1
   } else if (!fp::is_finite(x)) {
     *sine = *cosine = x / fp::abs(x);
   } else if (fp::magnitude_below<0x1p52>(x)) {
