@@ -3,28 +3,13 @@
 import mpmath
 from mpmath import erf, mpf, pi, sqrt
 
-from toolkit import DOUBLE, EXTENDED, Output, assert_digits, minimax, pow2, split, to_bits
+from erf_fits import as_pair, fit, pair
+from toolkit import DOUBLE, EXTENDED, Output, assert_digits, pow2
 
 NAMESPACE = "vorn::erfs"
 INCLUDES = ["special/erf/blocks.h"]
 
 TWO_BY_ROOT_PI = 2 / sqrt(pi)
-
-
-def fit(function, interval, powers, rounding, error, weight="relative"):
-    result = minimax(function, interval, powers, weight, rounding)
-    assert result.error < error, (float(result.error), interval)
-    return result.coefficients
-
-
-def pair(x, high_bits=53, number_format=DOUBLE):
-    """x as hi + lo, with hi cut to `high_bits`."""
-    hi = number_format(to_bits(x, high_bits))
-    return [hi, number_format(x - hi)]
-
-
-def as_pair(high_bits=53, number_format=DOUBLE):
-    return lambda x: sum(pair(x, high_bits, number_format))
 
 
 # erf ----------------------------------------------------------------------------------------------
