@@ -3,6 +3,11 @@
 #include "frame/dispatch.h"
 
 // Float and double
+VORN_DISPATCHED(cexp, vorn_complex_double(vorn_complex_double), ex_e9);
+VORN_FORWARDED(cexp2, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(cexp2f, vorn_complex_float(vorn_complex_float));
+VORN_FORWARDED(cexp10, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(cexp10f, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(clog, vorn_complex_double(vorn_complex_double));
 
 // Long double
