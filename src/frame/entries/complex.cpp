@@ -3,7 +3,18 @@
 #include "frame/dispatch.h"
 
 // Float and double
+VORN_DISPATCHED(cexp, vorn_complex_double(vorn_complex_double), ex_e9);
+VORN_FORWARDED(cexp2, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(cexp2f, vorn_complex_float(vorn_complex_float));
+VORN_FORWARDED(cexp10, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(cexp10f, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(clog, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(ccosh, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(ccoshf, vorn_complex_float(vorn_complex_float));
+VORN_FORWARDED(csinh, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(csinhf, vorn_complex_float(vorn_complex_float));
+VORN_FORWARDED(ctanh, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(ctanhf, vorn_complex_float(vorn_complex_float));
 
 // Long double
 VORN_FORWARDED(cargl, long double(vorn_complex_long_double));
