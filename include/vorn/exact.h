@@ -268,6 +268,15 @@ VORN_FORMS(float(float, float, int*)) __libm_remquof, __libm_remquof_ex, __bwr_r
 
 /* Fused multiply-add */
 
+/* x * y + z, rounded once. */
+double fma(double x, double y, double z) VORN_NOTHROW;
+float fmaf(float x, float y, float z) VORN_NOTHROW;
+long double fmal(long double x, long double y, long double z) VORN_NOTHROW;
+VORN_FORMS(double(double, double, double)) __libm_fma, __libm_fma_ex, __libm_fma_e7, __libm_fma_l9,
+    __bwr_fma, *__libm_fma_chosen_core_func;
+VORN_FORMS(float(float, float, float)) __libm_fmaf, __libm_fmaf_ex, __libm_fmaf_e7, __libm_fmaf_l9,
+    __bwr_fmaf, *__libm_fmaf_chosen_core_func;
+
 VORN_END_DECLARATIONS
 
 #endif
