@@ -110,6 +110,23 @@ void sincosdf(float x, float* sine, float* cosine) VORN_NOTHROW;
 VORN_FORMS(void(float, float*, float*)) __libm_sincosdf, __libm_sincosdf_ex, __libm_sincosdf_e7,
     __bwr_sincosdf, *__libm_sincosdf_chosen_core_func;
 
+/* Poles are reported: those of tand at odd multiples of 90, those of cotd at multiples of 180. */
+double tand(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_tand, __libm_tand_ex, __libm_tand_e7, __bwr_tand,
+    *__libm_tand_chosen_core_func;
+
+float tandf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_tandf, __libm_tandf_ex, __libm_tandf_e7, __bwr_tandf,
+    *__libm_tandf_chosen_core_func;
+
+double cotd(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_cotd, __libm_cotd_ex, __libm_cotd_e7, __bwr_cotd,
+    *__libm_cotd_chosen_core_func;
+
+float cotdf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_cotdf, __libm_cotdf_ex, __libm_cotdf_e7, __bwr_cotdf,
+    *__libm_cotdf_chosen_core_func;
+
 /* Long double */
 
 long double sinl(long double x) VORN_NOTHROW;

@@ -15,9 +15,6 @@
 namespace vorn::trig {
 namespace {
 
-// pi/180 with a head of 24 bits.
-constexpr fp::Pair<double> radians_per_degree = {0x1.1df46ap-6, 0x1.294e9c8ae0ec6p-33};
-
 // The sine of a whole number of degrees from 2^52 on. A zero has the sign of x for the sine.
 template <Wave wave>
 VORN_INLINE double wave_at_integer(double x) {
@@ -83,7 +80,7 @@ VORN_INLINE double wave_of_small(double w) {
   return head + tail;
 }
 
-// An angle within a turn, folded to [0, 90] degrees, as a number of units of 2^-shift.
+// An angle folded to [0, 90] degrees, as a number of units of 2^-shift.
 struct Folded {
   uint64_t t;
   int shift;
@@ -93,11 +90,8 @@ struct Folded {
 // For w from 1/2 to 720. Every step is an exact operation on integers.
 template <Wave wave>
 VORN_INLINE Folded folded(double w, bool negative_x) {
-  const int shift = fp::Format<double>::fraction_bits - fp::exponent(w);
+  auto [v, shift] = residue_in_units(w);
   const auto degrees = [shift](int64_t n) { return n << shift; };
-  auto v = static_cast<int64_t>(fp::fraction(w) | fp::Format<double>::leading_bit);
-  if (v >= degrees(360)) v -= degrees(360);
-  if (v >= degrees(360)) v -= degrees(360);
 
   bool negative = wave == Wave::sine && negative_x;
   if (v >= degrees(180)) {
@@ -117,21 +111,13 @@ VORN_INLINE double wave_within_turns(double w, bool negative_x) {
   const auto [t, shift, negative] = folded<wave>(w, negative_x);
   const auto j = static_cast<unsigned>(((t >> shift) + 1) >> 1);
   const auto r_units = static_cast<int64_t>(t - (uint64_t{2 * j} << shift));
-  const double r = static_cast<double>(r_units) * fp::pow2(-shift);  // both steps are exact
+  const double r = from_units(r_units, shift);
   if (r == 0) {
     const DegreeNode& at = even_degree_nodes[j];
     return fp::negate_if(negative, at.sine) + fp::negate_if(negative, at.sine_tail);
   }
   const auto [head, tail] = fp::in_nearest<sine_near_even_degree>(j, r);
   return fp::negate_if(negative, tail) + fp::negate_if(negative, head);
-}
-
-// |x| less a multiple of 360, exactly, from 0 to 720; for a finite |x| >= 512.
-VORN_INLINE double within_two_turns(double a) {
-  if (!fp::magnitude_below<0x1p52>(a)) return residue_of_turn(a);
-  const double turns = fp::round_to_nearest(a * (1.0 / 360)).value;
-  const double w = a - turns * 360;  // exact, as for right angles
-  return w < 0 ? w + 360 : w;        // and so is this, as |x| >= 512
 }
 
 template <Wave wave>
