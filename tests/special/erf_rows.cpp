@@ -5,6 +5,15 @@ namespace {
 
 using Long = long double;
 
+// Beyond 2^14, e^(x^2) leaves MPFR's range, and a few steps of Laplace's continued fraction
+// sqrt(pi) erfcx(x) = 1/(x + (1/2)/(x + 1/(x + (3/2)/(x + ...)))) give far more than enough.
+Real scaled_erfc(const Real& x) {
+  if (!(x > 0x1p14)) return compute(mpfr_exp, x * x) * compute(mpfr_erfc, x);
+  Real denominator = x;
+  for (int k = 16; k > 0; --k) denominator = x + Real(k) / 2 / denominator;
+  return 1 / (denominator * compute(mpfr_sqrt, pi()));
+}
+
 const Rows rows = {
     {.name = "erf",
      .signature = signature<double(double)>(),
@@ -60,6 +69,26 @@ const Rows rows = {
                  beside(107), uniform(105, 107), beside(2.4021228947275737e-20L)},
      .bound = 0.51,
      .directed_bound = 1.05,
+     .timed = {uniform(-4, 8)}},
+    {.name = "erfcx",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = scaled_erfc,
+     .regions = {uniform(-4, 8), uniform(-27, 30), signed_binades(0, 1e308), beside(25.90869),
+                 beside(-26.628735713751492), beside(0x1p33), uniform(-26.63, -26.6),
+                 // 1/(x sqrt(pi)) is rounded once at 2^512, and again into the subnormals.
+                 Region(binades(0x1p1020, 0x1.fffffffffffffp1023)).allowing(0.75)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-4, 8)}},
+    {.name = "erfcxf",
+     .signature = signature<float(float)>(),
+     .variants = "ex bwr",
+     .reference = scaled_erfc,
+     .regions = {uniform(-4, 8), uniform(-9.4, 30), signed_binades(0, 1e38), beside(25.90869f),
+                 beside(-9.382414f), beside(65536)},
+     .bound = 0.6,
+     .directed_bound = 1.02,
      .timed = {uniform(-4, 8)}},
 };
 

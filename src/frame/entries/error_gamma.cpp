@@ -7,6 +7,8 @@ VORN_FORWARDED(erf, double(double));
 VORN_FORWARDED(erff, float(float));
 VORN_FORWARDED(erfc, double(double));
 VORN_FORWARDED(erfcf, float(float));
+VORN_FORWARDED(erfcx, double(double));
+VORN_FORWARDED(erfcxf, float(float));
 
 // Gamma
 VORN_FORWARDED(tgamma, double(double));
