@@ -26,6 +26,12 @@ VORN_FORMS(double(double)) __libm_erfcx, __libm_erfcx_ex, __bwr_erfcx;
 float erfcxf(float x) VORN_NOTHROW;
 VORN_FORMS(float(float)) __libm_erfcxf, __libm_erfcxf_ex, __bwr_erfcxf;
 
+/* The normal distribution function */
+double cdfnorm(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_cdfnorm, __libm_cdfnorm_ex;
+float cdfnormf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_cdfnormf, __libm_cdfnormf_ex;
+
 /* Log-gamma */
 
 /* gamma is another name for lgamma: both are ln|Gamma(x)|. The _r forms also store the sign of

@@ -5,6 +5,8 @@ namespace {
 
 using Long = long double;
 
+Real lower_tail(const Real& x) { return compute(mpfr_erfc, -x / compute(mpfr_sqrt, Real(2))) / 2; }
+
 // Beyond 2^14, e^(x^2) leaves MPFR's range, and a few steps of Laplace's continued fraction
 // sqrt(pi) erfcx(x) = 1/(x + (1/2)/(x + 1/(x + (3/2)/(x + ...)))) give far more than enough.
 Real scaled_erfc(const Real& x) {
@@ -90,6 +92,24 @@ const Rows rows = {
      .bound = 0.6,
      .directed_bound = 1.02,
      .timed = {uniform(-4, 8)}},
+    {.name = "cdfnorm",
+     .signature = signature<double(double)>(),
+     .variants = "ex",
+     .reference = lower_tail,
+     .regions = {uniform(-10, 10), uniform(-39, 9), signed_binades(0, 64),
+                 beside(-1.8284271247461903), beside(-38.485408335567335),
+                 beside(-37.5193793471445), beside(-37.74), beside(8.292361075813595),
+                 uniform(-38.5, -37)},
+     .bound = 0.51,
+     .directed_bound = 1.03},
+    {.name = "cdfnormf",
+     .signature = signature<float(float)>(),
+     .variants = "ex",
+     .reference = lower_tail,
+     .regions = {uniform(-10, 10), uniform(-15, 6), signed_binades(0, 64), beside(-14.170185f),
+                 beside(5.4199829f), uniform(-14.2, -12)},
+     .bound = 0.51,
+     .directed_bound = 1.02},
 };
 
 }  // namespace

@@ -9,6 +9,8 @@ VORN_FORWARDED(erfc, double(double));
 VORN_FORWARDED(erfcf, float(float));
 VORN_FORWARDED(erfcx, double(double));
 VORN_FORWARDED(erfcxf, float(float));
+VORN_FORWARDED(cdfnorm, double(double));
+VORN_FORWARDED(cdfnormf, float(float));
 
 // Gamma
 VORN_FORWARDED(tgamma, double(double));

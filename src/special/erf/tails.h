@@ -14,6 +14,9 @@ namespace vorn::erfs {
 
 using fp::Pair;
 
+// From this block on, the blocks hold their function divided by e^(sigma x^2).
+inline constexpr unsigned first_scaled_block = 6;
+
 VORN_INLINE unsigned tail_block_index(double ax) {
   const double u = 1 + ax;
   const double square = u * u;
@@ -91,6 +94,18 @@ VORN_INLINE Pair<double> times_exp(Pair<double> value, Pair<double> e) {
   const auto [sh, sl] = fp::split<27>(e.hi);
   const double w = sl + e.lo;
   return {rh * sh, (w * r_low + w * rh) + sh * r_low};
+}
+
+// (hi + lo) 2^m, whose value is subnormal, rounded once: hi is scaled onto the subnormal grid,
+// and the rest added there, where it rounds as the whole sum would. The result is never exact.
+VORN_RARE inline double to_subnormal(Pair<double> value, int m) {
+  const double scale = fp::pow2(m + 200);
+  const double hi = value.hi * scale;
+  const double lo = value.lo * scale;
+  const double grid_part = hi * 0x1p-200;
+  const double rest = (hi - grid_part * 0x1p200) + lo;
+  fp::raise_underflow();
+  return grid_part + rest * 0x1p-200;
 }
 
 // 1/(hi + lo), for a 26-bit hi, by one correction of the 26-bit reciprocal of hi. Its products with
