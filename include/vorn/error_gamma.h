@@ -32,6 +32,14 @@ VORN_FORMS(double(double)) __libm_cdfnorm, __libm_cdfnorm_ex;
 float cdfnormf(float x) VORN_NOTHROW;
 VORN_FORMS(float(float)) __libm_cdfnormf, __libm_cdfnormf_ex;
 
+/* The inverses */
+
+/* erfinvf reports through erfinv, with the codes of the double function. */
+double erfinv(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_erfinv, __libm_erfinv_ex, __bwr_erfinv;
+float erfinvf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_erfinvf, __libm_erfinvf_ex, __bwr_erfinvf;
+
 /* Log-gamma */
 
 /* gamma is another name for lgamma: both are ln|Gamma(x)|. The _r forms also store the sign of

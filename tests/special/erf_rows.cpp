@@ -7,6 +7,22 @@ using Long = long double;
 
 Real lower_tail(const Real& x) { return compute(mpfr_erfc, -x / compute(mpfr_sqrt, Real(2))) / 2; }
 
+// MPFR has no inverse: Newton's method on erf near 0 and on erfc beyond, where 1 - |x| is exact.
+Real inverse_erf(const Real& x) {
+  if (!(abs(x) < 1)) return abs(x) == 1 ? x / Real(0) : compute(mpfr_log, Real(-1));
+  const bool tail = abs(x) > 0.5;
+  const Real v = tail ? 1 - abs(x) : x;
+  Real y = tail ? compute(mpfr_sqrt, -compute(mpfr_log, v)) : x;
+  const Real derivative_scale = 2 / compute(mpfr_sqrt, pi());
+  for (int step = 0; step < 200; ++step) {
+    const Real error = tail ? v - compute(mpfr_erfc, y) : compute(mpfr_erf, y) - v;
+    const Real next = y - error / (derivative_scale * compute(mpfr_exp, -y * y));
+    if (next == y) break;
+    y = next;
+  }
+  return tail && x < 0 ? -y : y;
+}
+
 // Beyond 2^14, e^(x^2) leaves MPFR's range, and a few steps of Laplace's continued fraction
 // sqrt(pi) erfcx(x) = 1/(x + (1/2)/(x + 1/(x + (3/2)/(x + ...)))) give far more than enough.
 Real scaled_erfc(const Real& x) {
@@ -110,6 +126,23 @@ const Rows rows = {
                  beside(5.4199829f), uniform(-14.2, -12)},
      .bound = 0.51,
      .directed_bound = 1.02},
+    {.name = "erfinv",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = inverse_erf,
+     .regions = {uniform(-1, 1), signed_binades(0, 1), beside(0.125), beside(0.875), beside(1),
+                 beside(0x1p-35), uniform(0.99, 1), beside(-0x1p-1022)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-1, 1)}},
+    {.name = "erfinvf",
+     .signature = signature<float(float)>(),
+     .variants = "ex bwr",
+     .reference = inverse_erf,
+     .regions = {uniform(-1, 1), signed_binades(0, 1), beside(0.875f), beside(1)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-1, 1)}},
 };
 
 }  // namespace

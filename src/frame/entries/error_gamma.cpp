@@ -11,6 +11,8 @@ VORN_FORWARDED(erfcx, double(double));
 VORN_FORWARDED(erfcxf, float(float));
 VORN_FORWARDED(cdfnorm, double(double));
 VORN_FORWARDED(cdfnormf, float(float));
+VORN_FORWARDED(erfinv, double(double));
+VORN_FORWARDED(erfinvf, float(float));
 
 // Gamma
 VORN_FORWARDED(tgamma, double(double));

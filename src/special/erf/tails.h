@@ -8,6 +8,7 @@
 
 #include "fp/fp.h"
 #include "special/erf/blocks.h"
+#include "special/erf/subnormal.h"
 #include "special/erf/tails_tables.h"
 
 namespace vorn::erfs {
@@ -96,16 +97,10 @@ VORN_INLINE Pair<double> times_exp(Pair<double> value, Pair<double> e) {
   return {rh * sh, (w * r_low + w * rh) + sh * r_low};
 }
 
-// (hi + lo) 2^m, whose value is subnormal, rounded once: hi is scaled onto the subnormal grid,
-// and the rest added there, where it rounds as the whole sum would. The result is never exact.
+// (hi + lo) 2^m, whose value is subnormal, rounded once.
 VORN_RARE inline double to_subnormal(Pair<double> value, int m) {
   const double scale = fp::pow2(m + 200);
-  const double hi = value.hi * scale;
-  const double lo = value.lo * scale;
-  const double grid_part = hi * 0x1p-200;
-  const double rest = (hi - grid_part * 0x1p200) + lo;
-  fp::raise_underflow();
-  return grid_part + rest * 0x1p-200;
+  return subnormal_once<200>(value.hi * scale, value.lo * scale);
 }
 
 // 1/(hi + lo), for a 26-bit hi, by one correction of the 26-bit reciprocal of hi. Its products with

@@ -52,3 +52,18 @@ def tail_block(function, k, degree, scale=1, last=None, error=2**-62):
     rounding = [as_pair(26)] * 6 + [DOUBLE] * (degree - 5)
     c = fit(lambda t: function(t / scale + origin), ends, degree, rounding, error)
     return [scale, -scale * origin, [pair(x, 26) for x in c[:6]], c[6:]]
+
+
+def erfc_inverse(v):
+    """The y with erfc(y) = v, for 0 < v <= 1/4, by Newton's method on ln erfc."""
+    from mpmath import erfc, log, pi, sqrt
+
+    target = log(v)
+    y = sqrt(-target)  # erfc(y) ~ e^(-y^2)
+    for _ in range(100):
+        value = erfc(y)
+        step = (log(value) - target) * value / (2 / sqrt(pi) * exp(-y * y))
+        y += step
+        if abs(step) < mpf(2) ** -380 * y:
+            return y
+    raise ArithmeticError(f"no convergence at {v}")
