@@ -23,7 +23,7 @@ def tail_function(y):
 def row(c, split_bits, number_format=DOUBLE):
     """[lo0, lo1, lo2, c3, ..., hi0, hi1, hi2]: the pieces of c0, c1 and c2 around the rest."""
     pairs = [pair(x, split_bits, number_format) for x in c[:3]]
-    return [p[1] for p in pairs] + c[3:] + [p[0] for p in pairs]
+    return [[p[1] for p in pairs], c[3:], [p[0] for p in pairs]]
 
 
 def rounding(split_bits, degree, number_format=DOUBLE):
@@ -76,8 +76,8 @@ tail = [
 ]
 
 assert_digits(central[0], "0.8862269254527580", 15)
-assert_digits(middle[0][-3], "1.2397566139698029", 7)
-assert_digits(tail[0][-3], "0.9791717529296875", 4)
+assert_digits(middle[0][2][0], "1.2397566139698029", 7)
+assert_digits(tail[0][2][0], "0.9791717529296875", 4)
 
 with Output("src/special/erf/erfinv_tables.h", NAMESPACE, INCLUDES) as out:
     out.constant(
