@@ -5,6 +5,33 @@ namespace {
 
 using Long = long double;
 
+Real lower_tail(const Real& x) { return compute(mpfr_erfc, -x / compute(mpfr_sqrt, Real(2))) / 2; }
+
+// MPFR has no inverse: Newton's method on erf near 0 and on erfc beyond, where 1 - |x| is exact.
+Real inverse_erf(const Real& x) {
+  if (!(abs(x) < 1)) return abs(x) == 1 ? x / Real(0) : compute(mpfr_log, Real(-1));
+  const bool tail = abs(x) > 0.5;
+  const Real v = tail ? 1 - abs(x) : x;
+  Real y = tail ? compute(mpfr_sqrt, -compute(mpfr_log, v)) : x;
+  const Real derivative_scale = 2 / compute(mpfr_sqrt, pi());
+  for (int step = 0; step < 200; ++step) {
+    const Real error = tail ? v - compute(mpfr_erfc, y) : compute(mpfr_erf, y) - v;
+    const Real next = y - error / (derivative_scale * compute(mpfr_exp, -y * y));
+    if (next == y) break;
+    y = next;
+  }
+  return tail && x < 0 ? -y : y;
+}
+
+// Beyond 2^14, e^(x^2) leaves MPFR's range, and a few steps of Laplace's continued fraction
+// sqrt(pi) erfcx(x) = 1/(x + (1/2)/(x + 1/(x + (3/2)/(x + ...)))) give far more than enough.
+Real scaled_erfc(const Real& x) {
+  if (!(x > 0x1p14)) return compute(mpfr_exp, x * x) * compute(mpfr_erfc, x);
+  Real denominator = x;
+  for (int k = 16; k > 0; --k) denominator = x + Real(k) / 2 / denominator;
+  return 1 / (denominator * compute(mpfr_sqrt, pi()));
+}
+
 const Rows rows = {
     {.name = "erf",
      .signature = signature<double(double)>(),
@@ -61,6 +88,61 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 1.05,
      .timed = {uniform(-4, 8)}},
+    {.name = "erfcx",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = scaled_erfc,
+     .regions = {uniform(-4, 8), uniform(-27, 30), signed_binades(0, 1e308), beside(25.90869),
+                 beside(-26.628735713751492), beside(0x1p33), uniform(-26.63, -26.6),
+                 // 1/(x sqrt(pi)) is rounded once at 2^512, and again into the subnormals.
+                 Region(binades(0x1p1020, 0x1.fffffffffffffp1023)).allowing(0.75)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-4, 8)}},
+    {.name = "erfcxf",
+     .signature = signature<float(float)>(),
+     .variants = "ex bwr",
+     .reference = scaled_erfc,
+     .regions = {uniform(-4, 8), uniform(-9.4, 30), signed_binades(0, 1e38), beside(25.90869f),
+                 beside(-9.382414f), beside(65536)},
+     .bound = 0.6,
+     .directed_bound = 1.02,
+     .timed = {uniform(-4, 8)}},
+    {.name = "cdfnorm",
+     .signature = signature<double(double)>(),
+     .variants = "ex",
+     .reference = lower_tail,
+     .regions = {uniform(-10, 10), uniform(-39, 9), signed_binades(0, 64),
+                 beside(-1.8284271247461903), beside(-38.485408335567335),
+                 beside(-37.5193793471445), beside(-37.74), beside(8.292361075813595),
+                 uniform(-38.5, -37)},
+     .bound = 0.51,
+     .directed_bound = 1.03},
+    {.name = "cdfnormf",
+     .signature = signature<float(float)>(),
+     .variants = "ex",
+     .reference = lower_tail,
+     .regions = {uniform(-10, 10), uniform(-15, 6), signed_binades(0, 64), beside(-14.170185f),
+                 beside(5.4199829f), uniform(-14.2, -12)},
+     .bound = 0.51,
+     .directed_bound = 1.02},
+    {.name = "erfinv",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = inverse_erf,
+     .regions = {uniform(-1, 1), signed_binades(0, 1), beside(0.125), beside(0.875), beside(1),
+                 beside(0x1p-35), uniform(0.99, 1), beside(-0x1p-1022)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-1, 1)}},
+    {.name = "erfinvf",
+     .signature = signature<float(float)>(),
+     .variants = "ex bwr",
+     .reference = inverse_erf,
+     .regions = {uniform(-1, 1), signed_binades(0, 1), beside(0.875f), beside(1)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-1, 1)}},
 };
 
 }  // namespace

@@ -49,4 +49,13 @@ struct ErfclBlock {
   long double c[16];   // P, lowest power first
 };
 
+// A polynomial c0 + c1 t + ... of the inverse error functions, whose first three coefficients
+// are pairs with short high parts. In memory the low parts come first, and the high parts last.
+template <int degree, class T = double>
+struct InversePiece {
+  T lo[3];
+  T c[degree - 2];  // c3 and up
+  T hi[3];
+};
+
 }  // namespace vorn::erfs
