@@ -1,0 +1,118 @@
+#include <utility>
+
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+using Long = long double;
+
+// The derivatives J0' = -J1, J1' = J0 - J1/x, and the same for Y.
+struct Pair {
+  int (*order_0)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+  int (*order_1)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+};
+
+constexpr Pair first_kind = {mpfr_j0, mpfr_j1};
+constexpr Pair second_kind = {mpfr_y0, mpfr_y1};
+
+// The k-th positive zero, from McMahon's estimate by Newton's method.
+Real zero_of(const Pair& kind, int order, int k) {
+  const double shift = kind.order_0 == mpfr_j0 ? 0.25 : 0.75;
+  const Real beta = (k + order / 2.0 - shift) * pi();
+  Real x = beta - (4 * order * order - 1) / (8 * beta);
+  for (int step = 0; step < 12; ++step) {
+    const Real f0 = compute(kind.order_0, x);
+    const Real f1 = compute(kind.order_1, x);
+    x = order == 0 ? x + f0 / f1 : x - f1 / (f0 - f1 / x);
+  }
+  return x;
+}
+
+// A point within 2^-40 to 2^-70 of a zero, which rounds to the numbers nearest it, or to a few
+// units away.
+template <const Pair& kind, int order, int last>
+Reals beside_zero(Random& random) {
+  const int k = static_cast<int>(random.coin() ? random.between(1, 14) : random.between(1, last));
+  const Real offset = scaled(2 * random.fraction() - 1, -random.between(40, 70));
+  return {zero_of(kind, order, k) * (1 + offset)};
+}
+
+// The ends of the pieces lie at the zeros of the function of the other order.
+template <const Pair& kind, int order>
+Reals beside_seam(Random& random) {
+  return beside_zero<kind, 1 - order, 14>(random);
+}
+
+std::vector<Region> first_kind_regions(Region zeros, Region seams) {
+  return {uniform(-40, 40),
+          uniform(-1000, 1000),
+          signed_binades(0x1p-80, 0x1p80),
+          all_finite(),
+          zeros,
+          seams,
+          beside(36.91709835366404),
+          beside(38.474766234771614)};
+}
+
+// Below `logarithmic`, Y is the sum of a polynomial and a term with ln x, which a logarithm of
+// doubles gives. Its error shows in the result.
+std::vector<Region> second_kind_regions(double logarithmic, Region zeros, Region seams) {
+  constexpr double allowance = 1.15;
+  std::vector<Region> regions = {uniform(logarithmic, 40),
+                                 uniform(logarithmic, 1000),
+                                 zeros,
+                                 seams,
+                                 beside(3),
+                                 beside(3.875),
+                                 beside(36.903555316142950),
+                                 beside(38.487756653081537)};
+  for (Region region :
+       {Region(uniform(0, logarithmic)), Region(binades(0x1p-1074, 0x1p80)), Region(all_positive()),
+        Region(beside(0.6)), Region(beside(1.2)), Region(beside(1.77))})
+    regions.push_back(region.allowing(allowance));
+  return regions;
+}
+
+const Rows rows = {
+    {.name = "j0",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_j0,
+     .regions = first_kind_regions(beside_zero<first_kind, 0, 200>, beside_seam<first_kind, 0>),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = {uniform(0, 30)}},
+    {.name = "j1",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_j1,
+     .regions = first_kind_regions(beside_zero<first_kind, 1, 200>, beside_seam<first_kind, 1>),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = {uniform(0, 30)}},
+    {.name = "y0",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_y0,
+     .regions =
+         second_kind_regions(0.6, beside_zero<second_kind, 0, 200>, beside_seam<second_kind, 0>),
+     // y0 rounds to nearest in every direction; __bwr_y0 computes in the caller's.
+     .bound = 0.51,
+     .directed_bound = 0.51,
+     .variant_bounds = {{"bwr", 0.51, 1.62}},
+     .timed = {uniform(0, 30)}},
+    {.name = "y1",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_y1,
+     // The first zero of Y0 lies where Y1 has its logarithm.
+     .regions = second_kind_regions(1.77, beside_zero<second_kind, 1, 200>,
+                                    Region(beside_seam<second_kind, 1>).allowing(1.15)),
+     .bound = 0.51,
+     .directed_bound = 1.75,
+     .timed = {uniform(0, 30)}},
+};
+
+}  // namespace
+}  // namespace vorn::test
