@@ -15,6 +15,8 @@ VORN_FORWARDED(csinh, vorn_complex_double(vorn_complex_double));
 VORN_FORWARDED(csinhf, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(ctanh, vorn_complex_double(vorn_complex_double));
 VORN_FORWARDED(ctanhf, vorn_complex_float(vorn_complex_float));
+VORN_FORWARDED(csqrt, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(csqrtf, vorn_complex_float(vorn_complex_float));
 
 // Long double
 VORN_FORWARDED(cargl, long double(vorn_complex_long_double));
