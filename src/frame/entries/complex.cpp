@@ -9,6 +9,7 @@ VORN_FORWARDED(cexp2f, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(cexp10, vorn_complex_double(vorn_complex_double));
 VORN_FORWARDED(cexp10f, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(clog, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(clogf, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(ccosh, vorn_complex_double(vorn_complex_double));
 VORN_FORWARDED(ccoshf, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(csinh, vorn_complex_double(vorn_complex_double));
