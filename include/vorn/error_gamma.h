@@ -8,6 +8,18 @@ VORN_BEGIN_DECLARATIONS
 
 /* Error functions and the normal distribution */
 
+double erf(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_erf, __libm_erf_ex, __bwr_erf;
+float erff(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_erff, __libm_erff_ex, __bwr_erff;
+long double erfl(long double x) VORN_NOTHROW;
+
+double erfc(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_erfc, __libm_erfc_ex, __bwr_erfc;
+float erfcf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_erfcf, __libm_erfcf_ex, __bwr_erfcf;
+long double erfcl(long double x) VORN_NOTHROW;
+
 /* Log-gamma */
 
 /* gamma is another name for lgamma: both are ln|Gamma(x)|. The _r forms also store the sign of

@@ -241,6 +241,31 @@ long double nanl(const char* tag) VORN_NOTHROW;
 
 /* Remainders */
 
+/* x - n * y, with n the quotient x / y truncated. */
+double fmod(double x, double y) VORN_NOTHROW;
+float fmodf(float x, float y) VORN_NOTHROW;
+long double fmodl(long double x, long double y) VORN_NOTHROW;
+VORN_FORMS(double(double, double)) __libm_fmod, __libm_fmod_ex, __libm_fmod_e7, __bwr_fmod,
+    *__libm_fmod_chosen_core_func;
+VORN_FORMS(float(float, float)) __libm_fmodf, __libm_fmodf_ex, __libm_fmodf_e7, __bwr_fmodf,
+    *__libm_fmodf_chosen_core_func;
+
+/* x - n * y, with n the integer nearest to x / y, ties to even. */
+double remainder(double x, double y) VORN_NOTHROW;
+float remainderf(float x, float y) VORN_NOTHROW;
+long double remainderl(long double x, long double y) VORN_NOTHROW;
+VORN_FORMS(double(double, double)) __libm_remainder, __libm_remainder_ex, __libm_remainder_e7,
+    __bwr_remainder, *__libm_remainder_chosen_core_func;
+VORN_FORMS(float(float, float)) __libm_remainderf, __libm_remainderf_ex, __libm_remainderf_e7,
+    __bwr_remainderf, *__libm_remainderf_chosen_core_func;
+
+/* remainder(x, y), storing the low 31 bits of n, with the sign of x / y. */
+double remquo(double x, double y, int* quotient) VORN_NOTHROW;
+float remquof(float x, float y, int* quotient) VORN_NOTHROW;
+long double remquol(long double x, long double y, int* quotient) VORN_NOTHROW;
+VORN_FORMS(double(double, double, int*)) __libm_remquo, __libm_remquo_ex, __bwr_remquo;
+VORN_FORMS(float(float, float, int*)) __libm_remquof, __libm_remquof_ex, __bwr_remquof;
+
 /* Fused multiply-add */
 
 VORN_END_DECLARATIONS

@@ -1,0 +1,67 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+using Long = long double;
+
+const Rows rows = {
+    {.name = "erf",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_erf,
+     .regions = {uniform(-4, 4), uniform(-6, 6), signed_binades(0, 8), beside(0.125),
+                 beside(5.921587195794508), beside(1.971920364530142e-308), beside(0x1p-1034),
+                 beside(0x1p-40)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-4, 4)}},
+    {.name = "erff",
+     .signature = signature<float(float)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_erf,
+     .regions = {uniform(-4, 4), signed_binades(0, 8), beside(1), beside(2), beside(3.91925f)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-4, 4)}},
+    {.name = "erfl",
+     .signature = signature<Long(Long)>(),
+     .reference = mpfr_erf,
+     .regions = {uniform(-4, 4), uniform(-7, 7), signed_binades(0, 8), beside(0.125L),
+                 beside(3.125L), beside(6.52734375L), beside(0x1p-39L),
+                 beside(0x1.c5bf891b4ef6aa78p-16383L)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-4, 4)}},
+    {.name = "erfc",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_erfc,
+     .regions = {uniform(-4, 8), uniform(-6, 28), signed_binades(0, 32), beside(1.8284271247461903),
+                 beside(-5.863584748755168), beside(26.54325845425098), beside(26.6993722683456),
+                 beside(27.226017111108366), uniform(26, 27.3)},
+     .bound = 0.51,
+     .directed_bound = 1.03,
+     .timed = {uniform(-4, 8)}},
+    {.name = "erfcf",
+     .signature = signature<float(float)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_erfc,
+     .regions = {uniform(-4, 8), uniform(-4, 11), signed_binades(0, 16), beside(0.5), beside(2),
+                 beside(3.75), beside(-3.8325068f), beside(10.0541954f), uniform(9, 10.1)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(-4, 8)}},
+    {.name = "erfcl",
+     .signature = signature<Long(Long)>(),
+     .reference = mpfr_erfc,
+     .regions = {uniform(-4, 8), uniform(-7, 108), signed_binades(0, 128),
+                 beside(0.6817928305074291L), beside(-6.5L), beside(106.53589170322842L),
+                 beside(107), uniform(105, 107), beside(2.4021228947275737e-20L)},
+     .bound = 0.51,
+     .directed_bound = 1.05,
+     .timed = {uniform(-4, 8)}},
+};
+
+}  // namespace
+}  // namespace vorn::test
