@@ -1,0 +1,36 @@
+// The parts of the long double complex arc functions. For z = x + iy, with X = |x| and Y = |y|,
+// R = |z + 1| and S = |z - 1|, A = (R + S)/2 >= 1 and B = X/A <= 1:
+//
+//   acos z = acos(sign(x) B) - i sign(y) acosh A,   acosh z = acosh A + i sign(y) acos(sign(x) B),
+//
+// and asin z has the real part sign(x) asin B. The caller sets the x87 to 64-bit precision, passes
+// finite non-zero parts, calls the first kernel once and then any of the others with the same
+// records, which hold values of any size.
+#pragma once
+
+#include "explog/records.h"
+
+// Fills w0 to w7 with X, Y, X - 1, X + 1, Y^2, R, S and R + S.
+VORN_EXPORT void __libm_carctrigprepare_k80(const long double* x, const long double* y,
+                                            vorn::libm_k80_scaled* w0, vorn::libm_k80_scaled* w1,
+                                            vorn::libm_k80_scaled* w2, vorn::libm_k80_scaled* w3,
+                                            vorn::libm_k80_scaled* w4, vorn::libm_k80_scaled* w5,
+                                            vorn::libm_k80_scaled* w6, vorn::libm_k80_scaled* w7);
+
+// acos(sign(x) B), acosh A and sign(x) asin B, each rounded once. They may rewrite the records,
+// but keep their values.
+VORN_EXPORT long double __libm_recacosl_k80(const long double* x, const long double* y,
+                                            vorn::libm_k80_scaled* w0, vorn::libm_k80_scaled* w1,
+                                            vorn::libm_k80_scaled* w2, vorn::libm_k80_scaled* w3,
+                                            vorn::libm_k80_scaled* w4, vorn::libm_k80_scaled* w5,
+                                            vorn::libm_k80_scaled* w6, vorn::libm_k80_scaled* w7);
+VORN_EXPORT long double __libm_recacoshl_k80(const long double* x, const long double* y,
+                                             vorn::libm_k80_scaled* w0, vorn::libm_k80_scaled* w1,
+                                             vorn::libm_k80_scaled* w2, vorn::libm_k80_scaled* w3,
+                                             vorn::libm_k80_scaled* w4, vorn::libm_k80_scaled* w5,
+                                             vorn::libm_k80_scaled* w6, vorn::libm_k80_scaled* w7);
+VORN_EXPORT long double __libm_recasinl_k80(const long double* x, const long double* y,
+                                            vorn::libm_k80_scaled* w0, vorn::libm_k80_scaled* w1,
+                                            vorn::libm_k80_scaled* w2, vorn::libm_k80_scaled* w3,
+                                            vorn::libm_k80_scaled* w4, vorn::libm_k80_scaled* w5,
+                                            vorn::libm_k80_scaled* w6, vorn::libm_k80_scaled* w7);
