@@ -4,6 +4,18 @@
 namespace vorn::test::complex {
 namespace {
 
+// e^(w log z) turns the last bits of w log z into relative errors of the result: measured in the
+// modulus times |w log z|, they do not grow with the exponent.
+Real against_exponent(const Reals& inputs, const Reals& exact) {
+  Complex log;
+  mpc_log(log.get(), Complex(inputs[0], inputs[1]).get(), MPC_RNDNN);
+  const Real re = inputs[2] * log.real() - inputs[3] * log.imaginary();
+  const Real im = inputs[2] * log.imaginary() + inputs[3] * log.real();
+  const Real size = compute(mpfr_hypot, re, im);
+  const Real modulus = against_modulus(inputs, exact);
+  return size > 1 ? modulus * size : modulus;
+}
+
 std::vector<Region> power_plane() {
   const Range part = uniform(-3, 3);
   const Range zero = integers(0, 0);
@@ -33,6 +45,15 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 1.01,
      .scale = against_modulus,
+     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
+    {.name = "cpowl",
+     .signature =
+         signature<vorn_complex_long_double(vorn_complex_long_double, vorn_complex_long_double)>(),
+     .reference = mpc_pow,
+     .regions = power_plane(),
+     .bound = 2.4,
+     .directed_bound = 4.8,
+     .scale = against_exponent,
      .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
 };
 

@@ -1,5 +1,5 @@
 // z^w = |z|^c e^(-d arg z) (cos(c arg z + d ln|z|) + i sin(c arg z + d ln|z|)), for z = a + ib and
-// w = c + id, in double and float, computed in 80-bit arithmetic.
+// w = c + id, in double and float, computed in 80-bit arithmetic; and e^(w log z) in long double.
 //
 // Zero tests are quiet, so that a NaN, which counts as non-zero, raises nothing. The angle of z
 // is taken in degrees, so that c arg z goes through the degree sine and cosine, which reduce
@@ -113,6 +113,14 @@ VORN_EXPORT Complex<double> cpow(Complex<double> z, Complex<double> w) {
 
 VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
   return narrow(power_in_extended(widen(z), widen(w)));
+}
+
+// In long double, z^w = e^(w log z), in the caller's precision.
+VORN_EXPORT Complex<long double> cpowl(Complex<long double> z, Complex<long double> w) {
+  const auto [log_of_modulus, angle] = __libm_clogl(z);
+  const auto& [c, d] = w;
+  return __libm_cexpl(
+      Complex<long double>{(log_of_modulus * c) - (angle * d), (c * angle) + (log_of_modulus * d)});
 }
 
 }  // namespace vorn::complex
