@@ -60,6 +60,12 @@ VORN_INLINE Z over_i(const Z& z) {
   return Z{y, negate_unless_nan(x)};
 }
 
+// -i f(iz), for a hyperbolic f that stands for a circular function.
+template <auto hyperbolic, class Z>
+VORN_INLINE Z rotated(Z z) {
+  return over_i(hyperbolic(times_i(z)));
+}
+
 // z, with underflow raised if a part is subnormal, even if it is exact. `Unit` is as in fp/flags.h.
 template <class Unit = double, class Z>
 VORN_INLINE Z flag_subnormal(const Z& z) {
