@@ -36,6 +36,19 @@ std::vector<Region> plane(const Real& largest) {
 
 namespace {
 
+Reals log_in_base(const Reals& z, const Real& log_of_base) {
+  Complex result;
+  mpc_log(result.get(), Complex(z[0], z[1]).get(), MPC_RNDNN);
+  return {result.real() / log_of_base, result.imaginary() / log_of_base};
+}
+
+}  // namespace
+
+Reals log2_of(const Reals& z) { return log_in_base(z, compute(mpfr_const_log2)); }
+Reals log10_of(const Reals& z) { return log_in_base(z, compute(mpfr_log, Real(10))); }
+
+namespace {
+
 Reals real_part(const Reals& z) { return {z[0]}; }
 Reals imaginary_part(const Reals& z) { return {z[1]}; }
 Reals conjugate(const Reals& z) { return {z[0], -z[1]}; }
@@ -51,15 +64,6 @@ Reals unit_vector(const Reals& t) { return {compute(mpfr_cos, t[0]), compute(mpf
 Reals unit_vector_in_degrees(const Reals& t) {
   return {compute(mpfr_cosu, t[0], 360ul), compute(mpfr_sinu, t[0], 360ul)};
 }
-
-Reals log_in_base(const Reals& z, const Real& log_of_base) {
-  Complex result;
-  mpc_log(result.get(), Complex(z[0], z[1]).get(), MPC_RNDNN);
-  return {result.real() / log_of_base, result.imaginary() / log_of_base};
-}
-
-Reals log2_of(const Reals& z) { return log_in_base(z, compute(mpfr_const_log2)); }
-Reals log10_of(const Reals& z) { return log_in_base(z, compute(mpfr_log, Real(10))); }
 
 template <class Z>
 std::vector<Function> parts_rows(const std::string& suffix) {

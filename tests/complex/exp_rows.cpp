@@ -4,7 +4,6 @@
 #include "complex/references.h"
 
 namespace vorn::test::complex {
-namespace {
 
 // b^z = b^x (cos(y ln b) + i sin(y ln b)). The angle keeps all its bits, for y of any size.
 template <long base>
@@ -35,6 +34,11 @@ Reals power_of(const Reals& z) {
   if (z[1].is_zero()) s = z[1];
   return {modulus * c, modulus * s};
 }
+
+template Reals power_of<2>(const Reals& z);
+template Reals power_of<10>(const Reals& z);
+
+namespace {
 
 // Everyday arguments, real parts beside where the parts overflow and underflow, and imaginary parts
 // of every size.

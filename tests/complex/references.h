@@ -26,6 +26,14 @@ class Complex {
   mpc_t value_;
 };
 
+// log_b z, from MPC's natural logarithm.
+Reals log2_of(const Reals& z);
+Reals log10_of(const Reals& z);
+
+// b^z for b = 2 and 10, with all the bits of y ln b.
+template <long base>
+Reals power_of(const Reals& z);
+
 // The parts of a complex argument, each in [-3, 3]: what the benchmark times.
 std::vector<Range> everyday();
 

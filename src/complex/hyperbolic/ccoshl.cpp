@@ -1,6 +1,5 @@
 // cosh(x + iy) = cosh x cos y + i sinh x sin y and sinh(x + iy) = sinh x cos y + i cosh x sin y, in
-// long double, and the circular functions that are their quarter turns: cos z = cosh(iz) and
-// sin z = -i sinh(iz).
+// long double.
 //
 // The kernels give cosh x and sinh x as pairs with a power of two, and cos y and sin y as pairs.
 // Each is cut to a 31-bit head, so that the products of heads are exact, and each part is rounded
@@ -75,11 +74,6 @@ VORN_EXPORT Complex<long double> __libm_ccoshl_ex(Complex<long double> z) {
 
 VORN_EXPORT Complex<long double> __libm_csinhl_ex(Complex<long double> z) {
   return hyperbolic<Hyperbolic::sine>(z);
-}
-
-VORN_EXPORT Complex<long double> ccosl(Complex<long double> z) { return __libm_ccoshl(times_i(z)); }
-VORN_EXPORT Complex<long double> csinl(Complex<long double> z) {
-  return over_i(__libm_csinhl(times_i(z)));
 }
 
 }  // namespace vorn::complex

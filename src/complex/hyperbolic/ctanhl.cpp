@@ -1,5 +1,4 @@
-// tanh(x + iy) = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y) in long double, and
-// tan z = -i tanh(iz).
+// tanh(x + iy) = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y) in long double.
 //
 // Every factor is a pair with a power of two, and both parts are quotients of pairs by the one
 // denominator, each rounded once with its power of two. From |x| = 2^13 on, tanh x is 1 to far
@@ -103,10 +102,6 @@ VORN_EXPORT Complex<long double> __libm_ctanhl_ex(Complex<long double> z) {
   if (!fp::magnitude_below<saturation_limit>(x)) [[unlikely]]
     return saturated(x, y);
   return tanh_of_ordinary(x, y);
-}
-
-VORN_EXPORT Complex<long double> ctanl(Complex<long double> z) {
-  return over_i(__libm_ctanhl(times_i(z)));
 }
 
 }  // namespace vorn::complex
