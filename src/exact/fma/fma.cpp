@@ -6,7 +6,6 @@
 // the flags raised for operands that take no part in any arithmetic.
 #include <vorn/exact.h>
 
-#include "exact/fma/integer_sum.h"
 #include "exact/fma/operands.h"
 
 namespace vorn::exact {
@@ -22,20 +21,6 @@ VORN_RARE double fma_of_special(double x, double y, double z) {
   // A product that underflowed to zero keeps its own sign.
   if (fp::is_zero(z) && !fp::is_zero(x) && !fp::is_zero(y)) return product;
   return product + z;
-}
-
-// `flushes` multiplies the operands and the result by 1, so that denormals-are-zero reaches them.
-template <bool flushes>
-VORN_INLINE double fma_by_integers(double x, double y, double z) {
-  if constexpr (flushes) {
-    x = fp::times_one(x);
-    y = fp::times_one(y);
-    z = fp::times_one(z);
-  }
-  if (!is_ordinary_factor(x) || !is_ordinary_factor(y) || !is_ordinary_term(z)) [[unlikely]]
-    return fma_of_special(x, y, z);
-  const double sum = sum_of_product(x, y, z);
-  return flushes ? fp::times_one(sum) : sum;
 }
 
 // The flags of comparisons of the operands: denormal for a subnormal, invalid for a signalling NaN.
@@ -72,10 +57,10 @@ VORN_INLINE double fma_in_words(double x, double y, double z) {
 }  // namespace
 
 VORN_EXPORT double __libm_fma_ex(double x, double y, double z) {
-  return fma_by_integers<true>(x, y, z);
+  return by_integers<true, fma_of_special>(x, y, z);
 }
 VORN_EXPORT double __bwr_fma(double x, double y, double z) {
-  return fma_by_integers<false>(x, y, z);
+  return by_integers<false, fma_of_special>(x, y, z);
 }
 VORN_EXPORT double __libm_fma_e7(double x, double y, double z) { return fma_in_words(x, y, z); }
 VORN_EXPORT VORN_AVX double __libm_fma_l9(double x, double y, double z) { return fp::fma(x, y, z); }
