@@ -22,7 +22,7 @@ VORN_RARE float fmaf_of_special(float x, float y, float z) {
   if (fp::is_infinite(z))
     return is_nan_or_infinite(x) || is_nan_or_infinite(y) ? fp::opaque(x) * y + z : z;
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y)) {
-    const float product = fp::opaque(x) * y;
+    const float product = fp::opaque(fp::opaque(x) * y);  // raises its flags even if unused
     if (flushes && fp::is_nan(z)) return z;
     return product + z;
   }
