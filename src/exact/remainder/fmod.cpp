@@ -172,7 +172,7 @@ VORN_INLINE float fmodf_sse2(float x, float y) {
     return fmodf_sse2_rare(x, y);
   const double wide_x = x;
   const double wide_y = y;
-  double q = wide_x / wide_y;
+  double q = fp::opaque(wide_x / wide_y);  // first, for the inexact flag that it may raise
   int binades;
   if (fp::is_subnormal(y)) {
     // Only when subnormals are taken for zero can their sum be zero.
