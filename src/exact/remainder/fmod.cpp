@@ -151,11 +151,6 @@ double fmod_sse2(double x, double y) {
 // The float method: the same on the operands widened, whose products with a 24-bit piece of the
 // quotient are exact in double.
 
-VORN_INLINE double integral_part_within(double q, int exponent) {
-  const int places = fp::Format<double>::fraction_bits - exponent;
-  return fp::from_bits(fp::bits(q) >> places << places);
-}
-
 VORN_RARE float fmodf_sse2_rare(float x, float y) {
   if (fp::is_zero(x) || !fp::is_finite(x)) {
     if (fp::is_zero(y) && !fp::is_nan(x)) return domain_error(x, y);
@@ -190,7 +185,7 @@ VORN_INLINE float fmodf_sse2(float x, float y) {
     q = r / fp::abs(wide_y);
     binades = fp::exponent(q);
   }
-  if (binades >= 0) r -= integral_part_within(q, binades) * fp::abs(wide_y);
+  if (binades >= 0) r -= integral_part(q) * fp::abs(wide_y);
   return fp::copy_sign(static_cast<float>(r), x);
 }
 
