@@ -226,10 +226,6 @@ VORN_INLINE void decode_lanes(const Halves8& halves, Floats& x) {
 }
 
 }  // namespace
-}  // namespace vorn::exact
-
-using namespace vorn;
-using namespace vorn::exact;
 
 // The bodies of the entries that take the half or the immediate in EAX.
 extern "C" {
@@ -291,3 +287,5 @@ VORN_EXPORT unsigned AVX_Half2Float(unsigned* flags, unsigned half) {
 
 VORN_EXPORT void __float16_dummy(int kind) { raise_exception(kind); }
 VORN_EXPORT VORN_AVX void __float16_dummy_avx(int kind) { raise_exception(kind); }
+
+}  // namespace vorn::exact
