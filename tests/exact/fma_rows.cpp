@@ -31,9 +31,23 @@ template <class T>
 Reals far_apart(Random& random) {
   const Real x = factor<T>(random);
   const Real y = factor<T>(random);
-  const long distance = random.between(fp::Format<T>::digits - 3, fp::Format<T>::digits * 2 + 8);
+  const long distance = random.between(1, fp::Format<T>::digits * 2 + 8);
   const Real z = scaled(factor<T>(random), random.coin() ? distance : -distance);
   return {x, y, z};
+}
+
+// A product up to twice the digits below z, made to put the sum beside a midpoint between two
+// neighbours in T: just above it or just below it, by the error of rounding y.
+template <class T>
+Reals beside_a_midpoint(Random& random) {
+  constexpr int digits = fp::Format<T>::digits;
+  const Real z = factor<T>(random);
+  const Real x = factor<T>(random);
+  const Real size = scaled(z, -random.between(0, 2 * digits));
+  const Real sum = in_format<T>(z + size);
+  const Real half_place = scaled(1, sum.exponent() - digits);
+  const Real midpoint = sum + (random.coin() ? half_place : -half_place);
+  return {x, in_format<T>((midpoint - z) / x), z};
 }
 
 Real fused(const Real& x, const Real& y, const Real& z) { return compute(mpfr_fma, x, y, z); }
@@ -54,6 +68,7 @@ Function fma_row(const std::string& variants) {
                       {all_finite(), all_finite(), all_finite()},
                       cancelling<T>,
                       far_apart<T>,
+                      beside_a_midpoint<T>,
                       {tiny_factor, tiny_factor, subnormals_and_beyond<T>()},
                       {subnormals_and_beyond<T>(), uniform(-4, 4), subnormals_and_beyond<T>()},
                       {huge_factor, huge_factor, huge}},

@@ -8,7 +8,6 @@
 // as the exact sum would, and raises the same flags.
 #include <vorn/exact.h>
 
-#include "exact/fma/integer_sum.h"
 #include "exact/fma/operands.h"
 
 namespace vorn::exact {
@@ -23,26 +22,13 @@ VORN_RARE float fmaf_of_special(float x, float y, float z) {
   if (fp::is_infinite(z))
     return is_nan_or_infinite(x) || is_nan_or_infinite(y) ? fp::opaque(x) * y + z : z;
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y)) {
-    const float product = fp::opaque(x) * y;
+    const float product = fp::opaque(fp::opaque(x) * y);  // raises its flags even if unused
     if (flushes && fp::is_nan(z)) return z;
     return product + z;
   }
   // No flag may come from a product that is not needed.
   if (fp::is_nan(z)) return flushes ? z : fp::times_one(z);
   return fp::opaque(x) * y;
-}
-
-template <bool flushes>
-VORN_INLINE float fmaf_by_integers(float x, float y, float z) {
-  if constexpr (flushes) {
-    x = fp::times_one(x);
-    y = fp::times_one(y);
-    z = fp::times_one(z);
-  }
-  if (!is_ordinary_factor(x) || !is_ordinary_factor(y) || !is_ordinary_term(z)) [[unlikely]]
-    return fmaf_of_special<flushes>(x, y, z);
-  const float sum = sum_of_product(x, y, z);
-  return flushes ? fp::times_one(sum) : sum;
 }
 
 // x in double by its encoding, so that denormals-are-zero cannot take a subnormal for zero.
@@ -100,9 +86,11 @@ VORN_INLINE float fmaf_through_double(float x, float y, float z) {
 }  // namespace
 
 VORN_EXPORT float __libm_fmaf_ex(float x, float y, float z) {
-  return fmaf_by_integers<true>(x, y, z);
+  return by_integers<true, fmaf_of_special<true>>(x, y, z);
 }
-VORN_EXPORT float __bwr_fmaf(float x, float y, float z) { return fmaf_by_integers<false>(x, y, z); }
+VORN_EXPORT float __bwr_fmaf(float x, float y, float z) {
+  return by_integers<false, fmaf_of_special<false>>(x, y, z);
+}
 VORN_EXPORT float __libm_fmaf_e7(float x, float y, float z) { return fmaf_through_double(x, y, z); }
 VORN_EXPORT VORN_AVX float __libm_fmaf_l9(float x, float y, float z) { return fp::fma(x, y, z); }
 

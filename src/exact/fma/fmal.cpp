@@ -3,7 +3,6 @@
 // overflow follows that, as the processor's own does.
 #include <vorn/exact.h>
 
-#include "exact/fma/integer_sum.h"
 #include "exact/fma/operands.h"
 
 namespace vorn::exact {

@@ -126,6 +126,22 @@ VORN_INLINE T round_into(bool negative, int field, uint64_t significand, uint64_
   }
 }
 
+// The same, with a short way for an exact normal result.
+template <class T>
+VORN_INLINE T rounded(bool negative, int field, uint64_t significand, uint64_t below) {
+  using Format = fp::Format<T>;
+  if (below == 0 && field > 0 && field < Format::special_exponent) [[likely]] {
+    if constexpr (fp::Extended<T>) {
+      return fp::from_fields(static_cast<uint16_t>(field | negative << 15), significand);
+    } else {
+      const auto magnitude = static_cast<fp::Bits<T>>(
+          (fp::Bits<T>(field - 1) << Format::exponent_shift) + significand);
+      return fp::from_bits<T>(magnitude | fp::Bits<T>{negative} << Format::sign_shift);
+    }
+  }
+  return round_into<T>(negative, field, significand, below);
+}
+
 // For finite, non-zero x, y and z whose significands are not zero.
 template <class T>
 VORN_INLINE T sum_of_product(const T& x, const T& y, const T& z) {
@@ -176,17 +192,7 @@ VORN_INLINE T sum_of_product(const T& x, const T& y, const T& z) {
   if constexpr (digits < 64) rest |= aligned.hi << (64 + digits);
   below |= rest != 0;
 
-  const int field = top + 1 - zeros + Format::bias;
-  if (below == 0 && field > 0 && field < Format::special_exponent) [[likely]] {
-    if constexpr (fp::Extended<T>) {
-      return fp::from_fields(static_cast<uint16_t>(field | negative << 15), significand);
-    } else {
-      const auto magnitude = static_cast<fp::Bits<T>>(
-          (fp::Bits<T>(field - 1) << Format::exponent_shift) + significand);
-      return fp::from_bits<T>(magnitude | fp::Bits<T>{negative} << Format::sign_shift);
-    }
-  }
-  return round_into<T>(negative, field, significand, below);
+  return rounded<T>(negative, top + 1 - zeros + Format::bias, significand, below);
 }
 
 }  // namespace vorn::exact

@@ -32,7 +32,7 @@ struct Float {
 };
 
 VORN_INLINE Float fields_of(uint32_t bits) {
-  return {(bits >> 16) & half::sign, (bits >> 23) & 0xff, bits & 0x7f'ffff};
+  return {(bits >> 16) & Half::sign_mask, (bits >> 23) & 0xff, bits & 0x7f'ffff};
 }
 
 // Whether a direction takes a magnitude of this sign away from zero.
@@ -56,34 +56,34 @@ VORN_INLINE uint32_t below_all(uint32_t* tiny, uint32_t* image, Rounding directi
 VORN_INLINE uint32_t overflowing(uint32_t* image, Rounding direction, uint32_t sign) {
   *image |= fp::flag::overflow | fp::flag::inexact;
   const bool to_infinity = direction == Rounding::nearest || outward(direction, sign);
-  return sign | (to_infinity ? half::exponent_mask : half::largest_finite);
+  return sign | (to_infinity ? Half::exponent_mask : Half::max_finite);
 }
 
 // 2^-25 <= |x| < 2^16: eleven significant bits, rounded; normal or subnormal.
 VORN_INLINE uint32_t encode_ordinary(uint32_t* tiny, uint32_t* image, Rounding direction, Float x) {
   const int exponent = static_cast<int>(x.field) - fp::Format<float>::bias;
-  const uint32_t significand = 1 << half::fraction_bits | x.fraction >> 13;
+  const uint32_t significand = 1 << Half::fraction_bits | x.fraction >> 13;
   const bool round = (x.fraction >> 12) & 1;
   const bool sticky = (x.fraction & 0xfff) != 0;
   const bool up = rounds_up(direction, x.sign, significand & 1, round, sticky);
 
   const uint32_t rounded = significand + up;
-  const int rounded_exponent = exponent + static_cast<int>(rounded >> (half::fraction_bits + 1));
-  if (rounded_exponent >= 1 - half::bias) {
-    if (rounded_exponent > half::bias) return overflowing(image, direction, x.sign);
-    const uint32_t kept = rounded >> (rounded >> (half::fraction_bits + 1));
+  const int rounded_exponent = exponent + static_cast<int>(rounded >> (Half::fraction_bits + 1));
+  if (rounded_exponent >= 1 - Half::bias) {
+    if (rounded_exponent > Half::bias) return overflowing(image, direction, x.sign);
+    const uint32_t kept = rounded >> (rounded >> (Half::fraction_bits + 1));
     if (round || sticky) *image |= fp::flag::inexact;
     // Between the largest half and 2^16, a direction toward zero gives the largest, as an overflow.
-    if (rounded_exponent == half::bias && kept == 0x7ff && (round || sticky) &&
+    if (rounded_exponent == Half::bias && kept == 0x7ff && (round || sticky) &&
         direction != Rounding::nearest && !outward(direction, x.sign))
       *image |= fp::flag::overflow;
-    return x.sign | static_cast<uint32_t>(rounded_exponent + half::bias) << half::fraction_bits |
-           (kept & half::fraction_mask);
+    return x.sign | static_cast<uint32_t>(rounded_exponent + Half::bias) << Half::fraction_bits |
+           (kept & Half::fraction_mask);
   }
 
   // Subnormal: the bits below 2^-24 are rounded off the unrounded significand.
   *tiny = 1;
-  const auto shift = static_cast<uint32_t>(1 - half::bias - exponent);
+  const auto shift = static_cast<uint32_t>(1 - Half::bias - exponent);
   const uint32_t shifted = significand >> shift;
   const bool shifted_round = (significand >> (shift - 1)) & 1;
   const bool shifted_sticky = (significand & ((1u << (shift - 1)) - 1)) != 0 || round || sticky;
@@ -99,11 +99,11 @@ uint32_t AVX_Float2Half(uint32_t* tiny, uint32_t* image, uint32_t bits) {
   const auto direction =
       Rounding((*image & fp::mxcsr::rounding_field) >> fp::mxcsr::rounding_shift);
   if (x.field == 0xff) {
-    if (x.fraction == 0) return x.sign | half::exponent_mask;
+    if (x.fraction == 0) return x.sign | Half::exponent_mask;
     const bool signalling = (x.fraction & fp::Format<float>::quiet_bit) == 0;
     if (signalling) *image |= fp::flag::invalid;
-    return x.sign | half::exponent_mask | (signalling ? half::quiet_bit : 0) |
-           ((x.fraction >> 13) & half::fraction_mask);
+    return x.sign | Half::exponent_mask | (signalling ? Half::quiet_bit : 0) |
+           ((x.fraction >> 13) & Half::fraction_mask);
   }
   if (x.field == 0) {
     if (x.fraction == 0 || (*image & fp::mxcsr::denormals_are_zero) != 0) return x.sign;
@@ -116,7 +116,7 @@ uint32_t AVX_Float2Half(uint32_t* tiny, uint32_t* image, uint32_t bits) {
     // The normal halves, and the largest float below 2^-14 that rounds up to it.
     const uint32_t dropped = x.fraction & 0x1fff;
     uint32_t result =
-        x.sign + ((x.field - 112) << half::fraction_bits) + ((x.fraction + 0x1000) >> 13);
+        x.sign + ((x.field - 112) << Half::fraction_bits) + ((x.fraction + 0x1000) >> 13);
     if (dropped == 0x1000 && (result & 1) != 0) --result;
     if (dropped != 0) *image |= fp::flag::inexact;
     return result;
@@ -139,7 +139,7 @@ VORN_INLINE uint32_t fast_encoding(uint32_t bits) {
   if (x.field - 113 <= 142 - 113) {
     // A carry out of the fraction moves into the exponent, and past the largest to infinity.
     const uint32_t rounded = (x.fraction + 0xfff + ((x.fraction >> 13) & 1)) >> 13;
-    return x.sign + (x.field << half::fraction_bits) - 0x1'c000 + rounded;
+    return x.sign + (x.field << Half::fraction_bits) - 0x1'c000 + rounded;
   }
   return AVX_Float2Half1(nullptr, nullptr, bits);
 }
@@ -226,10 +226,6 @@ VORN_INLINE void decode_lanes(const Halves8& halves, Floats& x) {
 }
 
 }  // namespace
-}  // namespace vorn::exact
-
-using namespace vorn;
-using namespace vorn::exact;
 
 // The bodies of the entries that take the half or the immediate in EAX.
 extern "C" {
@@ -291,3 +287,5 @@ VORN_EXPORT unsigned AVX_Half2Float(unsigned* flags, unsigned half) {
 
 VORN_EXPORT void __float16_dummy(int kind) { raise_exception(kind); }
 VORN_EXPORT VORN_AVX void __float16_dummy_avx(int kind) { raise_exception(kind); }
+
+}  // namespace vorn::exact
