@@ -67,6 +67,20 @@ const Rows rows = {
      .regions = float_regions,
      .bound = 0.501,
      .directed_bound = 1.001},
+    {.name = "tanpi",
+     .signature = signature<double(double)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_tanpi,
+     .regions = double_regions,
+     .bound = 0.52,
+     .directed_bound = 1.01},
+    {.name = "tanpif",
+     .signature = signature<float(float)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_tanpi,
+     .regions = float_regions,
+     .bound = 0.51,
+     .directed_bound = 1.02},
 };
 
 }  // namespace
