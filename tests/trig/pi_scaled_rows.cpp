@@ -17,8 +17,9 @@ std::vector<Region> regions_with(std::initializer_list<double> thresholds) {
   return regions;
 }
 
-const auto double_regions = regions_with({0x1p-970, 0x1p-30, 0x1p43, 0x1p45, 0x1p52, 0x1p59});
-const auto float_regions = regions_with({0x1p-24, 0x1p22, 0x1p23, 0x1p31});
+const auto double_regions =
+    regions_with({0x1p-300, 0x1p-140, 0x1p-30, 0x1p43, 0x1p45, 0x1p52, 0x1p59});
+const auto float_regions = regions_with({0x1p-33, 0x1p-24, 0x1p22, 0x1p23, 0x1p31});
 
 Reals sine_and_cosine(const Reals& x) {
   return {compute(mpfr_sinpi, x[0]), compute(mpfr_cospi, x[0])};

@@ -121,6 +121,10 @@ VORN_INLINE T tanpi_by_table(T x) {
   return value;
 }
 
+// Below it, tan(pi x) rounds as pi x does, and the seventh (fifth) power of pi x might underflow.
+template <class T>
+inline constexpr T tiny_limit = std::same_as<T, double> ? 0x1p-140 : 0x1p-33f;
+
 template <class T>
 VORN_RARE T unusual_tanpi(T x) {
   if (!fp::is_finite(x)) return fp::is_nan(x) ? x + x : report(Error::tanpi_domain, x * 0, x);
@@ -132,14 +136,14 @@ VORN_RARE T unusual_tanpi(T x) {
 
 template <Seed seed>
 VORN_INLINE double tanpi_first(double x) {
-  if (!fp::magnitude_in<0x1p-970, fp::infinity<double>>(x)) [[unlikely]]
+  if (!fp::magnitude_in<tiny_limit<double>, fp::infinity<double>>(x)) [[unlikely]]
     return unusual_tanpi(x);
   return tanpi_by_table<double, seed>(x);
 }
 
 template <Seed seed>
 VORN_INLINE float tanpif_first(float x) {
-  if (!fp::magnitude_in<0x1p-103f, fp::infinity<float>>(x)) [[unlikely]]
+  if (!fp::magnitude_in<tiny_limit<float>, fp::infinity<float>>(x)) [[unlikely]]
     return unusual_tanpi(x);
   return tanpi_by_table<float, seed>(x);
 }
@@ -223,7 +227,7 @@ VORN_INLINE float tanpif_by_sum(float x) {
 VORN_EXPORT double __libm_tanpi_ex(double x) { return tanpi_first<Seed::estimate>(x); }
 VORN_EXPORT double __bwr_tanpi(double x) { return tanpi_first<Seed::division>(x); }
 VORN_EXPORT VORN_AVX double __libm_tanpi_l9(double x) {
-  if (!fp::magnitude_in<0x1p-970, fp::infinity<double>>(x)) [[unlikely]]
+  if (!fp::magnitude_in<tiny_limit<double>, fp::infinity<double>>(x)) [[unlikely]]
     return unusual_tanpi(x);
   return fp::in_nearest<tanpi_by_sum>(x);
 }
@@ -231,7 +235,7 @@ VORN_EXPORT VORN_AVX double __libm_tanpi_l9(double x) {
 VORN_EXPORT float __libm_tanpif_ex(float x) { return tanpif_first<Seed::estimate>(x); }
 VORN_EXPORT float __bwr_tanpif(float x) { return tanpif_first<Seed::division>(x); }
 VORN_EXPORT VORN_AVX float __libm_tanpif_l9(float x) {
-  if (!fp::magnitude_in<0x1p-103f, fp::infinity<float>>(x)) [[unlikely]]
+  if (!fp::magnitude_in<tiny_limit<float>, fp::infinity<float>>(x)) [[unlikely]]
     return unusual_tanpi(x);
   return fp::in_nearest<tanpif_by_sum>(x);
 }
