@@ -84,6 +84,15 @@ void sincospif(float x, float* sine, float* cosine) VORN_NOTHROW;
 VORN_FORMS(void(float, float*, float*)) __libm_sincospif, __libm_sincospif_ex, __libm_sincospif_l9,
     __bwr_sincospif, *__libm_sincospif_chosen_core_func;
 
+/* tan(pi x), with zeros at the integers and infinities at the halves, which are not reported. */
+double tanpi(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_tanpi, __libm_tanpi_ex, __libm_tanpi_l9, __bwr_tanpi,
+    *__libm_tanpi_chosen_core_func;
+
+float tanpif(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_tanpif, __libm_tanpif_ex, __libm_tanpif_l9, __bwr_tanpif,
+    *__libm_tanpif_chosen_core_func;
+
 /* The same for an angle in degrees. */
 double sind(double x) VORN_NOTHROW;
 VORN_FORMS(double(double)) __libm_sind, __libm_sind_ex, __libm_sind_e7, __bwr_sind,

@@ -31,6 +31,8 @@ VORN_DISPATCHED(tand, double(double), ex_e7);
 VORN_DISPATCHED(tandf, float(float), ex_e7);
 VORN_DISPATCHED(cotd, double(double), ex_e7);
 VORN_DISPATCHED(cotdf, float(float), ex_e7);
+VORN_DISPATCHED(tanpi, double(double), ex_l9);
+VORN_DISPATCHED(tanpif, float(float), ex_l9);
 
 // Long double
 VORN_FORWARDED(sinl, long double(long double));

@@ -162,35 +162,45 @@ VORN_INLINE Powers powers_of(double r) {
   return {r, r_hi, r_lo, r_hi * r_hi, r * r, r_lo * r_hi + r * r_lo};
 }
 
+// Where the rest of a head's sum joins the other small terms. sind takes it with them; cosd and
+// sincosd with the tail of the head.
+enum class Grouping : uint8_t { with_terms, with_tail };
+
+template <Grouping grouping>
 VORN_INLINE fp::Pair<double> sine_of(const Powers& p) {
   const double later = ((p.z * p.z) * p.r) * fp::horner(p.z, sine_from_fifth);
   const double third = sine_third.hi * p.square_hi;
   const double slope = third + sine_first.hi;
   const double slope_hi = fp::clear_low_bits<10>(slope);
-  const double slope_error = (sine_first.hi - slope) + third;
-  const double rest =
-      ((p.z * sine_third.lo + p.z_lo * sine_third.hi) + slope_error) + sine_first.lo;
+  const double small = p.z * sine_third.lo + p.z_lo * sine_third.hi;
+  if (grouping == Grouping::with_terms) {
+    const double rest = (small + ((sine_first.hi - slope_hi) + third)) + sine_first.lo;
+    return {slope_hi * p.r_hi, later + (rest * p.r_hi + (slope_hi + rest) * p.r_lo)};
+  }
+  const double rest = (small + ((sine_first.hi - slope) + third)) + sine_first.lo;
   const double tail = later + ((rest + (slope - slope_hi)) * p.r_hi + (slope + rest) * p.r_lo);
   return {slope_hi * p.r_hi, tail};  // the head is exact
 }
 
+template <Grouping grouping>
 VORN_INLINE fp::Pair<double> cosine_of(const Powers& p) {
   const double later = ((p.z * p.z) * p.z) * fp::horner(p.z, cosine_from_sixth);
   const double fourth = cosine_fourth.hi * p.square_hi;
   const double curve = fourth + cosine_second.hi;
   const double curve_hi = fp::clear_low_bits<32>(curve);
-  const double curve_error = (cosine_second.hi - curve) + fourth;
-  const double rest =
-      ((curve_error + (cosine_fourth.lo * p.z + cosine_fourth.hi * p.z_lo)) + cosine_second.lo) +
-      (curve - curve_hi);
+  const double small = cosine_fourth.lo * p.z + cosine_fourth.hi * p.z_lo;
+  const double rest = grouping == Grouping::with_terms
+                          ? (((cosine_second.hi - curve_hi) + fourth) + small) + cosine_second.lo
+                          : ((((cosine_second.hi - curve) + fourth) + small) + cosine_second.lo) +
+                                (curve - curve_hi);
   const double bend = curve_hi * p.square_hi;  // exact
   const auto [head, head_error] = fp::fast_two_sum(1.0, bend);
   return {head, (head_error + (rest * p.z + curve_hi * p.z_lo)) + later};
 }
 
-template <Wave wave>
+template <Wave wave, Grouping grouping>
 VORN_INLINE fp::Pair<double> wave_of(double r) {
-  return wave == Wave::sine ? sine_of(powers_of(r)) : cosine_of(powers_of(r));
+  return wave == Wave::sine ? sine_of<grouping>(powers_of(r)) : cosine_of<grouping>(powers_of(r));
 }
 
 // |x| < 2^-25.
@@ -219,8 +229,9 @@ VORN_INLINE double wave_by_right_angles(double x) {
   if (r == 0) [[unlikely]]
     return wave_at_right_angle<wave>(x, quadrant);
   const bool negative = negative_in<wave>(quadrant, fp::sign_bit(x));
-  const auto [head, tail] = quadrant % 2 ? fp::in_nearest<wave_of<Wave::cosine>>(r)
-                                         : fp::in_nearest<wave_of<Wave::sine>>(r);
+  constexpr Grouping grouping = wave == Wave::sine ? Grouping::with_terms : Grouping::with_tail;
+  const auto [head, tail] = quadrant % 2 ? fp::in_nearest<wave_of<Wave::cosine, grouping>>(r)
+                                         : fp::in_nearest<wave_of<Wave::sine, grouping>>(r);
   return fp::negate_if(negative, head) + fp::negate_if(negative, tail);
 }
 
@@ -231,7 +242,7 @@ struct BothWaves {
 
 VORN_INLINE BothWaves both_waves_of(double r) {
   const Powers p = powers_of(r);
-  return {sine_of(p), cosine_of(p)};
+  return {sine_of<Grouping::with_tail>(p), cosine_of<Grouping::with_tail>(p)};
 }
 
 void sincosd_by_right_angles(double x, double* sine, double* cosine) {

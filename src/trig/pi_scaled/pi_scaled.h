@@ -20,7 +20,7 @@ VORN_INLINE float reduced_by_512(float a) {
   return a < 0x1p31f ? a - ((shifter + a) - shifter) : 0;
 }
 
-// pi x for |x| < 2^-970.
+// pi x, for |x| < 2^-300.
 VORN_INLINE double tiny_pi_times(double x) {
   return tiny_product<82>(x, {0x1.921fb5p+1, 0x1.110b4611a6263p-25});
 }
