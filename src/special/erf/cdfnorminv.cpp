@@ -16,7 +16,7 @@ VORN_RARE double cdfnorminv_outside(double p) {
 }  // namespace
 
 VORN_EXPORT double __libm_cdfnorminv_ex(double p) {
-  if (fp::is_nan(p) || !(p > 0 && p < 1)) [[unlikely]]
+  if (fp::is_nan(p) || p <= 0 || p >= 1) [[unlikely]]
     return cdfnorminv_outside(p);
   const double q = p + p;
   const double w = q - 1;

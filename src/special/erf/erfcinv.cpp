@@ -15,7 +15,7 @@ VORN_RARE double erfcinv_outside(double x) {
 }  // namespace
 
 VORN_EXPORT double erfcinv(double x) {
-  if (fp::is_nan(x) || !(x > 0 && x < 2)) [[unlikely]]
+  if (fp::is_nan(x) || x <= 0 || x >= 2) [[unlikely]]
     return erfcinv_outside(x);
   const double w = 1 - x;
   const double e = (1 - w) - x;
