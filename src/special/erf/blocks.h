@@ -65,4 +65,11 @@ struct InverseRational {
   fp::Pair<double> q[size];
 };
 
+// P/Q in doubles, lowest power first. Q starts with 1.
+template <int size>
+struct RationalOf {
+  double p[size];
+  double q[size];
+};
+
 }  // namespace vorn::erfs
