@@ -40,6 +40,16 @@ VORN_FORMS(double(double)) __libm_erfinv, __libm_erfinv_ex, __bwr_erfinv;
 float erfinvf(float x) VORN_NOTHROW;
 VORN_FORMS(float(float)) __libm_erfinvf, __libm_erfinvf_ex, __bwr_erfinvf;
 
+double erfcinv(double x) VORN_NOTHROW;
+float erfcinvf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_erfcinvf, __libm_erfcinvf_ex;
+
+/* The inverse of the normal distribution function */
+double cdfnorminv(double p) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_cdfnorminv, __libm_cdfnorminv_ex, __bwr_cdfnorminv;
+float cdfnorminvf(float p) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_cdfnorminvf, __libm_cdfnorminvf_ex, __bwr_cdfnorminvf;
+
 /* Log-gamma */
 
 /* gamma is another name for lgamma: both are ln|Gamma(x)|. The _r forms also store the sign of

@@ -7,20 +7,45 @@ using Long = long double;
 
 Real lower_tail(const Real& x) { return compute(mpfr_erfc, -x / compute(mpfr_sqrt, Real(2))) / 2; }
 
-// MPFR has no inverse: Newton's method on erf near 0 and on erfc beyond, where 1 - |x| is exact.
-Real inverse_erf(const Real& x) {
-  if (!(abs(x) < 1)) return abs(x) == 1 ? x / Real(0) : compute(mpfr_log, Real(-1));
-  const bool tail = abs(x) > 0.5;
-  const Real v = tail ? 1 - abs(x) : x;
-  Real y = tail ? compute(mpfr_sqrt, -compute(mpfr_log, v)) : x;
+// MPFR has no inverse error function. The y with erfc(y) = v, by Newton's method on ln erfc, or
+// with erf(y) = v.
+Real solve(const Real& v, bool complement) {
   const Real derivative_scale = 2 / compute(mpfr_sqrt, pi());
-  for (int step = 0; step < 200; ++step) {
-    const Real error = tail ? v - compute(mpfr_erfc, y) : compute(mpfr_erf, y) - v;
-    const Real next = y - error / (derivative_scale * compute(mpfr_exp, -y * y));
-    if (next == y) break;
-    y = next;
+  const Real log_v = complement ? compute(mpfr_log, v) : 0;
+  Real y = complement ? compute(mpfr_sqrt, -log_v) : v;
+  for (int round = 0; round < 100; ++round) {
+    const Real slope = derivative_scale * compute(mpfr_exp, -y * y);
+    Real step;
+    if (complement) {
+      const Real value = compute(mpfr_erfc, y);
+      step = (log_v - compute(mpfr_log, value)) * value / slope;
+    } else {
+      step = (compute(mpfr_erf, y) - v) / slope;
+    }
+    y = y - step;
+    if (abs(step) <= scaled(abs(y), -320)) break;
   }
-  return tail && x < 0 ? -y : y;
+  return y;
+}
+
+Real nan() { return compute(mpfr_log, Real(-1)); }
+
+Real inverse_erf(const Real& x) {
+  if (!(abs(x) < 1)) return abs(x) == 1 ? x / Real(0) : nan();
+  if (abs(x) <= 0.5) return solve(x, false);
+  const Real y = solve(1 - abs(x), true);
+  return x < 0 ? -y : y;
+}
+
+Real inverse_erfc(const Real& x) {
+  if (!(x > 0 && x < 2)) return x == 0 || x == 2 ? (1 - x) / Real(0) : nan();
+  if (x > 1) return -inverse_erfc(2 - x);
+  return x < 0.5 ? solve(x, true) : solve(1 - x, false);
+}
+
+Real inverse_cdfnorm(const Real& p) {
+  if (p == 0 || p == 1) return (2 * p - 1) / Real(0);
+  return -compute(mpfr_sqrt, Real(2)) * inverse_erfc(2 * p);
 }
 
 // Beyond 2^14, e^(x^2) leaves MPFR's range, and a few steps of Laplace's continued fraction
@@ -143,6 +168,41 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 1.02,
      .timed = {uniform(-1, 1)}},
+    {.name = "erfcinv",
+     .signature = signature<double(double)>(),
+     .reference = inverse_erfc,
+     .regions = {uniform(0, 2), binades(0, 0.125), binades(1.875, 2), beside(0.125), beside(0.875),
+                 beside(1), beside(1.125), beside(1.875), beside(0x1p-53), uniform(0.99, 1.01)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(0, 2)}},
+    {.name = "cdfnorminv",
+     .signature = signature<double(double)>(),
+     .variants = "ex bwr",
+     .reference = inverse_cdfnorm,
+     .regions = {uniform(0, 1), binades(0, 0.0625), binades(0.9375, 1), beside(0.0625),
+                 beside(0.4375), beside(0.5), beside(0.9375), beside(0x1p-54)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(0, 1)}},
+    {.name = "erfcinvf",
+     .signature = signature<float(float)>(),
+     .variants = "ex",
+     .reference = inverse_erfc,
+     .regions = {uniform(0, 2), binades(0, 0.125), binades(1.875, 2), beside(0.125f),
+                 beside(0.875f), beside(1), beside(1.875f)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(0, 2)}},
+    {.name = "cdfnorminvf",
+     .signature = signature<float(float)>(),
+     .variants = "ex bwr",
+     .reference = inverse_cdfnorm,
+     .regions = {uniform(0, 1), binades(0, 0.0625), binades(0.9375, 1), beside(0.0625f),
+                 beside(0.4375f), beside(0.5f)},
+     .bound = 0.51,
+     .directed_bound = 1.02,
+     .timed = {uniform(0, 1)}},
 };
 
 }  // namespace

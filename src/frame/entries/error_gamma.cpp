@@ -13,6 +13,9 @@ VORN_FORWARDED(cdfnorm, double(double));
 VORN_FORWARDED(cdfnormf, float(float));
 VORN_FORWARDED(erfinv, double(double));
 VORN_FORWARDED(erfinvf, float(float));
+VORN_FORWARDED(erfcinvf, float(float));
+VORN_FORWARDED(cdfnorminv, double(double));
+VORN_FORWARDED(cdfnorminvf, float(float));
 
 // Gamma
 VORN_FORWARDED(tgamma, double(double));

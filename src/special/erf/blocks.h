@@ -58,4 +58,18 @@ struct InversePiece {
   T hi[3];
 };
 
+// P/Q, with coefficients as pairs, lowest power first. Q starts with 1.
+template <int size>
+struct InverseRational {
+  fp::Pair<double> p[size];
+  fp::Pair<double> q[size];
+};
+
+// P/Q in doubles, lowest power first. Q starts with 1.
+template <int size>
+struct RationalOf {
+  double p[size];
+  double q[size];
+};
+
 }  // namespace vorn::erfs
