@@ -74,23 +74,32 @@ std::vector<Region> second_kind_regions(double logarithmic, Region zeros, Region
   return regions;
 }
 
+struct Bounds {
+  double nearest;
+  double directed;
+};
+
+template <class T, int order>
+Function first_kind_row(Bounds bounds) {
+  const std::string name = (order == 0 ? "j0" : "j1") + std::string(fp::Extended<T> ? "l" : "");
+  return {.name = std::same_as<T, float> ? name + "f" : name,
+          .signature = signature<T(T)>(),
+          .variants = "ex bwr",
+          .reference = order == 0 ? mpfr_j0 : mpfr_j1,
+          .regions = first_kind_regions(beside_zero<first_kind, order, 200>,
+                                        beside_seam<first_kind, order>),
+          .bound = bounds.nearest,
+          .directed_bound = bounds.directed,
+          .timed = {uniform(0, 30)}};
+}
+
 const Rows rows = {
-    {.name = "j0",
-     .signature = signature<double(double)>(),
-     .variants = "ex bwr",
-     .reference = mpfr_j0,
-     .regions = first_kind_regions(beside_zero<first_kind, 0, 200>, beside_seam<first_kind, 0>),
-     .bound = 0.51,
-     .directed_bound = 1.01,
-     .timed = {uniform(0, 30)}},
-    {.name = "j1",
-     .signature = signature<double(double)>(),
-     .variants = "ex bwr",
-     .reference = mpfr_j1,
-     .regions = first_kind_regions(beside_zero<first_kind, 1, 200>, beside_seam<first_kind, 1>),
-     .bound = 0.51,
-     .directed_bound = 1.01,
-     .timed = {uniform(0, 30)}},
+    // Beside the zeros above 36, the binary128 result is rounded to 80 bits and then to double.
+    first_kind_row<double, 0>({0.51, 1.03}),
+    first_kind_row<double, 1>({0.51, 1.03}),
+    first_kind_row<float, 0>({0.65, 1.01}),
+    first_kind_row<float, 1>({0.51, 1.01}),
+
     {.name = "y0",
      .signature = signature<double(double)>(),
      .variants = "ex bwr",
@@ -111,6 +120,24 @@ const Rows rows = {
                                     Region(beside_seam<second_kind, 1>).allowing(1.15)),
      .bound = 0.51,
      .directed_bound = 1.75,
+     .timed = {uniform(0, 30)}},
+    {.name = "y0f",
+     .signature = signature<float(float)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_y0,
+     .regions =
+         second_kind_regions(0.6, beside_zero<second_kind, 0, 200>, beside_seam<second_kind, 0>),
+     .bound = 0.62,
+     .directed_bound = 1.01,
+     .timed = {uniform(0, 30)}},
+    {.name = "y1f",
+     .signature = signature<float(float)>(),
+     .variants = "ex bwr",
+     .reference = mpfr_y1,
+     .regions =
+         second_kind_regions(1.77, beside_zero<second_kind, 1, 200>, beside_seam<second_kind, 1>),
+     .bound = 0.51,
+     .directed_bound = 1.01,
      .timed = {uniform(0, 30)}},
 };
 

@@ -13,6 +13,7 @@
 #include "fp/fp.h"
 #include "kolrt.h"
 #include "special/bessel/bessel_tables.h"
+#include "special/bessel/special_values.h"
 #include "trig/kernels/kernels.h"
 
 namespace vorn::bessel {
@@ -106,15 +107,6 @@ VORN_INLINE long double logarithm(long double x) {
   int binades = 0;
   for (; x < 0x1p-1022L; binades += 1000) x *= 0x1p1000L;
   return log(static_cast<double>(x)) - binades * ln2;
-}
-
-// Y0 and Y1 of the double entries: IEEE results for what is not a positive finite number. The
-// reproducible forms return a NaN as they find it.
-template <bool quiets>
-VORN_INLINE double second_kind_special(double x) {
-  if (fp::is_nan(x)) return quiets ? fp::times_one(x) : x;
-  if (fp::is_zero(x)) return fp::pole<double>(true);
-  return x > 0 ? 0.0 : fp::invalid<double>();
 }
 
 }  // namespace vorn::bessel

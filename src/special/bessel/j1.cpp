@@ -19,18 +19,9 @@ VORN_EXPORT long double __j1l(long double x) {
   return even_odd(x - j1_centres[k - 1], j1_pieces[k - 1]);
 }
 
-// J1(x) = x/2 - x^3/16 + ..., for x != 0 with |x| < 2^-57: x/2, and a tiny amount toward zero so
-// that each direction rounds as it should. A subnormal result keeps the sign of x, also where it
-// rounds to zero.
-VORN_RARE double tiny(double x) {
-  const double toward_zero = fp::copy_sign(0x1p-1000, x);
-  const double result = 0.5 * x - toward_zero * 0x1p-1000;
-  return result != 0 && fp::sign_bit(result) == fp::sign_bit(x) ? result : fp::copy_sign(0.0, x);
-}
-
 VORN_EXPORT double __libm_j1_ex(double x) {
   if (!fp::is_finite(x)) return fp::is_nan(x) ? fp::times_one(x) : fp::copy_sign(0.0, x);
-  if (fp::magnitude_below<0x1p-57>(x)) return fp::is_zero(x) ? x : tiny(x);
+  if (fp::magnitude_below<0x1p-57>(x)) return fp::is_zero(x) ? x : half_toward_zero(x);
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_j1_ex, x);
   return fp::negate_if(fp::sign_bit(x), static_cast<double>(__j1l(fp::abs(x))));

@@ -19,4 +19,17 @@ struct Auxiliary {
   long double q[10];
 };
 
+// f(centre + t) for the float functions, with the coefficients from the lowest power up.
+template <std::size_t size>
+struct FloatPiece {
+  double c[size];
+  double centre;
+};
+
+// The asymptotic form's P and Q/u, in powers of u^2, where u = 16/x.
+struct FloatAuxiliary {
+  double p[6];
+  double q[6];
+};
+
 }  // namespace vorn::bessel

@@ -35,7 +35,7 @@ long double y0_kernel(long double x) {
 template <Logarithm log, fp::Mode mode, bool quiets, double (*self)(double)>
 VORN_INLINE double y0_of(double x) {
   if (!fp::is_finite(x) || !(x > 0)) [[unlikely]]
-    return second_kind_special<quiets>(x);
+    return second_kind_special<double, quiets>(x);
   if (!fp::holds<mode>()) [[unlikely]]
     return fp::call_in<mode>(self, x);
   return static_cast<double>(y0_kernel<log>(x));

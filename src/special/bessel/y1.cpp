@@ -30,7 +30,7 @@ long double y1_kernel(long double x) {
 template <Logarithm log, bool quiets, double (*self)(double)>
 VORN_INLINE double y1_of(double x) {
   if (!fp::is_finite(x) || !(x > 0)) [[unlikely]]
-    return second_kind_special<quiets>(x);
+    return second_kind_special<double, quiets>(x);
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(self, x);
   return static_cast<double>(y1_kernel<log>(x));
