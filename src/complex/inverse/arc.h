@@ -80,4 +80,14 @@ VORN_INLINE Complex<double> in_extended(double x, double y) {
   return result;
 }
 
+// An inverse function: `special` where a part is zero, infinite or a NaN, and else `ordinary` in
+// 80-bit arithmetic.
+template <auto special, auto ordinary>
+VORN_INLINE Complex<double> inverse(Complex<double> z) {
+  const auto& [x, y] = z;
+  if (!is_ordinary(x, y)) [[unlikely]]
+    return special(x, y);
+  return in_extended<ordinary>(x, y);
+}
+
 }  // namespace vorn::complex
