@@ -14,36 +14,22 @@ std::vector<Region> inverse_plane(double largest) {
   return regions;
 }
 
-template <class Z>
-Function row(const std::string& name, const std::string& variants,
-             int (*reference)(mpc_ptr, mpc_srcptr, mpc_rnd_t), double largest, double bound,
-             double directed_bound) {
-  return {.name = name,
-          .signature = signature<Z(Z)>(),
-          .variants = variants,
-          .reference = reference,
-          .regions = inverse_plane(largest),
-          .bound = bound,
-          .directed_bound = directed_bound,
-          .timed = everyday()};
-}
-
 using Double = vorn_complex_double;
 using Float = vorn_complex_float;
 
 const Rows rows = {
-    row<Double>("cacos", "ex", mpc_acos, 1e308, 0.52, 1.1),
-    row<Float>("cacosf", "", mpc_acos, 3e38, 0.501, 1.01),
-    row<Double>("cacosh", "ex", mpc_acosh, 1e308, 0.52, 1.1),
-    row<Float>("cacoshf", "", mpc_acosh, 3e38, 0.501, 1.01),
-    row<Double>("casinh", "ex", mpc_asinh, 1e308, 0.52, 1.1),
-    row<Float>("casinhf", "ex", mpc_asinh, 3e38, 0.501, 1.01),
-    row<Double>("catanh", "ex", mpc_atanh, 1e308, 0.52, 1.1),
-    row<Float>("catanhf", "ex", mpc_atanh, 3e38, 0.501, 1.01),
-    row<Double>("casin", "", mpc_asin, 1e308, 0.52, 1.1),
-    row<Float>("casinf", "", mpc_asin, 3e38, 0.501, 1.01),
-    row<Double>("catan", "", mpc_atan, 1e308, 0.52, 1.1),
-    row<Float>("catanf", "", mpc_atan, 3e38, 0.501, 1.01),
+    unary_row<Double>("cacos", "ex", mpc_acos, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("cacosf", "", mpc_acos, inverse_plane(3e38), 0.501, 1.01),
+    unary_row<Double>("cacosh", "ex", mpc_acosh, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("cacoshf", "", mpc_acosh, inverse_plane(3e38), 0.501, 1.01),
+    unary_row<Double>("casinh", "ex", mpc_asinh, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("casinhf", "ex", mpc_asinh, inverse_plane(3e38), 0.501, 1.01),
+    unary_row<Double>("catanh", "ex", mpc_atanh, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("catanhf", "ex", mpc_atanh, inverse_plane(3e38), 0.501, 1.01),
+    unary_row<Double>("casin", "", mpc_asin, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("casinf", "", mpc_asin, inverse_plane(3e38), 0.501, 1.01),
+    unary_row<Double>("catan", "", mpc_atan, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("catanf", "", mpc_atan, inverse_plane(3e38), 0.501, 1.01),
 };
 
 }  // namespace

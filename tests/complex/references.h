@@ -40,4 +40,19 @@ std::vector<Range> everyday();
 // Arguments everywhere in the plane, near both axes, near the unit circle, and of every size.
 std::vector<Region> plane(const Real& largest);
 
+// The row of a function of one complex argument, timed on everyday arguments.
+template <class Z>
+Function unary_row(const std::string& name, const std::string& variants,
+                   int (*reference)(mpc_ptr, mpc_srcptr, mpc_rnd_t), std::vector<Region> regions,
+                   double bound, double directed_bound) {
+  return {.name = name,
+          .signature = signature<Z(Z)>(),
+          .variants = variants,
+          .reference = reference,
+          .regions = std::move(regions),
+          .bound = bound,
+          .directed_bound = directed_bound,
+          .timed = everyday()};
+}
+
 }  // namespace vorn::test::complex

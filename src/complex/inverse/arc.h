@@ -3,12 +3,12 @@
 // For X >= 0 and Y > 0, R and S are the distances of X + iY from -1 and from 1, A = (R + S)/2 >= 1
 // and B = X/A <= 1. Then acos(X + iY) = acos B - i acosh A. Where B is near 1 or A near 1, acos B
 // and acosh A would lose their bits, so they come from forms that do not cancel. No intermediate of
-// a double argument leaves the 80-bit range, and the caller has set 64-bit precision.
+// a double argument leaves the 80-bit range, and the caller has set 64-bit precision, under which
+// the processor's square root rounds as __libm_square_root_x87 does.
 #pragma once
 
 #include "complex/parts.h"
 #include "complex/real.h"
-#include "explog/root/kernels.h"
 
 namespace vorn::complex {
 
@@ -21,7 +21,7 @@ struct ArcParts {
 
 template <Arc arc>
 VORN_INLINE ArcParts arc_parts(double x, long double y) {
-  const auto root = __libm_square_root_x87;
+  const auto root = [](long double v) { return fp::sqrt(v); };
   const long double y2 = y * y;
   const long double xp1 = 1 + static_cast<long double>(x);
   const long double r = root(xp1 * xp1 + y2);
@@ -78,6 +78,16 @@ VORN_INLINE Complex<double> in_extended(double x, double y) {
   if (fp::is_subnormal(re) || fp::is_subnormal(im)) [[unlikely]]
     fp::raise_underflow<long double>();
   return result;
+}
+
+// An inverse function: `special` where a part is zero, infinite or a NaN, and else `ordinary` in
+// 80-bit arithmetic.
+template <auto special, auto ordinary>
+VORN_INLINE Complex<double> inverse(Complex<double> z) {
+  const auto& [x, y] = z;
+  if (!is_ordinary(x, y)) [[unlikely]]
+    return special(x, y);
+  return in_extended<ordinary>(x, y);
 }
 
 }  // namespace vorn::complex

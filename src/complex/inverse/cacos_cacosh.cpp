@@ -70,17 +70,11 @@ VORN_RARE Complex<double> special_cacosh(double x, double y) {
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_cacos_ex(Complex<double> z) {
-  const auto& [x, y] = z;
-  if (!is_ordinary(x, y)) [[unlikely]]
-    return special_cacos(x, y);
-  return in_extended<ordinary_cacos>(x, y);
+  return inverse<special_cacos, ordinary_cacos>(z);
 }
 
 VORN_EXPORT Complex<double> __libm_cacosh_ex(Complex<double> z) {
-  const auto& [x, y] = z;
-  if (!is_ordinary(x, y)) [[unlikely]]
-    return special_cacosh(x, y);
-  return in_extended<ordinary_cacosh>(x, y);
+  return inverse<special_cacosh, ordinary_cacosh>(z);
 }
 
 VORN_EXPORT Complex<float> cacosf(Complex<float> z) { return through_double<__libm_cacos>(z); }

@@ -34,10 +34,7 @@ VORN_RARE Complex<double> special_casinh(double x, double y) {
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_casinh_ex(Complex<double> z) {
-  const auto& [x, y] = z;
-  if (!is_ordinary(x, y)) [[unlikely]]
-    return special_casinh(x, y);
-  return in_extended<ordinary_casinh>(x, y);
+  return inverse<special_casinh, ordinary_casinh>(z);
 }
 
 VORN_EXPORT Complex<float> __libm_casinhf_ex(Complex<float> z) {

@@ -64,10 +64,7 @@ VORN_RARE Complex<double> special_catanh(double x, double y) {
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_catanh_ex(Complex<double> z) {
-  const auto& [x, y] = z;
-  if (!is_ordinary(x, y)) [[unlikely]]
-    return special_catanh(x, y);
-  return in_extended<ordinary_catanh>(x, y);
+  return inverse<special_catanh, ordinary_catanh>(z);
 }
 
 VORN_EXPORT Complex<float> __libm_catanhf_ex(Complex<float> z) {
