@@ -11,6 +11,7 @@
 #include "explog/log/pair_log.h"
 #include "frame/report.h"
 #include "special/erf/erfinv_tables.h"
+#include "special/erf/inverse_pieces.h"
 #include "special/erf/subnormal.h"
 
 namespace vorn::erfs {
@@ -18,30 +19,12 @@ namespace {
 
 using fp::Pair;
 
-VORN_INLINE Pair<double> halves(double x) { return fp::split_by_multiple<36>(x); }
+VORN_INLINE Pair<double> halves(double x) { return short_halves(x); }
 
 constexpr double middle_from = 0.125;
 constexpr double tail_from = 0.875;
 constexpr double middle_top = 0.765625;
 constexpr double middle_width = 3.0 / 128;
-
-// hi0 + hi1 t + hi2 t^2 + low, where t = th + tl, as a sum and a rest whose high part has 17 bits.
-template <int degree>
-VORN_INLINE Pair<double> leading_terms(const InversePiece<degree>& s, double th, double tl,
-                                       double t, double tail) {
-  const double cross = th * tl + tl * t;
-  const double low = (s.hi[1] * tl + s.hi[2] * cross) + s.lo[0];
-  const double square = th * th;
-  const double sum = ((low + s.hi[2] * square) + s.hi[1] * th) + s.hi[0];
-  const double sh = halves(sum).hi;
-  const double sl = ((((s.hi[0] - sh) + s.hi[1] * th) + s.hi[2] * square) + low) + tail;
-  return {sh, sl};
-}
-
-// x times S, with x = xh + xl.
-VORN_INLINE double times(Pair<double> x, double whole, Pair<double> s) {
-  return x.hi * s.hi + (x.lo * s.hi + whole * s.lo);
-}
 
 // 2x/sqrt(pi) for |x| < 2^-35, scaled so that the halves are normal.
 VORN_RARE double erfinv_tiny(double x) {
@@ -65,7 +48,7 @@ VORN_INLINE double erfinv_central_case(double x) {
   const double z4 = (z * z) * (z * z);
   const double tail = z * (fp::horner(z, s.lo[1], s.lo[2], s.c[0], s.c[1]) +
                            z4 * fp::horner(z, s.c[2], s.c[3], s.c[4], s.c[5]));
-  return times({xh, xl}, x, leading_terms(s, zh, zl, z, tail));
+  return product({xh, xl}, x, leading_terms(s, zh, zl, z, tail));
 }
 
 VORN_INLINE double erfinv_middle_case(double x) {
@@ -89,7 +72,7 @@ VORN_INLINE double erfinv_middle_case(double x) {
   const double tail =
       t * ((cubic(s.lo[1], s.lo[2], s.c[0]) + t3 * cubic(s.c[1], s.c[2], s.c[3])) +
            t6 * (cubic(s.c[4], s.c[5], s.c[6]) + t3 * cubic(s.c[7], s.c[8], s.c[9])));
-  return times({xh, xl}, x, leading_terms(s, thh, tl, t, tail));
+  return product({xh, xl}, x, leading_terms(s, thh, tl, t, tail));
 }
 
 VORN_INLINE double erfinv_tail_case(double x) {
