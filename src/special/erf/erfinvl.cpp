@@ -10,7 +10,6 @@
 #include "frame/report.h"
 #include "special/erf/erfinvl_tables.h"
 #include "special/erf/inverse_pieces.h"
-#include "special/erf/subnormal.h"
 
 namespace vorn::erfs {
 namespace {
@@ -23,28 +22,13 @@ VORN_INLINE Pair<Long> halves(Long x) { return short_halves(x); }
 constexpr Long middle_top = 0.765625L;
 constexpr Long middle_width = 3.0L / 256;
 
-VORN_RARE Long erfinvl_tiny(Long x) {
-  if (x == 0) return x;
-  const Long scaled = x * 0x1p256L;
-  const auto [xh, xl] = halves(scaled);
-  const Long hi = xh * erfinvl_central.hi[0];
-  const Long lo = xl * erfinvl_central.hi[0] + scaled * erfinvl_central.lo[0];
-  const Long r = hi + lo;
-  if (fp::biased_exponent(r) >= 0x101) return r * 0x1p-256L;
-  return subnormal_once<256>(hi, lo);
-}
-
 VORN_INLINE Long erfinvl_central_case(Long x) {
-  const auto [xh, xl] = halves(x);
-  const Long c = xh * xl + xl * x;
-  const Long z = xh * xh + c;
-  const Long zh = halves(z).hi;
-  const Long zl = (xh * xh - zh) + c;
-  const auto& s = erfinvl_central;
-  const Long z2 = z * z;
-  const Long tail = z * (fp::horner(z, s.lo[1], s.lo[2], s.c[0], s.c[1]) +
-                         z2 * z2 * fp::horner(z, s.c[2], s.c[3], s.c[4], s.c[5], s.c[6]));
-  return product({xh, xl}, x, leading_terms(s, zh, zl, z, tail));
+  return central_case(x, erfinvl_central, [](Long z) {
+    const auto& s = erfinvl_central;
+    const Long z2 = z * z;
+    return z * (fp::horner(z, s.lo[1], s.lo[2], s.c[0], s.c[1]) +
+                z2 * z2 * fp::horner(z, s.c[2], s.c[3], s.c[4], s.c[5], s.c[6]));
+  });
 }
 
 VORN_INLINE Long erfinvl_middle_case(Long x) {
@@ -68,38 +52,15 @@ VORN_INLINE Long erfinvl_middle_case(Long x) {
 }
 
 VORN_INLINE Long erfinvl_tail_case(Long x) {
-  const Long sign = fp::sign_bit(x) ? -1.0f : 1.0f;
-  const Long v = 1 - fp::abs(x);  // exact
-  const auto [lh, ll] = explog::extended_ln(explog::reduce_extended(v));
-  const auto [lhh, lhr] = halves(lh);
-  const Long wh = -lhh;
-  const Long wl = -(lhr + ll);
-  const Long w = wh + wl;
-
-  // y = 1/sqrt(w), corrected once
-  const Long y0 = 1 / fp::sqrt(w);
-  const auto [yh, yl] = halves(y0);
-  const Long y2 = yh * yh;
-  const Long error = (1 - wh * y2) - (y2 * wl + (y0 * yl + yh * yl) * w);
-  const Long y_low = yl + (error * y0) * 0.5f;
-  const Long root_hi = (wh * yh) * sign;
-  const Long root_lo = (w * y_low + wl * yh) * sign;
-  const Long root = root_hi + root_lo;
-
-  const auto n = static_cast<unsigned>(32 * yh);
-  const Long start = n * 0x1p-5L;
-  const Long th = yh - start;  // exact
-  const Long thh = halves(th).hi;
-  const Long t = th + y_low;
-  const Long tl = ((yh - thh) - start) + y_low;
-
-  const auto& s = erfinvl_tail[n - 4];
+  const auto [lh, ll] = explog::extended_ln(explog::reduce_extended(1 - fp::abs(x)));
+  const TailVariables<Long> v = tail_variables<32>(lh, ll, fp::sign_bit(x));
+  const Long t = v.t;
+  const auto& s = erfinvl_tail[v.n - 4];
   const Long t2 = t * t;
   const Long t7 = t2 * t2 * t2 * t;
   const Long tail = t * fp::horner(t, s.lo[1], s.lo[2], s.c[0], s.c[1], s.c[2], s.c[3]) +
                     t7 * fp::horner(t, s.c[4], s.c[5], s.c[6], s.c[7], s.c[8], s.c[9], s.c[10]);
-  const auto [sh, sl] = leading_terms(s, thh, tl, t, tail);
-  return root_hi * sh + (sh * root_lo + sl * root);
+  return tail_product(v, leading_terms(s, v.th, v.tl, t, tail));
 }
 
 // Also infinities, NaNs and unnormals, which the x87 takes for NaNs.
@@ -119,7 +80,7 @@ VORN_EXPORT Long erfinvl(Long x) {
     return erfinvl_outside(x);
   if (fp::magnitude_below<0.125L>(x)) {
     if (fp::magnitude_below<0x1p-39L>(x)) [[unlikely]]
-      return erfinvl_tiny(x);
+      return tiny_times_first(x, erfinvl_central);
     return erfinvl_central_case(x);
   }
   if (fp::magnitude_below<0.875L>(x)) return erfinvl_middle_case(x);
