@@ -40,6 +40,8 @@ VORN_FORMS(double(double)) __libm_erfinv, __libm_erfinv_ex, __bwr_erfinv;
 float erfinvf(float x) VORN_NOTHROW;
 VORN_FORMS(float(float)) __libm_erfinvf, __libm_erfinvf_ex, __bwr_erfinvf;
 
+long double erfinvl(long double x) VORN_NOTHROW;
+
 double erfcinv(double x) VORN_NOTHROW;
 float erfcinvf(float x) VORN_NOTHROW;
 VORN_FORMS(float(float)) __libm_erfcinvf, __libm_erfcinvf_ex;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fp/pair.h"
+#include "special/gamma/polynomial.h"
 
 namespace vorn::erfs {
 
@@ -13,12 +14,19 @@ struct ErfBlock {
   double c[12];                 // c3 to c14
 };
 
+// A pair of an 80-bit value whose high part fits a double, as two doubles and one more for the
+// low part: they load faster than two 80-bit values.
+struct WidePair {
+  double hi;
+  gammas::Wide lo;
+};
+
 // erf on an interval, in t = scale |x| + offset.
 struct ErflBlock {
   double offset;
   double scale;
-  fp::Pair<long double> low[4];  // c0 to c3, each hi with 31 bits
-  long double c[22];             // c4 to c25
+  WidePair low[4];                      // c0 to c3, each hi with 31 bits
+  gammas::MixedPolynomial<6, 16> rest;  // c4 to c25
 };
 
 // A block of a tail: c0 + c1 t + ... + c(5 + size) t^(5 + size), for t = scale |x| + offset. The

@@ -11,61 +11,27 @@
 #include "explog/log/pair_log.h"
 #include "frame/report.h"
 #include "special/erf/erfinv_tables.h"
-#include "special/erf/subnormal.h"
+#include "special/erf/inverse_pieces.h"
 
 namespace vorn::erfs {
 namespace {
 
 using fp::Pair;
 
-VORN_INLINE Pair<double> halves(double x) { return fp::split_by_multiple<36>(x); }
+VORN_INLINE Pair<double> halves(double x) { return short_halves(x); }
 
 constexpr double middle_from = 0.125;
 constexpr double tail_from = 0.875;
 constexpr double middle_top = 0.765625;
 constexpr double middle_width = 3.0 / 128;
 
-// hi0 + hi1 t + hi2 t^2 + low, where t = th + tl, as a sum and a rest whose high part has 17 bits.
-template <int degree>
-VORN_INLINE Pair<double> leading_terms(const InversePiece<degree>& s, double th, double tl,
-                                       double t, double tail) {
-  const double cross = th * tl + tl * t;
-  const double low = (s.hi[1] * tl + s.hi[2] * cross) + s.lo[0];
-  const double square = th * th;
-  const double sum = ((low + s.hi[2] * square) + s.hi[1] * th) + s.hi[0];
-  const double sh = halves(sum).hi;
-  const double sl = ((((s.hi[0] - sh) + s.hi[1] * th) + s.hi[2] * square) + low) + tail;
-  return {sh, sl};
-}
-
-// x times S, with x = xh + xl.
-VORN_INLINE double times(Pair<double> x, double whole, Pair<double> s) {
-  return x.hi * s.hi + (x.lo * s.hi + whole * s.lo);
-}
-
-// 2x/sqrt(pi) for |x| < 2^-35, scaled so that the halves are normal.
-VORN_RARE double erfinv_tiny(double x) {
-  if (x == 0) return x;
-  const double scaled = x * 0x1p256;
-  const auto [xh, xl] = halves(scaled);
-  const double hi = xh * erfinv_central.hi[0];
-  const double lo = xl * erfinv_central.hi[0] + scaled * erfinv_central.lo[0];
-  const double r = hi + lo;
-  if (!fp::magnitude_below<0x1p-766>(r)) return r * 0x1p-256;
-  return subnormal_once<256>(hi, lo);
-}
-
 VORN_INLINE double erfinv_central_case(double x) {
-  const auto [xh, xl] = halves(x);
-  const double c = xh * xl + xl * x;
-  const double z = xh * xh + c;
-  const double zh = halves(z).hi;
-  const double zl = (xh * xh - zh) + c;
-  const auto& s = erfinv_central;
-  const double z4 = (z * z) * (z * z);
-  const double tail = z * (fp::horner(z, s.lo[1], s.lo[2], s.c[0], s.c[1]) +
-                           z4 * fp::horner(z, s.c[2], s.c[3], s.c[4], s.c[5]));
-  return times({xh, xl}, x, leading_terms(s, zh, zl, z, tail));
+  return central_case(x, erfinv_central, [](double z) {
+    const auto& s = erfinv_central;
+    const double z4 = (z * z) * (z * z);
+    return z * (fp::horner(z, s.lo[1], s.lo[2], s.c[0], s.c[1]) +
+                z4 * fp::horner(z, s.c[2], s.c[3], s.c[4], s.c[5]));
+  });
 }
 
 VORN_INLINE double erfinv_middle_case(double x) {
@@ -89,43 +55,20 @@ VORN_INLINE double erfinv_middle_case(double x) {
   const double tail =
       t * ((cubic(s.lo[1], s.lo[2], s.c[0]) + t3 * cubic(s.c[1], s.c[2], s.c[3])) +
            t6 * (cubic(s.c[4], s.c[5], s.c[6]) + t3 * cubic(s.c[7], s.c[8], s.c[9])));
-  return times({xh, xl}, x, leading_terms(s, thh, tl, t, tail));
+  return product({xh, xl}, x, leading_terms(s, thh, tl, t, tail));
 }
 
 VORN_INLINE double erfinv_tail_case(double x) {
-  const double sign = fp::sign_bit(x) ? -1.0 : 1.0;
-  const double v = 1 - fp::abs(x);  // exact
-  // -ln v as a pair whose high part has 17 bits
-  const unsigned row = explog::row_of_256(v);
-  const auto [mh, ml] = halves(fp::with_exponent(v, 0));
+  const double distance = 1 - fp::abs(x);  // exact
+  const unsigned row = explog::row_of_256(distance);
+  const auto [mh, ml] = halves(fp::with_exponent(distance, 0));
   const Pair<double> reduced = explog::pair_log_reduce({mh, ml}, row);
   const double r = reduced.hi + reduced.lo;
   const auto [lh, ll] =
-      explog::pair_log_sum(fp::exponent(v), row, reduced, explog::pair_log_curvature(r));
-  const auto [lhh, lhr] = halves(lh);
-  const double wh = -lhh;
-  const double wl = -(lhr + ll);
-  const double w = wh + wl;
-
-  // y = 1/sqrt(w), corrected once
-  const double y0 = 1 / fp::sqrt(w);
-  const auto [yh, yl] = halves(y0);
-  const double y2 = yh * yh;
-  const double error = (1 - y2 * wh) - (y2 * wl + (yh * yl + y0 * yl) * w);
-  const double y_low = yl + (error * y0) * 0.5;
-  // sqrt(w) = w y, with its sign
-  const double root_hi = (wh * yh) * sign;
-  const double root_lo = (wl * yh + w * y_low) * sign;
-  const double root = root_hi + root_lo;
-
-  const auto n = static_cast<unsigned>(16 * yh);
-  const double start = n * 0x1p-4;
-  const double th = yh - start;  // exact
-  const double thh = halves(th).hi;
-  const double t = th + y_low;
-  const double tl = ((yh - thh) - start) + y_low;
-
-  const auto& s = erfinv_tail[n - 2];
+      explog::pair_log_sum(fp::exponent(distance), row, reduced, explog::pair_log_curvature(r));
+  const TailVariables<double> v = tail_variables<16>(lh, ll, fp::sign_bit(x));
+  const double t = v.t;
+  const auto& s = erfinv_tail[v.n - 2];
   const double t2 = t * t;
   const double t4 = t2 * t2;
   const double t8 = t4 * t4;
@@ -133,8 +76,7 @@ VORN_INLINE double erfinv_tail_case(double x) {
                            t4 * fp::horner(t, s.c[2], s.c[3], s.c[4])) +
                       t8 * (fp::horner(t, s.c[5], s.c[6], s.c[7], s.c[8]) +
                             t4 * fp::horner(t, s.c[9], s.c[10], s.c[11]));
-  const auto [sh, sl] = leading_terms(s, thh, tl, t, tail);
-  return root_hi * sh + (sh * root_lo + sl * root);
+  return tail_product(v, leading_terms(s, v.th, v.tl, t, tail));
 }
 
 VORN_RARE double erfinv_outside(double x) {
@@ -150,7 +92,7 @@ VORN_EXPORT double __libm_erfinv_ex(double x) {
     return erfinv_outside(x);
   if (fp::magnitude_below<middle_from>(x)) {
     if (fp::magnitude_below<0x1p-35>(x)) [[unlikely]]
-      return erfinv_tiny(x);
+      return tiny_times_first(x, erfinv_central);
     return erfinv_central_case(x);
   }
   if (fp::magnitude_below<tail_from>(x)) return erfinv_middle_case(x);

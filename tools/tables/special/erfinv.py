@@ -97,3 +97,39 @@ with Output("src/special/erf/erfinv_tables.h", NAMESPACE, INCLUDES) as out:
         """Row n - 2 is erfinv(x) sqrt(w) in t = y - n/16, for y = 1/sqrt(w) and w = -ln(1 - |x|)
         from n/16 to (n + 1)/16. The high parts have 17 bits.""",
     )
+
+# erfinvl -------------------------------------------------------------------------------------------
+#
+# The same pieces, finer and longer, in the 80-bit format. The high parts have 22 bits.
+
+central_l = fit(by_x, (0, 1 / mpf(64)), 9, rounding(22, 9, EXTENDED), 2**-68)
+middle_l = [middle_row(j, mpf(3) / 256, 11, 22, 2**-68, EXTENDED) for j in range(64)]
+tail_l = [
+    tail_row(n, 32, 13, 22, 2**-68, y_of(mpf(2) ** -64), y_of(mpf(0.125)), EXTENDED)
+    for n in range(4, 23)
+]
+
+assert_digits(middle_l[0][2][0], "1.23975658416748046875", 6)
+assert_digits(tail_l[0][2][0], "0.979167938232421875", 4)
+
+with Output("src/special/erf/erfinvl_tables.h", NAMESPACE, INCLUDES) as out:
+    out.constant(
+        "InversePiece<9, long double> erfinvl_central",
+        row(central_l, 22, EXTENDED),
+        "erfinv(x)/x in z = x^2, for |x| < 1/8.",
+        EXTENDED,
+    )
+    out.table(
+        "InversePiece<11, long double> erfinvl_middle",
+        middle_l,
+        """Row j is erfinv(x)/x in t = x^2 - (0.765625 - 3j/256), for x^2 from 3/256 below that to
+        it.""",
+        EXTENDED,
+    )
+    out.table(
+        "InversePiece<13, long double> erfinvl_tail",
+        tail_l,
+        """Row n - 4 is erfinv(x) sqrt(w) in t = y - n/32, for y = 1/sqrt(w) and w = -ln(1 - |x|)
+        from n/32 to (n + 1)/32.""",
+        EXTENDED,
+    )
