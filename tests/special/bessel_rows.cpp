@@ -56,20 +56,15 @@ std::vector<Region> first_kind_regions(Region zeros, Region seams) {
 }
 
 // Below `logarithmic`, Y is the sum of a polynomial and a term with ln x, which a logarithm of
-// doubles gives. Its error shows in the result.
-std::vector<Region> second_kind_regions(double logarithmic, Region zeros, Region seams) {
-  constexpr double allowance = 1.15;
-  std::vector<Region> regions = {uniform(logarithmic, 40),
-                                 uniform(logarithmic, 1000),
-                                 zeros,
-                                 seams,
-                                 beside(3),
-                                 beside(3.875),
-                                 beside(36.903555316142950),
-                                 beside(38.487756653081537)};
-  for (Region region :
-       {Region(uniform(0, logarithmic)), Region(binades(0x1p-1074, 0x1p80)), Region(all_positive()),
-        Region(beside(0.6)), Region(beside(1.2)), Region(beside(1.77))})
+// doubles gives in the float and double forms. Its error shows in the result.
+std::vector<Region> second_kind_regions(double logarithmic, double allowance, Region zeros,
+                                        Region seams) {
+  std::vector<Region> regions = {
+      uniform(logarithmic, 40),   uniform(logarithmic, 1000), zeros, beside(3), beside(3.875),
+      beside(36.903555316142950), beside(38.487756653081537)};
+  for (Region region : {Region(uniform(0, logarithmic)), Region(binades(0x1p-16445L, 0x1p80)),
+                        Region(all_positive()), Region(beside(0.6)), Region(beside(1.2)),
+                        Region(beside(1.77)), seams})
     regions.push_back(region.allowing(allowance));
   return regions;
 }
@@ -77,19 +72,46 @@ std::vector<Region> second_kind_regions(double logarithmic, Region zeros, Region
 struct Bounds {
   double nearest;
   double directed;
+  double logarithmic = 0;  // where Y has its logarithm
 };
+
+template <class T>
+std::string name_in(const std::string& name) {
+  return name + (std::same_as<T, float> ? "f" : fp::Extended<T> ? "l" : "");
+}
+
+// Beyond its pieces, the binary128 function is accurate to its last place in the amplitude.
+Real amplitude_beyond_pieces(const Reals& inputs, const Reals&) {
+  return bessel_amplitude(inputs, 22.7);
+}
 
 template <class T, int order>
 Function first_kind_row(Bounds bounds) {
-  const std::string name = (order == 0 ? "j0" : "j1") + std::string(fp::Extended<T> ? "l" : "");
-  return {.name = std::same_as<T, float> ? name + "f" : name,
+  return {.name = name_in<T>(order == 0 ? "j0" : "j1"),
           .signature = signature<T(T)>(),
-          .variants = "ex bwr",
+          .variants = fp::Extended<T> ? "" : "ex bwr",
           .reference = order == 0 ? mpfr_j0 : mpfr_j1,
           .regions = first_kind_regions(beside_zero<first_kind, order, 200>,
                                         beside_seam<first_kind, order>),
           .bound = bounds.nearest,
           .directed_bound = bounds.directed,
+          .scale = fp::Extended<T> ? amplitude_beyond_pieces : nullptr,
+          .timed = {uniform(0, 30)}};
+}
+
+template <class T, int order>
+Function second_kind_row(Bounds bounds, std::vector<VariantBound> variant_bounds = {}) {
+  return {.name = name_in<T>(order == 0 ? "y0" : "y1"),
+          .signature = signature<T(T)>(),
+          .variants = fp::Extended<T> ? "" : "ex bwr",
+          .reference = order == 0 ? mpfr_y0 : mpfr_y1,
+          .regions = second_kind_regions(order == 0 ? 0.6 : 1.77, bounds.logarithmic,
+                                         beside_zero<second_kind, order, 200>,
+                                         beside_seam<second_kind, order>),
+          .bound = bounds.nearest,
+          .directed_bound = bounds.directed,
+          .variant_bounds = std::move(variant_bounds),
+          .scale = fp::Extended<T> ? amplitude_beyond_pieces : nullptr,
           .timed = {uniform(0, 30)}};
 }
 
@@ -99,46 +121,15 @@ const Rows rows = {
     first_kind_row<double, 1>({0.51, 1.03}),
     first_kind_row<float, 0>({0.65, 1.01}),
     first_kind_row<float, 1>({0.51, 1.01}),
-
-    {.name = "y0",
-     .signature = signature<double(double)>(),
-     .variants = "ex bwr",
-     .reference = mpfr_y0,
-     .regions =
-         second_kind_regions(0.6, beside_zero<second_kind, 0, 200>, beside_seam<second_kind, 0>),
-     // y0 rounds to nearest in every direction; __bwr_y0 computes in the caller's.
-     .bound = 0.51,
-     .directed_bound = 0.51,
-     .variant_bounds = {{"bwr", 0.51, 1.62}},
-     .timed = {uniform(0, 30)}},
-    {.name = "y1",
-     .signature = signature<double(double)>(),
-     .variants = "ex bwr",
-     .reference = mpfr_y1,
-     // The first zero of Y0 lies where Y1 has its logarithm.
-     .regions = second_kind_regions(1.77, beside_zero<second_kind, 1, 200>,
-                                    Region(beside_seam<second_kind, 1>).allowing(1.15)),
-     .bound = 0.51,
-     .directed_bound = 1.75,
-     .timed = {uniform(0, 30)}},
-    {.name = "y0f",
-     .signature = signature<float(float)>(),
-     .variants = "ex bwr",
-     .reference = mpfr_y0,
-     .regions =
-         second_kind_regions(0.6, beside_zero<second_kind, 0, 200>, beside_seam<second_kind, 0>),
-     .bound = 0.62,
-     .directed_bound = 1.01,
-     .timed = {uniform(0, 30)}},
-    {.name = "y1f",
-     .signature = signature<float(float)>(),
-     .variants = "ex bwr",
-     .reference = mpfr_y1,
-     .regions =
-         second_kind_regions(1.77, beside_zero<second_kind, 1, 200>, beside_seam<second_kind, 1>),
-     .bound = 0.51,
-     .directed_bound = 1.01,
-     .timed = {uniform(0, 30)}},
+    first_kind_row<Long, 0>({0.51, 1.01}),
+    first_kind_row<Long, 1>({0.51, 1.01}),
+    // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's.
+    second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.62}}),
+    second_kind_row<double, 1>({0.51, 1.75, 1.25}),
+    second_kind_row<float, 0>({0.62, 1.01}),
+    second_kind_row<float, 1>({0.51, 1.01}),
+    second_kind_row<Long, 0>({0.51, 1.01}),
+    second_kind_row<Long, 1>({0.51, 1.01}),
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "support/machine.h"
 
@@ -91,6 +92,33 @@ Reals Reference::operator()(const Reals& inputs, Rounding direction) const {
 
 Real against_modulus(const Reals&, const Reals& exact) {
   return compute(mpfr_hypot, exact[0], exact[1]);
+}
+
+Real bessel_amplitude(const Reals& inputs, double from) {
+  const Real x = abs(inputs.back());
+  const bool oscillating = x > from && (inputs.size() < 2 || x > abs(inputs.front()));
+  return oscillating ? compute(mpfr_sqrt, 2 / (pi() * x)) : Real(0);
+}
+
+namespace {
+
+Real reflect(long n, const Real& value) { return n < 0 && n % 2 != 0 ? -value : value; }
+
+}  // namespace
+
+// mpfr_jn itself can run out of memory for a negative order and a large x.
+Real bessel_jn(const Real& order, const Real& x) {
+  const long n = order.to_integer();
+  return reflect(n, compute(mpfr_jn, std::labs(n), x));
+}
+
+// mpfr_yn is too slow at high orders. The recurrence is stable.
+Real bessel_yn(const Real& order, const Real& x) {
+  const long n = order.to_integer();
+  Real term = compute(mpfr_y0, x);
+  Real next = compute(mpfr_y1, x);
+  for (long k = 1; k <= std::labs(n); ++k) term = std::exchange(next, 2 * k * next / x - term);
+  return reflect(n, term);
 }
 
 std::vector<std::string> words_of(const std::string& text) {

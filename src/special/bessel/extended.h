@@ -7,12 +7,10 @@
 // with phi = pi/4 for order 0 and 3 pi/4 for order 1. They need the x87 at 64-bit precision.
 #pragma once
 
-#include <vorn/quad.h>
-
 #include "explog/root/kernels.h"
 #include "fp/fp.h"
-#include "kolrt.h"
 #include "special/bessel/bessel_tables.h"
+#include "special/bessel/binary128.h"
 #include "special/bessel/special_values.h"
 #include "trig/kernels/kernels.h"
 
@@ -42,10 +40,7 @@ VORN_INLINE long double quotient(long double t, const Rational<numerator, denomi
 // The value of a binary128 function rounded to 80 bits and then to double: its error beside a
 // zero is absolute, and a double carries all that it is sure of.
 VORN_RARE inline long double from_binary128(vorn_quad (*function)(vorn_quad), long double x) {
-  vorn_quad wide;
-  __ltoq(&wide, x);
-  const vorn_quad result = function(wide);
-  return static_cast<double>(__qtol(&result));
+  return static_cast<double>(narrowed(function(widened(x))));
 }
 
 struct Auxiliaries {
