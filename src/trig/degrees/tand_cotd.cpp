@@ -9,27 +9,12 @@
 // Both round to nearest until the last addition, which is the caller's. Poles are reported.
 #include <vorn/trig.h>
 
-#include "frame/report.h"
-#include "trig/degrees/degrees.h"
 #include "trig/degrees/even_tangent_tables.h"
-#include "trig/degrees/whole_tangent_tables.h"
+#include "trig/degrees/tangent.h"
 #include "trig/tiny_product.h"
 
 namespace vorn::trig {
 namespace {
-
-enum class Kind : uint8_t { tangent, cotangent };
-
-template <Kind kind>
-inline constexpr Error pole_error =
-    kind == Kind::tangent ? Error::tand_overflow : Error::cotd_overflow;
-
-template <Kind kind>
-VORN_RARE double pole(double x, bool negative) {
-  return report(pole_error<kind>, fp::pole(negative), x);
-}
-
-VORN_INLINE double zero_of_sign(bool negative) { return fp::negate_if(negative, 0.0); }
 
 // The first method -------------------------------------------------------------------------------
 
@@ -247,20 +232,6 @@ VORN_INLINE fp::Pair<double> branch_of(double r, unsigned odd) {
   return odd ? minus_cotangent_of(r) : tangent_of(r);
 }
 
-// |x| mod 360 from 2^52 on, from the table of whole degrees.
-template <Kind kind>
-VORN_INLINE double at_integer(double x) {
-  unsigned v = residue_of_turn(x);
-  if (kind == Kind::cotangent) v = (v + 90) % 360;
-  const bool sign = fp::sign_bit(x) != (kind == Kind::cotangent);
-  const unsigned half_turn = v % 180;
-  if (half_turn == 0) return kind == Kind::tangent ? zero_of_sign(sign != (v >= 180)) : 0;
-  if (half_turn == 90) return pole<kind>(x, fp::sign_bit(x) != (v >= 180));
-  const bool negative = sign != (half_turn > 90);
-  const auto& [hi, lo] = whole_degree_tangents[half_turn > 90 ? 180 - half_turn : half_turn];
-  return fp::negate_if(negative, hi) + fp::negate_if(negative, lo);
-}
-
 template <Kind kind>
 VORN_INLINE double by_right_angles(double x) {
   if (!fp::magnitude_in<0x1p-26, 0x1p52>(x)) [[unlikely]] {
@@ -271,11 +242,8 @@ VORN_INLINE double by_right_angles(double x) {
   const auto [n, low] = fp::round_to_nearest(x * one_over_90);
   const double r = kind == Kind::tangent ? x - n * 90 : n * 90 - x;
   const auto count = static_cast<unsigned>(low) + (kind == Kind::cotangent);
-  if (r == 0) [[unlikely]] {
-    const bool upper_half = ((count >> 1) & 1) != 0;
-    if (count % 2) return pole<kind>(x, upper_half != (kind == Kind::cotangent && fp::sign_bit(x)));
-    return kind == Kind::tangent ? zero_of_sign(upper_half != fp::sign_bit(x)) : 0;
-  }
+  if (r == 0) [[unlikely]]
+    return at_right_angle<kind>(x, count);
   const auto [head, tail] = fp::in_nearest<branch_of>(r, count % 2);
   return head + tail;
 }

@@ -6,14 +6,10 @@
 // The polynomials round to nearest, and the result is narrowed in the caller's direction.
 #include <vorn/trig.h>
 
-#include "frame/report.h"
-#include "trig/degrees/degrees.h"
-#include "trig/degrees/whole_tangent_tables.h"
+#include "trig/degrees/tangent.h"
 
 namespace vorn::trig {
 namespace {
-
-enum class Kind : uint8_t { tangent, cotangent };
 
 // tan r, for r in degrees and |r| <= 45: the terms in r^(4k + 1), and those in r^(4k + 3).
 constexpr double tangent_from_first[] = {0x1.1df46a2521a21p-6, 0x1.dad93489ab5b9p-33,
@@ -38,25 +34,6 @@ VORN_INLINE double polynomial_of(double r, unsigned odd) {
          degrees_per_radian / r;
 }
 
-template <Kind kind>
-VORN_RARE float pole(float x, bool negative) {
-  return report(kind == Kind::tangent ? Error::tand_overflow : Error::cotd_overflow,
-                fp::pole<float>(negative), x);
-}
-
-// From the limit on, |x| is an integer.
-template <Kind kind>
-VORN_INLINE float at_integer(float x) {
-  unsigned v = residue_of_turn(x);
-  if (kind == Kind::cotangent) v = (v + 90) % 360;
-  const bool sign = fp::sign_bit(x) != (kind == Kind::cotangent);
-  const unsigned half_turn = v % 180;
-  if (half_turn == 0) return kind == Kind::tangent ? fp::negate_if(sign != (v >= 180), 0.0f) : 0;
-  if (half_turn == 90) return pole<kind>(x, fp::sign_bit(x) != (v >= 180));
-  const auto& [hi, lo] = whole_degree_tangents[half_turn > 90 ? 180 - half_turn : half_turn];
-  return fp::negate_if(sign != (half_turn > 90), static_cast<float>(hi + lo));
-}
-
 template <Kind kind, float integer_limit>
 VORN_INLINE float tangent_of(float x) {
   if (!fp::is_finite(x)) return x * 0;
@@ -71,11 +48,7 @@ VORN_INLINE float tangent_of(float x) {
     count += r > 0 ? 1 : -1;
     r -= fp::copy_sign(90.0, r);
   }
-  if (r == 0) {
-    const bool upper_half = ((count >> 1) & 1) != 0;
-    if (count % 2) return pole<kind>(x, upper_half != (kind == Kind::cotangent && fp::sign_bit(x)));
-    return kind == Kind::tangent ? fp::negate_if(upper_half != fp::sign_bit(x), 0.0f) : 0;
-  }
+  if (r == 0) return at_right_angle<kind>(x, count);
   return static_cast<float>(fp::opaque(fp::in_nearest<polynomial_of>(r, count % 2)));
 }
 
