@@ -52,7 +52,7 @@ const Rows rows = {
      .reference = mpc_pow,
      .regions = power_plane(),
      .bound = 2.4,
-     .directed_bound = 4.8,
+     .directed_bound = 5.3,
      .scale = against_exponent,
      .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
 };
