@@ -3,18 +3,6 @@
 
 namespace vorn::test::complex {
 
-Real Complex::real() const {
-  Real part;
-  mpfr_set(part.get(), mpc_realref(value_), MPFR_RNDN);
-  return part;
-}
-
-Real Complex::imaginary() const {
-  Real part;
-  mpfr_set(part.get(), mpc_imagref(value_), MPFR_RNDN);
-  return part;
-}
-
 std::vector<Range> everyday() { return {uniform(-3, 3), uniform(-3, 3)}; }
 
 std::vector<Region> plane(const Real& largest) {
@@ -37,8 +25,8 @@ std::vector<Region> plane(const Real& largest) {
 namespace {
 
 Reals log_in_base(const Reals& z, const Real& log_of_base) {
-  Complex result;
-  mpc_log(result.get(), Complex(z[0], z[1]).get(), MPC_RNDNN);
+  ComplexNumber result;
+  mpc_log(result.get(), ComplexNumber(z[0], z[1]).get(), MPC_RNDNN);
   return {result.real() / log_of_base, result.imaginary() / log_of_base};
 }
 

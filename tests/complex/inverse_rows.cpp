@@ -21,7 +21,8 @@ const Rows rows = {
     unary_row<Double>("cacos", "ex", mpc_acos, inverse_plane(1e308), 0.52, 1.1),
     unary_row<Float>("cacosf", "", mpc_acos, inverse_plane(3e38), 0.501, 1.01),
     unary_row<Double>("cacosh", "ex", mpc_acosh, inverse_plane(1e308), 0.52, 1.1),
-    unary_row<Float>("cacoshf", "", mpc_acosh, inverse_plane(3e38), 0.501, 1.01),
+    // Rounded twice in a direction, a part just below a power of two can reach the binade above.
+    unary_row<Float>("cacoshf", "", mpc_acosh, inverse_plane(3e38), 0.501, 2.01),
     unary_row<Double>("casinh", "ex", mpc_asinh, inverse_plane(1e308), 0.52, 1.1),
     unary_row<Float>("casinhf", "ex", mpc_asinh, inverse_plane(3e38), 0.501, 1.01),
     unary_row<Double>("catanh", "ex", mpc_atanh, inverse_plane(1e308), 0.52, 1.1),

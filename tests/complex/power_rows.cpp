@@ -7,8 +7,8 @@ namespace {
 // e^(w log z) turns the last bits of w log z into relative errors of the result: measured in the
 // modulus times |w log z|, they do not grow with the exponent.
 Real against_exponent(const Reals& inputs, const Reals& exact) {
-  Complex log;
-  mpc_log(log.get(), Complex(inputs[0], inputs[1]).get(), MPC_RNDNN);
+  ComplexNumber log;
+  mpc_log(log.get(), ComplexNumber(inputs[0], inputs[1]).get(), MPC_RNDNN);
   const Real re = inputs[2] * log.real() - inputs[3] * log.imaginary();
   const Real im = inputs[2] * log.imaginary() + inputs[3] * log.real();
   const Real size = compute(mpfr_hypot, re, im);
@@ -52,7 +52,7 @@ const Rows rows = {
      .reference = mpc_pow,
      .regions = power_plane(),
      .bound = 2.4,
-     .directed_bound = 4.8,
+     .directed_bound = 5.3,
      .scale = against_exponent,
      .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
 };

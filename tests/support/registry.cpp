@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "support/complex.h"
 #include "support/machine.h"
 
 namespace vorn::test {
@@ -24,29 +25,6 @@ bool lists(const std::string& text, const std::string& word) {
   return std::ranges::count(words_of(text), word) != 0;
 }
 
-class Complex {
- public:
-  Complex() { mpc_init2(value_, Real::precision); }
-  Complex(const Real& real, const Real& imaginary) : Complex() {
-    mpc_set_fr_fr(value_, real.get(), imaginary.get(), MPC_RNDNN);
-  }
-  ~Complex() { mpc_clear(value_); }
-  Complex(const Complex&) = delete;
-  Complex& operator=(const Complex&) = delete;
-
-  mpc_ptr get() { return value_; }
-
-  Reals parts() const {
-    Reals parts(2);
-    mpfr_set(parts[0].get(), mpc_realref(value_), MPFR_RNDN);
-    mpfr_set(parts[1].get(), mpc_imagref(value_), MPFR_RNDN);
-    return parts;
-  }
-
- private:
-  mpc_t value_;
-};
-
 }  // namespace
 
 Reference::Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t))
@@ -62,15 +40,16 @@ Reference::Reference(int (*function)(mpfr_ptr, long, mpfr_srcptr, mpfr_rnd_t))
 
 Reference::Reference(int (*function)(mpc_ptr, mpc_srcptr, mpc_rnd_t))
     : function_([=](const Reals& x, mpfr_rnd_t) {
-        Complex result;
-        function(result.get(), Complex(x[0], x[1]).get(), MPC_RNDNN);
+        ComplexNumber result;
+        function(result.get(), ComplexNumber(x[0], x[1]).get(), MPC_RNDNN);
         return result.parts();
       }) {}
 
 Reference::Reference(int (*function)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t))
     : function_([=](const Reals& x, mpfr_rnd_t) {
-        Complex result;
-        function(result.get(), Complex(x[0], x[1]).get(), Complex(x[2], x[3]).get(), MPC_RNDNN);
+        ComplexNumber result;
+        function(result.get(), ComplexNumber(x[0], x[1]).get(), ComplexNumber(x[2], x[3]).get(),
+                 MPC_RNDNN);
         return result.parts();
       }) {}
 

@@ -24,10 +24,11 @@ inline constexpr long double radians_per_degree = 0x8.efa351294e9c8aep-9L;
 inline constexpr long double exponent_limit = 11000;
 
 // R (cos(radians + degrees) + i sin(radians + degrees)), with degrees in degrees.
+// sincosl gives the bits of sinl and cosl at once.
 VORN_INLINE Complex<double> turned(long double modulus, long double radians, long double degrees) {
-  const long double c1 = __libm_cosl(radians);
+  long double s1, c1;
+  __libm_sincosl(radians, &s1, &c1);
   const long double c2 = __libm_cosdl(degrees);
-  const long double s1 = __libm_sinl(radians);
   const long double s2 = __libm_sindl(degrees);
   return Complex<double>{static_cast<double>(((c1 * c2) - (s1 * s2)) * modulus),
                          static_cast<double>(((s1 * c2) + (s2 * c1)) * modulus)};
