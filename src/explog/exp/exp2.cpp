@@ -148,14 +148,14 @@ VORN_INLINE bool surely_fractional(double x) {
 // results are computed and one is chosen. That is where both raise inexact and nothing else: x is
 // not an integer and |x| < 512, so that no term of either underflows, and rounding is to nearest,
 // where the terms of __libm_exp2_e7 need no change of mode.
-template <MulAdd mode, auto round>
+template <MulAdd mode, auto round, auto select_by_sign>
 VORN_INLINE double exp2_windowed(double x) {
   if (fp::magnitude_in<0x1p-54, 512.0>(x) && surely_fractional(x) && !fp::is_directed())
       [[likely]] {
     const double magnitude = fp::abs(x);
     const double positive = exp2_by_64ths<mode, round>(magnitude);
     const Terms terms = exp2_terms<Scaling::whole>(-magnitude);
-    return fp::select(fp::sign_bit(x), terms.correction + terms.scale, positive);
+    return select_by_sign(x, terms.correction + terms.scale, positive);
   }
   if (!fp::positive_in<0x1p-55, 1022.0>(x))
     return fp::bits(x) < fp::bits(0x1p-55) ? x + 1 : __libm_exp2_e7(x);
@@ -169,11 +169,12 @@ VORN_ALIAS(__bwr_exp2, __libm_exp2_ex);
 VORN_EXPORT double __libm_exp2_e7(double x) { return exp2_by_128ths(x); }
 
 VORN_EXPORT VORN_AVX double __libm_exp2_l9(double x) {
-  return exp2_windowed<MulAdd::fused, fp::round_sse41<fp::Toward::nearest, double>>(x);
+  return exp2_windowed<MulAdd::fused, fp::round_sse41<fp::Toward::nearest, double>,
+                       fp::select_by_sign>(x);
 }
 
 VORN_EXPORT double __libm_exp2_z0(double x) {
-  return exp2_windowed<MulAdd::separate, nearest_integer>(x);
+  return exp2_windowed<MulAdd::separate, nearest_integer, fp::select_by_sign_bit>(x);
 }
 
 }  // namespace vorn::explog
