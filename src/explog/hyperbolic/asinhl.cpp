@@ -16,7 +16,7 @@ constexpr ShortSeries short_series = {-0x1.5555555549d0369ep-3L,
                                        -0x1.6db6db493a22537cp-5L, 0x1.f1b66874c6e631dp-6L}};
 
 // The tails of the coefficients of x^3 and x^5, and those of x^7 to x^41.
-constexpr long double long_series[] = {
+constexpr fp::x87::Wide long_series[] = {
     -0x1.55555555555549e8p-15L, -0x1.9999999999b42332p-17L, -0x1.6db6db6db6daf9bep-5L,
     0x1.f1c71c71c6f4cc18p-6L,   -0x1.6e8ba2e8b56cacf2p-6L,  0x1.1c4ec4ebe1b162a6p-6L,
     -0x1.c999998a7656db5ap-7L,  0x1.7a8786b216729984p-7L,   -0x1.3fde475bf9ab7364p-7L,

@@ -15,7 +15,7 @@ constexpr ShortSeries short_series = {0x1.5555555562255556p-2L,
                                        0x1.2492490b0cca518ep-3L, 0x1.c72b015f85cec54ap-4L}};
 
 // The tails of the coefficients of x^3 and x^5, and those of x^7 to x^25.
-constexpr long double long_series[] = {
+constexpr fp::x87::Wide long_series[] = {
     0x1.55555555555550bap-14L, 0x1.9999999999b22462p-15L, 0x1.2492492492474d12p-3L,
     0x1.c71c71c71ede57aep-4L,  0x1.745d1744d821f7a2p-4L,  0x1.3b13b17c40263672p-4L,
     0x1.111105913ece7944p-4L,  0x1.e1e4ab3c384f58b8p-5L,  0x1.aeed16dde4f26768p-5L,

@@ -8,6 +8,7 @@
 
 #include "explog/hyperbolic/extended.h"
 #include "explog/log/extended_schemes.h"
+#include "fp/x87.h"
 
 namespace vorn::explog::hyperbolic::extended {
 
@@ -63,9 +64,9 @@ VORN_INLINE long double by_short_series(const long double& x, const ShortSeries&
 // x * (1 + lead_1 * z + lead_2 * z^2 + z * c(z)) for z = x^2 and 2^-7 <= |x| < 1/2. The leading
 // coefficients have at most 12 bits and the head of x some 11, so that the leading terms are exact;
 // c holds the tails of the leading coefficients and the others.
-template <int split, std::size_t size>
+template <int split, class Coefficient, std::size_t size>
 VORN_INLINE long double by_long_series(long double x, double lead_1, double lead_2,
-                                       const long double (&c)[size]) {
+                                       const Coefficient (&c)[size]) {
   const auto parts = fp::split_by_multiple<split>(x);
   const libm_k80_pair square = square_of(x, parts);
   const long double z = square.hi + square.lo;
