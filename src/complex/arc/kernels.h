@@ -34,3 +34,15 @@ VORN_EXPORT long double __libm_recasinl_k80(const long double* x, const long dou
                                             vorn::libm_k80_scaled* w2, vorn::libm_k80_scaled* w3,
                                             vorn::libm_k80_scaled* w4, vorn::libm_k80_scaled* w5,
                                             vorn::libm_k80_scaled* w6, vorn::libm_k80_scaled* w7);
+
+namespace vorn::complex::arc {
+
+// The records of one call, which the kernels share.
+using Records = libm_k80_scaled[8];
+
+template <auto kernel>
+VORN_INLINE auto arc_part(const long double& x, const long double& y, Records& w) {
+  return kernel(&x, &y, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7]);
+}
+
+}  // namespace vorn::complex::arc
