@@ -12,8 +12,6 @@
 namespace vorn::complex {
 namespace {
 
-VORN_INLINE long double sign_of(const long double& t) { return fp::sign_bit(t) ? -1.0L : 1.0L; }
-
 VORN_INLINE bool is_below_one(const long double& t) {
   return fp::biased_exponent(t) < fp::Format<long double>::bias;
 }
@@ -54,35 +52,30 @@ VORN_RARE Complex<long double> special_cacoshl(long double x, long double y) {
   return Complex<long double>{x * x, real::atan2(y, x)};  // x is infinite
 }
 
-Complex<long double> arc_cosine(Complex<long double> z) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(arc_cosine, z);
+VORN_INLINE Complex<long double> arc_cosine(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return special_cacosl(x, y);
-  arc::Records w;
-  arc::arc_part<__libm_carctrigprepare_k80>(x, y, w);
-  const long double real = arc::arc_part<__libm_recacosl_k80>(x, y, w);
-  return Complex<long double>{real, -sign_of(y) * arc::arc_part<__libm_recacoshl_k80>(x, y, w)};
+  const auto [angle, magnitude] = arc::arc_parts<__libm_recacosl_k80, __libm_recacoshl_k80>(x, y);
+  return Complex<long double>{angle, -sign_of(y) * magnitude};
 }
 
-Complex<long double> arc_hyperbolic_cosine(Complex<long double> z) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(arc_hyperbolic_cosine, z);
+VORN_INLINE Complex<long double> arc_hyperbolic_cosine(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return special_cacoshl(x, y);
-  arc::Records w;
-  arc::arc_part<__libm_carctrigprepare_k80>(x, y, w);
-  const long double real = arc::arc_part<__libm_recacoshl_k80>(x, y, w);
-  return Complex<long double>{real, sign_of(y) * arc::arc_part<__libm_recacosl_k80>(x, y, w)};
+  const auto [magnitude, angle] = arc::arc_parts<__libm_recacoshl_k80, __libm_recacosl_k80>(x, y);
+  return Complex<long double>{magnitude, sign_of(y) * angle};
 }
 
 }  // namespace
 
-VORN_EXPORT Complex<long double> __libm_cacosl_ex(Complex<long double> z) { return arc_cosine(z); }
+VORN_EXPORT Complex<long double> __libm_cacosl_ex(Complex<long double> z) {
+  return in_extended<arc_cosine>(z);
+}
+
 VORN_EXPORT Complex<long double> cacoshl(Complex<long double> z) {
-  return arc_hyperbolic_cosine(z);
+  return in_extended<arc_hyperbolic_cosine>(z);
 }
 
 }  // namespace vorn::complex

@@ -10,8 +10,6 @@
 namespace vorn::complex {
 namespace {
 
-VORN_INLINE long double sign_of(const long double& t) { return fp::sign_bit(t) ? -1.0L : 1.0L; }
-
 VORN_RARE Complex<long double> special_casinhl(long double x, long double y) {
   if (fp::is_zero(y)) return Complex<long double>{__libm_asinhl(x), y};
   if (fp::is_zero(x) && !fp::is_nan(y)) {
@@ -32,18 +30,19 @@ VORN_RARE Complex<long double> special_casinhl(long double x, long double y) {
   return Complex<long double>{sign_of(x) * (x * x), real::atan2(y, fp::abs(x))};  // x is infinite
 }
 
-}  // namespace
-
-VORN_EXPORT Complex<long double> __libm_casinhl_ex(Complex<long double> z) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(__libm_casinhl_ex, z);
+// The kernels see the parts exchanged.
+VORN_INLINE Complex<long double> arc_hyperbolic_sine(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return special_casinhl(x, y);
-  arc::Records w;
-  arc::arc_part<__libm_carctrigprepare_k80>(y, x, w);
-  const long double real = sign_of(x) * arc::arc_part<__libm_recacoshl_k80>(y, x, w);
-  return Complex<long double>{real, arc::arc_part<__libm_recasinl_k80>(y, x, w)};
+  const auto [magnitude, angle] = arc::arc_parts<__libm_recacoshl_k80, __libm_recasinl_k80>(y, x);
+  return Complex<long double>{sign_of(x) * magnitude, angle};
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<long double> __libm_casinhl_ex(Complex<long double> z) {
+  return in_extended<arc_hyperbolic_sine>(z);
 }
 
 }  // namespace vorn::complex

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int unit_exponent = fp::Format<long double>::bias;
 
-VORN_INLINE long double sign_of(const long double& t) { return fp::sign_bit(t) ? -1.0L : 1.0L; }
-
 VORN_INLINE Record normalised(long double t) {
   Record r = {t, 0, 0};
   normalise(r);
@@ -118,16 +116,18 @@ VORN_RARE Complex<long double> special_catanhl(long double x, long double y) {
   return Complex<long double>{real_part(x, y), real::asin(sign_of(y))};
 }
 
-}  // namespace
-
-VORN_EXPORT Complex<long double> __libm_catanhl_ex(Complex<long double> z) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(__libm_catanhl_ex, z);
+VORN_INLINE Complex<long double> arc_hyperbolic_tangent(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return special_catanhl(x, y);
   const long double real = real_part(x, y);
   return Complex<long double>{real, imaginary_part(x, y)};
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<long double> __libm_catanhl_ex(Complex<long double> z) {
+  return in_extended<arc_hyperbolic_tangent>(z);
 }
 
 }  // namespace vorn::complex

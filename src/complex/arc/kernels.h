@@ -45,4 +45,13 @@ VORN_INLINE auto arc_part(const long double& x, const long double& y, Records& w
   return kernel(&x, &y, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7]);
 }
 
+// The prepare step, then the two parts that a function takes, in that order.
+template <auto first, auto second>
+VORN_INLINE fp::Pair<long double> arc_parts(const long double& x, const long double& y) {
+  Records w;
+  arc_part<__libm_carctrigprepare_k80>(x, y, w);
+  const long double first_part = arc_part<first>(x, y, w);
+  return {first_part, arc_part<second>(x, y, w)};
+}
+
 }  // namespace vorn::complex::arc

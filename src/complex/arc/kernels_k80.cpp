@@ -11,6 +11,7 @@
 #include "complex/arc/kernels.h"
 
 #include "complex/arc/arcsine_tables.h"
+#include "complex/parts.h"
 #include "complex/scaled.h"
 #include "explog/log/kernels.h"
 #include "invtrig/angles.h"
@@ -86,8 +87,6 @@ VORN_INLINE Record acossqrt(Record v) {
 VORN_INLINE long double rounded(const Record& r) {
   return __libm_scalbl_k80(r.hi, r.lo, r.exponent);
 }
-
-VORN_INLINE long double sign_of(const long double& x) { return fp::sign_bit(x) ? -1.0L : 1.0L; }
 
 // B = X / A, and whether it is below 1/2.
 VORN_INLINE Record ratio(Quantities& w) { return scaled_div(w.x, w.r_plus_s, 1); }
