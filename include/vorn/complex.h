@@ -191,6 +191,48 @@ vorn_complex_long_double ctanl(vorn_complex_long_double z) VORN_NOTHROW;
 
 /* Binary128 */
 
+vorn_quad __crealq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_quad __cimagq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __conjq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __cprojq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_quad __cabsq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_quad __cargq(vorn_complex_quad z) VORN_NOTHROW;
+
+/* cos t + i sin t, for t in radians and in degrees */
+vorn_complex_quad __cisq(vorn_quad t) VORN_NOTHROW;
+vorn_complex_quad __cisdq(vorn_quad t) VORN_NOTHROW;
+
+vorn_complex_quad __cexpq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __cexp2q(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __cexp10q(vorn_complex_quad z) VORN_NOTHROW;
+/* e^z - 1 */
+vorn_complex_quad __cexpm1q(vorn_complex_quad z) VORN_NOTHROW;
+
+vorn_complex_quad __clogq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __clog2q(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __clog10q(vorn_complex_quad z) VORN_NOTHROW;
+/* log(1 + z) */
+vorn_complex_quad __clog1pq(vorn_complex_quad z) VORN_NOTHROW;
+
+/* z^w */
+vorn_complex_quad __cpowq(vorn_complex_quad z, vorn_complex_quad w) VORN_NOTHROW;
+
+vorn_complex_quad __csqrtq(vorn_complex_quad z) VORN_NOTHROW;
+
+vorn_complex_quad __ccoshq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __csinhq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __ctanhq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __ccosq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __csinq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __ctanq(vorn_complex_quad z) VORN_NOTHROW;
+
+vorn_complex_quad __cacoshq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __casinhq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __catanhq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __cacosq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __casinq(vorn_complex_quad z) VORN_NOTHROW;
+vorn_complex_quad __catanq(vorn_complex_quad z) VORN_NOTHROW;
+
 VORN_END_DECLARATIONS
 
 #endif

@@ -268,6 +268,44 @@ VORN_FORMS(float(float, float, int*)) __libm_remquof, __libm_remquof_ex, __bwr_r
 
 /* Fused multiply-add */
 
+/* x * y + z, rounded once. */
+double fma(double x, double y, double z) VORN_NOTHROW;
+float fmaf(float x, float y, float z) VORN_NOTHROW;
+long double fmal(long double x, long double y, long double z) VORN_NOTHROW;
+VORN_FORMS(double(double, double, double)) __libm_fma, __libm_fma_ex, __libm_fma_e7, __libm_fma_l9,
+    __bwr_fma, *__libm_fma_chosen_core_func;
+VORN_FORMS(float(float, float, float)) __libm_fmaf, __libm_fmaf_ex, __libm_fmaf_e7, __libm_fmaf_l9,
+    __bwr_fmaf, *__libm_fmaf_chosen_core_func;
+
+/* Binary16 */
+
+/* The float encoding of each binary16 pattern; a NaN becomes a quiet one with the same payload. */
+extern const unsigned int half_to_float_table[65536];
+
+/* The entry of half_to_float_table, adding 1 to *flags for a signalling NaN. */
+unsigned int AVX_Half2Float(unsigned int* flags, unsigned int half);
+
+/* The half nearest to x, ties to even, raising nothing. */
+unsigned short _fast_cvtss_sh(float x);
+#if defined(__GNUC__)
+typedef float vorn_float4 __attribute__((__vector_size__(16)));
+typedef unsigned short vorn_half8 __attribute__((__vector_size__(16)));
+vorn_half8 _mm_fast_cvtps_ph(vorn_float4 x);
+#if defined(__AVX__)
+typedef float vorn_float8 __attribute__((__vector_size__(32)));
+vorn_half8 _mm256_fast_cvtps_ph(vorn_float8 x);
+#endif
+#endif
+
+/* The library also exports _cvtsh_ss, _cvtss_sh, _mm_cvtph_ps, _mm256_cvtph_ps, _mm_cvtps_ph and
+   _mm256_cvtps_ph, which <immintrin.h> declares as its own functions. The half of _cvtsh_ss and
+   the rounding operand of the encoders travel in EAX. */
+
+/* One operation that raises an exception: 0 denormal, 1 underflow, 2 overflow, 3 invalid, 4
+   inexact (with underflow). The second form uses the AVX encodings. */
+void __float16_dummy(int kind);
+void __float16_dummy_avx(int kind);
+
 VORN_END_DECLARATIONS
 
 #endif

@@ -84,6 +84,15 @@ void sincospif(float x, float* sine, float* cosine) VORN_NOTHROW;
 VORN_FORMS(void(float, float*, float*)) __libm_sincospif, __libm_sincospif_ex, __libm_sincospif_l9,
     __bwr_sincospif, *__libm_sincospif_chosen_core_func;
 
+/* tan(pi x), with zeros at the integers and infinities at the halves, which are not reported. */
+double tanpi(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_tanpi, __libm_tanpi_ex, __libm_tanpi_l9, __bwr_tanpi,
+    *__libm_tanpi_chosen_core_func;
+
+float tanpif(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_tanpif, __libm_tanpif_ex, __libm_tanpif_l9, __bwr_tanpif,
+    *__libm_tanpif_chosen_core_func;
+
 /* The same for an angle in degrees. */
 double sind(double x) VORN_NOTHROW;
 VORN_FORMS(double(double)) __libm_sind, __libm_sind_ex, __libm_sind_e7, __bwr_sind,
@@ -109,6 +118,23 @@ VORN_FORMS(void(double, double*, double*)) __libm_sincosd, __libm_sincosd_ex, __
 void sincosdf(float x, float* sine, float* cosine) VORN_NOTHROW;
 VORN_FORMS(void(float, float*, float*)) __libm_sincosdf, __libm_sincosdf_ex, __libm_sincosdf_e7,
     __bwr_sincosdf, *__libm_sincosdf_chosen_core_func;
+
+/* Poles are reported: those of tand at odd multiples of 90, those of cotd at multiples of 180. */
+double tand(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_tand, __libm_tand_ex, __libm_tand_e7, __bwr_tand,
+    *__libm_tand_chosen_core_func;
+
+float tandf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_tandf, __libm_tandf_ex, __libm_tandf_e7, __bwr_tandf,
+    *__libm_tandf_chosen_core_func;
+
+double cotd(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_cotd, __libm_cotd_ex, __libm_cotd_e7, __bwr_cotd,
+    *__libm_cotd_chosen_core_func;
+
+float cotdf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_cotdf, __libm_cotdf_ex, __libm_cotdf_e7, __bwr_cotdf,
+    *__libm_cotdf_chosen_core_func;
 
 /* Long double */
 

@@ -3,18 +3,6 @@
 
 namespace vorn::test::complex {
 
-Real Complex::real() const {
-  Real part;
-  mpfr_set(part.get(), mpc_realref(value_), MPFR_RNDN);
-  return part;
-}
-
-Real Complex::imaginary() const {
-  Real part;
-  mpfr_set(part.get(), mpc_imagref(value_), MPFR_RNDN);
-  return part;
-}
-
 std::vector<Range> everyday() { return {uniform(-3, 3), uniform(-3, 3)}; }
 
 std::vector<Region> plane(const Real& largest) {
@@ -37,8 +25,8 @@ std::vector<Region> plane(const Real& largest) {
 namespace {
 
 Reals log_in_base(const Reals& z, const Real& log_of_base) {
-  Complex result;
-  mpc_log(result.get(), Complex(z[0], z[1]).get(), MPC_RNDNN);
+  ComplexNumber result;
+  mpc_log(result.get(), ComplexNumber(z[0], z[1]).get(), MPC_RNDNN);
   return {result.real() / log_of_base, result.imaginary() / log_of_base};
 }
 
@@ -175,6 +163,18 @@ const Rows rows = {
      .regions = {uniform(-10, 10), signed_binades(0, 1e4930L)},
      .bound = 0.52,
      .directed_bound = 1.1},
+    {.name = "cisd",
+     .signature = signature<vorn_complex_double(double)>(),
+     .reference = unit_vector_in_degrees,
+     .regions = {uniform(-720, 720), signed_binades(0, 1e308), integers(-1000, 1000)},
+     .bound = 0.52,
+     .directed_bound = 1.1},
+    {.name = "cisdf",
+     .signature = signature<vorn_complex_float(float)>(),
+     .reference = unit_vector_in_degrees,
+     .regions = {uniform(-720, 720), signed_binades(0, 3e38), integers(-1000, 1000)},
+     .bound = 0.51,
+     .directed_bound = 1.01},
     {.name = "cisdl",
      .signature = signature<vorn_complex_long_double(long double)>(),
      .reference = unit_vector_in_degrees,
@@ -187,6 +187,14 @@ const Rows rows = {
      .reference = mpc_log,
      .regions = plane(1e308),
      .bound = 0.52,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "clogf",
+     .signature = signature<vorn_complex_float(vorn_complex_float)>(),
+     .variants = "ex",
+     .reference = mpc_log,
+     .regions = plane(3e38),
+     .bound = 0.51,
      .directed_bound = 1.01,
      .timed = everyday()},
     {.name = "clog2",

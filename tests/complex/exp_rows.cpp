@@ -10,8 +10,8 @@ template <long base>
 Reals power_of(const Reals& z) {
   if (!z[0].is_finite() || !z[1].is_finite()) {
     const Real log_of_base = base == 2 ? compute(mpfr_const_log2) : compute(mpfr_log, Real(base));
-    Complex result;
-    mpc_exp(result.get(), Complex(z[0] * log_of_base, z[1] * log_of_base).get(), MPC_RNDNN);
+    ComplexNumber result;
+    mpc_exp(result.get(), ComplexNumber(z[0] * log_of_base, z[1] * log_of_base).get(), MPC_RNDNN);
     return result.parts();
   }
   const mpfr_prec_t precision =

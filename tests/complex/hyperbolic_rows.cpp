@@ -22,36 +22,23 @@ std::vector<Region> circular_plane(double overflow, double largest) {
   return regions;
 }
 
-template <class Z>
-Function row(const std::string& name, const std::string& variants,
-             int (*reference)(mpc_ptr, mpc_srcptr, mpc_rnd_t), std::vector<Region> regions,
-             double bound, double directed_bound) {
-  return {.name = name,
-          .signature = signature<Z(Z)>(),
-          .variants = variants,
-          .reference = reference,
-          .regions = std::move(regions),
-          .bound = bound,
-          .directed_bound = directed_bound,
-          .timed = everyday()};
-}
-
 using Double = vorn_complex_double;
 using Float = vorn_complex_float;
 
 const Rows rows = {
-    row<Double>("ccosh", "ex", mpc_cosh, hyperbolic_plane(710.5, 1e308), 0.52, 1.1),
-    row<Float>("ccoshf", "ex", mpc_cosh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
-    row<Double>("csinh", "ex", mpc_sinh, hyperbolic_plane(710.5, 1e308), 0.52, 1.1),
-    row<Float>("csinhf", "ex", mpc_sinh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
-    row<Double>("ctanh", "ex", mpc_tanh, hyperbolic_plane(20, 1e308), 0.52, 1.1),
-    row<Float>("ctanhf", "ex", mpc_tanh, hyperbolic_plane(10, 3e38), 0.501, 1.01),
-    row<Double>("ccos", "", mpc_cos, circular_plane(710.5, 1e308), 0.52, 1.1),
-    row<Float>("ccosf", "", mpc_cos, circular_plane(89.5, 3e38), 0.501, 1.01),
-    row<Double>("csin", "", mpc_sin, circular_plane(710.5, 1e308), 0.52, 1.1),
-    row<Float>("csinf", "", mpc_sin, circular_plane(89.5, 3e38), 0.501, 1.01),
-    row<Double>("ctan", "", mpc_tan, circular_plane(20, 1e308), 0.52, 2.01),
-    row<Float>("ctanf", "", mpc_tan, circular_plane(10, 3e38), 0.501, 1.01),
+    unary_row<Double>("ccosh", "ex", mpc_cosh, hyperbolic_plane(710.5, 1e308), 0.52, 1.1),
+    unary_row<Float>("ccoshf", "ex", mpc_cosh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
+    unary_row<Double>("csinh", "ex", mpc_sinh, hyperbolic_plane(710.5, 1e308), 0.52, 1.1),
+    unary_row<Float>("csinhf", "ex", mpc_sinh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
+    // In the caller's direction the sums of the pairs can take a real part an ulp past 1.
+    unary_row<Double>("ctanh", "ex", mpc_tanh, hyperbolic_plane(20, 1e308), 0.52, 2.01),
+    unary_row<Float>("ctanhf", "ex", mpc_tanh, hyperbolic_plane(10, 3e38), 0.501, 1.01),
+    unary_row<Double>("ccos", "", mpc_cos, circular_plane(710.5, 1e308), 0.52, 1.1),
+    unary_row<Float>("ccosf", "", mpc_cos, circular_plane(89.5, 3e38), 0.501, 1.01),
+    unary_row<Double>("csin", "", mpc_sin, circular_plane(710.5, 1e308), 0.52, 1.1),
+    unary_row<Float>("csinf", "", mpc_sin, circular_plane(89.5, 3e38), 0.501, 1.01),
+    unary_row<Double>("ctan", "", mpc_tan, circular_plane(20, 1e308), 0.52, 2.01),
+    unary_row<Float>("ctanf", "", mpc_tan, circular_plane(10, 3e38), 0.501, 1.01),
 };
 
 }  // namespace

@@ -28,6 +28,8 @@ const auto float_regions = regions_with({0x1p-126, 0x1p23, 0x1p24});
 Real sin_of_degrees(const Real& x) { return compute(mpfr_sinu, x, 360UL); }
 Real cos_of_degrees(const Real& x) { return compute(mpfr_cosu, x, 360UL); }
 Reals sine_and_cosine(const Reals& x) { return {sin_of_degrees(x[0]), cos_of_degrees(x[0])}; }
+Real tan_of_degrees(const Real& x) { return compute(mpfr_tanu, x, 360UL); }
+Real cot_of_degrees(const Real& x) { return 1 / tan_of_degrees(x); }
 
 const Rows rows = {
     {.name = "sind",
@@ -69,6 +71,34 @@ const Rows rows = {
      .signature = signature<void(float, float*, float*)>(),
      .variants = "ex e7 bwr",
      .reference = sine_and_cosine,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+    {.name = "tand",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 bwr",
+     .reference = tan_of_degrees,
+     .regions = double_regions,
+     .bound = 0.53,
+     .directed_bound = 1.02},
+    {.name = "cotd",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 bwr",
+     .reference = cot_of_degrees,
+     .regions = double_regions,
+     .bound = 0.53,
+     .directed_bound = 1.02},
+    {.name = "tandf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 bwr",
+     .reference = tan_of_degrees,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+    {.name = "cotdf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 bwr",
+     .reference = cot_of_degrees,
      .regions = float_regions,
      .bound = 0.501,
      .directed_bound = 1.001},

@@ -17,8 +17,9 @@ std::vector<Region> regions_with(std::initializer_list<double> thresholds) {
   return regions;
 }
 
-const auto double_regions = regions_with({0x1p-970, 0x1p-30, 0x1p43, 0x1p45, 0x1p52, 0x1p59});
-const auto float_regions = regions_with({0x1p-24, 0x1p22, 0x1p23, 0x1p31});
+const auto double_regions =
+    regions_with({0x1p-300, 0x1p-140, 0x1p-30, 0x1p43, 0x1p45, 0x1p52, 0x1p59});
+const auto float_regions = regions_with({0x1p-33, 0x1p-24, 0x1p22, 0x1p23, 0x1p31});
 
 Reals sine_and_cosine(const Reals& x) {
   return {compute(mpfr_sinpi, x[0]), compute(mpfr_cospi, x[0])};
@@ -67,6 +68,20 @@ const Rows rows = {
      .regions = float_regions,
      .bound = 0.501,
      .directed_bound = 1.001},
+    {.name = "tanpi",
+     .signature = signature<double(double)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_tanpi,
+     .regions = double_regions,
+     .bound = 0.52,
+     .directed_bound = 1.01},
+    {.name = "tanpif",
+     .signature = signature<float(float)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_tanpi,
+     .regions = float_regions,
+     .bound = 0.51,
+     .directed_bound = 1.02},
 };
 
 }  // namespace

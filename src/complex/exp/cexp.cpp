@@ -12,7 +12,8 @@
 namespace vorn::complex {
 namespace {
 
-// The table path serves these magnitudes; the exponent of x is 1 below the first.
+// The table path serves |x| and |y| below their limits. Below 2^-250, x counts as 0; below the
+// other limit, y stands for its own sine, and from 2^-969 down it goes to the general routine.
 inline constexpr double x_limit = 0x1.74910p9;  // 745.1328125
 inline constexpr double x_negligible = 0x1p-250;
 inline constexpr double y_limit = 90112;

@@ -11,11 +11,6 @@ VORN_INLINE Z cosine(Z z) {
   return hyperbolic(times_i(z));
 }
 
-template <auto hyperbolic, class Z>
-VORN_INLINE Z rotated(Z z) {
-  return over_i(hyperbolic(times_i(z)));
-}
-
 }  // namespace
 
 VORN_EXPORT Complex<double> ccos(Complex<double> z) { return cosine<__libm_ccosh>(z); }

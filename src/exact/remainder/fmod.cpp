@@ -151,11 +151,6 @@ double fmod_sse2(double x, double y) {
 // The float method: the same on the operands widened, whose products with a 24-bit piece of the
 // quotient are exact in double.
 
-VORN_INLINE double integral_part_within(double q, int exponent) {
-  const int places = fp::Format<double>::fraction_bits - exponent;
-  return fp::from_bits(fp::bits(q) >> places << places);
-}
-
 VORN_RARE float fmodf_sse2_rare(float x, float y) {
   if (fp::is_zero(x) || !fp::is_finite(x)) {
     if (fp::is_zero(y) && !fp::is_nan(x)) return domain_error(x, y);
@@ -172,7 +167,7 @@ VORN_INLINE float fmodf_sse2(float x, float y) {
     return fmodf_sse2_rare(x, y);
   const double wide_x = x;
   const double wide_y = y;
-  double q = wide_x / wide_y;
+  double q = fp::opaque(wide_x / wide_y);  // first, for the inexact flag that it may raise
   int binades;
   if (fp::is_subnormal(y)) {
     // Only when subnormals are taken for zero can their sum be zero.
@@ -190,7 +185,7 @@ VORN_INLINE float fmodf_sse2(float x, float y) {
     q = r / fp::abs(wide_y);
     binades = fp::exponent(q);
   }
-  if (binades >= 0) r -= integral_part_within(q, binades) * fp::abs(wide_y);
+  if (binades >= 0) r -= integral_part(q) * fp::abs(wide_y);
   return fp::copy_sign(static_cast<float>(r), x);
 }
 

@@ -67,7 +67,7 @@ VORN_EXPORT VORN_AVX float __libm_acoshf_l9(float x) {
   if (!fp::positive_in<0x1.000002p0f, fp::infinity<float>>(x)) [[unlikely]]
     return __libm_acoshf_e7(x);
   const double wide = x;
-  return static_cast<float>(fused_ln(wide + fp::sqrt(fp::fma(wide, wide, -1.0))));
+  return static_cast<float>(fused_ln<MulAdd::separate>(wide + fp::sqrt(fp::fma(wide, wide, -1.0))));
 }
 VORN_ALIAS(__libm_acoshf_z0, __libm_acoshf_l9);
 

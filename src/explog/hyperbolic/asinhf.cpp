@@ -61,7 +61,8 @@ VORN_EXPORT VORN_AVX float __libm_asinhf_l9(float x) {
   if (!fp::magnitude_in<0x1.000002p-18f, fp::infinity<float>>(x)) [[unlikely]]
     return __libm_asinhf_e7(x);
   const double a = fp::abs(x);
-  return static_cast<float>(fp::copy_sign(fused_ln(fp::sqrt(fp::fma(a, a, 1.0)) + a), double{x}));
+  return static_cast<float>(
+      fp::copy_sign(fused_ln<MulAdd::fused>(fp::sqrt(fp::fma(a, a, 1.0)) + a), double{x}));
 }
 VORN_ALIAS(__libm_asinhf_z0, __libm_asinhf_l9);
 

@@ -84,13 +84,15 @@ VORN_INLINE VORN_AVX double root_correction(double radicand, double radicand_lo,
 
 // Float forms, in double
 
-// ln y for a y of at least 1/2, by the shared tables and a cubic, in one fused step.
+// ln y for a y of at least 1/2, by the shared tables and a cubic, whose last step is fused; asinhf
+// fuses its first step too.
+template <MulAdd first_step>
 VORN_INLINE VORN_AVX double fused_ln(double y) {
   constexpr double c2 = -0x1.00001e7362febp-1;
   constexpr double c3 = 0x1.5555a6890dd1p-2;
   const unsigned row = row_of_256(y);
   const double t = fp::fma(significand(y), __libm_double_rcp_table_256[row], -1.0);
-  const double series = fp::fma(t * c3 + c2, t * t, t);
+  const double series = fp::fma(mul_add<first_step>(t, c3, c2), t * t, t);
   return series + fp::fma(fp::exponent(y), nearest_ln2, __libm_logf_table_256[row]);
 }
 

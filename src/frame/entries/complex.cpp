@@ -9,12 +9,21 @@ VORN_FORWARDED(cexp2f, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(cexp10, vorn_complex_double(vorn_complex_double));
 VORN_FORWARDED(cexp10f, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(clog, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(clogf, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(ccosh, vorn_complex_double(vorn_complex_double));
 VORN_FORWARDED(ccoshf, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(csinh, vorn_complex_double(vorn_complex_double));
 VORN_FORWARDED(csinhf, vorn_complex_float(vorn_complex_float));
 VORN_FORWARDED(ctanh, vorn_complex_double(vorn_complex_double));
 VORN_FORWARDED(ctanhf, vorn_complex_float(vorn_complex_float));
+VORN_FORWARDED(cacos, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(cacosh, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(casinh, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(casinhf, vorn_complex_float(vorn_complex_float));
+VORN_FORWARDED(catanh, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(catanhf, vorn_complex_float(vorn_complex_float));
+VORN_FORWARDED(csqrt, vorn_complex_double(vorn_complex_double));
+VORN_FORWARDED(csqrtf, vorn_complex_float(vorn_complex_float));
 
 // Long double
 VORN_FORWARDED(cargl, long double(vorn_complex_long_double));

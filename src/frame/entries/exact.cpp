@@ -76,3 +76,5 @@ VORN_FORWARDED(remquo, double(double, double, int*));
 VORN_FORWARDED(remquof, float(float, float, int*));
 
 // Fused multiply-add
+VORN_DISPATCHED(fma, double(double, double, double), ex_e7_l9);
+VORN_DISPATCHED(fmaf, float(float, float, float), ex_e7_l9);

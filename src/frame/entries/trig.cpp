@@ -27,6 +27,12 @@ VORN_DISPATCHED(cosd, double(double), ex_e7);
 VORN_DISPATCHED(cosdf, float(float), ex_e7);
 VORN_DISPATCHED(sincosd, void(double, double*, double*), ex_e7);
 VORN_DISPATCHED(sincosdf, void(float, float*, float*), ex_e7);
+VORN_DISPATCHED(tand, double(double), ex_e7);
+VORN_DISPATCHED(tandf, float(float), ex_e7);
+VORN_DISPATCHED(cotd, double(double), ex_e7);
+VORN_DISPATCHED(cotdf, float(float), ex_e7);
+VORN_DISPATCHED(tanpi, double(double), ex_l9);
+VORN_DISPATCHED(tanpif, float(float), ex_l9);
 
 // Long double
 VORN_FORWARDED(sinl, long double(long double));

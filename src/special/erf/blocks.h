@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fp/pair.h"
+#include "special/gamma/polynomial.h"
 
 namespace vorn::erfs {
 
@@ -13,12 +14,19 @@ struct ErfBlock {
   double c[12];                 // c3 to c14
 };
 
+// A pair of an 80-bit value whose high part fits a double, as two doubles and one more for the
+// low part: they load faster than two 80-bit values.
+struct WidePair {
+  double hi;
+  gammas::Wide lo;
+};
+
 // erf on an interval, in t = scale |x| + offset.
 struct ErflBlock {
   double offset;
   double scale;
-  fp::Pair<long double> low[4];  // c0 to c3, each hi with 31 bits
-  long double c[22];             // c4 to c25
+  WidePair low[4];                      // c0 to c3, each hi with 31 bits
+  gammas::MixedPolynomial<6, 16> rest;  // c4 to c25
 };
 
 // A block of a tail: c0 + c1 t + ... + c(5 + size) t^(5 + size), for t = scale |x| + offset. The
@@ -47,6 +55,29 @@ struct ErfclBlock {
   long double origin;
   long double factor;  // 16 bits
   long double c[16];   // P, lowest power first
+};
+
+// A polynomial c0 + c1 t + ... of the inverse error functions, whose first three coefficients
+// are pairs with short high parts. In memory the low parts come first, and the high parts last.
+template <int degree, class T = double>
+struct InversePiece {
+  T lo[3];
+  T c[degree - 2];  // c3 and up
+  T hi[3];
+};
+
+// P/Q, with coefficients as pairs, lowest power first. Q starts with 1.
+template <int size>
+struct InverseRational {
+  fp::Pair<double> p[size];
+  fp::Pair<double> q[size];
+};
+
+// P/Q in doubles, lowest power first. Q starts with 1.
+template <int size>
+struct RationalOf {
+  double p[size];
+  double q[size];
 };
 
 }  // namespace vorn::erfs

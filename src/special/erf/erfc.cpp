@@ -12,9 +12,7 @@
 namespace vorn::erfs {
 namespace {
 
-constexpr double scale_up = 0x1p200;
 constexpr double scale_down = 0x1p-200;
-constexpr unsigned first_scaled_block = 6;
 
 // 2 - (hi + lo) 2^m, rounded once.
 VORN_INLINE double two_minus(Pair<double> value, double scale) {
@@ -24,18 +22,6 @@ VORN_INLINE double two_minus(Pair<double> value, double scale) {
   const double a_error = (2 - a) + h;
   const auto [b, b_error] = fp::two_sum(a, l);
   return b + (a_error + b_error);
-}
-
-// hi + lo scaled into the subnormals, rounded once. The scaled hi is rounded to the subnormal grid,
-// the rest added there, where it rounds as the whole sum would.
-VORN_RARE double erfc_subnormal(Pair<double> value, int m) {
-  const double scale = fp::pow2(m + 200);
-  const double hi = value.hi * scale;
-  const double lo = value.lo * scale;
-  const double grid_part = hi * scale_down;
-  const double rest = (hi - grid_part * scale_up) + lo;
-  fp::raise_underflow();  // erfc is never exact
-  return grid_part + rest * scale_down;
 }
 
 }  // namespace
@@ -59,7 +45,7 @@ VORN_EXPORT double __libm_erfc_ex(double x) {
   }
   if (x < 0) return two_minus(value, fp::pow2(m));
   if (x < erfc_subnormal_from) return (value.lo + value.hi) * fp::pow2(m);
-  return erfc_subnormal(value, m);
+  return to_subnormal(value, m);
 }
 
 VORN_ALIAS(__bwr_erfc, __libm_erfc_ex);

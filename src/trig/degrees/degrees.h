@@ -44,4 +44,36 @@ VORN_INLINE bool negative_in(unsigned quadrant, bool negative_x) {
   return ((quadrant >> 1) ^ (wave == Wave::sine && negative_x)) != 0;
 }
 
+// pi/180 with a head of 24 bits.
+constexpr fp::Pair<double> radians_per_degree = {0x1.1df46ap-6, 0x1.294e9c8ae0ec6p-33};
+
+// |x| less a multiple of 360, exactly, from 0 to 720; for a finite |x| >= 512.
+VORN_INLINE double within_two_turns(double a) {
+  if (!fp::magnitude_below<0x1p52>(a)) return residue_of_turn(a);
+  const double turns = fp::round_to_nearest(a * (1.0 / 360)).value;
+  const double w = a - turns * 360;  // exact, as for right angles
+  return w < 0 ? w + 360 : w;        // and so is this, as |x| >= 512
+}
+
+// w modulo 360 as a number of units of 2^-shift, its last place, for w from 1/2 to 720. Below
+// 2^62, every such number fits.
+struct Units {
+  int64_t value;
+  int shift;
+};
+
+VORN_INLINE Units residue_in_units(double w) {
+  const int shift = fp::Format<double>::fraction_bits - fp::exponent(w);
+  const int64_t turn = int64_t{360} << shift;
+  auto v = static_cast<int64_t>(fp::fraction(w) | fp::Format<double>::leading_bit);
+  if (v >= turn) v -= turn;
+  if (v >= turn) v -= turn;
+  return {v, shift};
+}
+
+// A number of units as a double, exactly, for a magnitude below 2^53 units.
+VORN_INLINE double from_units(int64_t n, int shift) {
+  return static_cast<double>(n) * fp::pow2(-shift);
+}
+
 }  // namespace vorn::trig

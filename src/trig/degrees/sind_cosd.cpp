@@ -15,9 +15,6 @@
 namespace vorn::trig {
 namespace {
 
-// pi/180 with a head of 24 bits.
-constexpr fp::Pair<double> radians_per_degree = {0x1.1df46ap-6, 0x1.294e9c8ae0ec6p-33};
-
 // The sine of a whole number of degrees from 2^52 on. A zero has the sign of x for the sine.
 template <Wave wave>
 VORN_INLINE double wave_at_integer(double x) {
@@ -83,7 +80,7 @@ VORN_INLINE double wave_of_small(double w) {
   return head + tail;
 }
 
-// An angle within a turn, folded to [0, 90] degrees, as a number of units of 2^-shift.
+// An angle folded to [0, 90] degrees, as a number of units of 2^-shift.
 struct Folded {
   uint64_t t;
   int shift;
@@ -93,11 +90,8 @@ struct Folded {
 // For w from 1/2 to 720. Every step is an exact operation on integers.
 template <Wave wave>
 VORN_INLINE Folded folded(double w, bool negative_x) {
-  const int shift = fp::Format<double>::fraction_bits - fp::exponent(w);
+  auto [v, shift] = residue_in_units(w);
   const auto degrees = [shift](int64_t n) { return n << shift; };
-  auto v = static_cast<int64_t>(fp::fraction(w) | fp::Format<double>::leading_bit);
-  if (v >= degrees(360)) v -= degrees(360);
-  if (v >= degrees(360)) v -= degrees(360);
 
   bool negative = wave == Wave::sine && negative_x;
   if (v >= degrees(180)) {
@@ -117,21 +111,13 @@ VORN_INLINE double wave_within_turns(double w, bool negative_x) {
   const auto [t, shift, negative] = folded<wave>(w, negative_x);
   const auto j = static_cast<unsigned>(((t >> shift) + 1) >> 1);
   const auto r_units = static_cast<int64_t>(t - (uint64_t{2 * j} << shift));
-  const double r = static_cast<double>(r_units) * fp::pow2(-shift);  // both steps are exact
+  const double r = from_units(r_units, shift);
   if (r == 0) {
     const DegreeNode& at = even_degree_nodes[j];
     return fp::negate_if(negative, at.sine) + fp::negate_if(negative, at.sine_tail);
   }
   const auto [head, tail] = fp::in_nearest<sine_near_even_degree>(j, r);
   return fp::negate_if(negative, tail) + fp::negate_if(negative, head);
-}
-
-// |x| less a multiple of 360, exactly, from 0 to 720; for a finite |x| >= 512.
-VORN_INLINE double within_two_turns(double a) {
-  if (!fp::magnitude_below<0x1p52>(a)) return residue_of_turn(a);
-  const double turns = fp::round_to_nearest(a * (1.0 / 360)).value;
-  const double w = a - turns * 360;  // exact, as for right angles
-  return w < 0 ? w + 360 : w;        // and so is this, as |x| >= 512
 }
 
 template <Wave wave>
@@ -176,35 +162,45 @@ VORN_INLINE Powers powers_of(double r) {
   return {r, r_hi, r_lo, r_hi * r_hi, r * r, r_lo * r_hi + r * r_lo};
 }
 
+// Where the rest of a head's sum joins the other small terms. sind takes it with them; cosd and
+// sincosd with the tail of the head.
+enum class Grouping : uint8_t { with_terms, with_tail };
+
+template <Grouping grouping>
 VORN_INLINE fp::Pair<double> sine_of(const Powers& p) {
   const double later = ((p.z * p.z) * p.r) * fp::horner(p.z, sine_from_fifth);
   const double third = sine_third.hi * p.square_hi;
   const double slope = third + sine_first.hi;
   const double slope_hi = fp::clear_low_bits<10>(slope);
-  const double slope_error = (sine_first.hi - slope) + third;
-  const double rest =
-      ((p.z * sine_third.lo + p.z_lo * sine_third.hi) + slope_error) + sine_first.lo;
+  const double small = p.z * sine_third.lo + p.z_lo * sine_third.hi;
+  if (grouping == Grouping::with_terms) {
+    const double rest = (small + ((sine_first.hi - slope_hi) + third)) + sine_first.lo;
+    return {slope_hi * p.r_hi, later + (rest * p.r_hi + (slope_hi + rest) * p.r_lo)};
+  }
+  const double rest = (small + ((sine_first.hi - slope) + third)) + sine_first.lo;
   const double tail = later + ((rest + (slope - slope_hi)) * p.r_hi + (slope + rest) * p.r_lo);
   return {slope_hi * p.r_hi, tail};  // the head is exact
 }
 
+template <Grouping grouping>
 VORN_INLINE fp::Pair<double> cosine_of(const Powers& p) {
   const double later = ((p.z * p.z) * p.z) * fp::horner(p.z, cosine_from_sixth);
   const double fourth = cosine_fourth.hi * p.square_hi;
   const double curve = fourth + cosine_second.hi;
   const double curve_hi = fp::clear_low_bits<32>(curve);
-  const double curve_error = (cosine_second.hi - curve) + fourth;
-  const double rest =
-      ((curve_error + (cosine_fourth.lo * p.z + cosine_fourth.hi * p.z_lo)) + cosine_second.lo) +
-      (curve - curve_hi);
+  const double small = cosine_fourth.lo * p.z + cosine_fourth.hi * p.z_lo;
+  const double rest = grouping == Grouping::with_terms
+                          ? (((cosine_second.hi - curve_hi) + fourth) + small) + cosine_second.lo
+                          : ((((cosine_second.hi - curve) + fourth) + small) + cosine_second.lo) +
+                                (curve - curve_hi);
   const double bend = curve_hi * p.square_hi;  // exact
   const auto [head, head_error] = fp::fast_two_sum(1.0, bend);
   return {head, (head_error + (rest * p.z + curve_hi * p.z_lo)) + later};
 }
 
-template <Wave wave>
+template <Wave wave, Grouping grouping>
 VORN_INLINE fp::Pair<double> wave_of(double r) {
-  return wave == Wave::sine ? sine_of(powers_of(r)) : cosine_of(powers_of(r));
+  return wave == Wave::sine ? sine_of<grouping>(powers_of(r)) : cosine_of<grouping>(powers_of(r));
 }
 
 // |x| < 2^-25.
@@ -233,8 +229,9 @@ VORN_INLINE double wave_by_right_angles(double x) {
   if (r == 0) [[unlikely]]
     return wave_at_right_angle<wave>(x, quadrant);
   const bool negative = negative_in<wave>(quadrant, fp::sign_bit(x));
-  const auto [head, tail] = quadrant % 2 ? fp::in_nearest<wave_of<Wave::cosine>>(r)
-                                         : fp::in_nearest<wave_of<Wave::sine>>(r);
+  constexpr Grouping grouping = wave == Wave::sine ? Grouping::with_terms : Grouping::with_tail;
+  const auto [head, tail] = quadrant % 2 ? fp::in_nearest<wave_of<Wave::cosine, grouping>>(r)
+                                         : fp::in_nearest<wave_of<Wave::sine, grouping>>(r);
   return fp::negate_if(negative, head) + fp::negate_if(negative, tail);
 }
 
@@ -245,7 +242,7 @@ struct BothWaves {
 
 VORN_INLINE BothWaves both_waves_of(double r) {
   const Powers p = powers_of(r);
-  return {sine_of(p), cosine_of(p)};
+  return {sine_of<Grouping::with_tail>(p), cosine_of<Grouping::with_tail>(p)};
 }
 
 void sincosd_by_right_angles(double x, double* sine, double* cosine) {

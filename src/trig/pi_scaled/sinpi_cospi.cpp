@@ -63,10 +63,13 @@ VORN_INLINE double wave_of(double a) {
   return head + ((((head_error + partial_error) + odd) + even) + tails);
 }
 
+// Below it, the sine is pi x, and the cube of pi x might underflow.
+constexpr double tiny_limit = 0x1p-300;
+
 template <MulAdd mode>
 VORN_INLINE double sinpi_of(double x) {
-  if (!fp::magnitude_in<0x1p-970, direct_limit>(x)) [[unlikely]] {
-    if (fp::magnitude_below<0x1p-970>(x)) return tiny_pi_times(x);
+  if (!fp::magnitude_in<tiny_limit, direct_limit>(x)) [[unlikely]] {
+    if (fp::magnitude_below<tiny_limit>(x)) return tiny_pi_times(x);
     if (!fp::is_finite(x)) return unusual_turn(Error::sinpi_domain, x);
     return fp::negate_if(fp::sign_bit(x), wave_of<Wave::sine, mode>(reduced_by_256(fp::abs(x))));
   }

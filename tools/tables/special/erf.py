@@ -106,11 +106,17 @@ with Output("src/special/erf/erff_tables.h", NAMESPACE) as out:
 # erfl ---------------------------------------------------------------------------------------------
 
 
+WIDE_TERMS = 6  # of the terms beyond the pairs; the later ones have double coefficients
+
+
 def erfl_block(low, high, scale, offset):
     ends = [low * scale + offset, high * scale + offset]
-    rounding = [as_pair(31, EXTENDED)] * 4 + [EXTENDED] * 22
+    rounding = [as_pair(31, EXTENDED)] * 4 + [EXTENDED] * WIDE_TERMS + [DOUBLE] * (22 - WIDE_TERMS)
     c = fit(lambda t: erf((t - offset) / scale), ends, 25, rounding, 2**-70)
-    return [offset, scale, [pair(x, 31, EXTENDED) for x in c[:4]], c[4:]]
+    pairs = [[DOUBLE.literal(hi), lo] for hi, lo in (pair(x, 31, EXTENDED) for x in c[:4])]
+    rest = c[4:]
+    wide, narrow = rest[:WIDE_TERMS], [DOUBLE.literal(x) for x in rest[WIDE_TERMS:]]
+    return [DOUBLE.literal(offset), DOUBLE.literal(scale), pairs, [wide, narrow]]
 
 
 LONG_SATURATION = mpf("6.52734375")
@@ -135,7 +141,7 @@ erfl_odd = fit(
 LONG_NORMAL_FROM = EXTENDED((pow2(-16382) - pow2(-16446)) / TWO_BY_ROOT_PI, "up")
 assert EXTENDED.encode(LONG_NORMAL_FROM) == 0x716FE246D3BDAA9E
 assert 1 - erf(LONG_SATURATION) < pow2(-65)  # so erf rounds to 1
-assert_digits(erfl_blocks[0][2][0][0], "0.20911767706274986", 9)
+assert_digits(DOUBLE(mpf(float.fromhex(erfl_blocks[0][2][0][0]))), "0.20911767706274986", 9)
 assert_digits(erfl_odd[0], "-0.37612638903183754", 12)
 
 with Output("src/special/erf/erfl_tables.h", NAMESPACE, INCLUDES) as out:

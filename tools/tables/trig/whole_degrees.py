@@ -63,3 +63,31 @@ with Output("src/trig/degrees/even_degree_tables.h", "vorn::trig") as out:
         };""")
     out.table("DegreeNode even_degree_nodes", even_nodes, "The angles of 2j degrees, j = 0 to 45.",
               align=32)
+
+
+def even_degree_tangent(j):
+    """tan(2j degrees) and pi/180 times it, each with a head of 24 bits."""
+    tangent = sine(2 * j) / sine(90 - 2 * j)
+    return (*split(tangent, 24, DOUBLE), *split(mpmath.pi / 180 * tangent, 24, DOUBLE))
+
+
+even_tangents = [even_degree_tangent(j) for j in range(24)]
+assert literals(even_tangents[0]) == "0.0 0.0 0.0 0.0"
+assert literals(even_tangents[1]) == (
+    "0x1.1e122ap-5 -0x1.453c07be639p-30 0x1.3f8b58p-11 -0x1.a41abc84949c3p-41"
+)
+assert literals(even_tangents[23]) == (
+    "0x1.091884p0 -0x1.0102f497e295p-26 0x1.281d64p-6 -0x1.6a5cfa9a236a7p-35"
+)
+
+with Output("src/trig/degrees/even_tangent_tables.h", "vorn::trig") as out:
+    out.code("""
+        // The tangent of an angle, and its product with pi/180, each with a head of 24 bits.
+        struct TangentNode {
+          double tangent;
+          double tangent_tail;
+          double slope;  // pi/180 times the tangent
+          double slope_tail;
+        };""")
+    out.table("TangentNode even_degree_tangents", even_tangents,
+              "The angles of 2j degrees, j = 0 to 23.", align=32)

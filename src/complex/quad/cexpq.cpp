@@ -1,0 +1,49 @@
+// The complex exponentials in binary128: e^z, 2^z = e^(z ln 2), 10^z = e^(z ln 10) and e^z - 1.
+//
+// For e^z - 1 with |x| < 1, the real part e^x cos y - 1 is expm1(x) cos y - 2 sin^2(y/2): both
+// terms are accurate, so only their own difference can cancel.
+#include "complex/quad/exponential.h"
+
+namespace vorn::complex::quad {
+namespace {
+
+template <Quad (*real_power)(Quad), Quad log_of_base>
+VORN_INLINE Complex<Quad> power_of_base(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  if (equal(y, zero)) return Complex<Quad>{real_power(x), y};
+  // The rounding of y ln b moves the angle, by more the larger y is.
+  return exp(mul(log_of_base, x), mul(y, log_of_base));
+}
+
+// Below this, 1 + x is e^x to within 2^-117.
+constexpr Quad negligible_square = 0x1p-58Q;
+
+VORN_INLINE Complex<Quad> exp_minus_one(Quad x, Quad y) {
+  const Quad growth = __expm1q(x);
+  const auto [sine, cosine] = sincos(y);
+  const Quad half_angle_sine = __sinq(mul(y, half));  // exact, but where y is subnormal
+  const Quad versine = mul(two, mul(half_angle_sine, half_angle_sine));
+  return Complex<Quad>{sub(mul(growth, cosine), versine), mul(sine, add(growth, one))};
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<Quad> __cexpq(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  return exp(x, y);
+}
+
+VORN_EXPORT Complex<Quad> __cexp2q(Complex<Quad> z) { return power_of_base<__exp2q, ln2>(z); }
+VORN_EXPORT Complex<Quad> __cexp10q(Complex<Quad> z) { return power_of_base<__exp10q, ln10>(z); }
+
+VORN_EXPORT Complex<Quad> __cexpm1q(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  if (equal(y, zero)) return Complex<Quad>{__expm1q(x), y};
+  if (fp::magnitude_below<one>(x) &&
+      (fp::is_finite(y) || fp::magnitude_below<negligible_square>(x)))
+    return exp_minus_one(x, y);
+  const auto [real, imaginary] = exp(x, y);
+  return Complex<Quad>{sub(real, one), imaginary};
+}
+
+}  // namespace vorn::complex::quad

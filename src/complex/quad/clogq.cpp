@@ -1,0 +1,48 @@
+// The complex logarithms in binary128: log z = ln |z| + i arg z, its quotients by ln 2 and ln 10,
+// and log(1 + z).
+//
+// log(1 + z) takes ln |1 + z| = log1p(2x + x^2 + y^2) / 2 near the unit circle, from the parts of z
+// themselves, since 1 + x would lose the low bits of a small x.
+#include "complex/quad/logarithm.h"
+
+namespace vorn::complex::quad {
+namespace {
+
+template <Quad (*real_log)(Quad), Quad log_of_base>
+VORN_INLINE Complex<Quad> log_in_base(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  if (equal(y, zero) && (!fp::sign_bit(x) || fp::is_nan(x))) return Complex<Quad>{real_log(x), y};
+  // On the negative axis too the real part is the real logarithm, of |x|.
+  const Quad real = equal(y, zero) ? real_log(fp::abs(x)) : div(log_of_modulus(x, y), log_of_base);
+  return Complex<Quad>{real, div(__atan2q(y, x), log_of_base)};
+}
+
+VORN_INLINE Quad log_of_modulus_of_successor(Quad x, Quad y, Quad successor) {
+  const Quad larger = fp::magnitude_bits(successor) >= fp::magnitude_bits(y) ? successor : y;
+  if (fp::magnitude_in<half, two>(larger)) {
+    const Quad shift = mul(two, x);
+    const bool x_larger = fp::magnitude_bits(x) >= fp::magnitude_bits(y);
+    const Quad excess = sum_of_squares_and(shift, x_larger ? x : y, x_larger ? y : x);
+    if (less_equal(excess, three)) return mul(__log1pq(excess), half);
+  }
+  return log_of_modulus(successor, y);
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<Quad> __clogq(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  return Complex<Quad>{log_of_modulus(x, y), __atan2q(y, x)};
+}
+
+VORN_EXPORT Complex<Quad> __clog2q(Complex<Quad> z) { return log_in_base<__log2q, ln2>(z); }
+VORN_EXPORT Complex<Quad> __clog10q(Complex<Quad> z) { return log_in_base<__log10q, ln10>(z); }
+
+VORN_EXPORT Complex<Quad> __clog1pq(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  if (equal(y, zero) && greater_equal(x, minus_one)) return Complex<Quad>{__log1pq(x), y};
+  const Quad successor = add(x, one);  // exact wherever it cancels
+  return Complex<Quad>{log_of_modulus_of_successor(x, y, successor), __atan2q(y, successor)};
+}
+
+}  // namespace vorn::complex::quad
