@@ -171,6 +171,20 @@ VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_csinhl, __
 vorn_complex_long_double ctanhl(vorn_complex_long_double z) VORN_NOTHROW;
 VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_ctanhl, __libm_ctanhl_ex;
 
+vorn_complex_long_double cacosl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_cacosl, __libm_cacosl_ex;
+
+vorn_complex_long_double cacoshl(vorn_complex_long_double z) VORN_NOTHROW;
+
+vorn_complex_long_double casinhl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_casinhl, __libm_casinhl_ex;
+
+vorn_complex_long_double catanhl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_catanhl, __libm_catanhl_ex;
+
+vorn_complex_long_double casinl(vorn_complex_long_double z) VORN_NOTHROW;
+vorn_complex_long_double catanl(vorn_complex_long_double z) VORN_NOTHROW;
+
 vorn_complex_long_double ccosl(vorn_complex_long_double z) VORN_NOTHROW;
 vorn_complex_long_double csinl(vorn_complex_long_double z) VORN_NOTHROW;
 vorn_complex_long_double ctanl(vorn_complex_long_double z) VORN_NOTHROW;

@@ -46,6 +46,20 @@ VORN_INLINE T negate_unless_nan(const T& x) {
   return fp::negate_if(!fp::is_nan(x), x);
 }
 
+// +1 or -1 by the sign bit of t: a factor that gives a part a sign and leaves a NaN a NaN.
+template <class T>
+VORN_INLINE T sign_of(const T& t) {
+  return fp::sign_bit(t) ? T{-1} : T{1};
+}
+
+// Runs a long double function with the x87 at 64-bit precision, whatever the caller has set.
+template <auto function>
+VORN_INLINE Complex<long double> in_extended(Complex<long double> z) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(in_extended<function>, z);
+  return function(z);
+}
+
 // Quarter turns, which make a circular function of a hyperbolic one. They raise nothing.
 
 // A float complex value lies in the low half of one register. Built part by part, it would go

@@ -4,8 +4,8 @@
 namespace vorn::test::complex {
 namespace {
 
-using Complex = vorn_complex_long_double;
-const Signature unary = signature<Complex(Complex)>();
+using LongDouble = vorn_complex_long_double;
+const Signature unary = signature<LongDouble(LongDouble)>();
 
 const Range parts = uniform(-3, 3);
 const Range moderate = uniform(-10, 10);
@@ -65,6 +65,62 @@ const std::vector<Region> tangent_regions = {
     {parts, signed_binades(1, 0x1p40)},
     {uniform(-30, 30), beside(1.5707963267948966)},
 };
+
+// Everywhere, beside the branch points 1 and -1 and the cuts beyond them, and at both ends of the
+// range. MPC takes seconds where the parts lie thousands of binades apart, so they stay closer.
+const Range wide = signed_binades(0x1p-500L, 0x1p500L);
+const Range thin = signed_binades(0x1p-500L, 0x1p-20);
+const std::vector<Region> inverse_regions = {
+    {parts, parts},
+    {wide, wide},
+    {signed_binades(0x1p-70, 0x1p70), signed_binades(0x1p-70, 0x1p70)},
+    {signed_binades(0x1p16000L, fp::max_finite<long double>),
+     signed_binades(0x1p16000L, fp::max_finite<long double>)},
+    {signed_binades(0, 0x1p-16000L), signed_binades(0, 0x1p-16000L)},
+    {beside(1), thin},
+    {beside(-1), thin},
+    {signed_binades(0x1p-60, 1), thin},
+    {signed_binades(1, 0x1p70), thin},
+    {beside(0.6), beside(0.8)},
+};
+
+// The same with the parts exchanged, for the functions that turn the plane a quarter.
+const std::vector<Region> turned_regions = [] {
+  std::vector<Region> regions = inverse_regions;
+  for (Region& region : regions) std::swap(region.ranges[0], region.ranges[1]);
+  return regions;
+}();
+
+// MPC's atanh takes seconds at arguments below 2^-10000. There, as wherever |z| < 2^-300,
+// atanh z = z + z^3/3 and atan z = z - z^3/3 to far beyond the references' precision.
+template <int (*function)(mpc_ptr, mpc_srcptr, mpc_rnd_t), int sign>
+Reals odd_series_below_tiny(const Reals& z) {
+  const Real& x = z[0];
+  const Real& y = z[1];
+  const Real limit = scaled(1, -300);
+  const auto small = [&](const Real& t) { return t.is_finite() && t < limit && -t < limit; };
+  if (!small(x) || !small(y)) {
+    Complex result;
+    function(result.get(), Complex(x, y).get(), MPC_RNDNN);
+    return result.parts();
+  }
+  const Real third = Real(sign) / Real(3);
+  return {x + third * (x * x * x - Real(3) * x * y * y),
+          y + third * (Real(3) * x * x * y - y * y * y)};
+}
+
+Function inverse_row(const std::string& name, const std::string& variants, Reference reference,
+                     const std::vector<Region>& regions) {
+  return {.name = name,
+          .signature = unary,
+          .variants = variants,
+          .reference = reference,
+          .regions = regions,
+          .bound = 0.6,
+          .directed_bound = 1.3,
+          .timed = everyday(),
+          .samples = 400};  // MPC's inverse functions are slow
+}
 
 const Rows rows = {
     {.name = "cexpl",
@@ -170,6 +226,12 @@ const Rows rows = {
      .bound = 0.6,
      .directed_bound = 5.5,
      .timed = everyday()},
+    inverse_row("cacosl", "ex", mpc_acos, inverse_regions),
+    inverse_row("cacoshl", "", mpc_acosh, inverse_regions),
+    inverse_row("casinhl", "ex", mpc_asinh, turned_regions),
+    inverse_row("catanhl", "ex", odd_series_below_tiny<mpc_atanh, 1>, inverse_regions),
+    inverse_row("casinl", "", mpc_asin, inverse_regions),
+    inverse_row("catanl", "", odd_series_below_tiny<mpc_atan, -1>, turned_regions),
 };
 
 }  // namespace

@@ -5,9 +5,6 @@
 
 namespace vorn::complex::arc {
 
-// pi/2 as a pair.
-inline constexpr long double half_pi[2] = {0x1.921fb54442d1846ap0L, -0x1.d9cceba3f91f1976p-66L};
-
 // c0 to c3, near 1/6, 3/40, 15/336 and 105/3456, cut to 32 bits.
 inline constexpr long double leading_heads[4] = {
     0x1.55555556p-3L, 0x1.33333334p-4L, 0x1.6db6db6ep-5L, 0x1.f1c71c72p-6L,

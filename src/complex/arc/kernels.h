@@ -34,3 +34,24 @@ VORN_EXPORT long double __libm_recasinl_k80(const long double* x, const long dou
                                             vorn::libm_k80_scaled* w2, vorn::libm_k80_scaled* w3,
                                             vorn::libm_k80_scaled* w4, vorn::libm_k80_scaled* w5,
                                             vorn::libm_k80_scaled* w6, vorn::libm_k80_scaled* w7);
+
+namespace vorn::complex::arc {
+
+// The records of one call, which the kernels share.
+using Records = libm_k80_scaled[8];
+
+template <auto kernel>
+VORN_INLINE auto arc_part(const long double& x, const long double& y, Records& w) {
+  return kernel(&x, &y, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7]);
+}
+
+// The prepare step, then the two parts that a function takes, in that order.
+template <auto first, auto second>
+VORN_INLINE fp::Pair<long double> arc_parts(const long double& x, const long double& y) {
+  Records w;
+  arc_part<__libm_carctrigprepare_k80>(x, y, w);
+  const long double first_part = arc_part<first>(x, y, w);
+  return {first_part, arc_part<second>(x, y, w)};
+}
+
+}  // namespace vorn::complex::arc

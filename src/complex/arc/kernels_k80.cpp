@@ -11,14 +11,16 @@
 #include "complex/arc/kernels.h"
 
 #include "complex/arc/arcsine_tables.h"
+#include "complex/parts.h"
 #include "complex/scaled.h"
 #include "explog/log/kernels.h"
+#include "invtrig/angles.h"
 
 namespace vorn::complex::arc {
 namespace {
 
 // The records that the prepare step fills.
-struct Records {
+struct Quantities {
   Record& x;            // X
   Record& y;            // Y
   Record& x_minus_one;  // X - 1, signed
@@ -33,7 +35,10 @@ constexpr int unit_exponent = fp::Format<long double>::bias;
 
 VORN_INLINE Record one() { return {1, 0, 0}; }
 VORN_INLINE Record two() { return {2, 0, 0}; }
-VORN_INLINE Record half_pi_times(int power) { return {half_pi[0], half_pi[1], power}; }
+VORN_INLINE Record half_pi_times(int power) {
+  constexpr libm_k80_pair half_pi = invtrig::half_pi<long double>;
+  return {half_pi.hi, half_pi.lo, power};
+}
 
 VORN_INLINE bool is_below_one(const long double& x) {
   return fp::biased_exponent(x) < unit_exponent;
@@ -83,17 +88,15 @@ VORN_INLINE long double rounded(const Record& r) {
   return __libm_scalbl_k80(r.hi, r.lo, r.exponent);
 }
 
-VORN_INLINE long double sign_of(const long double& x) { return fp::sign_bit(x) ? -1.0L : 1.0L; }
-
 // B = X / A, and whether it is below 1/2.
-VORN_INLINE Record ratio(Records& w) { return scaled_div(w.x, w.r_plus_s, 1); }
+VORN_INLINE Record ratio(Quantities& w) { return scaled_div(w.x, w.r_plus_s, 1); }
 
 VORN_INLINE bool is_below_half(const Record& b) {
   return effective_exponent(b) < unit_exponent - 1;
 }
 
 // 1 - B, times 2^extra.
-VORN_INLINE Record complement_of_ratio(const long double& x, Records& w, int extra) {
+VORN_INLINE Record complement_of_ratio(const long double& x, Quantities& w, int extra) {
   Record unit = one();
   Record numerator = w.y_squared;
   Record denominator = unit;
@@ -122,7 +125,7 @@ VORN_INLINE Record complementary_angle(Record v, int power) {
   return scaled_sub(whole, angle);
 }
 
-VORN_INLINE void prepare(const long double& x, const long double& y, Records w) {
+VORN_INLINE void prepare(const long double& x, const long double& y, Quantities w) {
   Record unit = one();
   w.x = {fp::abs(x), 0, 0};
   normalise(w.x);
@@ -142,7 +145,7 @@ VORN_INLINE void prepare(const long double& x, const long double& y, Records w) 
 }
 
 // acosh A
-VORN_INLINE long double hyperbolic_magnitude(const long double& x, Records w) {
+VORN_INLINE long double hyperbolic_magnitude(const long double& x, Quantities w) {
   Record numerator = w.y_squared;
   Record denominator = one();
   if (is_below_one(x))
@@ -167,7 +170,7 @@ VORN_INLINE long double hyperbolic_magnitude(const long double& x, Records w) {
 }
 
 // acos(sign(x) B)
-VORN_INLINE long double angle_of_cosine(const long double& x, Records w) {
+VORN_INLINE long double angle_of_cosine(const long double& x, Quantities w) {
   Record b = ratio(w);
   Record angle;
   if (is_below_half(b)) {
@@ -185,7 +188,7 @@ VORN_INLINE long double angle_of_cosine(const long double& x, Records w) {
 }
 
 // sign(x) asin B
-VORN_INLINE long double angle_of_sine(const long double& x, Records w) {
+VORN_INLINE long double angle_of_sine(const long double& x, Quantities w) {
   Record b = ratio(w);
   const Record angle =
       is_below_half(b) ? asinpoly(b) : complementary_angle(complement_of_ratio(x, w, 0), 0);

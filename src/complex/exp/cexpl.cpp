@@ -116,9 +116,7 @@ VORN_RARE Complex<long double> exp_of_special_modulus_in_base(long double x, lon
 }
 
 template <Base base>
-Complex<long double> exponential(Complex<long double> z) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(exponential<base>, z);
+VORN_INLINE Complex<long double> exponential(Complex<long double> z) {
   const auto& [x, y] = z;
   if (is_ordinary(x, y)) [[likely]]
     return exp_of_ordinary<base>(x, y);
@@ -132,15 +130,15 @@ Complex<long double> exponential(Complex<long double> z) {
 }  // namespace
 
 VORN_EXPORT Complex<long double> __libm_cexpl_ex(Complex<long double> z) {
-  return exponential<Base::e>(z);
+  return in_extended<exponential<Base::e>>(z);
 }
 
 VORN_EXPORT Complex<long double> __libm_cexp2l_ex(Complex<long double> z) {
-  return exponential<Base::two>(z);
+  return in_extended<exponential<Base::two>>(z);
 }
 
 VORN_EXPORT Complex<long double> __libm_cexp10l_ex(Complex<long double> z) {
-  return exponential<Base::ten>(z);
+  return in_extended<exponential<Base::ten>>(z);
 }
 
 }  // namespace vorn::complex

@@ -55,9 +55,7 @@ VORN_INLINE Complex<long double> hyperbolic_of_ordinary(long double x, long doub
 }
 
 template <Hyperbolic function>
-Complex<long double> hyperbolic(Complex<long double> z) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(hyperbolic<function>, z);
+VORN_INLINE Complex<long double> hyperbolic(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return function == Hyperbolic::cosine ? special_ccosh(x, y) : special_csinh(x, y);
@@ -69,11 +67,11 @@ Complex<long double> hyperbolic(Complex<long double> z) {
 }  // namespace
 
 VORN_EXPORT Complex<long double> __libm_ccoshl_ex(Complex<long double> z) {
-  return hyperbolic<Hyperbolic::cosine>(z);
+  return in_extended<hyperbolic<Hyperbolic::cosine>>(z);
 }
 
 VORN_EXPORT Complex<long double> __libm_csinhl_ex(Complex<long double> z) {
-  return hyperbolic<Hyperbolic::sine>(z);
+  return in_extended<hyperbolic<Hyperbolic::sine>>(z);
 }
 
 }  // namespace vorn::complex

@@ -91,17 +91,19 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
   return Complex<long double>{real, __libm_scalbl_k80(hi, lo, sin_y.exponent - scale)};
 }
 
-}  // namespace
-
-VORN_EXPORT Complex<long double> __libm_ctanhl_ex(Complex<long double> z) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(__libm_ctanhl_ex, z);
+VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
     return special_ctanh(x, y);
   if (!fp::magnitude_below<saturation_limit>(x)) [[unlikely]]
     return saturated(x, y);
   return tanh_of_ordinary(x, y);
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<long double> __libm_ctanhl_ex(Complex<long double> z) {
+  return in_extended<tangent>(z);
 }
 
 }  // namespace vorn::complex

@@ -53,27 +53,16 @@ struct Logarithm<long double> {
   }
 };
 
-namespace {
-
-template <Base base>
-Complex<long double> logarithm_in_extended(Complex<long double> z) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(logarithm_in_extended<base>, z);
-  return logarithm<base, long double>(z);
-}
-
-}  // namespace
-
 VORN_EXPORT Complex<long double> __libm_clogl_ex(Complex<long double> z) {
-  return logarithm_in_extended<Base::e>(z);
+  return in_extended<logarithm<Base::e, long double>>(z);
 }
 
 VORN_EXPORT Complex<long double> clog2l(Complex<long double> z) {
-  return logarithm_in_extended<Base::two>(z);
+  return in_extended<logarithm<Base::two, long double>>(z);
 }
 
 VORN_EXPORT Complex<long double> clog10l(Complex<long double> z) {
-  return logarithm_in_extended<Base::ten>(z);
+  return in_extended<logarithm<Base::ten, long double>>(z);
 }
 
 }  // namespace vorn::complex

@@ -26,8 +26,6 @@ VORN_INLINE Unit unit_of(long double t) {
   return {fp::with_exponent(normal, 0), fp::exponent(normal) - (subnormal ? 256 : 0)};
 }
 
-VORN_INLINE long double sign_of(const long double& t) { return fp::sign_bit(t) ? -1.0L : 1.0L; }
-
 // Below this many binades under |z|, |x| cannot affect |x| + |z|.
 constexpr int negligible_gap = 81;
 
@@ -96,16 +94,18 @@ VORN_RARE Complex<long double> root_of_special(long double x, long double y) {
   return root_on_axis(x, y);
 }
 
-}  // namespace
-
-VORN_EXPORT Complex<long double> csqrtl(Complex<long double> z) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(csqrtl, z);
+VORN_INLINE Complex<long double> square_root(Complex<long double> z) {
   const auto& [x, y] = z;
   if (is_ordinary(x, y)) [[likely]]
     return root_of_ordinary(x, y);
   if (is_finite_nonzero(x) && fp::is_zero(y)) return root_on_axis(x, y);
   return root_of_special(x, y);
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<long double> csqrtl(Complex<long double> z) {
+  return in_extended<square_root>(z);
 }
 
 }  // namespace vorn::complex

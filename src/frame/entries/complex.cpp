@@ -34,3 +34,6 @@ VORN_FORWARDED(clogl, vorn_complex_long_double(vorn_complex_long_double));
 VORN_FORWARDED(ccoshl, vorn_complex_long_double(vorn_complex_long_double));
 VORN_FORWARDED(csinhl, vorn_complex_long_double(vorn_complex_long_double));
 VORN_FORWARDED(ctanhl, vorn_complex_long_double(vorn_complex_long_double));
+VORN_FORWARDED(cacosl, vorn_complex_long_double(vorn_complex_long_double));
+VORN_FORWARDED(casinhl, vorn_complex_long_double(vorn_complex_long_double));
+VORN_FORWARDED(catanhl, vorn_complex_long_double(vorn_complex_long_double));

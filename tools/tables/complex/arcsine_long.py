@@ -1,11 +1,11 @@
-"""The arcsine polynomial of the long double complex arc functions, and the pair of pi/2.
+"""The arcsine polynomial of the long double complex arc functions.
 
 asin v = v + c0 v^3 + c1 v^5 + ... + c17 v^37 on [0, 1/2], fitted in z = v^2 for the least
 relative error of the arcsine. The first four coefficients are pairs, a 32-bit head and an 80-bit
 tail; the others are 80-bit values.
 """
 
-from mpmath import asin, mpf, pi, sqrt
+from mpmath import asin, mpf, sqrt
 
 from toolkit import EXTENDED, Output, minimax, to_bits
 
@@ -39,16 +39,7 @@ heads, tails = zip(*(pair_of(c) for c in coefficients[:PAIRS]))
 assert heads == tuple(to_bits(mpf(c), 32) for c in (1 / mpf(6), mpf(3) / 40, mpf(15) / 336, mpf(105) / 3456))
 assert abs(coefficients[4] - mpf(945) / 42240) < mpf(2) ** -20
 
-half_pi = EXTENDED(pi / 2)
-assert EXTENDED.encode(half_pi) == 0x3FFF_C90FDAA22168C235
-
 with Output("src/complex/arc/arcsine_tables.h", "vorn::complex::arc") as out:
-    out.constant(
-        "long double half_pi[2]",
-        [half_pi, EXTENDED(pi / 2 - half_pi)],
-        "pi/2 as a pair.",
-        EXTENDED,
-    )
     out.table(
         "long double leading_heads",
         heads,
