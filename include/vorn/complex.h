@@ -140,6 +140,55 @@ vorn_complex_float catanf(vorn_complex_float z) VORN_NOTHROW;
 
 /* Long double */
 
+vorn_complex_long_double cexpl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_cexpl, __libm_cexpl_ex;
+
+/* 2^z */
+vorn_complex_long_double cexp2l(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_cexp2l, __libm_cexp2l_ex;
+
+/* 10^z */
+vorn_complex_long_double cexp10l(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_cexp10l, __libm_cexp10l_ex;
+
+vorn_complex_long_double clogl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_clogl, __libm_clogl_ex;
+
+/* clogl(z) / ln 2 */
+vorn_complex_long_double clog2l(vorn_complex_long_double z) VORN_NOTHROW;
+
+/* clogl(z) / ln 10 */
+vorn_complex_long_double clog10l(vorn_complex_long_double z) VORN_NOTHROW;
+
+vorn_complex_long_double csqrtl(vorn_complex_long_double z) VORN_NOTHROW;
+
+vorn_complex_long_double ccoshl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_ccoshl, __libm_ccoshl_ex;
+
+vorn_complex_long_double csinhl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_csinhl, __libm_csinhl_ex;
+
+vorn_complex_long_double ctanhl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_ctanhl, __libm_ctanhl_ex;
+
+vorn_complex_long_double cacosl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_cacosl, __libm_cacosl_ex;
+
+vorn_complex_long_double cacoshl(vorn_complex_long_double z) VORN_NOTHROW;
+
+vorn_complex_long_double casinhl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_casinhl, __libm_casinhl_ex;
+
+vorn_complex_long_double catanhl(vorn_complex_long_double z) VORN_NOTHROW;
+VORN_FORMS(vorn_complex_long_double(vorn_complex_long_double)) __libm_catanhl, __libm_catanhl_ex;
+
+vorn_complex_long_double casinl(vorn_complex_long_double z) VORN_NOTHROW;
+vorn_complex_long_double catanl(vorn_complex_long_double z) VORN_NOTHROW;
+
+vorn_complex_long_double ccosl(vorn_complex_long_double z) VORN_NOTHROW;
+vorn_complex_long_double csinl(vorn_complex_long_double z) VORN_NOTHROW;
+vorn_complex_long_double ctanl(vorn_complex_long_double z) VORN_NOTHROW;
+
 /* Binary128 */
 
 vorn_quad __crealq(vorn_complex_quad z) VORN_NOTHROW;

@@ -241,7 +241,70 @@ long double nanl(const char* tag) VORN_NOTHROW;
 
 /* Remainders */
 
+/* x - n * y, with n the quotient x / y truncated. */
+double fmod(double x, double y) VORN_NOTHROW;
+float fmodf(float x, float y) VORN_NOTHROW;
+long double fmodl(long double x, long double y) VORN_NOTHROW;
+VORN_FORMS(double(double, double)) __libm_fmod, __libm_fmod_ex, __libm_fmod_e7, __bwr_fmod,
+    *__libm_fmod_chosen_core_func;
+VORN_FORMS(float(float, float)) __libm_fmodf, __libm_fmodf_ex, __libm_fmodf_e7, __bwr_fmodf,
+    *__libm_fmodf_chosen_core_func;
+
+/* x - n * y, with n the integer nearest to x / y, ties to even. */
+double remainder(double x, double y) VORN_NOTHROW;
+float remainderf(float x, float y) VORN_NOTHROW;
+long double remainderl(long double x, long double y) VORN_NOTHROW;
+VORN_FORMS(double(double, double)) __libm_remainder, __libm_remainder_ex, __libm_remainder_e7,
+    __bwr_remainder, *__libm_remainder_chosen_core_func;
+VORN_FORMS(float(float, float)) __libm_remainderf, __libm_remainderf_ex, __libm_remainderf_e7,
+    __bwr_remainderf, *__libm_remainderf_chosen_core_func;
+
+/* remainder(x, y), storing the low 31 bits of n, with the sign of x / y. */
+double remquo(double x, double y, int* quotient) VORN_NOTHROW;
+float remquof(float x, float y, int* quotient) VORN_NOTHROW;
+long double remquol(long double x, long double y, int* quotient) VORN_NOTHROW;
+VORN_FORMS(double(double, double, int*)) __libm_remquo, __libm_remquo_ex, __bwr_remquo;
+VORN_FORMS(float(float, float, int*)) __libm_remquof, __libm_remquof_ex, __bwr_remquof;
+
 /* Fused multiply-add */
+
+/* x * y + z, rounded once. */
+double fma(double x, double y, double z) VORN_NOTHROW;
+float fmaf(float x, float y, float z) VORN_NOTHROW;
+long double fmal(long double x, long double y, long double z) VORN_NOTHROW;
+VORN_FORMS(double(double, double, double)) __libm_fma, __libm_fma_ex, __libm_fma_e7, __libm_fma_l9,
+    __bwr_fma, *__libm_fma_chosen_core_func;
+VORN_FORMS(float(float, float, float)) __libm_fmaf, __libm_fmaf_ex, __libm_fmaf_e7, __libm_fmaf_l9,
+    __bwr_fmaf, *__libm_fmaf_chosen_core_func;
+
+/* Binary16 */
+
+/* The float encoding of each binary16 pattern; a NaN becomes a quiet one with the same payload. */
+extern const unsigned int half_to_float_table[65536];
+
+/* The entry of half_to_float_table, adding 1 to *flags for a signalling NaN. */
+unsigned int AVX_Half2Float(unsigned int* flags, unsigned int half);
+
+/* The half nearest to x, ties to even, raising nothing. */
+unsigned short _fast_cvtss_sh(float x);
+#if defined(__GNUC__)
+typedef float vorn_float4 __attribute__((__vector_size__(16)));
+typedef unsigned short vorn_half8 __attribute__((__vector_size__(16)));
+vorn_half8 _mm_fast_cvtps_ph(vorn_float4 x);
+#if defined(__AVX__)
+typedef float vorn_float8 __attribute__((__vector_size__(32)));
+vorn_half8 _mm256_fast_cvtps_ph(vorn_float8 x);
+#endif
+#endif
+
+/* The library also exports _cvtsh_ss, _cvtss_sh, _mm_cvtph_ps, _mm256_cvtph_ps, _mm_cvtps_ph and
+   _mm256_cvtps_ph, which <immintrin.h> declares as its own functions. The half of _cvtsh_ss and
+   the rounding operand of the encoders travel in EAX. */
+
+/* One operation that raises an exception: 0 denormal, 1 underflow, 2 overflow, 3 invalid, 4
+   inexact (with underflow). The second form uses the AVX encodings. */
+void __float16_dummy(int kind);
+void __float16_dummy_avx(int kind);
 
 VORN_END_DECLARATIONS
 

@@ -55,6 +55,39 @@ VORN_FORMS(long double(long double)) __libm_tanhl, __libm_tanhl_ex;
 
 /* Inverses */
 
+double asinh(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_asinh, __libm_asinh_ex, __libm_asinh_e7, __libm_asinh_l9,
+    __libm_asinh_z0, *__libm_asinh_chosen_core_func, __bwr_asinh;
+
+float asinhf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_asinhf, __libm_asinhf_ex, __libm_asinhf_e7, __libm_asinhf_l9,
+    __libm_asinhf_z0, *__libm_asinhf_chosen_core_func, __bwr_asinhf;
+
+long double asinhl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_asinhl, __libm_asinhl_ex;
+
+double acosh(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_acosh, __libm_acosh_ex, __libm_acosh_e7, __libm_acosh_l9,
+    __libm_acosh_z0, *__libm_acosh_chosen_core_func, __bwr_acosh;
+
+float acoshf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_acoshf, __libm_acoshf_ex, __libm_acoshf_e7, __libm_acoshf_l9,
+    __libm_acoshf_z0, *__libm_acoshf_chosen_core_func, __bwr_acoshf;
+
+long double acoshl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_acoshl, __libm_acoshl_ex;
+
+double atanh(double x) VORN_NOTHROW;
+VORN_FORMS(double(double)) __libm_atanh, __libm_atanh_ex, __libm_atanh_e7, __libm_atanh_l9,
+    *__libm_atanh_chosen_core_func, __bwr_atanh;
+
+float atanhf(float x) VORN_NOTHROW;
+VORN_FORMS(float(float)) __libm_atanhf, __libm_atanhf_ex, __libm_atanhf_e7, __libm_atanhf_l9,
+    *__libm_atanhf_chosen_core_func, __bwr_atanhf;
+
+long double atanhl(long double x) VORN_NOTHROW;
+VORN_FORMS(long double(long double)) __libm_atanhl, __libm_atanhl_ex;
+
 VORN_END_DECLARATIONS
 
 #endif

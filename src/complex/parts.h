@@ -46,37 +46,77 @@ VORN_INLINE T negate_unless_nan(const T& x) {
   return fp::negate_if(!fp::is_nan(x), x);
 }
 
+// +1 or -1 by the sign bit of t: a factor that gives a part a sign and leaves a NaN a NaN.
+template <class T>
+VORN_INLINE T sign_of(const T& t) {
+  return fp::sign_bit(t) ? T{-1} : T{1};
+}
+
+// Runs a long double function with the x87 at 64-bit precision, whatever the caller has set.
+template <auto function>
+VORN_INLINE Complex<long double> in_extended(Complex<long double> z) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(in_extended<function>, z);
+  return function(z);
+}
+
 // Quarter turns, which make a circular function of a hyperbolic one. They raise nothing.
+
+// A float complex value lies in the low half of one register. Built part by part, it would go
+// through memory, where loading it whole waits for both stores; its encoding stays in registers.
+VORN_INLINE Complex<float> packed(float x, float y) {
+  return __builtin_bit_cast(Complex<float>, uint64_t{fp::bits(y)} << 32 | fp::bits(x));
+}
+
+template <class Z>
+VORN_INLINE auto parts_of(const Z& z) {
+  const auto& [x, y] = z;
+  return fp::Pair<std::remove_cvref_t<decltype(x)>>{x, y};
+}
+
+template <class Z, class T>
+VORN_INLINE Z complex_of(const T& x, const T& y) {
+  if constexpr (std::same_as<Z, Complex<float>>)
+    return packed(x, y);
+  else
+    return Z{x, y};
+}
 
 template <class Z>
 VORN_INLINE Z times_i(const Z& z) {
-  const auto& [x, y] = z;
-  return Z{negate_unless_nan(y), x};
+  const auto [x, y] = parts_of(z);
+  return complex_of<Z>(negate_unless_nan(y), x);
 }
 
 template <class Z>
 VORN_INLINE Z over_i(const Z& z) {
-  const auto& [x, y] = z;
-  return Z{y, negate_unless_nan(x)};
+  const auto [x, y] = parts_of(z);
+  return complex_of<Z>(y, negate_unless_nan(x));
+}
+
+// -i f(iz), for a hyperbolic f that stands for a circular function.
+template <auto hyperbolic, class Z>
+VORN_INLINE Z rotated(Z z) {
+  return over_i(hyperbolic(times_i(z)));
 }
 
 // z, with underflow raised if a part is subnormal, even if it is exact. `Unit` is as in fp/flags.h.
 template <class Unit = double, class Z>
 VORN_INLINE Z flag_subnormal(const Z& z) {
-  const auto& [x, y] = z;
+  const auto [x, y] = parts_of(z);
   if (fp::is_subnormal(x) || fp::is_subnormal(y)) [[unlikely]]
     fp::raise_underflow<Unit>();
   return z;
 }
 
 VORN_INLINE Complex<double> widen(Complex<float> z) {
-  const auto& [x, y] = z;
+  const auto [x, y] = parts_of(z);
   return Complex<double>{x, y};
 }
 
 VORN_INLINE Complex<float> narrow(Complex<double> z) {
   const auto& [x, y] = z;
-  return Complex<float>{static_cast<float>(x), static_cast<float>(y)};
+  return packed(static_cast<float>(x), static_cast<float>(y));
 }
 
 // A finite x as a double, even where denormals are zero.

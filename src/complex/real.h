@@ -40,6 +40,14 @@ VORN_INLINE long double asin(long double x) { return __libm_asinl(x); }
 VORN_INLINE long double acos(long double x) { return __libm_acosl(x); }
 VORN_INLINE long double atan(long double x) { return __libm_atanl(x); }
 
+VORN_INLINE double asinh(double x) { return __libm_asinh(x); }
+VORN_INLINE double acosh(double x) { return __libm_acosh(x); }
+VORN_INLINE double atanh(double x) { return __libm_atanh(x); }
+VORN_INLINE long double atanh(long double x) { return __libm_atanhl(x); }
+
+VORN_INLINE long double log(long double x) { return __libm_logl(x); }
+VORN_INLINE long double log1p(long double x) { return __libm_log1pl(x); }
+
 VORN_INLINE double atan2(double y, double x) { return __libm_atan2(y, x); }
 VORN_INLINE long double atan2(long double y, long double x) { return __libm_atan2l(y, x); }
 

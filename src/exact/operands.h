@@ -41,6 +41,11 @@ VORN_INLINE T product(T a, T b) {
   return a * b;
 }
 
+template <class T>
+VORN_INLINE T ratio(T a, T b) {
+  return a / b;
+}
+
 // x as a result that needs no work: it may be a NaN, an infinity or a number of any precision.
 template <Nans nans, class T>
 VORN_INLINE T pass_on(const T& x) {

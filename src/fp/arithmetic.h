@@ -55,6 +55,32 @@ VORN_INLINE Integer convert_rounding(T x) {
   return n;
 }
 
+// x - n * y, for finite x and a finite non-zero y, by the x87's partial remainder repeated until
+// the status word's C2 says that it is complete. The quotient n is x / y truncated, or rounded to
+// nearest with ties to even. The result is exact under any precision and rounding control.
+enum class Quotient : uint8_t { truncated, nearest };
+
+template <Quotient quotient>
+VORN_INLINE long double partial_remainder(long double x, long double y) {
+  if constexpr (quotient == Quotient::truncated)
+    asm("1: fprem; fnstsw %%ax; testw $0x400, %%ax; jnz 1b" : "+t"(x) : "u"(y) : "ax");
+  else
+    asm("1: fprem1; fnstsw %%ax; testw $0x400, %%ax; jnz 1b" : "+t"(x) : "u"(y) : "ax");
+  return x;
+}
+
+// (high * 2^64 + low) divided by a divisor above high: the processor's one wide division.
+struct WideQuotient {
+  uint64_t quotient;
+  uint64_t remainder;
+};
+
+VORN_INLINE WideQuotient divide_wide(uint64_t high, uint64_t low, uint64_t divisor) {
+  uint64_t quotient, remainder;
+  asm("divq %4" : "=a"(quotient), "=d"(remainder) : "0"(low), "1"(high), "rm"(divisor));
+  return {quotient, remainder};
+}
+
 // 1.5 * 2^(digits - 1). A sum with it has 1 as its last place, and an integer in its low bits.
 template <class T>
 inline constexpr T shifter = T{1.5} * pow2<T>(Format<T>::fraction_bits);

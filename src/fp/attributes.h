@@ -8,6 +8,14 @@
 #define VORN_INLINE [[gnu::always_inline]] inline
 #define VORN_RARE [[gnu::cold, gnu::noinline]]
 
+// Out of line, and called as written. g++ would otherwise pass a long double that the function
+// takes by reference as a copy, which the caller must load onto the x87 on every path.
+#ifdef __clang__
+#define VORN_OUT_OF_LINE [[gnu::noinline]]
+#else
+#define VORN_OUT_OF_LINE [[gnu::noipa]]
+#endif
+
 #define VORN_SSE3 __attribute__((target("sse3")))
 #define VORN_SSE41 __attribute__((target("sse4.1")))
 #define VORN_AVX __attribute__((target("avx2,fma,bmi2")))

@@ -33,4 +33,12 @@ VORN_INLINE T horner(T x, const Coefficient (&c)[size]) {
   return horner_strided<0, 1, mode>(x, c);
 }
 
+// The same polynomial as its even and odd halves in x^2, E(x^2) + x O(x^2): two chains of half the
+// length, for where the latency of one long chain is what counts.
+template <MulAdd mode = MulAdd::separate, class T, class Coefficient, std::size_t size>
+VORN_INLINE T horner_by_halves(T x, const Coefficient (&c)[size]) {
+  const T x2 = x * x;
+  return mul_add<mode>(horner_strided<1, 2, mode>(x2, c), x, horner_strided<0, 2, mode>(x2, c));
+}
+
 }  // namespace vorn::fp

@@ -16,6 +16,24 @@ VORN_INLINE long double settled(long double x) {
   return x;
 }
 
+// An 80-bit constant, stored as two doubles: two 64-bit loads and an addition cost less than one
+// 80-bit load. The head keeps the leading 53 bits, so the sum is exact when the x87 is at its full
+// precision, in every direction, and raises no flag. Seen through, the sum would be folded back
+// into an 80-bit load.
+class Wide {
+ public:
+  consteval Wide(long double x) : head_(clear_low_bits<11>(x)), rest_(x - head_) {}
+  VORN_INLINE operator long double() const {
+    const Wide* stored = this;
+    asm("" : "+r"(stored));  // g++ cannot see the value, so it loads the two doubles
+    return static_cast<long double>(stored->head_) + stored->rest_;
+  }
+
+ private:
+  double head_;
+  double rest_;
+};
+
 // hi is x * (2^32 + 1) - x * 2^32: x rounded to 32 bits. The rest has at most 32 bits too.
 inline constexpr double split_above = 0x1p32 + 1;
 inline constexpr float split_below = 0x1p32;

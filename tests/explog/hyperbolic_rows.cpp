@@ -23,6 +23,14 @@ const auto float_regions =
 const auto extended_regions = regions_with(11400, {0x1p-18, 0x1p-17, 0x1p-11, 0x1p-10, 0x1p-5, 0.5,
                                                    26.1663060661379354L, 11357.2165534747038942L});
 
+// The inverses: everyday arguments, every binade of the domain, and both sides of each edge.
+std::vector<Region> inverse_regions(std::initializer_list<Range> ranges,
+                                    std::initializer_list<long double> edges) {
+  std::vector<Region> regions(ranges.begin(), ranges.end());
+  for (const long double edge : edges) regions.emplace_back(beside(edge));
+  return regions;
+}
+
 const Rows rows = {
     {.name = "sinh",
      .signature = signature<double(double)>(),
@@ -112,6 +120,90 @@ const Rows rows = {
      .regions = regions_with(34, {0x1p-18, 0x1p-12, 0x1p-7, 0.5, 4.7}),
      .bound = 0.505,
      .directed_bound = 1.01},
+    {.name = "asinh",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 l9 z0 bwr",
+     .reference = mpfr_asinh,
+     .regions =
+         inverse_regions({uniform(-10, 10), signed_binades(0x1p-1074L, 0x1p1024L)},
+                         {0x1p-57, -0x1.1p-57, 0x1p-4, -0x1.1p-4, 4.75, -5, 0x1p28, -0x1p28}),
+     .bound = 0.51,
+     .directed_bound = 1.01},
+    {.name = "asinhf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 l9 z0 bwr",
+     .reference = mpfr_asinh,
+     .regions = inverse_regions({uniform(-10, 10), signed_binades(0x1p-149L, 0x1p128L)},
+                                {0x1p-27, -0x1p-18, 0.5, -0.5, 65536, -65536}),
+     .bound = 0.505,
+     .directed_bound = 1.005,
+     // The window of the fused forms reaches down to 2^-18, where ln S cancels.
+     .variant_bounds = {{"l9 z0", 0.53, 1.02}}},
+    {.name = "acosh",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 l9 z0 bwr",
+     .reference = mpfr_acosh,
+     .regions = inverse_regions({uniform(1, 20), uniform(1, 1.01), binades(1, 0x1p1024L)},
+                                {1.005859375, 4.75, 5, 0x1p28}),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = {uniform(1, 20)}},
+    {.name = "acoshf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 l9 z0 bwr",
+     .reference = mpfr_acosh,
+     .regions =
+         inverse_regions({uniform(1, 20), uniform(1, 1.01), binades(1, 0x1p128L)}, {1.5, 65536}),
+     .bound = 0.505,
+     .directed_bound = 1.005,
+     .timed = {uniform(1, 20)}},
+    {.name = "atanh",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_atanh,
+     .regions =
+         inverse_regions({uniform(-1, 1), signed_binades(0x1p-1074L, 1)},
+                         {0x1p-57, -0x1p-57, 0x1p-28, -0x1p-28, 0x1p-4, -0x1p-4, 0.5, 1, -1}),
+     .bound = 0.535,
+     .directed_bound = 1.06,
+     .timed = {uniform(-1, 1)}},
+    {.name = "atanhf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 l9 bwr",
+     .reference = mpfr_atanh,
+     .regions = inverse_regions({uniform(-1, 1), signed_binades(0x1p-149L, 1)},
+                                {0x1p-27, -0x1p-27, 0x1p-12, -0x1p-12, 0.5, -0.5, 1, -1}),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = {uniform(-1, 1)}},
+    {.name = "asinhl",
+     .signature = signature<long double(long double)>(),
+     .variants = "ex",
+     .reference = mpfr_asinh,
+     .regions = inverse_regions(
+         {uniform(-10, 10), signed_binades(0x1p-16445L, 0x1.fffffffffffffffep16383L)},
+         {0x1p-75L, -0x1p-18L, 0x1p-12L, -0x1p-7L, 0.5, -32, 2048, -0x1p18L, 0x1p38L}),
+     .bound = 0.505,
+     .directed_bound = 1.01},
+    {.name = "acoshl",
+     .signature = signature<long double(long double)>(),
+     .variants = "ex",
+     .reference = mpfr_acosh,
+     .regions = inverse_regions(
+         {uniform(1, 20), uniform(1, 1.01), binades(1, 0x1.fffffffffffffffep16383L)},
+         {1 + 0x1p-9L, 1.25, 32, 2048, 0x1p18L, 0x1p34L}),
+     .bound = 0.505,
+     .directed_bound = 1.01,
+     .timed = {uniform(1, 20)}},
+    {.name = "atanhl",
+     .signature = signature<long double(long double)>(),
+     .variants = "ex",
+     .reference = mpfr_atanh,
+     .regions = inverse_regions({uniform(-1, 1), signed_binades(0x1p-16445L, 1)},
+                                {0x1p-75L, -0x1p-18L, 0x1p-12L, -0x1p-7L, 0.25, -0.25, 1, -1}),
+     .bound = 0.505,
+     .directed_bound = 1.01,
+     .timed = {uniform(-1, 1)}},
 };
 
 }  // namespace

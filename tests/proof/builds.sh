@@ -18,8 +18,10 @@ same_bits() {
   echo "${other##*/}: the same bits in $(wc -l <"$other/digest") digests"
 }
 
+# The binary16 conversions trap on an unmasked exception, and a test expects the SIGFPE itself.
 sanitized() {
-  LD_LIBRARY_PATH=$other LD_PRELOAD=$(cc -print-file-name="$1") ASAN_OPTIONS=detect_leaks=0 \
+  LD_LIBRARY_PATH=$other LD_PRELOAD=$(cc -print-file-name="$1") \
+    ASAN_OPTIONS=detect_leaks=0:handle_sigfpe=0 \
     "$main/vorn_tests" --gtest_brief=1 --gtest_filter="$2"
 }
 

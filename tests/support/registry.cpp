@@ -5,7 +5,9 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
+#include "support/complex.h"
 #include "support/machine.h"
 
 namespace vorn::test {
@@ -23,29 +25,6 @@ bool lists(const std::string& text, const std::string& word) {
   return std::ranges::count(words_of(text), word) != 0;
 }
 
-class Complex {
- public:
-  Complex() { mpc_init2(value_, Real::precision); }
-  Complex(const Real& real, const Real& imaginary) : Complex() {
-    mpc_set_fr_fr(value_, real.get(), imaginary.get(), MPC_RNDNN);
-  }
-  ~Complex() { mpc_clear(value_); }
-  Complex(const Complex&) = delete;
-  Complex& operator=(const Complex&) = delete;
-
-  mpc_ptr get() { return value_; }
-
-  Reals parts() const {
-    Reals parts(2);
-    mpfr_set(parts[0].get(), mpc_realref(value_), MPFR_RNDN);
-    mpfr_set(parts[1].get(), mpc_imagref(value_), MPFR_RNDN);
-    return parts;
-  }
-
- private:
-  mpc_t value_;
-};
-
 }  // namespace
 
 Reference::Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t))
@@ -61,15 +40,16 @@ Reference::Reference(int (*function)(mpfr_ptr, long, mpfr_srcptr, mpfr_rnd_t))
 
 Reference::Reference(int (*function)(mpc_ptr, mpc_srcptr, mpc_rnd_t))
     : function_([=](const Reals& x, mpfr_rnd_t) {
-        Complex result;
-        function(result.get(), Complex(x[0], x[1]).get(), MPC_RNDNN);
+        ComplexNumber result;
+        function(result.get(), ComplexNumber(x[0], x[1]).get(), MPC_RNDNN);
         return result.parts();
       }) {}
 
 Reference::Reference(int (*function)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t))
     : function_([=](const Reals& x, mpfr_rnd_t) {
-        Complex result;
-        function(result.get(), Complex(x[0], x[1]).get(), Complex(x[2], x[3]).get(), MPC_RNDNN);
+        ComplexNumber result;
+        function(result.get(), ComplexNumber(x[0], x[1]).get(), ComplexNumber(x[2], x[3]).get(),
+                 MPC_RNDNN);
         return result.parts();
       }) {}
 
@@ -91,6 +71,33 @@ Reals Reference::operator()(const Reals& inputs, Rounding direction) const {
 
 Real against_modulus(const Reals&, const Reals& exact) {
   return compute(mpfr_hypot, exact[0], exact[1]);
+}
+
+Real bessel_amplitude(const Reals& inputs, double from) {
+  const Real x = abs(inputs.back());
+  const bool oscillating = x > from && (inputs.size() < 2 || x > abs(inputs.front()));
+  return oscillating ? compute(mpfr_sqrt, 2 / (pi() * x)) : Real(0);
+}
+
+namespace {
+
+Real reflect(long n, const Real& value) { return n < 0 && n % 2 != 0 ? -value : value; }
+
+}  // namespace
+
+// mpfr_jn itself can run out of memory for a negative order and a large x.
+Real bessel_jn(const Real& order, const Real& x) {
+  const long n = order.to_integer();
+  return reflect(n, compute(mpfr_jn, std::labs(n), x));
+}
+
+// mpfr_yn is too slow at high orders. The recurrence is stable.
+Real bessel_yn(const Real& order, const Real& x) {
+  const long n = order.to_integer();
+  Real term = compute(mpfr_y0, x);
+  Real next = compute(mpfr_y1, x);
+  for (long k = 1; k <= std::labs(n); ++k) term = std::exchange(next, 2 * k * next / x - term);
+  return reflect(n, term);
 }
 
 std::vector<std::string> words_of(const std::string& text) {

@@ -49,6 +49,14 @@ inline constexpr double correctly_rounded = 0;
 using Scale = Real (*)(const Reals& inputs, const Reals& exact);
 Real against_modulus(const Reals& inputs, const Reals& exact);
 
+// sqrt(2 / (pi |x|)), the size of a Bessel function where it oscillates, x being the last input.
+// It is 0 unless |x| exceeds both `from` and the order, the first of two inputs.
+Real bessel_amplitude(const Reals& inputs, double from);
+
+// J and Y of integer order, by the reflection J(-n, x) = (-1)^n J(n, x) and the same for Y.
+Real bessel_jn(const Real& order, const Real& x);
+Real bessel_yn(const Real& order, const Real& x);
+
 // Bounds for some variants that differ from their function's by design.
 struct VariantBound {
   std::string variants;

@@ -56,12 +56,23 @@ struct Logarithm<double> {
   }
 };
 
-VORN_EXPORT Complex<double> __libm_clog_ex(Complex<double> z) {
-  return flag_subnormal(logarithm<Base::e, double>(z));
+// The exact sums near the unit circle need rounding to nearest: rounded upward or downward, the
+// real part there would lose all but a few of its bits.
+template <Base base>
+VORN_INLINE Complex<double> logarithm_to_nearest(Complex<double> z) {
+  if (!rounds_to_nearest(__real__ z, __imag__ z)) [[unlikely]] {
+    const fp::ModeScope<fp::Mode::sse_nearest> scope;
+    return fp::opaque(logarithm<base, double>(fp::opaque(z)));
+  }
+  return logarithm<base, double>(z);
 }
 
-VORN_EXPORT Complex<double> clog2(Complex<double> z) { return logarithm<Base::two, double>(z); }
-VORN_EXPORT Complex<double> clog10(Complex<double> z) { return logarithm<Base::ten, double>(z); }
+VORN_EXPORT Complex<double> __libm_clog_ex(Complex<double> z) {
+  return flag_subnormal(logarithm_to_nearest<Base::e>(z));
+}
+
+VORN_EXPORT Complex<double> clog2(Complex<double> z) { return logarithm_to_nearest<Base::two>(z); }
+VORN_EXPORT Complex<double> clog10(Complex<double> z) { return logarithm_to_nearest<Base::ten>(z); }
 
 VORN_EXPORT Complex<float> clog2f(Complex<float> z) { return narrow(clog2(widen(z))); }
 VORN_EXPORT Complex<float> clog10f(Complex<float> z) { return narrow(clog10(widen(z))); }

@@ -86,12 +86,19 @@ VORN_RARE T log_beside_axis(T b) {
   }
 }
 
+// The sums of excess_of_squares are exact only when rounding to nearest. In another direction t
+// could be off by the ulp of 1, which dwarfs it.
+template <class T>
+inline constexpr fp::Mode nearest_for =
+    fp::Extended<T> ? fp::Mode::x87_nearest : fp::Mode::sse_nearest;
+
 template <Base base, class T>
 VORN_INLINE T log_near_unit_circle(T a, T b) {
   const bool negligible = b < Logarithm<T>::negligible;
   if (negligible && a == 1) return log_beside_axis<base>(b);
 
-  const auto [t, error] = negligible ? excess_of_square(a) : excess_of_squares(a, b);
+  const auto [t, error] = negligible ? fp::run_in<nearest_for<T>, excess_of_square<T>>(a)
+                                     : fp::run_in<nearest_for<T>, excess_of_squares<T>>(a, b);
   fp::Pair<T> log = {t, error + t * t * fp::horner(t, Logarithm<T>::series)};
   if constexpr (base != Base::e) log = to_base<base>(log);
   return T{0.5} * (log.hi + log.lo);

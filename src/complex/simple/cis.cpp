@@ -25,6 +25,8 @@ VORN_EXPORT Complex<double> cis(double t) { return unit_vector(__libm_sse2_sinco
 VORN_EXPORT Complex<float> cisf(float t) { return unit_vector(__libm_sse2_sincosf(t)); }
 VORN_EXPORT Complex<long double> cisl(long double t) { return unit_vector<__libm_sincosl>(t); }
 
+VORN_EXPORT Complex<double> cisd(double t) { return unit_vector<__libm_sincosd>(t); }
+VORN_EXPORT Complex<float> cisdf(float t) { return unit_vector<__libm_sincosdf>(t); }
 VORN_EXPORT Complex<long double> cisdl(long double t) { return unit_vector<__libm_sincosdl>(t); }
 
 }  // namespace vorn::complex

@@ -15,9 +15,12 @@ VORN_INLINE T by_conversion(T x) {
   return fp::copy_sign(static_cast<T>(fp::convert_rounding<int64_t>(x)), x);
 }
 
-// The shifter has the sign of x, so that rounding toward zero goes the right way.
-VORN_INLINE long double shift(long double x, long double shifter) {
-  return (x + shifter) - shifter;
+// The shifters by sign, as floats, so that one load takes either. The shifter has the sign of x,
+// so that rounding toward zero goes the right way.
+constexpr float signed_shifters[] = {0x1p63f, -0x1p63f};
+
+VORN_INLINE long double shift(long double x, unsigned negative) {
+  return (x + signed_shifters[negative]) - signed_shifters[negative];
 }
 
 }  // namespace
@@ -33,8 +36,12 @@ VORN_EXPORT VORN_SSE41 float __libm_rintf_y8(float x) { return round_sse41<Towar
 VORN_EXPORT long double rintl(long double x) {
   if (!fp::magnitude_below<integral_limit<long double>>(x)) [[unlikely]]
     return x;
-  const long double y = at_full_precision<shift>(x, signed_as(x, 0x1p63f));
-  return y == 0 ? signed_as(x, 0) : y;
+  const long double y = at_full_precision<shift>(x, unsigned{fp::sign_bit(x)});
+  // Only a magnitude below 1 can round to a zero, which takes the sign of x; the exponent says
+  // so without a comparison on the x87.
+  if (fp::magnitude_below<1>(x)) [[unlikely]]
+    return y == 0 ? signed_as(x, 0) : y;
+  return y;
 }
 
 }  // namespace vorn::exact

@@ -32,10 +32,8 @@ VORN_RARE long double beside_nan(long double x, long double y) {
   return fp::is_nan(y) ? nan : y;
 }
 
-// By address, which needs no branch.
-VORN_INLINE long double select(bool first, const long double& x, const long double& y) {
-  return *fp::opaque(first ? &x : &y);
-}
+// By a conditional move between the registers, which needs no branch and no third load.
+VORN_INLINE long double select(bool first, long double x, long double y) { return first ? x : y; }
 
 }  // namespace
 

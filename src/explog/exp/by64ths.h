@@ -14,6 +14,17 @@ inline constexpr Step<double> ln2_by_64 = {0x1.71547652b82fep6, 0x1.62e42fefap-7
 // A sum with it holds the count of steps in its low bits, with the exponent's bias added to m.
 inline constexpr double biased_shifter = fp::shifter<double> + 64 * fp::Format<double>::bias;
 
+// e^r - 1 + excess, fitted to half a step only. A directed rounding doubles r, and costs up to 16
+// ulps. The complex exponential shares it.
+VORN_INLINE double exp_polynomial_of_degree_5(double r, double excess) {
+  constexpr double c2 = 0x1.fffffffffe17bp-2;
+  constexpr double c3 = 0x1.555555566a45ap-3;
+  constexpr double c4 = 0x1.5555726eced8p-5;
+  constexpr double c5 = 0x1.11074b1d108e5p-7;
+  const double r2 = r * r;
+  return r2 * (c2 + c3 * r) + ((r + excess) + r2 * r2 * (c4 + c5 * r));
+}
+
 // 2^m times a row's head, for a biased m of which only the low 12 bits count.
 VORN_INLINE double scale_of(uint64_t biased_m, uint64_t fraction) {
   return fp::from_bits(biased_m << fp::Format<double>::exponent_shift | fraction);

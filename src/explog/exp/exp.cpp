@@ -25,16 +25,6 @@ VORN_INLINE double polynomial_of_degree_6(double r, double excess) {
   return (((r + excess) + r3 * r2 * (c5 + c6 * r)) + r3 * (c3 + c4 * r)) + r2 * c2;
 }
 
-// The same, fitted to half a step only. A directed rounding doubles r, and costs up to 16 ulps.
-VORN_INLINE double polynomial_of_degree_5(double r, double excess) {
-  constexpr double c2 = 0x1.fffffffffe17bp-2;
-  constexpr double c3 = 0x1.555555566a45ap-3;
-  constexpr double c4 = 0x1.5555726eced8p-5;
-  constexpr double c5 = 0x1.11074b1d108e5p-7;
-  const double r2 = r * r;
-  return r2 * (c2 + c3 * r) + ((r + excess) + r2 * r2 * (c4 + c5 * r));
-}
-
 VORN_RARE double exp_extreme(double x, int m, uint64_t fraction, double p) {
   return checked(exp_errors, grow_extreme(m, fraction, p), x);
 }
@@ -89,6 +79,6 @@ VORN_EXPORT double __libm_exp_ex(double x) { return exp_complete<polynomial_of_d
 VORN_ALIAS(__libm_exp_e7, __libm_exp_ex);
 VORN_EXPORT VORN_AVX double __libm_exp_l9(double x) { return exp_windowed<MulAdd::fused>(x); }
 VORN_EXPORT VORN_AVX double __libm_exp_z0(double x) { return exp_windowed<MulAdd::separate>(x); }
-VORN_EXPORT double __bwr_exp(double x) { return exp_complete<polynomial_of_degree_5>(x); }
+VORN_EXPORT double __bwr_exp(double x) { return exp_complete<exp_polynomial_of_degree_5>(x); }
 
 }  // namespace vorn::explog

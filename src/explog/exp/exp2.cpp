@@ -115,11 +115,9 @@ VORN_INLINE double nearest_integer(double y) {
   return n - 0.5 == y ? n & ~1 : n;
 }
 
+// 2^x for 2^-55 <= x < 1022, in the caller's rounding direction.
 template <MulAdd mode, auto round>
-VORN_INLINE double exp2_windowed(double x) {
-  if (!fp::positive_in<0x1p-55, 1022.0>(x))
-    return fp::bits(x) < fp::bits(0x1p-55) ? x + 1 : __libm_exp2_e7(x);
-
+VORN_INLINE double exp2_by_64ths(double x) {
   const double n = round(x * 64);
   const double r = mul_add<mode>(n, -0x1p-6, x);  // exact
   const uint64_t biased_steps = fp::bits(n + biased_shifter);
@@ -138,6 +136,32 @@ VORN_INLINE double exp2_windowed(double x) {
   return mul_add<mode>(scale, mul_add<mode>(r, slope, excess), scale);
 }
 
+// True only if x is not an integer, for |x| < 512: such an integer has at most 9 bits, and leaves
+// the low 43 bits of its encoding clear.
+VORN_INLINE bool surely_fractional(double x) {
+  return fp::bits(x) % (uint64_t{1} << (fp::Format<double>::fraction_bits - 9)) != 0;
+}
+
+// A positive x is taken by 64 steps, and every other by __libm_exp2_e7.
+//
+// The sign of x is a coin toss to the branch predictor, so where it can be done unseen both
+// results are computed and one is chosen. That is where both raise inexact and nothing else: x is
+// not an integer and |x| < 512, so that no term of either underflows, and rounding is to nearest,
+// where the terms of __libm_exp2_e7 need no change of mode.
+template <MulAdd mode, auto round, auto select_by_sign>
+VORN_INLINE double exp2_windowed(double x) {
+  if (fp::magnitude_in<0x1p-54, 512.0>(x) && surely_fractional(x) && !fp::is_directed())
+      [[likely]] {
+    const double magnitude = fp::abs(x);
+    const double positive = exp2_by_64ths<mode, round>(magnitude);
+    const Terms terms = exp2_terms<Scaling::whole>(-magnitude);
+    return select_by_sign(x, terms.correction + terms.scale, positive);
+  }
+  if (!fp::positive_in<0x1p-55, 1022.0>(x))
+    return fp::bits(x) < fp::bits(0x1p-55) ? x + 1 : __libm_exp2_e7(x);
+  return exp2_by_64ths<mode, round>(x);
+}
+
 }  // namespace
 
 VORN_EXPORT double __libm_exp2_ex(double x) { return exp2_by_pairs(x); }
@@ -145,11 +169,12 @@ VORN_ALIAS(__bwr_exp2, __libm_exp2_ex);
 VORN_EXPORT double __libm_exp2_e7(double x) { return exp2_by_128ths(x); }
 
 VORN_EXPORT VORN_AVX double __libm_exp2_l9(double x) {
-  return exp2_windowed<MulAdd::fused, fp::round_sse41<fp::Toward::nearest, double>>(x);
+  return exp2_windowed<MulAdd::fused, fp::round_sse41<fp::Toward::nearest, double>,
+                       fp::select_by_sign>(x);
 }
 
 VORN_EXPORT double __libm_exp2_z0(double x) {
-  return exp2_windowed<MulAdd::separate, nearest_integer>(x);
+  return exp2_windowed<MulAdd::separate, nearest_integer, fp::select_by_sign_bit>(x);
 }
 
 }  // namespace vorn::explog

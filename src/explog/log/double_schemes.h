@@ -58,6 +58,21 @@ VORN_INLINE double avx_tail(double low, double t, double t2, const Degree7& c) {
   return mul_add<mode>(q, t2, low);
 }
 
+// ln(y + lost * 2^e), where e is the exponent of y.
+template <MulAdd mode>
+VORN_INLINE double corrected_log(double y, double lost) {
+  const auto [r, row] = grid_point<7>(y);
+  const double rough_t = fp::fma(r, significand(y), -1.0);
+  const double correction = r * lost;
+  const double t = rough_t + correction;
+
+  const double e = fp::exponent(y);
+  const double hi = mul_add<mode>(e, ln2_in_39_bits.hi, avx_ln_grid[row].hi);
+  const double lo = mul_add<mode>(e, ln2_in_39_bits.lo, correction) + avx_ln_grid[row].lo;
+  const auto [head, error] = fp::fast_two_sum(hi, rough_t);
+  return avx_tail<mode>(lo + error, rough_t, t * t, avx_ln_series) + head;
+}
+
 // The reproducible scheme, which takes r from its table and not from an estimate.
 
 // log x = leading + (t + rest) * log e

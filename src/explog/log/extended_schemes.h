@@ -26,14 +26,25 @@ struct ExtendedReduction {
 
 inline constexpr int extended_lift = 75;  // takes every subnormal into the normal range
 
+struct ExponentAndDigits {
+  int e;
+  uint64_t digits;
+};
+
+// Out of line, so that the usual path reads only the bits of x and never loads it onto the x87.
+VORN_OUT_OF_LINE inline ExponentAndDigits lifted_subnormal(const long double& x) {
+  const long double lifted = x * fp::pow2(extended_lift);
+  return {fp::exponent(lifted) - extended_lift, fp::fields(lifted).significand};
+}
+
 // For a positive finite x.
 VORN_INLINE ExtendedReduction reduce_extended(const long double& x) {
   int e = fp::exponent(x);
   uint64_t digits = fp::fields(x).significand;
   if (fp::biased_exponent(x) == 0) [[unlikely]] {
-    const long double lifted = x * fp::pow2(extended_lift);
-    e = fp::exponent(lifted) - extended_lift;
-    digits = fp::fields(lifted).significand;
+    const auto lifted = lifted_subnormal(x);
+    e = lifted.e;
+    digits = lifted.digits;
   }
 
   // As a signed integer the digits are (m - 2) * 2^63. That loads far faster than an 80-bit value

@@ -16,14 +16,23 @@ constexpr ExtendedSeries series = {
           -0x1.bcb7b1526e50e712p-4L, 0x1.63c627750c31df0ep-4L, -0x1.287a7636ce2d997ep-4L,
           0x1.fc40a0dc3b8a82fap-5L, -0x1.bcb8cb725c6a6ea4p-5L}};
 
+// Out of line, like the subnormals, so that the usual path never loads x onto the x87.
+VORN_OUT_OF_LINE long double log10l_near_one(const long double& x) {
+  return extended_near_one(x, series);
+}
+
+[[gnu::cold]] VORN_OUT_OF_LINE long double log10l_special(const long double& x) {
+  return log_special<log10_errors>(x);
+}
+
 }  // namespace
 
 VORN_EXPORT long double log10l(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(log10l, x);
   if (!is_positive_finite(x)) [[unlikely]]
-    return log_special<log10_errors>(x);
-  if (is_near_one(x)) return extended_near_one(x, series);
+    return log10l_special(x);
+  if (is_near_one(x)) return log10l_near_one(x);
   if (const int n = decimal_exponent<26>(x)) return n;
 
   const auto [exponent, row, t] = reduce_extended(x);

@@ -18,14 +18,23 @@ VORN_INLINE bool is_power_of_two(const long double& x) {
   return (digits & (digits - 1)) == 0;
 }
 
+// Out of line, like the subnormals, so that the usual path never loads x onto the x87.
+VORN_OUT_OF_LINE long double log2l_near_one(const long double& x) {
+  return extended_near_one(x, series);
+}
+
+[[gnu::cold]] VORN_OUT_OF_LINE long double log2l_special(const long double& x) {
+  return log_special<log2_errors>(x);
+}
+
 }  // namespace
 
 VORN_EXPORT long double log2l(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(log2l, x);
   if (!is_positive_finite(x)) [[unlikely]]
-    return log_special<log2_errors>(x);
-  if (is_near_one(x)) return extended_near_one(x, series);
+    return log2l_special(x);
+  if (is_near_one(x)) return log2l_near_one(x);
 
   const auto [e, row, t] = reduce_extended(x);
   if (is_power_of_two(x)) return e;  // no flag: the reduction was exact

@@ -68,5 +68,13 @@ VORN_DISPATCHED(nexttoward, double(double, long double), ex_e7);
 VORN_DISPATCHED(nexttowardf, float(float, long double), ex_e7);
 
 // Remainders
+VORN_DISPATCHED(fmod, double(double, double), ex_e7);
+VORN_DISPATCHED(fmodf, float(float, float), ex_e7);
+VORN_DISPATCHED(remainder, double(double, double), ex_e7);
+VORN_DISPATCHED(remainderf, float(float, float), ex_e7);
+VORN_FORWARDED(remquo, double(double, double, int*));
+VORN_FORWARDED(remquof, float(float, float, int*));
 
 // Fused multiply-add
+VORN_DISPATCHED(fma, double(double, double, double), ex_e7_l9);
+VORN_DISPATCHED(fmaf, float(float, float, float), ex_e7_l9);

@@ -17,3 +17,12 @@ VORN_DISPATCHED(tanhf, float(float), ex_e7_l9);
 VORN_FORWARDED(tanhl, long double(long double));
 
 // Inverses
+VORN_DISPATCHED(asinh, double(double), ex_e7_l9);
+VORN_DISPATCHED(asinhf, float(float), ex_e7_l9);
+VORN_DISPATCHED(acosh, double(double), ex_e7_l9);
+VORN_DISPATCHED(acoshf, float(float), ex_e7_l9);
+VORN_DISPATCHED(atanh, double(double), ex_e7_l9);
+VORN_DISPATCHED(atanhf, float(float), ex_e7_l9);
+VORN_FORWARDED(asinhl, long double(long double));
+VORN_FORWARDED(acoshl, long double(long double));
+VORN_FORWARDED(atanhl, long double(long double));

@@ -5,32 +5,34 @@
 // products are exact and the polynomial's errors stay far below the last place.
 #include <vorn/invtrig.h>
 
+#include "fp/x87.h"
 #include "invtrig/asin/common.h"
 
 namespace vorn::invtrig::arcsine {
 namespace {
 
 using Pair = fp::Pair<long double>;
+using fp::x87::Wide;
 
 // The heads have 31 bits.
 constexpr double right_angle_hi = 0x1.921fb544p0;
-constexpr long double right_angle_lo = 0x1.0b4611a62633145cp-34L;
+constexpr Wide right_angle_lo = 0x1.0b4611a62633145cp-34L;
 constexpr double half_turn_hi = 2 * right_angle_hi;
-constexpr long double half_turn_lo = 2 * right_angle_lo;
+constexpr Wide half_turn_lo = 2 * 0x1.0b4611a62633145cp-34L;
 
 // The heads of 1/6 and 3/40.
 constexpr float c3_hi = 0x1.554p-3f;
 constexpr float c5_hi = 0x1.334p-4f;
 
 // The coefficients of z, z^2, ... for |u| < 1/4, less c3_hi.
-constexpr long double below_quarter[] = {
+constexpr Wide below_quarter[] = {
     0x1.555555555555548ap-15L, 0x1.3333333333333388p-4L, 0x1.6db6db6db6da8984p-5L,
     0x1.f1c71c71c85d731ap-6L,  0x1.6e8ba2e8336ed38cp-6L, 0x1.1c4ec510a47b36cap-6L,
     0x1.c9998c7a30b76bdp-7L,   0x1.7a8925f992cd42ccp-7L, 0x1.3fbb56b43dabade4p-7L,
     0x1.14ea16be9bdf52f6p-7L,  0x1.bab457d7cf22fe78p-8L, 0x1.32214da78943851p-7L};
 
 // The same for |u| <= 1/2, less c3_hi and c5_hi.
-constexpr long double below_half[] = {
+constexpr Wide below_half[] = {
     0x1.5555555555554d86p-15L, -0x1.99999999996021bap-17L, 0x1.6db6db6db6d8ccbcp-5L,
     0x1.f1c71c71c9251a44p-6L,  0x1.6e8ba2e83f62a8bp-6L,    0x1.1c4ec4ff863c182ap-6L,
     0x1.c9999562bed8a7f6p-7L,  0x1.7a87dd814261ac58p-7L,   0x1.3fd9364a0ba25006p-7L,

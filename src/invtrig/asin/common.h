@@ -54,8 +54,8 @@ VORN_INLINE T in_two_chains(T z, const Coefficient (&c)[size]) {
 }
 
 // z * (c[0] + c[1] * z + ...), likewise, given z2 = z^2.
-template <class T, std::size_t size>
-VORN_INLINE T in_two_chains_times_z(T z, T z2, const T (&c)[size]) {
+template <class T, class Coefficient, std::size_t size>
+VORN_INLINE T in_two_chains_times_z(T z, T z2, const Coefficient (&c)[size]) {
   return fp::horner_strided<1, 2>(z2, c) * z2 + fp::horner_strided<0, 2>(z2, c) * z;
 }
 

@@ -5,6 +5,7 @@
 // are exact, so that the reduced argument comes out as a short exact head and a tail.
 #pragma once
 
+#include "fp/x87.h"
 #include "invtrig/atan/quadrants.h"
 #include "invtrig/atan/series.h"
 #include "invtrig/atan/tables.h"
@@ -12,6 +13,7 @@
 namespace vorn::invtrig::extended {
 
 using Pair = fp::Pair<long double>;
+using fp::x87::Wide;
 
 VORN_INLINE Pair split_16(long double x) { return fp::split_by_multiple<48>(x); }
 VORN_INLINE Pair split_32(long double x) { return fp::split_by_multiple<32>(x); }
@@ -30,8 +32,8 @@ inline constexpr int right_angle_row = 256;
 
 struct Radians {
   static constexpr auto& angles = __libm_atanl_table_128;
-  static constexpr long double series[] = {-0x1.555555555555552p-2L, 0x1.99999999993751c6p-3L,
-                                           -0x1.249248f92b0dd0e6p-3L, 0x1.c70a43b3b2644758p-4L};
+  static constexpr Wide series[] = {-0x1.555555555555552p-2L, 0x1.99999999993751c6p-3L,
+                                    -0x1.249248f92b0dd0e6p-3L, 0x1.c70a43b3b2644758p-4L};
 
   VORN_INLINE static Pair angle(const Pair& t, long double /*whole*/, long double excess) {
     return {t.hi, t.lo + excess};
@@ -40,8 +42,8 @@ struct Radians {
 
 struct Degrees {
   static constexpr auto& angles = __libm_atandl_table_128;
-  static constexpr long double series[] = {-0x1.3193d66ed2bfa7a8p4L, 0x1.6eb167b82ffcef5ap3L,
-                                           -0x1.05ec6e92cddb726p3L, 0x1.976316e6ff95a55cp2L};
+  static constexpr Wide series[] = {-0x1.3193d66ed2bfa7a8p4L, 0x1.6eb167b82ffcef5ap3L,
+                                    -0x1.05ec6e92cddb726p3L, 0x1.976316e6ff95a55cp2L};
 
   // The product of the heads is exact if t.hi has 32 bits.
   VORN_INLINE static Pair convert(const Pair& t, long double whole) {

@@ -15,8 +15,8 @@ VORN_INLINE T polynomial_in_halves(T z, const T (&c)[size]) {
 }
 
 // c[0] z + c[1] z^2 + ..., likewise.
-template <MulAdd mode = MulAdd::separate, class T, std::size_t size>
-VORN_INLINE T series_in_halves(T z, const T (&c)[size]) {
+template <MulAdd mode = MulAdd::separate, class T, class Coefficient, std::size_t size>
+VORN_INLINE T series_in_halves(T z, const Coefficient (&c)[size]) {
   const T z2 = z * z;
   return fp::horner_strided<1, 2, mode>(z2, c) * z2 + fp::horner_strided<0, 2, mode>(z2, c) * z;
 }

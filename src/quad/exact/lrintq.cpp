@@ -15,18 +15,21 @@ constexpr int64_t indefinite = std::numeric_limits<int64_t>::min();
 
 struct FixedPoint {
   uint64_t whole;
-  uint64_t fraction;  // with a sticky bit
+  uint64_t fraction;  // with a sticky bit where the ties go to even
 };
 
-// |x|, below 2^64. Of a fraction, rounding needs only to know how it compares with 0 and 1/2.
+// |x|, below 2^64. Of a fraction, rounding needs only to know how it compares with 0 and 1/2; when
+// ties go away from zero, only its first bit counts, and the sticky bit is left out.
+template <Ties ties>
 VORN_INLINE FixedPoint to_fixed_point(Quad x) {
   const int exponent = fp::exponent(x);
   const uint64_t leading = high_word(x) << guard_bits | low_word(x) >> (64 - guard_bits) | top_bit;
   const uint64_t rest = low_word(x) << guard_bits;
+  const uint64_t sticky = ties == Ties::even && rest != 0;
   if (exponent >= 0 && exponent < 63) [[likely]]
-    return {leading >> (63 - exponent), leading << (exponent + 1) | (rest != 0)};
+    return {leading >> (63 - exponent), leading << (exponent + 1) | sticky};
   if (exponent == 63) return {leading, rest};
-  if (exponent == -1) return {0, leading | (rest != 0)};
+  if (exponent == -1) return {0, leading | sticky};
   signal_if_subnormal(x);
   return {0, !fp::is_zero(x)};
 }
@@ -48,7 +51,7 @@ template <Ties ties>
 VORN_RARE int64_t large_to_integer(Quad x, Error overflow) {
   if (fp::magnitude_below<0x1p64>(x)) {
     const bool negative = fp::sign_bit(x);
-    const FixedPoint fixed = to_fixed_point(x);
+    const FixedPoint fixed = to_fixed_point<ties>(x);
     const Rounding direction = ties == Ties::away ? Rounding::nearest : fp::mxcsr::rounding();
     const uint128_t magnitude = round_magnitude<ties>(fixed, negative, direction);
     if (magnitude < top_bit + negative) {
@@ -69,7 +72,7 @@ VORN_INLINE int64_t to_integer(Quad x, Error overflow) {
   if (!fp::magnitude_below<0x1p62>(x)) [[unlikely]]
     return large_to_integer<ties>(x, overflow);
   const bool negative = fp::sign_bit(x);
-  const FixedPoint fixed = to_fixed_point(x);
+  const FixedPoint fixed = to_fixed_point<ties>(x);
   const Rounding direction =
       ties == Ties::even && fixed.fraction != 0 ? direction_with_inexact() : Rounding::nearest;
   return signed_integer(negative, round_magnitude<ties>(fixed, negative, direction));

@@ -1,26 +1,7 @@
-#include <utility>
-
 #include "support/registry.h"
 
 namespace vorn::test {
 namespace {
-
-Real reflect(long n, const Real& value) { return n < 0 && n % 2 != 0 ? -value : value; }
-
-// mpfr_jn itself can run out of memory for a negative order and a large x.
-Real jn(const Real& order, const Real& x) {
-  const long n = order.to_integer();
-  return reflect(n, compute(mpfr_jn, std::labs(n), x));
-}
-
-// mpfr_yn is too slow at high orders. The recurrence is stable.
-Real yn(const Real& order, const Real& x) {
-  const long n = order.to_integer();
-  Real term = compute(mpfr_y0, x);
-  Real next = compute(mpfr_y1, x);
-  for (long k = 1; k <= std::labs(n); ++k) term = std::exchange(next, 2 * k * next / x - term);
-  return reflect(n, term);
-}
 
 Real amplitude(const Real& x) { return compute(mpfr_sqrt, 2 / (pi() * abs(x))); }
 
@@ -99,7 +80,7 @@ const Rows rows = {
      .timed = {uniform(0, 30)}},
     {.name = "__jnq",
      .signature = signature<Quad(int, Quad)>(),
-     .reference = jn,
+     .reference = bessel_jn,
      .regions = {{integers(-30, 30), uniform(-40, 40)},
                  {integers(-5, 5), all_finite()},
                  near_transition,
@@ -112,7 +93,7 @@ const Rows rows = {
      .largest_order = 2000},
     {.name = "__ynq",
      .signature = signature<Quad(int, Quad)>(),
-     .reference = yn,
+     .reference = bessel_yn,
      .regions = {{integers(-30, 30), uniform(0, 40)},
                  {integers(-5, 5), all_positive()},
                  near_transition,

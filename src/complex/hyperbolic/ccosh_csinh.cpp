@@ -1,0 +1,76 @@
+// cosh(x + iy) = cosh x cos y + i sinh x sin y and sinh(x + iy) = sinh x cos y + i cosh x sin y, in
+// double and float.
+//
+// The kernels give cosh x and sinh x as pairs with a power of two, and sin y and cos y as pairs;
+// each part is the product of two of them, rounded once. So a part overflows or underflows only
+// when its own value does, and sinh x of a large x is never formed in double. Where an argument is
+// tiny it stands for its own sine, scaled so that it is normal.
+#include "complex/hyperbolic/sine.h"
+#include "complex/hyperbolic/special_values.h"
+#include "trig/kernels/kernels.h"
+
+namespace vorn::complex {
+namespace {
+
+// From this |x| on, cosh x and sinh x overflow.
+inline constexpr double overflowing_x = 2048;
+
+template <Hyperbolic function>
+VORN_INLINE Complex<double> ordinary(double x, double y) {
+  Scaled<double> cosh_x;
+  cosh_x.exponent = __libm_cosh_k64(&cosh_x.pair, x);
+  const Scaled<double> sinh_x = hyperbolic_sine(x);
+  Scaled<double> sin_y;
+  libm_k64_pair cos_y;
+  __libm_sincos_k64(&sin_y.pair, &cos_y, y);
+  sin_y.exponent = 0;
+  if (fp::magnitude_below<tiny_limit>(y)) [[unlikely]]
+    sin_y = scaled_tiny(y);
+
+  const Scaled<double>& real = function == Hyperbolic::cosine ? cosh_x : sinh_x;
+  const Scaled<double>& imaginary = function == Hyperbolic::cosine ? sinh_x : cosh_x;
+  const double re = scaled_product(real.exponent, real.pair, cos_y);
+  return Complex<double>{
+      re, scaled_product(imaginary.exponent + sin_y.exponent, imaginary.pair, sin_y.pair)};
+}
+
+template <Hyperbolic function>
+VORN_INLINE Complex<double> hyperbolic(double x, double y) {
+  if (!is_ordinary(x, y)) [[unlikely]]
+    return function == Hyperbolic::cosine ? special_ccosh(x, y) : special_csinh(x, y);
+  if (!fp::magnitude_below<overflowing_x>(x)) [[unlikely]]
+    return overflowing<function>(x, y);
+  return ordinary<function>(x, y);
+}
+
+// Rounding to nearest, which the exact products need, in every direction.
+template <Hyperbolic function>
+VORN_INLINE Complex<double> hyperbolic_to_nearest(Complex<double> z) {
+  const auto& [x, y] = z;
+  if (!rounds_to_nearest(x, y)) [[unlikely]] {
+    const fp::ModeScope<fp::Mode::sse_nearest> scope;
+    const auto [u, v] = fp::opaque(z);
+    return fp::opaque(hyperbolic<function>(u, v));
+  }
+  return hyperbolic<function>(x, y);
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<double> __libm_ccosh_ex(Complex<double> z) {
+  return hyperbolic_to_nearest<Hyperbolic::cosine>(z);
+}
+
+VORN_EXPORT Complex<double> __libm_csinh_ex(Complex<double> z) {
+  return hyperbolic_to_nearest<Hyperbolic::sine>(z);
+}
+
+VORN_EXPORT Complex<float> __libm_ccoshf_ex(Complex<float> z) {
+  return through_double<__libm_ccosh>(z);
+}
+
+VORN_EXPORT Complex<float> __libm_csinhf_ex(Complex<float> z) {
+  return through_double<__libm_csinh>(z);
+}
+
+}  // namespace vorn::complex

@@ -1,0 +1,102 @@
+// tanh(x + iy) = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y), in double and float, in
+// the caller's rounding direction.
+//
+// Every quantity is a pair with a power of two: the products and squares from split heads, the
+// denominator from the larger square alone where the other lies 112 binades below it, and its
+// reciprocal from one division and a correction. Each part is rounded once. From |x| = 512 on the
+// real part is 1 and the imaginary part underflows.
+#include "complex/hyperbolic/sine.h"
+#include "complex/hyperbolic/special_values.h"
+#include "trig/kernels/kernels.h"
+
+namespace vorn::complex {
+namespace {
+
+inline constexpr double saturated_x = 512;
+inline constexpr int negligible_binades = 112;
+
+// a * b with an exact product of the heads, which are short.
+VORN_INLINE fp::Pair<double> product(fp::Pair<double> a, fp::Pair<double> b) {
+  const double heads = a.hi * b.hi;
+  return resplit<double>({heads, (a.lo * b.lo + a.lo * b.hi) + a.hi * b.lo});
+}
+
+VORN_INLINE fp::Pair<double> square(fp::Pair<double> a) {
+  return {a.hi * a.hi, 2 * a.hi * a.lo + a.lo * a.lo};
+}
+
+// sinh^2 x + cos^2 y, where the first carries the power of two `scale` and the second none.
+VORN_INLINE Scaled<double> denominator(fp::Pair<double> sinh2, int scale, fp::Pair<double> cos2) {
+  const int sinh_exponent = fp::exponent(sinh2.hi) + scale;
+  const int cos_exponent = fp::exponent(cos2.hi);
+  if (cos_exponent - negligible_binades >= sinh_exponent) return {cos2, 0};
+  if (sinh_exponent >= cos_exponent + negligible_binades) return {sinh2, scale};
+
+  const double factor = fp::pow2(-scale);
+  const fp::Pair<double> c = {cos2.hi * factor, cos2.lo * factor};
+  const double sum = sinh2.hi + c.hi;
+  const double rest = sinh2.hi > c.hi ? (((sinh2.hi - sum) + c.hi) + c.lo) + sinh2.lo
+                                      : (((c.hi - sum) + sinh2.hi) + sinh2.lo) + c.lo;
+  const double hi = rest + sum;
+  return {{hi, rest + (sum - hi)}, scale};
+}
+
+VORN_INLINE fp::Pair<double> reciprocal(fp::Pair<double> d) {
+  const auto [hi, lo] = resplit(d);
+  const double r = fp::split<dropped_bits<double>>(1 / hi).hi;
+  const double e = (1 - hi * r) - lo * r;
+  return {r, (e * (1 + e)) * r};
+}
+
+VORN_INLINE Complex<double> ordinary(double x, double y) {
+  Scaled<double> cosh_x;
+  cosh_x.exponent = __libm_cosh_k64(&cosh_x.pair, x);
+  const auto c = resplit(cosh_x.pair);
+  const Scaled<double> sinh_x = hyperbolic_sine(x);
+  const auto s = resplit(sinh_x.pair);
+  libm_k64_pair sin_y, cos_y;
+  __libm_sincos_k64(&sin_y, &cos_y, y);
+  const auto cy = resplit(cos_y);
+
+  const fp::Pair<double> numerator = product(c, s);
+  const auto [d, d_scale] = denominator(square(s), 2 * sinh_x.exponent, square(cy));
+  const fp::Pair<double> r = reciprocal(d);
+  const double re = scaled_product(cosh_x.exponent + sinh_x.exponent - d_scale, numerator, r);
+  if (fp::is_zero(y)) return Complex<double>{re, y};
+
+  int y_exponent = 0;
+  if (fp::magnitude_below<tiny_limit>(y)) [[unlikely]] {
+    const Scaled<double> tiny = scaled_tiny(y);
+    sin_y = tiny.pair;
+    y_exponent = tiny.exponent;
+  }
+  const fp::Pair<double> q = product(resplit(sin_y), cy);
+  return Complex<double>{re, scaled_product(y_exponent - d_scale, q, r)};
+}
+
+// |x| >= saturated_x and y finite: 1 - 2^-1022 rounds to 1 but for a direction toward zero.
+VORN_RARE Complex<double> saturated(double x, double y) {
+  constexpr double tiny = fp::min_normal<double>;
+  const double re = fp::sign_bit(x) ? -1 + fp::opaque(tiny) : 1 - fp::opaque(tiny);
+  if (fp::is_zero(y)) return Complex<double>{re, y};
+  const double vanishing = fp::opaque(fp::underflow());
+  if (fp::is_subnormal(y)) return Complex<double>{re, fp::copy_sign(vanishing, y)};
+  return Complex<double>{re, zero_signed_as(real::tan(y))};
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<double> __libm_ctanh_ex(Complex<double> z) {
+  const auto& [x, y] = z;
+  if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
+    return special_ctanh(x, y);
+  if (!fp::magnitude_below<saturated_x>(x)) [[unlikely]]
+    return saturated(x, y);
+  return ordinary(x, y);
+}
+
+VORN_EXPORT Complex<float> __libm_ctanhf_ex(Complex<float> z) {
+  return through_double<__libm_ctanh>(z);
+}
+
+}  // namespace vorn::complex

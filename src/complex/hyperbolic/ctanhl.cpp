@@ -1,0 +1,109 @@
+// tanh(x + iy) = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y) in long double.
+//
+// Every factor is a pair with a power of two, and both parts are quotients of pairs by the one
+// denominator, each rounded once with its power of two. From |x| = 2^13 on, tanh x is 1 to far
+// beyond the format, and the imaginary part, at most 4 e^(-2|x|), underflows.
+#include "complex/hyperbolic/special_values.h"
+#include "complex/scaled.h"
+#include "explog/hyperbolic/kernels.h"
+#include "explog/root/kernels.h"
+#include "trig/kernels/kernels.h"
+
+namespace vorn::complex {
+namespace {
+
+using Pair = libm_k80_pair;
+
+constexpr long double saturation_limit = 0x1p13L;
+
+// A pair as its rounded sum and the error of that.
+VORN_INLINE Pair renormalised(Pair value) { return fp::fast_two_sum(value.hi, value.lo); }
+
+// a * b as a pair, for normalised a and b.
+VORN_INLINE Pair product(Pair a, Pair b) {
+  const auto [a_hi, a_lo] = shorten(a);
+  const auto [b_hi, b_lo] = shorten(b);
+  return fp::fast_two_sum(a_hi * b_hi, (b_hi * a_lo + b_lo * a_lo) + a_hi * b_lo);
+}
+
+VORN_RARE Complex<long double> saturated(long double x, long double y) {
+  const long double real =
+      fp::sign_bit(x) ? -1 + fp::min_normal<long double> : 1 - fp::min_normal<long double>;
+  if (fp::is_zero(y)) return Complex<long double>{real, y};
+  const long double sign = fp::magnitude_below<tiny_limit>(y) ? y : real::tan(y);
+  return Complex<long double>{real, fp::underflow<long double>(fp::sign_bit(sign))};
+}
+
+// sinh x as a renormalised pair with a power of two; t itself below 2^-200.
+VORN_INLINE Scaled<long double> sinh_of(long double x) {
+  if (fp::magnitude_below<tiny_limit>(x)) [[unlikely]]
+    return scaled_tiny(x);
+  Pair value;
+  const long double exponent = __libm_sinhl_k80(&value, x);
+  return {renormalised(value), fp::convert_rounding(exponent)};
+}
+
+// x and y finite, x non-zero and below 2^13.
+VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) {
+  Pair cosh_x;
+  const int cosh_exponent = fp::convert_rounding(__libm_coshl_k80(&cosh_x, x));
+  cosh_x = renormalised(cosh_x);
+  const auto [sinh_x, sinh_exponent] = sinh_of(x);
+
+  Pair cos_y = renormalised(scaled_kernel<__libm_cosl_k80>(y));
+  cos_y.hi += fp::min_normal<long double>;  // for inexact, where the cosine is 1
+
+  const Pair numerator = product(sinh_x, cosh_x);
+
+  // sinh^2 x + cos^2 y = (denominator.hi + denominator.lo) * 2^scale. Where one term lies 64
+  // binades or more below the other, it is left out.
+  const int sinh_size = fp::biased_exponent(sinh_x.hi) + sinh_exponent;
+  const int cos_size = fp::biased_exponent(cos_y.hi);
+  Pair larger = sinh_x;
+  Pair smaller = {0, 0};
+  int scale = 2 * sinh_exponent;
+  if (sinh_size <= cos_size - 64) {
+    larger = cos_y;
+    scale = 0;
+  } else if (sinh_size < cos_size + 64) {
+    const long double factor = fp::pow2<long double>(-sinh_exponent);
+    smaller = {cos_y.hi * factor, cos_y.lo * factor};
+  }
+  Pair squares;
+  const int octaves = fp::convert_rounding(__libm_hypot2l_k80(&squares, larger.hi, smaller.hi));
+  // Both terms lie within 2^+-70 of 1, where the kernel never scales: octaves is 0.
+  const Pair denominator = {
+      __libm_scalbl_k80(squares.hi, 0, octaves),
+      (__libm_scalbl_k80(squares.lo, 0, octaves) + 2 * larger.hi * larger.lo) +
+          2 * smaller.hi * smaller.lo};
+
+  const long double real = [&] {
+    const auto [hi, lo] = pair_quotient(numerator, denominator);
+    return __libm_scalbl_k80(hi, lo, cosh_exponent + sinh_exponent - scale);
+  }();
+  if (fp::is_zero(y)) return Complex<long double>{real, y};
+
+  const Scaled<long double> sin_y =
+      fp::magnitude_below<tiny_limit>(y)
+          ? scaled_tiny(y)
+          : Scaled<long double>{renormalised(scaled_kernel<__libm_sinl_k80>(y)), 0};
+  const auto [hi, lo] = pair_quotient(product(sin_y.pair, cos_y), denominator);
+  return Complex<long double>{real, __libm_scalbl_k80(hi, lo, sin_y.exponent - scale)};
+}
+
+VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
+  const auto& [x, y] = z;
+  if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
+    return special_ctanh(x, y);
+  if (!fp::magnitude_below<saturation_limit>(x)) [[unlikely]]
+    return saturated(x, y);
+  return tanh_of_ordinary(x, y);
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<long double> __libm_ctanhl_ex(Complex<long double> z) {
+  return in_extended<tangent>(z);
+}
+
+}  // namespace vorn::complex

@@ -1,0 +1,83 @@
+// acos z and acosh z in double and float. acosh z = +-i acos z, with the sign that makes its real
+// part positive; arc.h has the method.
+#include "complex/inverse/arc.h"
+
+namespace vorn::complex {
+namespace {
+
+// pi, from the double pair of pi/2.
+inline constexpr double half_pi_hi = 0x1.921fb54442d18p0;
+inline constexpr double half_pi_lo = 0x1.1a62633145c07p-54;
+
+// The real part of acos z, for x and y finite and non-zero: acos B, turned for a negative x.
+VORN_INLINE ArcParts cosine_parts(double x, double y) {
+  const auto [angle, magnitude] = arc_parts<Arc::cosine>(fp::abs(x), fp::abs(y));
+  if (!fp::sign_bit(x)) return {angle, magnitude};
+  const long double pi = 2 * (static_cast<long double>(half_pi_hi) + half_pi_lo);
+  return {pi - angle, magnitude};
+}
+
+VORN_INLINE Complex<double> ordinary_cacos(double x, double y) {
+  const auto [angle, magnitude] = cosine_parts(x, y);
+  const auto im = static_cast<double>(fp::sign_bit(y) ? magnitude : -magnitude);
+  return Complex<double>{static_cast<double>(angle), im};
+}
+
+VORN_INLINE Complex<double> ordinary_cacosh(double x, double y) {
+  const auto [angle, magnitude] = cosine_parts(x, y);
+  const auto re = static_cast<double>(magnitude);
+  return Complex<double>{fp::abs(re), sign_of(y) * fp::abs(static_cast<double>(angle))};
+}
+
+VORN_RARE Complex<double> special_cacos(double x, double y) {
+  if (fp::is_zero(x)) return Complex<double>{real::acos(0.0), fp::negate_if(true, real::asinh(y))};
+  if (fp::is_nan(y)) {
+    if (fp::is_infinite(x)) return Complex<double>{y * y, x * x};
+    if (fp::is_nan(x)) return Complex<double>{x * x, y * y};
+    return Complex<double>{y * y, y * y};
+  }
+  if (fp::is_infinite(y))
+    return Complex<double>{sign_of(y) * real::atan2(y, x), -sign_of(y) * (y * y)};
+  if (fp::is_nan(x)) return Complex<double>{x * x, x * x};
+  if (fp::is_infinite(x))
+    return Complex<double>{sign_of(y) * real::atan2(y, x), -sign_of(y) * (x * x)};
+  // y is zero.
+  if (fp::magnitude_below<1.0>(x)) return Complex<double>{real::acos(x), -sign_of(y) * 0.0};
+  return Complex<double>{real::acos(sign_of(x)), -sign_of(y) * real::acosh(fp::abs(x))};
+}
+
+VORN_RARE Complex<double> special_cacosh(double x, double y) {
+  if (fp::is_zero(y)) {
+    if (fp::is_nan(x)) return Complex<double>{x * x, x * x};
+    if (fp::magnitude_below<1.0>(x)) return Complex<double>{0, sign_of(y) * real::acos(x)};
+    return Complex<double>{real::acosh(fp::abs(x)), sign_of(y) * real::acos(sign_of(x))};
+  }
+  if (fp::is_zero(x) && !fp::is_nan(y))
+    return Complex<double>{real::asinh(fp::abs(y)), real::atan2(y, x)};
+  if (fp::is_nan(y)) {
+    if (fp::is_infinite(x)) return Complex<double>{x * x, real::atan2(y, x)};
+    if (fp::is_nan(x)) return Complex<double>{x * x, y * y};
+    return Complex<double>{y * y, y * y};
+  }
+  if (fp::is_infinite(y)) {
+    const double re = fp::is_infinite(x) ? x * x : y * y;
+    return Complex<double>{re, real::atan2(y, x)};
+  }
+  if (fp::is_nan(x)) return Complex<double>{x * x, x * x};
+  return Complex<double>{x * x, real::atan2(y, x)};
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<double> __libm_cacos_ex(Complex<double> z) {
+  return inverse<special_cacos, ordinary_cacos>(z);
+}
+
+VORN_EXPORT Complex<double> __libm_cacosh_ex(Complex<double> z) {
+  return inverse<special_cacosh, ordinary_cacosh>(z);
+}
+
+VORN_EXPORT Complex<float> cacosf(Complex<float> z) { return through_double<__libm_cacos>(z); }
+VORN_EXPORT Complex<float> cacoshf(Complex<float> z) { return through_double<__libm_cacosh>(z); }
+
+}  // namespace vorn::complex

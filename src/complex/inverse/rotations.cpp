@@ -1,0 +1,12 @@
+// asin z = -i asinh(iz) and atan z = -i atanh(iz), in double and float. The quarter turns change
+// signs only, so they raise nothing and leave a NaN as it is.
+#include "complex/parts.h"
+
+namespace vorn::complex {
+
+VORN_EXPORT Complex<double> casin(Complex<double> z) { return rotated<__libm_casinh>(z); }
+VORN_EXPORT Complex<float> casinf(Complex<float> z) { return rotated<__libm_casinhf>(z); }
+VORN_EXPORT Complex<double> catan(Complex<double> z) { return rotated<__libm_catanh>(z); }
+VORN_EXPORT Complex<float> catanf(Complex<float> z) { return rotated<__libm_catanhf>(z); }
+
+}  // namespace vorn::complex

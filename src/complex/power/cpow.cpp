@@ -1,0 +1,127 @@
+// z^w = |z|^c e^(-d arg z) (cos(c arg z + d ln|z|) + i sin(c arg z + d ln|z|)), for z = a + ib and
+// w = c + id, in double and float, computed in 80-bit arithmetic; and e^(w log z) in long double.
+//
+// Zero tests are quiet, so that a NaN, which counts as non-zero, raises nothing. The angle of z
+// is taken in degrees, so that c arg z goes through the degree sine and cosine, which reduce
+// exactly by quarter turns: a negative base to a power that is a multiple of 1/2 lies exactly on an
+// axis. The part d ln|z| goes through the radian functions, and the angle-sum formula joins the
+// two. Real bases and real exponents go through the real powers, and a zero base never reaches the
+// logarithm.
+#include <vorn/exp_log.h>
+#include <vorn/invtrig.h>
+#include <vorn/power.h>
+#include <vorn/trig.h>
+
+#include "complex/parts.h"
+#include "complex/simple/predicates.h"
+
+namespace vorn::complex {
+namespace {
+
+inline constexpr long double radians_per_degree = 0x8.efa351294e9c8aep-9L;
+
+// Beyond this, e^t leaves the 80-bit range, or nearly so.
+inline constexpr long double exponent_limit = 11000;
+
+// R (cos(radians + degrees) + i sin(radians + degrees)), with degrees in degrees.
+// sincosl gives the bits of sinl and cosl at once.
+VORN_INLINE Complex<double> turned(long double modulus, long double radians, long double degrees) {
+  long double s1, c1;
+  __libm_sincosl(radians, &s1, &c1);
+  const long double c2 = __libm_cosdl(degrees);
+  const long double s2 = __libm_sindl(degrees);
+  return Complex<double>{static_cast<double>(((c1 * c2) - (s1 * s2)) * modulus),
+                         static_cast<double>(((s1 * c2) + (s2 * c1)) * modulus)};
+}
+
+// e^growth / e^decay, as one exponential where either would leave the range alone.
+VORN_INLINE long double quotient_of_exponentials(long double growth, long double decay) {
+  if (fp::abs(growth) > exponent_limit || fp::abs(decay) > exponent_limit) [[unlikely]]
+    return __libm_expl(growth - decay);
+  return __libm_expl(growth) / __libm_expl(decay);
+}
+
+VORN_INLINE Complex<double> general_power(long double a, long double b, long double c,
+                                          long double d) {
+  const long double log_of_norm = __libm_logl(a * a + b * b);
+  const long double degrees = __libm_atan2dl(b, a);
+  const long double modulus =
+      quotient_of_exponentials(log_of_norm * (c * 0.5L), (degrees * d) * radians_per_degree);
+  return turned(modulus, log_of_norm * (0.5L * d), degrees * c);
+}
+
+VORN_INLINE Complex<double> power(double a, double b, double c, double d) {
+  const long double wide_a = a;
+  const long double wide_b = b;
+  if (__libm_internal_isnzfinite(a) && __libm_internal_isnzfinite(b) &&
+      __libm_internal_isnzfinite(c) && __libm_internal_isnzfinite(d)) [[likely]]
+    return general_power(wide_a, wide_b, c, d);
+
+  if (b == 0 && d == 0) {
+    if (!__builtin_isless(a, 0)) return Complex<double>{__libm_pow(a, c), b};
+    const long double degrees = __libm_atan2dl(wide_b, wide_a);
+    const long double modulus = __libm_powl(-wide_a, c);
+    const long double angle = degrees * c;
+    return Complex<double>{static_cast<double>(modulus * __libm_cosdl(angle)),
+                           static_cast<double>(modulus * __libm_sindl(angle))};
+  }
+  if (c == 0 && d == 0) {
+    const long double angle =
+        __libm_logl(wide_a * wide_a + wide_b * wide_b) + __libm_atan2l(wide_b, wide_a);
+    return Complex<double>{1, zero_signed_as(static_cast<double>(__libm_sinl(angle)))};
+  }
+  if (b == 0) {
+    if (__builtin_isgreater(a, 0)) {
+      const long double modulus = __libm_powl(wide_a, c);
+      const long double angle = __libm_logl(wide_a) * d;
+      return Complex<double>{static_cast<double>(__libm_cosl(angle) * modulus),
+                             static_cast<double>(__libm_sinl(angle) * modulus)};
+    }
+    if (__builtin_isless(a, 0)) {
+      const long double log_of_a = __libm_logl(-wide_a);
+      const long double degrees = __libm_atan2dl(wide_b, wide_a);
+      const long double modulus =
+          quotient_of_exponentials(log_of_a * c, (degrees * d) * radians_per_degree);
+      return turned(modulus, log_of_a * d, degrees * c);
+    }
+    // 0^w is 0 if Re w > 0, but infinite if Re w < 0.
+    if (fp::is_zero(a) && __builtin_isless(c, 0)) return Complex<double>{fp::pole(), 0};
+    return Complex<double>{a, b};
+  }
+  if (d == 0) {
+    const long double modulus = __libm_powl(wide_a * wide_a + wide_b * wide_b, 0.5 * c);
+    const long double angle = __libm_atan2dl(wide_b, wide_a) * c;
+    return Complex<double>{static_cast<double>(modulus * __libm_cosdl(angle)),
+                           static_cast<double>(modulus * __libm_sindl(angle))};
+  }
+  return general_power(wide_a, wide_b, c, d);
+}
+
+VORN_INLINE Complex<double> power_in_extended(Complex<double> z, Complex<double> w) {
+  const auto& [a, b] = z;
+  const auto& [c, d] = w;
+  if (fp::holds<fp::Mode::extended>()) [[likely]]
+    return power(a, b, c, d);
+  const fp::ModeScope<fp::Mode::extended> scope;
+  return fp::opaque(power(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<double> cpow(Complex<double> z, Complex<double> w) {
+  return power_in_extended(z, w);
+}
+
+VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
+  return narrow(power_in_extended(widen(z), widen(w)));
+}
+
+// In long double, z^w = e^(w log z), in the caller's precision.
+VORN_EXPORT Complex<long double> cpowl(Complex<long double> z, Complex<long double> w) {
+  const auto [log_of_modulus, angle] = __libm_clogl(z);
+  const auto& [c, d] = w;
+  return __libm_cexpl(
+      Complex<long double>{(log_of_modulus * c) - (angle * d), (c * angle) + (log_of_modulus * d)});
+}
+
+}  // namespace vorn::complex

@@ -1,0 +1,264 @@
+// sqrt(x + iy) = t + i q for x >= 0 and q + i t for x < 0, with t = sqrt((|x| + |z|)/2) and
+// q = |y| / (2t), the imaginary part taking the sign of y.
+//
+// Neither t nor q needs a division or a square root: with r ~ 1/sqrt(H) for H = (|x| + |z|)/2,
+// t = H r and q = (|y|/2) r. Both 1/sqrt(|z|^2) and 1/sqrt(H) come from the processor's estimate,
+// cut to 13 bits, and a polynomial of degree 5 in its error. |z|^2 and H are pairs, so the parts
+// are nearly always correctly rounded. A part negligible against the other takes a path of its own,
+// and parts near the ends of the range are scaled first.
+#include "complex/parts.h"
+
+namespace vorn::complex {
+namespace {
+
+// Products with a head of 26 bits are exact.
+VORN_INLINE fp::Pair<double> head_and_tail(double v) { return fp::split_by_clearing<27>(v); }
+
+// An estimate of 1/sqrt(v) for a positive normal v, of 13 bits, so that its square has 26 and the
+// square's products with heads are exact.
+VORN_INLINE double seed(double v) {
+  const int half = fp::exponent(v) >> 1;
+  const float unit = static_cast<float>(fp::add_to_exponent(v, -2 * half));  // in [1, 4)
+  const double estimate = fp::clear_low_bits<40>(double{fp::reciprocal_sqrt_estimate(unit)});
+  return fp::add_to_exponent(estimate, -half);
+}
+
+// (1 + e)^(-1/2) - 1, the Taylor polynomial of degree 5, good to 2^-62 for |e| < 2^-10.
+VORN_INLINE double correction(double e) {
+  const double e2 = e * e;
+  return ((-0x1.f8p-3 * e2 - 0x1.4p-2) * e2 - 0.5) * e + (0x1.18p-2 * e2 + 0x1.8p-2) * e2;
+}
+
+// 1/sqrt(hi + lo) as seed + correction, for a head hi of 26 bits.
+struct Reciprocal {
+  double seed;
+  double correction;
+};
+
+VORN_INLINE Reciprocal reciprocal_sqrt(double hi, double lo) {
+  const double y0 = seed(hi);
+  const double square = y0 * y0;
+  const double e = (hi * square - 1) + square * lo;
+  return {y0, y0 * correction(e)};
+}
+
+// The parts t and q, for |x| and |y| whose squares neither overflow nor underflow.
+VORN_INLINE fp::Pair<double> root_parts(double ax, double ay) {
+  const auto [xh, xl] = head_and_tail(ax);
+  const auto [yh, yl] = head_and_tail(ay);
+  const auto [s1, e1] = fp::two_sum(xh * xh, yh * yh);
+  const double cross_x = (xl * xl + xh * xl) + xh * xl;
+  const double cross_y = (yl * yl + yh * yl) + yh * yl;
+  const auto [t1, e2] = fp::two_sum(cross_x, cross_y);
+  const double s2 = s1 + t1;
+  const double sh = head_and_tail(s1).hi;
+  const double sl = ((e2 + e1) + (s2 - sh)) + (t1 + (s1 - s2));
+  const double s = sh + sl;
+
+  // |z| = sqrt(s)
+  const auto [y0, c] = reciprocal_sqrt(sh, sl);
+  const double zh = sh * y0;
+  const double zl = sl * y0 + c * s;
+
+  // U = |x| + |z| as a rounded sum and its error.
+  const auto [a, a_error] = fp::two_sum(zh, ax);
+  const double b = zl + a_error;
+  const double u = a + b;
+  const double u_error = ((a - u) + b) - ((u + (a - u)) - a);
+
+  const double h = 0.5 * u;
+  const double hh = head_and_tail(h).hi;
+  const double hl = 0.5 * u_error + (h - hh);
+  const auto [y1, c1] = reciprocal_sqrt(hh, hl);
+  const double t = ((hl * y1) + (h * c1)) + hh * y1;
+  const auto [yh2, yl2] = head_and_tail(0.5 * ay);
+  const double q = y1 * yh2 + ((yl2 * y1) + ((c1 * yl2) + (yh2 * c1)));
+  return {t, q};
+}
+
+VORN_INLINE Complex<double> arrange(double x, double y, double t, double q) {
+  if (fp::sign_bit(x)) return Complex<double>{q, fp::copy_sign(t, y)};
+  return Complex<double>{t, fp::copy_sign(q, y)};
+}
+
+// |y| negligible against |x|: sqrt|x| and |y| / (2 sqrt|x|).
+VORN_RARE Complex<double> real_dominant(double x, double y) {
+  const double ax = fp::abs(x);
+  const double ay = fp::abs(y);
+  // A factor of 2^-10 or 2^10, whose square root is exact.
+  const bool large = ax >= 1;
+  const double factor = large ? 0x1p-10 : 0x1p10;
+  const double root_of_factor = large ? 0x1p-5 : 0x1p5;
+  const auto [xh, xl] = head_and_tail(ax);
+  const double x1 = xh * factor;
+  const double x2 = xl * factor;
+  const auto [y0, c] = reciprocal_sqrt(x1, x2);
+  const double root = (x2 * y0 + ax * factor * c) / root_of_factor + (x1 * y0) / root_of_factor;
+  const double rho = root_of_factor * y0;
+  const double rho_c = root_of_factor * c;
+
+  const auto quotient = [&](double scaled_y) {
+    const auto [yh, yl] = head_and_tail(scaled_y);
+    const double big = rho * yh;
+    const double rest = (yl * rho) + ((rho_c * yl) + (yh * rho_c));
+    return fp::Pair<double>{big, rest};
+  };
+
+  double q;
+  const int y_exponent = fp::biased_exponent(y) - 1023;
+  const int half_x_exponent = (fp::biased_exponent(x) >> 1) - 511;
+  if (fp::magnitude_below<0x1p-968>(y) || y_exponent - half_x_exponent < -970) {
+    const auto [big, rest] = quotient(ay * 0x1p1000 * 0x1p199);
+    const double s = big + rest;
+    q = s * 0x1p-1000 * 0x1p-200;
+    // A subnormal q is summed again from a head that scales exactly, to be rounded once.
+    if (fp::magnitude_below<0x1p178>(s)) {
+      fp::raise_underflow();
+      if (!fp::is_zero(q) && !fp::magnitude_below<0x1p168>(s)) {
+        const double h = head_and_tail(big).hi;
+        q = h * 0x1p-1000 * 0x1p-200 + (rest + (big - h)) * 0x1p-1000 * 0x1p-200;
+      }
+    }
+  } else if (fp::magnitude_below<0x1p900>(y)) {
+    const auto [big, rest] = quotient(ay * 0x1p63);
+    q = (big + rest) * 0x1p-64;
+  } else {
+    const auto [big, rest] = quotient(ay * 0.5);
+    q = big + rest;
+  }
+  return arrange(x, y, root, q);
+}
+
+// |x| negligible against |y|, or zero: both parts are sqrt(|y|/2).
+VORN_RARE Complex<double> imaginary_dominant(double y) {
+  const double ay = fp::abs(y);
+  const double s =
+      fp::magnitude_below<0x1p-1021>(y) ? fp::sqrt(ay * 0x1p199) * 0x1p-100 : fp::sqrt(0.5 * ay);
+  return Complex<double>{s, fp::copy_sign(s, y)};
+}
+
+VORN_RARE Complex<double> special_csqrt(double x, double y) {
+  if (fp::is_infinite(y)) {
+    const double v = 1 + y;
+    return Complex<double>{v * v, v};
+  }
+  if (fp::is_nan(x)) {
+    if (fp::is_nan(y)) return Complex<double>{fp::times_one(x), fp::times_one(y)};
+    const double undefined = x * x;
+    return Complex<double>{undefined, undefined};
+  }
+  if (!fp::sign_bit(x)) {
+    if (fp::is_nan(y)) return Complex<double>{fp::times_one(x), fp::times_one(y)};
+    return Complex<double>{x * x, zero_signed_as(y)};
+  }
+  if (fp::is_nan(y)) {
+    const double square = x * x;
+    return Complex<double>{1 + y, square * square};
+  }
+  return Complex<double>{0, fp::copy_sign(x * x, y)};
+}
+
+// The exponents of |x| and |y| differ by more than 58: the smaller part is negligible.
+inline constexpr int32_t dominance = 0x3a0'0000;
+
+VORN_RARE Complex<double> rare_csqrt(double x, double y, int32_t difference) {
+  if (!fp::is_finite(x)) return special_csqrt(x, y);
+  if (!fp::is_finite(y)) {
+    const double v = 1 + y;
+    return Complex<double>{v * v, v};
+  }
+  if (fp::is_zero(x)) return imaginary_dominant(y);
+  if (fp::is_zero(y)) {
+    const double s = fp::sqrt(fp::abs(x));
+    return fp::sign_bit(x) ? Complex<double>{0, fp::copy_sign(s, y)} : Complex<double>{s, y};
+  }
+  if (difference > dominance) return real_dominant(x, y);
+  if (difference < -dominance) return imaginary_dominant(y);
+
+  const bool small = fp::magnitude_below<1.0>(x);
+  const double in = small ? 0x1p620 : 0x1p-540;
+  const double out = small ? 0x1p-310 : 0x1p270;
+  const auto [t, q] = root_parts(fp::abs(x) * in, fp::abs(y) * in);
+  return arrange(x, y, t * out, q * out);
+}
+
+// In float, H = (|x| + |z|)/2 is formed in double, and 1/sqrt(H) from the estimate and a
+// polynomial of degree 2 fitted to its errors, good to 2^-29.
+VORN_INLINE double float_seed(double h) {
+  const int half = (fp::exponent(h) + 1) >> 1;
+  const double unit = fp::clear_low_bits<29>(fp::add_to_exponent(h, -2 * half));  // in [0.5, 2)
+  return fp::add_to_exponent(double{fp::reciprocal_sqrt_estimate(static_cast<float>(unit))}, -half);
+}
+
+VORN_INLINE double float_reciprocal_sqrt(double h) {
+  constexpr double c1 = -0x1.000050002fb02p-1;  // -0.500002384207477
+  constexpr double c2 = 0x1.80011800e700dp-2;   // 0.3750041723776583
+  const double y0 = float_seed(h);
+  const double e = (h * y0) * y0 - 1;
+  return y0 + ((c2 * e + c1) * e) * y0;
+}
+
+template <auto reciprocal>
+VORN_INLINE Complex<float> float_root(float x, float y, double wide_x, double wide_y) {
+  const double modulus = fp::sqrt(wide_x * wide_x + wide_y * wide_y);
+  const double h = fp::add_to_exponent(modulus + fp::abs(wide_x), -1);
+  const double r = reciprocal(h);
+  const auto t = static_cast<float>(r * h);
+  const auto q = static_cast<float>(r * (0.5 * fp::abs(wide_y)));
+  if (fp::biased_exponent(q) == 0 && !fp::is_zero(y)) fp::raise_underflow<float>();
+  if (fp::sign_bit(x)) return Complex<float>{q, fp::copy_sign(t, y)};
+  return Complex<float>{t, fp::copy_sign(q, y)};
+}
+
+VORN_INLINE double exact_reciprocal_sqrt(double h) { return 1 / fp::sqrt(h); }
+
+VORN_RARE Complex<float> special_csqrtf(float x, float y) {
+  if (fp::is_zero(x) && fp::is_zero(y)) return Complex<float>{0, y};
+  if (fp::is_infinite(y)) {
+    fp::evaluate(x * 1.0f);
+    return Complex<float>{fp::infinity<float>, y};
+  }
+  if (fp::is_nan(y)) {
+    if (fp::is_infinite(x)) {
+      fp::evaluate(y * y);
+      const float quiet = fp::from_bits<float>(fp::bits(y) | fp::Format<float>::quiet_bit);
+      return fp::sign_bit(x) ? Complex<float>{quiet, fp::infinity<float>}
+                             : Complex<float>{x, quiet};
+    }
+    return Complex<float>{y * x, y * x};
+  }
+  if (fp::is_infinite(x))
+    return fp::sign_bit(x) ? Complex<float>{0, fp::copy_sign(fp::infinity<float>, y)}
+                           : Complex<float>{x, zero_signed_as(y)};
+  if (fp::is_nan(x)) return Complex<float>{y * x, y * x};
+  // A subnormal part, or a zero one beside a finite one.
+  return float_root<exact_reciprocal_sqrt>(x, y, fp::abs(widen_exactly(x)), widen_exactly(y));
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<double> __libm_csqrt_ex(Complex<double> z) {
+  const auto& [x, y] = z;
+  const uint32_t hx = fp::top_of_magnitude(x);
+  const uint32_t hy = fp::top_of_magnitude(y);
+  const auto difference = static_cast<int32_t>(hx - hy);
+  constexpr uint32_t low = fp::top_of_magnitude(0x1p-459);
+  constexpr uint32_t width = fp::top_of_magnitude(0x1p457) - low;
+  if (hx - low < width && hy - low < width && difference <= dominance && difference >= -dominance)
+      [[likely]] {
+    const auto [t, q] = root_parts(fp::abs(x), fp::abs(y));
+    return arrange(x, y, t, q);
+  }
+  if (hx - low < width && hy - low < width)
+    return difference > 0 ? real_dominant(x, y) : imaginary_dominant(y);
+  return rare_csqrt(x, y, difference);
+}
+
+VORN_EXPORT Complex<float> __libm_csqrtf_ex(Complex<float> z) {
+  const auto& [x, y] = z;
+  if (fp::is_normal(x) && fp::is_normal(y)) [[likely]]
+    return float_root<float_reciprocal_sqrt>(x, y, x, y);
+  return special_csqrtf(x, y);
+}
+
+}  // namespace vorn::complex

@@ -1,0 +1,185 @@
+// Arithmetic on extended pairs with an exponent of their own, (hi + lo) * 2^exponent, for the long
+// double complex functions whose intermediates, such as (|x| + 1)^2 + y^2, leave the 80-bit range.
+//
+// A pair carries about 128 bits: products of heads are exact by Dekker's method, sums by the
+// ordered two-sum, and a quotient or a square root is one Newton correction from an exact residual.
+// The exponents keep every head within 2^+-8000 (2^+-16000 for the square root), where no product
+// or quotient of heads leaves the range; an operand outside that window is normalised in place
+// first. A sum drops an operand 134 binades or more below the other, which cannot affect the pair.
+//
+// The x87 must be at 64-bit precision. Nothing here reads or changes a mode, and the exact steps
+// are exact when rounding to nearest.
+#pragma once
+
+#include "complex/scaling.h"
+#include "explog/records.h"
+#include "fp/fp.h"
+#include "fp/x87.h"
+
+namespace vorn::complex {
+
+using Record = libm_k80_scaled;
+
+// The pair arithmetic under the records.
+
+// n / d
+VORN_INLINE libm_k80_pair pair_quotient(libm_k80_pair n, libm_k80_pair d) {
+  const long double q = n.hi / d.hi;
+  const auto [product, error] = fp::x87::exact_product(q, d.hi);
+  const long double correction = ((((n.hi - product) - error) + n.lo) - d.lo * q) / d.hi;
+  return fp::fast_two_sum(q, correction);
+}
+
+// sqrt(v), for v.hi > 0.
+VORN_INLINE libm_k80_pair pair_sqrt(libm_k80_pair v) {
+  const long double root = fp::sqrt(v.hi);
+  const auto [square, error] = fp::x87::exact_product(root, root);
+  const long double correction = ((((v.hi - square) - error) + v.lo) * 0.5L) / root;
+  return fp::fast_two_sum(root, correction);
+}
+
+// A sine, cosine or logarithm kernel's pair, times the factor that it returns.
+template <auto kernel>
+VORN_INLINE libm_k80_pair scaled_kernel(long double t) {
+  libm_k80_pair value;
+  const long double factor = kernel(&value, t);
+  return {value.hi * factor, value.lo * factor};
+}
+
+// (a.hi + a.lo) * (b.hi + b.lo) * 2^n, rounded once, for heads of 32 bits or less.
+VORN_INLINE long double rounded_product(libm_k80_pair a, libm_k80_pair b, int n) {
+  return __libm_scalbl_k80(a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi, n);
+}
+
+// The records.
+
+// A head without significand bits is zero, whatever its exponent field.
+VORN_INLINE bool has_digits(const long double& hi) { return fp::fields(hi).significand != 0; }
+
+// The record's exponent field plus the biased exponent of its head.
+VORN_INLINE int effective_exponent(const Record& r) {
+  return r.exponent + fp::biased_exponent(r.hi);
+}
+
+template <int low, int high>
+VORN_INLINE bool head_within(const Record& r) {
+  constexpr int bias = fp::Format<long double>::bias;
+  return static_cast<unsigned>(fp::biased_exponent(r.hi) - (bias + low)) <= unsigned{high - low};
+}
+
+VORN_INLINE bool in_window(const Record& r) { return head_within<-8000, 8000>(r); }
+
+VORN_INLINE void normalise(Record& r) { __libm_normalizel_k80(&r); }
+
+VORN_INLINE void normalise_unless_in_window(Record& a, Record& b) {
+  if (!in_window(a) || !in_window(b)) [[unlikely]] {
+    normalise(a);
+    normalise(b);
+  }
+}
+
+// Gives a the exponent field k, with the same value.
+VORN_INLINE void scaled_rebase(Record& a, int k) {
+  const long double factor = fp::pow2<long double>(a.exponent - k);
+  a.hi *= factor;
+  a.lo = factor * a.lo;
+  a.exponent = k;
+}
+
+// Sums keep both operands only where neither is zero and they lie within 134 binades.
+inline constexpr int sum_window = 134;
+
+VORN_INLINE bool overlaps(Record& a, Record& b) {
+  normalise_unless_in_window(a, b);
+  const int gap = effective_exponent(a) - effective_exponent(b);
+  if (!has_digits(a.hi) || !has_digits(b.hi) || gap <= -sum_window || gap >= sum_window)
+    return false;
+  if (a.exponent != b.exponent) scaled_rebase(a, b.exponent);
+  return true;
+}
+
+// Whether a is zero or negligible against b, where they do not overlap.
+VORN_INLINE bool is_dropped(const Record& a, const Record& b) {
+  return !has_digits(a.hi) || effective_exponent(a) <= effective_exponent(b) - sum_window;
+}
+
+// a + b
+VORN_INLINE libm_k80_pair pair_add(const libm_k80_pair& a, const libm_k80_pair& b) {
+  const long double s = a.hi + b.hi;
+  const bool a_larger = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi);
+  const libm_k80_pair& larger = a_larger ? a : b;
+  const libm_k80_pair& smaller = a_larger ? b : a;
+  return fp::fast_two_sum(s, (((larger.hi - s) + smaller.hi) + smaller.lo) + larger.lo);
+}
+
+// a - b
+VORN_INLINE libm_k80_pair pair_sub(const libm_k80_pair& a, const libm_k80_pair& b) {
+  const long double s = a.hi - b.hi;
+  const long double t = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi)
+                            ? (((a.hi - s) - b.hi) - b.lo) + a.lo
+                            : ((a.hi - (b.hi + s)) + a.lo) - b.lo;
+  return fp::fast_two_sum(s, t);
+}
+
+// a * b. lo * lo lies below the pair.
+VORN_INLINE libm_k80_pair pair_mul(const libm_k80_pair& a, const libm_k80_pair& b) {
+  const auto [product, error] = fp::x87::exact_product(a.hi, b.hi);
+  return fp::fast_two_sum(product, (a.hi * b.lo + b.hi * a.lo) + error);
+}
+
+VORN_INLINE libm_k80_pair pair_sqr(const libm_k80_pair& a) {
+  const auto [square, error] = fp::x87::exact_product(a.hi, a.hi);
+  return fp::fast_two_sum(square, error + (a.lo * a.hi + a.lo * a.hi));
+}
+
+VORN_INLINE libm_k80_pair pair_of(const Record& r) { return {r.hi, r.lo}; }
+
+VORN_INLINE Record record(libm_k80_pair value, int exponent) {
+  return {value.hi, value.lo, exponent};
+}
+
+// a + b. a may be rebased, and either normalised, in place.
+VORN_INLINE Record scaled_add(Record& a, Record& b) {
+  if (!overlaps(a, b)) return is_dropped(a, b) ? b : a;
+  return record(pair_add(pair_of(a), pair_of(b)), b.exponent);
+}
+
+// a - b, likewise.
+VORN_INLINE Record scaled_sub(Record& a, Record& b) {
+  if (!overlaps(a, b)) return is_dropped(a, b) ? Record{-b.hi, -b.lo, b.exponent} : a;
+  return record(pair_sub(pair_of(a), pair_of(b)), b.exponent);
+}
+
+// a * b, not normalised: for heads in [1, 2), its head is in [1, 4).
+VORN_INLINE Record scaled_mul(Record& a, Record& b) {
+  normalise_unless_in_window(a, b);
+  return record(pair_mul(pair_of(a), pair_of(b)), a.exponent + b.exponent);
+}
+
+// a * a. A caller that has just normalised a may skip the window.
+template <bool check_window = true>
+VORN_INLINE Record scaled_sqr(Record& a) {
+  if (check_window && !in_window(a)) [[unlikely]]
+    normalise(a);
+  return record(pair_sqr(pair_of(a)), 2 * a.exponent);
+}
+
+// a / b * 2^extra, where extra halves or doubles the quotient exactly.
+VORN_INLINE Record scaled_div(Record& a, Record& b, int extra = 0) {
+  normalise_unless_in_window(a, b);
+  return record(pair_quotient(pair_of(a), pair_of(b)), a.exponent - b.exponent + extra);
+}
+
+// sqrt(v) for v > 0, from a working copy.
+VORN_INLINE Record scaled_sqrt(Record v) {
+  if (!head_within<-16000, 16000>(v)) [[unlikely]]
+    normalise(v);
+  if (v.exponent % 2 != 0) {
+    v.exponent += 1;
+    v.hi *= 0.5L;
+    v.lo *= 0.5L;
+  }
+  return record(pair_sqrt(pair_of(v)), v.exponent / 2);
+}
+
+}  // namespace vorn::complex

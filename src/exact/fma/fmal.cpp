@@ -1,0 +1,31 @@
+// fmal(x, y, z) = x * y + z, rounded once to 64 bits in the direction of the x87 control word, with
+// the flags of that rounding. The sum is made in integers, whatever the precision control; only an
+// overflow follows that, as the processor's own does.
+#include <vorn/exact.h>
+
+#include "exact/fma/operands.h"
+
+namespace vorn::exact {
+namespace {
+
+// The x87 chooses among several NaNs, and raises invalid for a signalling one.
+VORN_INLINE long double fmal_of_special(long double x, long double y, long double z) {
+  if (fp::is_nan(x)) return (x * y) * z;
+  if (fp::is_nan(y)) return (y * z) * x;
+  if (fp::is_nan(z)) return (z * x) * y;
+  if (fp::is_infinite(z) && fp::is_finite(x) && fp::is_finite(y)) return z;
+  const long double product = fp::opaque(x) * y;
+  // A product that underflowed to zero keeps its own sign.
+  if (!fp::is_zero(x) && !fp::is_zero(y) && product == 0) return product;
+  return product + z;
+}
+
+}  // namespace
+
+VORN_EXPORT long double fmal(long double x, long double y, long double z) {
+  if (!is_ordinary_factor(x) || !is_ordinary_factor(y) || !is_ordinary_term(z)) [[unlikely]]
+    return at_full_precision<fmal_of_special>(x, y, z);
+  return sum_of_product(x, y, z);
+}
+
+}  // namespace vorn::exact

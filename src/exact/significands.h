@@ -1,0 +1,53 @@
+// Finite numbers as an integer significand and a power of two, for the operations that work on
+// integers. Nothing here does floating-point arithmetic, so nothing raises a flag or depends on a
+// mode.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+
+#include "exact/operands.h"
+
+namespace vorn::exact {
+
+// |x| = significand * 2^exponent, with the leading bit of the significand at bit 63.
+struct Significand {
+  uint64_t significand;
+  int exponent;
+};
+
+// For a finite non-zero x. An 80-bit unnormal is read as the number that its bits stand for.
+template <class T>
+VORN_INLINE Significand unpack(const T& x) {
+  using Format = fp::Format<T>;
+  uint64_t significand;
+  if constexpr (fp::Extended<T>)
+    significand = fp::fields(x).significand;
+  else
+    significand = fp::fraction(x) | (fp::biased_exponent(x) != 0 ? Format::leading_bit : 0);
+  const int field = std::max(fp::biased_exponent(x), 1);
+  const int zeros = std::countl_zero(significand);
+  return {significand << zeros, field - Format::bias - Format::fraction_bits - zeros};
+}
+
+// The number significand * 2^exponent, with the sign given, where it is representable in T: a
+// non-zero significand, and no bit of it below the last place of T there.
+template <class T>
+VORN_INLINE T compose(bool negative, uint64_t significand, int exponent) {
+  using Format = fp::Format<T>;
+  const int leading = 63 - std::countl_zero(significand);
+  const int field = std::max(exponent + leading + Format::bias, 0);
+  const int last_place = std::max(field, 1) - Format::bias - Format::fraction_bits;
+  const int shift = exponent - last_place;
+  const uint64_t placed = shift >= 0 ? significand << shift : significand >> -shift;
+  if constexpr (fp::Extended<T>) {
+    return fp::from_fields(static_cast<uint16_t>(field | negative << 15), placed);
+  } else {
+    // The leading bit of a normal number carries into its field.
+    const fp::Bits<T> magnitude = (fp::Bits<T>(std::max(field - 1, 0)) << Format::exponent_shift) +
+                                  static_cast<fp::Bits<T>>(placed);
+    return fp::from_bits<T>(magnitude | fp::Bits<T>{negative} << Format::sign_shift);
+  }
+}
+
+}  // namespace vorn::exact

@@ -1,0 +1,99 @@
+// The steps that asinh, acosh and atanh share. Each forms a value S, known to more than working
+// precision as a head and a tail, and ends in ln S:
+//
+//   ln(2^k * m) = k * ln 2 - ln r + ln(1 + t), where t = r * m - 1 and r is close to 1/m.
+//
+// The double forms take r from the shared table of 256 rows, or from the processor's estimate
+// rounded to 7 bits; the float forms from the table, in double.
+#pragma once
+
+#include "explog/hyperbolic/range.h"
+#include "explog/log/double_schemes.h"
+#include "explog/log/float_schemes.h"
+#include "explog/log/pair_log.h"
+#include "frame/report.h"
+
+namespace vorn::explog::hyperbolic {
+
+// Double forms
+
+// 2^k * (m.hi + m.lo), where m.hi has at most 21 bits and the row is that of m's leading bits.
+struct Scaled {
+  fp::Pair<double> m;
+  int k;
+  unsigned row;
+};
+
+// hi + lo, for 1 < hi + lo < 2^1000. The head of the sum is cut to 21 bits, and so the tail
+// carries what the rounded sum lost.
+VORN_INLINE Scaled scaled(double hi, double lo) {
+  const double sum = lo + hi;
+  const double head = fp::clear_low_bits<32>(sum);
+  const double tail = lo + (hi - head);
+  const int k = fp::exponent(head);
+  const double inverse_scale = fp::pow2(-k);  // exact
+  return {{head * inverse_scale, tail * inverse_scale}, k, row_of_256(sum)};
+}
+
+// 2a, for a large a whose square would not count beside 1.
+VORN_INLINE Scaled twice(double a) {
+  return {fp::split_by_clearing<32>(significand(a)), fp::exponent(a) + 1, row_of_256(a)};
+}
+
+// The baseline forms sum the curvature of ln(1 + t) in two halves; the SSE2 forms by Horner's rule.
+enum class Curvature { split, horner };
+
+// ln S as a head, which is exact, and a tail.
+template <Curvature form>
+VORN_INLINE fp::Pair<double> log_of(const Scaled& s) {
+  const fp::Pair<double> t = pair_log_reduce(s.m, s.row);
+  const double u = t.hi + t.lo;
+  const double curvature =
+      form == Curvature::split ? pair_log_curvature(u) : u * u * fp::horner(u, pair_log_series);
+  return pair_log_sum(s.k, s.row, t, curvature);
+}
+
+template <Curvature form>
+VORN_INLINE double rounded_log(const Scaled& s) {
+  const auto [hi, lo] = log_of<form>(s);
+  return lo + hi;
+}
+
+// sqrt(q + w) as a head of 21 bits and a tail, after one step of Newton's method, where q + w is
+// near its exact value.
+VORN_INLINE fp::Pair<double> refined_root(double q, double w) {
+  const double root = fp::sqrt(q + w);
+  const auto [hi, lo] = fp::split_by_clearing<32>(root);
+  return {hi, 0.5 * (lo + (((q - hi * hi) - hi * lo) + w) / (hi + lo))};
+}
+
+// x less a sliver of its own sign: x under rounding to nearest, and the neighbour toward zero
+// where the direction asks for it, as for asinh and tanh. 2^100 keeps a normal x from underflowing.
+template <class T>
+VORN_INLINE T shaved(T x) {
+  return (x * fp::pow2<T>(100) - fp::copy_sign(fp::min_normal<T>, x)) * fp::pow2<T>(-100);
+}
+
+// sqrt(radicand + radicand_lo) - root, where root is the rounded square root of the radicand. The
+// processor's estimate of the inverse root only scales a correction below an ulp of the root.
+VORN_INLINE VORN_AVX double root_correction(double radicand, double radicand_lo, double root) {
+  const double error = radicand_lo + fp::fma(-root, root, radicand);  // the product is exact
+  const double inverse = fp::reciprocal_sqrt_estimate(static_cast<float>(radicand));
+  return (0.5 * error) * inverse;
+}
+
+// Float forms, in double
+
+// ln y for a y of at least 1/2, by the shared tables and a cubic, whose last step is fused; asinhf
+// fuses its first step too.
+template <MulAdd first_step>
+VORN_INLINE VORN_AVX double fused_ln(double y) {
+  constexpr double c2 = -0x1.00001e7362febp-1;
+  constexpr double c3 = 0x1.5555a6890dd1p-2;
+  const unsigned row = row_of_256(y);
+  const double t = fp::fma(significand(y), __libm_double_rcp_table_256[row], -1.0);
+  const double series = fp::fma(mul_add<first_step>(t, c3, c2), t * t, t);
+  return series + fp::fma(fp::exponent(y), nearest_ln2, __libm_logf_table_256[row]);
+}
+
+}  // namespace vorn::explog::hyperbolic

@@ -1,0 +1,107 @@
+// What the 80-bit forms of J0, J1, Y0 and Y1 share: the evaluation of their pieces and their
+// asymptotic form
+//
+//   J(x) = sqrt(2 / (pi x)) * (P cos(x - phi) - Q sin(x - phi)),
+//   Y(x) = sqrt(2 / (pi x)) * (P sin(x - phi) + Q cos(x - phi)),
+//
+// with phi = pi/4 for order 0 and 3 pi/4 for order 1. They need the x87 at 64-bit precision.
+#pragma once
+
+#include "explog/root/kernels.h"
+#include "fp/fp.h"
+#include "special/bessel/bessel_tables.h"
+#include "special/bessel/binary128.h"
+#include "special/bessel/special_values.h"
+#include "trig/kernels/kernels.h"
+
+namespace vorn::bessel {
+
+inline constexpr long double two_over_pi = 0x1.45f306dc9c882a54p-1L;
+
+// Where the asymptotic sum keeps less than this part of its leading term, it has lost more than
+// five bits, and the binary128 function takes over.
+inline constexpr long double cancelled = 0.03L;
+
+enum class Kind : uint8_t { first, second };
+
+// f(centre + t), from a table whose even and odd powers run as two chains in t^2.
+template <std::size_t size>
+VORN_INLINE long double even_odd(long double t, const long double (&c)[size]) {
+  const long double t2 = t * t;
+  return fp::horner_strided<0, 2>(t2, c) + t * fp::horner_strided<1, 2>(t2, c);
+}
+
+template <std::size_t numerator, std::size_t denominator>
+VORN_INLINE long double quotient(long double t, const Rational<numerator, denominator>& r) {
+  const long double divisor = 1 + t * fp::horner(t, r.q);
+  return r.value + t * (even_odd(t, r.p) * (1 / divisor));
+}
+
+// The value of a binary128 function rounded to 80 bits and then to double: its error beside a
+// zero is absolute, and a double carries all that it is sure of.
+VORN_RARE inline long double from_binary128(vorn_quad (*function)(vorn_quad), long double x) {
+  return static_cast<double>(narrowed(function(widened(x))));
+}
+
+struct Auxiliaries {
+  long double p, q;
+};
+
+// P and Q for x >= 36, from w = 1/x.
+VORN_INLINE Auxiliaries auxiliaries(const Auxiliary& fit, long double w) {
+  const long double u = 36 * w;
+  const long double u2 = u * u;
+  return {fp::horner(u2, fit.p), u * fp::horner(u2, fit.q)};
+}
+
+struct Phase {
+  long double sine, cosine;
+};
+
+// sin and cos of x + octant * pi/4
+VORN_INLINE Phase phase(long double x, int octant) {
+  Phase result;
+  __libm_sincos_pi4l(&result.sine, &result.cosine, octant, x);
+  return result;
+}
+
+// sqrt(2 / (pi x)), from w = 1/x.
+VORN_INLINE long double amplitude(long double w) { return __libm_square_root_x87(two_over_pi * w); }
+
+// J or Y of order 0 or 1, for x above 36.
+template <Kind kind, int order>
+VORN_INLINE long double asymptotic(long double x, vorn_quad (*binary128)(vorn_quad)) {
+  const long double w = 1 / x;
+  const auto [p, q] = auxiliaries(order == 0 ? order_0 : order_1, w);
+  const auto [s, c] = phase(x, order == 0 ? -1 : -3);
+  const long double leading = kind == Kind::first ? c * p : p * s;
+  const long double sum = kind == Kind::first ? leading - s * q : q * c + leading;
+  if (!(fp::abs(sum) > cancelled * fp::abs(leading))) [[unlikely]]
+    return from_binary128(binary128, x);
+  return amplitude(w) * sum;
+}
+
+// The first k from `from` on with x < breaks[k], or the last index if there is none.
+template <std::size_t size>
+VORN_INLINE std::size_t piece_of(long double x, const long double (&breaks)[size],
+                                 std::size_t from) {
+  std::size_t k = from;
+  while (k < size - 1 && !(x < breaks[k])) ++k;
+  return k;
+}
+
+using Logarithm = double (*)(double);
+
+// ln x for a positive x of the 80-bit range, by a logarithm of doubles. Below the doubles' normal
+// range, a power of two is split off first.
+template <Logarithm log>
+VORN_INLINE long double logarithm(long double x) {
+  if (x >= 0x1p-1022L) [[likely]]
+    return log(static_cast<double>(x));
+  constexpr long double ln2 = 0x1.62e42fefa39ef358p-1L;
+  int binades = 0;
+  for (; x < 0x1p-1022L; binades += 1000) x *= 0x1p1000L;
+  return log(static_cast<double>(x)) - binades * ln2;
+}
+
+}  // namespace vorn::bessel

@@ -1,0 +1,28 @@
+// The results of the double and the float forms that need no approximation.
+#pragma once
+
+#include "fp/fp.h"
+
+namespace vorn::bessel {
+
+// J1(x) = x/2 - x^3/16 + ..., for x != 0 with |x| below the last place of 1: x/2, and a tiny
+// amount toward zero so that each direction rounds as it should. A subnormal result keeps the sign
+// of x, also where it rounds to zero.
+template <class T>
+VORN_RARE T half_toward_zero(T x) {
+  // Its square underflows.
+  constexpr T tiny = fp::pow2<T>(fp::Format<T>::min_exponent * 4 / 5);
+  const T result = T{0.5} * x - fp::copy_sign(tiny, x) * tiny;
+  return result != 0 && fp::sign_bit(result) == fp::sign_bit(x) ? result : fp::copy_sign(T{0}, x);
+}
+
+// Y0 and Y1 of what is not a positive finite number: the IEEE results. The reproducible forms of
+// the double functions return a NaN as they find it.
+template <class T, bool quiets = true>
+VORN_INLINE T second_kind_special(T x) {
+  if (fp::is_nan(x)) return quiets ? fp::times_one(x) : x;
+  if (fp::is_zero(x)) return fp::pole<T>(true);
+  return x > 0 ? T{0} : fp::invalid<T>();
+}
+
+}  // namespace vorn::bessel

@@ -1,0 +1,27 @@
+// c x for an x so small that the tail of the product would underflow: the product is formed at a
+// scale of 2^scale, and scaled back once.
+#pragma once
+
+#include "fp/fp.h"
+
+namespace vorn::trig {
+
+// c = c.hi + c.lo > 0 with a head of at most 25 bits, for |c x| * 2^scale below 2^1000. A zero
+// stays, and a result that rounds to zero has the sign of x.
+template <int scale>
+VORN_INLINE double tiny_product(double x, fp::Pair<double> c) {
+  constexpr double up = fp::pow2(scale);
+  constexpr double down = fp::pow2(-scale);
+  if (fp::is_zero(x)) return x;
+  const double scaled = x * up;
+  const auto [hi, lo] = fp::split_by_clearing<28>(scaled);
+  const double product = hi * c.hi;  // exact
+  const double rest = c.lo * scaled + c.hi * lo;
+  const double sum = product + rest;
+  if (!fp::magnitude_below<fp::min_normal<double> * up>(sum)) return sum * down;
+  // A subnormal result. The head lies on its grid, so only the tail is rounded, and once.
+  const double head = fp::round_to_place<scale - 1074>(product);
+  return fp::copy_sign(head * down + ((product - head) + rest) * down, x);
+}
+
+}  // namespace vorn::trig

@@ -1,0 +1,239 @@
+// The parts, polar forms, quotients, unit vectors and logarithms.
+#include "complex/references.h"
+
+namespace vorn::test::complex {
+
+std::vector<Range> everyday() { return {uniform(-3, 3), uniform(-3, 3)}; }
+
+std::vector<Region> plane(const Real& largest) {
+  const Range all = signed_binades(0, largest);
+  return {
+      Region({uniform(-3, 3), uniform(-3, 3)}),
+      Region({uniform(-1.5, 1.5), uniform(-1.5, 1.5)}),
+      Region({all, all}),
+      Region({all, signed_binades(0, 1e-3)}),
+      Region({signed_binades(0, 1e-3), all}),
+      // Near the unit circle, where the real parts of the logarithms cancel.
+      Region([](Random& random) {
+        const Real angle = pi() * (2 * random.fraction() - 1);
+        const Real radius = 1 + scaled(2 * random.fraction() - 1, -random.between(1, 60));
+        return Reals{radius * compute(mpfr_cos, angle), radius * compute(mpfr_sin, angle)};
+      }),
+  };
+}
+
+namespace {
+
+Reals log_in_base(const Reals& z, const Real& log_of_base) {
+  ComplexNumber result;
+  mpc_log(result.get(), ComplexNumber(z[0], z[1]).get(), MPC_RNDNN);
+  return {result.real() / log_of_base, result.imaginary() / log_of_base};
+}
+
+}  // namespace
+
+Reals log2_of(const Reals& z) { return log_in_base(z, compute(mpfr_const_log2)); }
+Reals log10_of(const Reals& z) { return log_in_base(z, compute(mpfr_log, Real(10))); }
+
+namespace {
+
+Reals real_part(const Reals& z) { return {z[0]}; }
+Reals imaginary_part(const Reals& z) { return {z[1]}; }
+Reals conjugate(const Reals& z) { return {z[0], -z[1]}; }
+
+Reals projection(const Reals& z) {
+  if (!z[0].is_infinite() && !z[1].is_infinite()) return z;
+  return {Real(fp::infinity<double>), z[1].sign_bit() ? -Real(0) : Real(0)};
+}
+
+Reals modulus(const Reals& z) { return {compute(mpfr_hypot, z[0], z[1])}; }
+Reals angle(const Reals& z) { return {compute(mpfr_atan2, z[1], z[0])}; }
+Reals unit_vector(const Reals& t) { return {compute(mpfr_cos, t[0]), compute(mpfr_sin, t[0])}; }
+Reals unit_vector_in_degrees(const Reals& t) {
+  return {compute(mpfr_cosu, t[0], 360ul), compute(mpfr_sinu, t[0], 360ul)};
+}
+
+template <class Z>
+std::vector<Function> parts_rows(const std::string& suffix) {
+  using Part = decltype(__real__ Z{});
+  const auto parts = std::vector<Region>{Region({all_finite(), all_finite()})};
+  return {
+      {.name = "creal" + suffix,
+       .signature = signature<Part(Z)>(),
+       .reference = real_part,
+       .regions = parts,
+       .timed = everyday()},
+      {.name = "cimag" + suffix,
+       .signature = signature<Part(Z)>(),
+       .reference = imaginary_part,
+       .regions = parts,
+       .timed = everyday()},
+      {.name = "conj" + suffix,
+       .signature = signature<Z(Z)>(),
+       .reference = conjugate,
+       .regions = parts,
+       .timed = everyday()},
+      {.name = "cproj" + suffix,
+       .signature = signature<Z(Z)>(),
+       .reference = projection,
+       .regions = parts,
+       .timed = everyday()},
+  };
+}
+
+const Rows rows = {
+    {.name = "cabs",
+     .signature = signature<double(vorn_complex_double)>(),
+     .reference = modulus,
+     .regions = plane(1e308),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "cabsf",
+     .signature = signature<float(vorn_complex_float)>(),
+     .reference = modulus,
+     .regions = plane(3e38),
+     .bound = 0.501,
+     .directed_bound = 1.001,
+     .timed = everyday()},
+    {.name = "cabsl",
+     .signature = signature<long double(vorn_complex_long_double)>(),
+     .reference = modulus,
+     .regions = plane(1e4930L),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "carg",
+     .signature = signature<double(vorn_complex_double)>(),
+     .reference = angle,
+     .regions = plane(1e308),
+     .bound = 0.51,
+     .directed_bound = 2.01,
+     .timed = everyday()},
+    {.name = "cargf",
+     .signature = signature<float(vorn_complex_float)>(),
+     .reference = angle,
+     .regions = plane(3e38),
+     .bound = 0.501,
+     .directed_bound = 1.001,
+     .timed = everyday()},
+    {.name = "cargl",
+     .signature = signature<long double(vorn_complex_long_double)>(),
+     .variants = "ex",
+     .reference = angle,
+     .regions = plane(1e4930L),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "cdiv",
+     .signature = signature<vorn_complex_double(vorn_complex_double, vorn_complex_double)>(),
+     .reference = mpc_div,
+     .regions = {Region({uniform(-3, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}),
+                 Region({signed_binades(0, 1e308), signed_binades(0, 1e308),
+                         signed_binades(0, 1e308), signed_binades(0, 1e308)})},
+     .bound = 3,
+     .directed_bound = 4.5,
+     .scale = against_modulus,
+     .timed = {uniform(-3, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
+    {.name = "cdivf",
+     .signature = signature<vorn_complex_float(vorn_complex_float, vorn_complex_float)>(),
+     .reference = mpc_div,
+     .regions = {Region({uniform(-3, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}),
+                 Region({signed_binades(1e-18, 1e18), signed_binades(1e-18, 1e18),
+                         signed_binades(1e-18, 1e18), signed_binades(1e-18, 1e18)})},
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .scale = against_modulus,
+     .timed = {uniform(-3, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
+    {.name = "cis",
+     .signature = signature<vorn_complex_double(double)>(),
+     .reference = unit_vector,
+     .regions = {uniform(-10, 10), signed_binades(0, 1e308)},
+     .bound = 0.52,
+     .directed_bound = 1.1},
+    {.name = "cisf",
+     .signature = signature<vorn_complex_float(float)>(),
+     .reference = unit_vector,
+     .regions = {uniform(-10, 10), signed_binades(0, 3e38)},
+     .bound = 0.501,
+     .directed_bound = 2.01},
+    {.name = "cisl",
+     .signature = signature<vorn_complex_long_double(long double)>(),
+     .reference = unit_vector,
+     .regions = {uniform(-10, 10), signed_binades(0, 1e4930L)},
+     .bound = 0.52,
+     .directed_bound = 1.1},
+    {.name = "cisd",
+     .signature = signature<vorn_complex_double(double)>(),
+     .reference = unit_vector_in_degrees,
+     .regions = {uniform(-720, 720), signed_binades(0, 1e308), integers(-1000, 1000)},
+     .bound = 0.52,
+     .directed_bound = 1.1},
+    {.name = "cisdf",
+     .signature = signature<vorn_complex_float(float)>(),
+     .reference = unit_vector_in_degrees,
+     .regions = {uniform(-720, 720), signed_binades(0, 3e38), integers(-1000, 1000)},
+     .bound = 0.51,
+     .directed_bound = 1.01},
+    {.name = "cisdl",
+     .signature = signature<vorn_complex_long_double(long double)>(),
+     .reference = unit_vector_in_degrees,
+     .regions = {uniform(-720, 720), signed_binades(0, 1e4930L), integers(-1000, 1000)},
+     .bound = 0.52,
+     .directed_bound = 1.1},
+    {.name = "clog",
+     .signature = signature<vorn_complex_double(vorn_complex_double)>(),
+     .variants = "ex",
+     .reference = mpc_log,
+     .regions = plane(1e308),
+     .bound = 0.52,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "clogf",
+     .signature = signature<vorn_complex_float(vorn_complex_float)>(),
+     .variants = "ex",
+     .reference = mpc_log,
+     .regions = plane(3e38),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "clog2",
+     .signature = signature<vorn_complex_double(vorn_complex_double)>(),
+     .reference = log2_of,
+     .regions = plane(1e308),
+     .bound = 0.52,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "clog10",
+     .signature = signature<vorn_complex_double(vorn_complex_double)>(),
+     .reference = log10_of,
+     .regions = plane(1e308),
+     .bound = 0.52,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "clog2f",
+     .signature = signature<vorn_complex_float(vorn_complex_float)>(),
+     .reference = log2_of,
+     .regions = plane(3e38),
+     .bound = 0.501,
+     .directed_bound = 1.001,
+     .timed = everyday()},
+    {.name = "clog10f",
+     .signature = signature<vorn_complex_float(vorn_complex_float)>(),
+     .reference = log10_of,
+     .regions = plane(3e38),
+     .bound = 0.501,
+     .directed_bound = 1.001,
+     .timed = everyday()},
+};
+
+struct PartsRows {
+  PartsRows() {
+    for (auto rows : {parts_rows<vorn_complex_float>("f"), parts_rows<vorn_complex_double>(""),
+                      parts_rows<vorn_complex_long_double>("l")})
+      for (Function& row : rows) Rows{row};
+  }
+} parts_rows_added;
+
+}  // namespace
+}  // namespace vorn::test::complex

@@ -1,0 +1,107 @@
+// The complex exponentials in every base.
+#include <algorithm>
+
+#include "complex/references.h"
+
+namespace vorn::test::complex {
+
+// b^z = b^x (cos(y ln b) + i sin(y ln b)). The angle keeps all its bits, for y of any size.
+template <long base>
+Reals power_of(const Reals& z) {
+  if (!z[0].is_finite() || !z[1].is_finite()) {
+    const Real log_of_base = base == 2 ? compute(mpfr_const_log2) : compute(mpfr_log, Real(base));
+    ComplexNumber result;
+    mpc_exp(result.get(), ComplexNumber(z[0] * log_of_base, z[1] * log_of_base).get(), MPC_RNDNN);
+    return result.parts();
+  }
+  const mpfr_prec_t precision =
+      Real::precision + (z[1].is_zero() ? 0 : std::max(0l, z[1].exponent()));
+  mpfr_t angle, cosine, sine;
+  mpfr_inits2(precision, angle, cosine, sine, static_cast<mpfr_ptr>(nullptr));
+  if (base == 2) {
+    mpfr_const_log2(angle, MPFR_RNDN);
+  } else {
+    mpfr_set_si(angle, base, MPFR_RNDN);
+    mpfr_log(angle, angle, MPFR_RNDN);
+  }
+  mpfr_mul(angle, angle, z[1].get(), MPFR_RNDN);
+  mpfr_sin_cos(sine, cosine, angle, MPFR_RNDN);
+  const Real modulus = compute(base == 2 ? mpfr_exp2 : mpfr_exp10, z[0]);
+  Real c, s;
+  mpfr_set(c.get(), cosine, MPFR_RNDN);
+  mpfr_set(s.get(), sine, MPFR_RNDN);
+  mpfr_clears(angle, cosine, sine, static_cast<mpfr_ptr>(nullptr));
+  if (z[1].is_zero()) s = z[1];
+  return {modulus * c, modulus * s};
+}
+
+template Reals power_of<2>(const Reals& z);
+template Reals power_of<10>(const Reals& z);
+
+namespace {
+
+// Everyday arguments, real parts beside where the parts overflow and underflow, and imaginary parts
+// of every size.
+std::vector<Region> exp_plane(double overflow, double underflow, double largest) {
+  const Range angle = signed_binades(0, largest);
+  return {Region({uniform(-3, 3), uniform(-3, 3)}),
+          Region({uniform(-10, 10), uniform(-100, 100)}),
+          Region({uniform(underflow, overflow), angle}),
+          Region({signed_binades(0, 1), angle}),
+          Region({beside(overflow), uniform(-3, 3)}),
+          Region({beside(underflow), uniform(-3, 3)}),
+          Region({uniform(underflow - 40, underflow), uniform(-3, 3)})};
+}
+
+const Rows rows = {
+    {.name = "cexp",
+     .signature = signature<vorn_complex_double(vorn_complex_double)>(),
+     .variants = "ex e9",
+     .reference = mpc_exp,
+     .regions = exp_plane(709.8, -745.1, 1e308),
+     .bound = 0.53,
+     .directed_bound = 1.1,
+     .timed = everyday()},
+    {.name = "cexpf",
+     .signature = signature<vorn_complex_float(vorn_complex_float)>(),
+     .reference = mpc_exp,
+     .regions = exp_plane(88.8, -103.9, 3e38),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "cexp2",
+     .signature = signature<vorn_complex_double(vorn_complex_double)>(),
+     .variants = "ex",
+     .reference = power_of<2>,
+     .regions = exp_plane(1024, -1074, 1e308),
+     .bound = 0.52,
+     .directed_bound = 1.1,
+     .timed = everyday()},
+    {.name = "cexp2f",
+     .signature = signature<vorn_complex_float(vorn_complex_float)>(),
+     .variants = "ex",
+     .reference = power_of<2>,
+     .regions = exp_plane(128, -149, 3e38),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+    {.name = "cexp10",
+     .signature = signature<vorn_complex_double(vorn_complex_double)>(),
+     .variants = "ex",
+     .reference = power_of<10>,
+     .regions = exp_plane(308.3, -323.3, 1e308),
+     .bound = 0.52,
+     .directed_bound = 1.1,
+     .timed = everyday()},
+    {.name = "cexp10f",
+     .signature = signature<vorn_complex_float(vorn_complex_float)>(),
+     .variants = "ex",
+     .reference = power_of<10>,
+     .regions = exp_plane(38.6, -44.8, 3e38),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .timed = everyday()},
+};
+
+}  // namespace
+}  // namespace vorn::test::complex

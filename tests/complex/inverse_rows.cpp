@@ -1,0 +1,37 @@
+// The inverse circular and hyperbolic functions.
+#include "complex/references.h"
+
+namespace vorn::test::complex {
+namespace {
+
+// Everywhere, and beside the branch points 1 and -1 and both sides of the cuts beyond them.
+std::vector<Region> inverse_plane(double largest) {
+  std::vector<Region> regions = plane(largest);
+  regions.emplace_back(Region({beside(1), signed_binades(0, 1e-3)}));
+  regions.emplace_back(Region({beside(-1), signed_binades(0, 1e-3)}));
+  regions.emplace_back(Region({signed_binades(1, 1e3), signed_binades(0, 1e-20)}));
+  regions.emplace_back(Region({signed_binades(0, 1e-20), signed_binades(1, 1e3)}));
+  return regions;
+}
+
+using Double = vorn_complex_double;
+using Float = vorn_complex_float;
+
+const Rows rows = {
+    unary_row<Double>("cacos", "ex", mpc_acos, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("cacosf", "", mpc_acos, inverse_plane(3e38), 0.501, 1.01),
+    unary_row<Double>("cacosh", "ex", mpc_acosh, inverse_plane(1e308), 0.52, 1.1),
+    // Rounded twice in a direction, a part just below a power of two can reach the binade above.
+    unary_row<Float>("cacoshf", "", mpc_acosh, inverse_plane(3e38), 0.501, 2.01),
+    unary_row<Double>("casinh", "ex", mpc_asinh, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("casinhf", "ex", mpc_asinh, inverse_plane(3e38), 0.501, 1.01),
+    unary_row<Double>("catanh", "ex", mpc_atanh, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("catanhf", "ex", mpc_atanh, inverse_plane(3e38), 0.501, 1.01),
+    unary_row<Double>("casin", "", mpc_asin, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("casinf", "", mpc_asin, inverse_plane(3e38), 0.501, 1.01),
+    unary_row<Double>("catan", "", mpc_atan, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Float>("catanf", "", mpc_atan, inverse_plane(3e38), 0.501, 1.01),
+};
+
+}  // namespace
+}  // namespace vorn::test::complex

@@ -1,0 +1,238 @@
+// The long double complex functions.
+#include "complex/references.h"
+
+namespace vorn::test::complex {
+namespace {
+
+using LongDouble = vorn_complex_long_double;
+const Signature unary = signature<LongDouble(LongDouble)>();
+
+const Range parts = uniform(-3, 3);
+const Range moderate = uniform(-10, 10);
+const Range tiny = signed_binades(0, 0x1p-190);
+const Range small = signed_binades(0x1p-80, 1);
+const Range anywhere = signed_binades(0, fp::max_finite<long double>);
+
+const std::vector<Region> exponential_regions = {
+    {parts, parts},
+    {moderate, moderate},
+    {uniform(-11400, 11400), parts},
+    {small, small},
+    {moderate, tiny},
+    {tiny, moderate},
+    {parts, signed_binades(1, 0x1p40)},
+    {uniform(-11420, -11340), parts},
+};
+
+const std::vector<Region> logarithm_regions = {
+    {parts, parts},
+    {anywhere, anywhere},
+    {anywhere, tiny},
+    {signed_binades(0x1p-60, 0x1p60), signed_binades(0x1p-60, 0x1p60)},
+    // Beside the unit circle, and beside the limits of its series.
+    {beside(1), small},
+    {beside(0.6), beside(0.8)},
+    {beside(0x1.6a09e60d714323bcp-1L), tiny},
+    {beside(0x1.0000003ffffff8p0L), tiny},
+    {beside(1), tiny},
+};
+
+// For functions of the real part's hyperbolic functions and the imaginary part's circular ones.
+const std::vector<Region> hyperbolic_regions = {
+    {parts, parts},
+    {moderate, moderate},
+    {uniform(-11400, 11400), parts},
+    {small, small},
+    {moderate, tiny},
+    {tiny, moderate},
+    {parts, signed_binades(1, 0x1p40)},
+    {beside(11355), parts},
+};
+
+// The same for the circular functions, where the parts change roles.
+const std::vector<Region> circular_regions = {
+    {parts, parts},   {moderate, moderate}, {parts, uniform(-11400, 11400)},    {small, small},
+    {tiny, moderate}, {moderate, tiny},     {signed_binades(1, 0x1p40), parts},
+};
+
+const std::vector<Region> tangent_regions = {
+    {parts, parts},
+    {moderate, moderate},
+    {signed_binades(0x1p-80, 0x1p14), parts},
+    {small, small},
+    {moderate, tiny},
+    {tiny, moderate},
+    {parts, signed_binades(1, 0x1p40)},
+    {uniform(-30, 30), beside(1.5707963267948966)},
+};
+
+// Everywhere, beside the branch points 1 and -1 and the cuts beyond them, and at both ends of the
+// range. MPC takes seconds where the parts lie thousands of binades apart, so they stay closer.
+const Range wide = signed_binades(0x1p-500L, 0x1p500L);
+const Range thin = signed_binades(0x1p-500L, 0x1p-20);
+const std::vector<Region> inverse_regions = {
+    {parts, parts},
+    {wide, wide},
+    {signed_binades(0x1p-70, 0x1p70), signed_binades(0x1p-70, 0x1p70)},
+    {signed_binades(0x1p16000L, fp::max_finite<long double>),
+     signed_binades(0x1p16000L, fp::max_finite<long double>)},
+    {signed_binades(0, 0x1p-16000L), signed_binades(0, 0x1p-16000L)},
+    {beside(1), thin},
+    {beside(-1), thin},
+    {signed_binades(0x1p-60, 1), thin},
+    {signed_binades(1, 0x1p70), thin},
+    {beside(0.6), beside(0.8)},
+};
+
+// The same with the parts exchanged, for the functions that turn the plane a quarter.
+const std::vector<Region> turned_regions = [] {
+  std::vector<Region> regions = inverse_regions;
+  for (Region& region : regions) std::swap(region.ranges[0], region.ranges[1]);
+  return regions;
+}();
+
+// MPC's atanh takes seconds at arguments below 2^-10000. There, as wherever |z| < 2^-300,
+// atanh z = z + z^3/3 and atan z = z - z^3/3 to far beyond the references' precision.
+template <int (*function)(mpc_ptr, mpc_srcptr, mpc_rnd_t), int sign>
+Reals odd_series_below_tiny(const Reals& z) {
+  const Real& x = z[0];
+  const Real& y = z[1];
+  const Real limit = scaled(1, -300);
+  const auto small = [&](const Real& t) { return t.is_finite() && t < limit && -t < limit; };
+  if (!small(x) || !small(y)) {
+    Complex result;
+    function(result.get(), Complex(x, y).get(), MPC_RNDNN);
+    return result.parts();
+  }
+  const Real third = Real(sign) / Real(3);
+  return {x + third * (x * x * x - Real(3) * x * y * y),
+          y + third * (Real(3) * x * x * y - y * y * y)};
+}
+
+Function inverse_row(const std::string& name, const std::string& variants, Reference reference,
+                     const std::vector<Region>& regions) {
+  return {.name = name,
+          .signature = unary,
+          .variants = variants,
+          .reference = reference,
+          .regions = regions,
+          .bound = 0.6,
+          .directed_bound = 1.3,
+          .timed = everyday(),
+          .samples = 400};  // MPC's inverse functions are slow
+}
+
+const Rows rows = {
+    {.name = "cexpl",
+     .signature = unary,
+     .variants = "ex",
+     .reference = mpc_exp,
+     .regions = exponential_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2,
+     .timed = everyday()},
+    {.name = "cexp2l",
+     .signature = unary,
+     .variants = "ex",
+     .reference = power_of<2>,
+     .regions = exponential_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2,
+     .timed = everyday()},
+    {.name = "cexp10l",
+     .signature = unary,
+     .variants = "ex",
+     .reference = power_of<10>,
+     .regions = exponential_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2,
+     .timed = everyday()},
+    {.name = "clogl",
+     .signature = unary,
+     .variants = "ex",
+     .reference = mpc_log,
+     .regions = logarithm_regions,
+     .bound = 0.6,
+     .directed_bound = 1.2,
+     .timed = everyday()},
+    {.name = "clog2l",
+     .signature = unary,
+     .reference = log2_of,
+     .regions = logarithm_regions,
+     .bound = 0.6,
+     .directed_bound = 1.2,
+     .timed = everyday()},
+    {.name = "clog10l",
+     .signature = unary,
+     .reference = log10_of,
+     .regions = logarithm_regions,
+     .bound = 0.6,
+     .directed_bound = 1.2,
+     .timed = everyday()},
+    {.name = "csqrtl",
+     .signature = unary,
+     .reference = mpc_sqrt,
+     .regions = {{parts, parts},
+                 {anywhere, anywhere},
+                 {anywhere, tiny},
+                 {tiny, anywhere},
+                 {signed_binades(0, 0x1p-16300L), signed_binades(0, 0x1p-16300L)},
+                 {signed_binades(0x1p16300L, fp::max_finite<long double>), parts}},
+     .bound = 0.6,
+     .directed_bound = 1.2,
+     .timed = everyday()},
+    {.name = "ccoshl",
+     .signature = unary,
+     .variants = "ex",
+     .reference = mpc_cosh,
+     .regions = hyperbolic_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2,
+     .timed = everyday()},
+    {.name = "csinhl",
+     .signature = unary,
+     .variants = "ex",
+     .reference = mpc_sinh,
+     .regions = hyperbolic_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2,
+     .timed = everyday()},
+    {.name = "ctanhl",
+     .signature = unary,
+     .variants = "ex",
+     .reference = mpc_tanh,
+     .regions = tangent_regions,
+     .bound = 0.6,
+     .directed_bound = 5.5,
+     .timed = everyday()},
+    {.name = "ccosl",
+     .signature = unary,
+     .reference = mpc_cos,
+     .regions = circular_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2,
+     .timed = everyday()},
+    {.name = "csinl",
+     .signature = unary,
+     .reference = mpc_sin,
+     .regions = circular_regions,
+     .bound = 0.6,
+     .directed_bound = 4.2,
+     .timed = everyday()},
+    {.name = "ctanl",
+     .signature = unary,
+     .reference = mpc_tan,
+     .regions = circular_regions,
+     .bound = 0.6,
+     .directed_bound = 5.5,
+     .timed = everyday()},
+    inverse_row("cacosl", "ex", mpc_acos, inverse_regions),
+    inverse_row("cacoshl", "", mpc_acosh, inverse_regions),
+    inverse_row("casinhl", "ex", mpc_asinh, turned_regions),
+    inverse_row("catanhl", "ex", odd_series_below_tiny<mpc_atanh, 1>, inverse_regions),
+    inverse_row("casinl", "", mpc_asin, inverse_regions),
+    inverse_row("catanl", "", odd_series_below_tiny<mpc_atan, -1>, turned_regions),
+};
+
+}  // namespace
+}  // namespace vorn::test::complex

@@ -1,0 +1,61 @@
+// The complex powers. Their errors are measured against the modulus, and grow with the exponent.
+#include "complex/references.h"
+
+namespace vorn::test::complex {
+namespace {
+
+// e^(w log z) turns the last bits of w log z into relative errors of the result: measured in the
+// modulus times |w log z|, they do not grow with the exponent.
+Real against_exponent(const Reals& inputs, const Reals& exact) {
+  ComplexNumber log;
+  mpc_log(log.get(), ComplexNumber(inputs[0], inputs[1]).get(), MPC_RNDNN);
+  const Real re = inputs[2] * log.real() - inputs[3] * log.imaginary();
+  const Real im = inputs[2] * log.imaginary() + inputs[3] * log.real();
+  const Real size = compute(mpfr_hypot, re, im);
+  const Real modulus = against_modulus(inputs, exact);
+  return size > 1 ? modulus * size : modulus;
+}
+
+std::vector<Region> power_plane() {
+  const Range part = uniform(-3, 3);
+  const Range zero = integers(0, 0);
+  return {Region({part, part, part, part}),
+          Region({signed_binades(1e-30, 1e30), signed_binades(1e-30, 1e30), uniform(-10, 10),
+                  uniform(-10, 10)}),
+          // Real bases, real exponents, or both.
+          Region({part, zero, part, part}), Region({part, part, part, zero}),
+          Region({uniform(-10, 10), zero, uniform(-20, 20), zero}),
+          Region({part, part, zero, part})};
+}
+
+const Rows rows = {
+    {.name = "cpow",
+     .signature = signature<vorn_complex_double(vorn_complex_double, vorn_complex_double)>(),
+     .reference = mpc_pow,
+     .regions = power_plane(),
+     // The angle's error grows with the exponent times ln|z|: 0.75 ulp for |z| up to 1e30.
+     .bound = 0.8,
+     .directed_bound = 1.85,
+     .scale = against_modulus,
+     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
+    {.name = "cpowf",
+     .signature = signature<vorn_complex_float(vorn_complex_float, vorn_complex_float)>(),
+     .reference = mpc_pow,
+     .regions = power_plane(),
+     .bound = 0.51,
+     .directed_bound = 1.01,
+     .scale = against_modulus,
+     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
+    {.name = "cpowl",
+     .signature =
+         signature<vorn_complex_long_double(vorn_complex_long_double, vorn_complex_long_double)>(),
+     .reference = mpc_pow,
+     .regions = power_plane(),
+     .bound = 2.4,
+     .directed_bound = 5.3,
+     .scale = against_exponent,
+     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
+};
+
+}  // namespace
+}  // namespace vorn::test::complex

@@ -1,0 +1,38 @@
+// What the rows of the complex functions share: their references and where their arguments lie.
+#pragma once
+
+#include "support/complex.h"
+#include "support/registry.h"
+
+namespace vorn::test::complex {
+
+// log_b z, from MPC's natural logarithm.
+Reals log2_of(const Reals& z);
+Reals log10_of(const Reals& z);
+
+// b^z for b = 2 and 10, with all the bits of y ln b.
+template <long base>
+Reals power_of(const Reals& z);
+
+// The parts of a complex argument, each in [-3, 3]: what the benchmark times.
+std::vector<Range> everyday();
+
+// Arguments everywhere in the plane, near both axes, near the unit circle, and of every size.
+std::vector<Region> plane(const Real& largest);
+
+// The row of a function of one complex argument, timed on everyday arguments.
+template <class Z>
+Function unary_row(const std::string& name, const std::string& variants,
+                   int (*reference)(mpc_ptr, mpc_srcptr, mpc_rnd_t), std::vector<Region> regions,
+                   double bound, double directed_bound) {
+  return {.name = name,
+          .signature = signature<Z(Z)>(),
+          .variants = variants,
+          .reference = reference,
+          .regions = std::move(regions),
+          .bound = bound,
+          .directed_bound = directed_bound,
+          .timed = everyday()};
+}
+
+}  // namespace vorn::test::complex

@@ -1,0 +1,133 @@
+// The extended pairs with exponents of their own, and the arc kernels built on them.
+#include <gtest/gtest.h>
+
+#include "complex/arc/kernels.h"
+#include "complex/scaled.h"
+#include "support/real.h"
+
+namespace vorn::test {
+namespace {
+
+using complex::Record;
+
+Real value_of(const Record& r) { return scaled(Real(r.hi) + r.lo, r.exponent); }
+
+// The relative difference from an exact value, in units of 2^-120.
+double error_of(const Record& r, const Real& exact) {
+  return static_cast<double>(scaled((value_of(r) - exact) / exact, 120));
+}
+
+TEST(ScaledPairs, SumsDropAnOperandBeyond134Binades) {
+  Record near = {1.5L, 0x1p-70L, -133};
+  Record far = {1.5L, 0x1p-70L, -134};
+  Record one = {1, 0, 0};
+
+  const Record sum = complex::scaled_add(near, one);
+  EXPECT_EQ(sum.exponent, 0);
+  EXPECT_NE(sum.lo, 0);  // the smaller operand counts
+  EXPECT_LT(std::abs(error_of(sum, value_of({1.5L, 0x1p-70L, -133}) + 1)), 1);
+
+  Record other = one;
+  const Record kept = complex::scaled_add(far, other);
+  EXPECT_EQ(kept.hi, 1);
+  EXPECT_EQ(kept.exponent, 0);
+
+  Record zero = {0, 0, 0};
+  Record small = {1.25L, 0, -16000};
+  const Record copy = complex::scaled_add(small, zero);
+  EXPECT_EQ(copy.hi, 1.25L);
+  EXPECT_EQ(copy.exponent, -16000);
+
+  Record negligible = {1, 0, -500};
+  Record minuend = {3, 0x1p-66L, 7};
+  const Record difference = complex::scaled_sub(negligible, minuend);
+  EXPECT_EQ(difference.hi, -3);
+  EXPECT_EQ(difference.lo, -0x1p-66L);
+  EXPECT_EQ(difference.exponent, 7);
+}
+
+TEST(ScaledPairs, RebasingKeepsTheValue) {
+  Record a = {1.5L, 0x1p-80L, 10};
+  Record b = {1.75L, 0, 3};
+  const Real before = value_of(a);
+  const Record sum = complex::scaled_add(a, b);
+  EXPECT_EQ(a.exponent, 3);
+  EXPECT_EQ(value_of(a), before);
+  EXPECT_EQ(value_of(sum), before + value_of(b));
+}
+
+TEST(ScaledPairs, OperandsOutsideTheWindowAreNormalised) {
+  Record inside = {0x1p-8000L, 0, 0};
+  Record outside = {0x1p-8001L, 0, 0};
+  Record unit = {1, 0, 0};
+  Record copy = inside;
+  complex::scaled_mul(copy, unit);
+  EXPECT_EQ(copy.hi, 0x1p-8000L);
+  copy = outside;
+  const Record product = complex::scaled_mul(copy, unit);
+  EXPECT_EQ(copy.hi, 1);
+  EXPECT_EQ(copy.exponent, -8001);
+  EXPECT_EQ(value_of(product), value_of(outside));
+}
+
+TEST(ScaledPairs, ProductsQuotientsAndRootsKeepAbout120Bits) {
+  Record a = {0x1.e6a1b3c5d7f90246p0L, -0x1.5p-66L, 4000};
+  Record b = {0x1.f0123456789abcdep0L, 0x1.3p-65L, -9000};
+  const Real exact_a = value_of(a);
+  const Real exact_b = value_of(b);
+
+  const Record product = complex::scaled_mul(a, b);
+  EXPECT_GT(fp::abs(product.hi), 2);  // not normalised
+  EXPECT_EQ(product.exponent, -5000);
+  EXPECT_LT(std::abs(error_of(product, exact_a * exact_b)), 8);
+
+  const Record quotient = complex::scaled_div(a, b, -1);
+  EXPECT_LT(std::abs(error_of(quotient, exact_a / exact_b / 2)), 8);
+
+  const Record root = complex::scaled_sqrt(a);
+  EXPECT_LT(std::abs(error_of(root, compute(mpfr_sqrt, exact_a))), 8);
+
+  // An odd exponent is made even first.
+  const Record even = complex::scaled_sqrt({2, 0, 0});
+  const Record odd = complex::scaled_sqrt({1, 0, 1});
+  EXPECT_EQ(value_of(even), value_of(odd));
+}
+
+// acos B, acosh A and asin B from the kernels, for x + iy.
+struct Arc {
+  long double cosine;
+  long double magnitude;
+  long double sine;
+};
+
+Arc arc_of(long double x, long double y) {
+  complex::arc::Records w;
+  complex::arc::arc_part<__libm_carctrigprepare_k80>(x, y, w);
+  return {complex::arc::arc_part<__libm_recacosl_k80>(x, y, w),
+          complex::arc::arc_part<__libm_recacoshl_k80>(x, y, w),
+          complex::arc::arc_part<__libm_recasinl_k80>(x, y, w)};
+}
+
+TEST(ArcKernels, CancelNeitherBesideOneNorAtTheEndsOfTheRange) {
+  // Beside the branch point, A - 1 and 1 - B are of the order of y, without a division by zero.
+  const Arc beside_one = arc_of(1, 0x1p-100L);
+  EXPECT_EQ(beside_one.cosine, 0x1p-50L);
+  EXPECT_EQ(beside_one.magnitude, 0x1p-50L);
+  EXPECT_EQ(beside_one.sine, 0x1.921fb54442d1846ap0L - 0x1p-50L);
+
+  const Arc negative = arc_of(-1, 0x1p-100L);
+  EXPECT_EQ(negative.cosine, 0x1.921fb54442d1846ap1L - 0x1p-50L);
+  EXPECT_EQ(negative.sine, -(0x1.921fb54442d1846ap0L - 0x1p-50L));
+
+  // Far apart parts: pi/4, and ln 2 times 16000.5 with ln 2 / 2 = acosh of sqrt 2 to go.
+  const Arc huge = arc_of(0x1p16000L, 0x1p16000L);
+  EXPECT_EQ(huge.cosine, 0x1.921fb54442d1846ap-1L);
+  EXPECT_NEAR(static_cast<double>(huge.magnitude), 16001.5 * 0.6931471805599453, 1e-9);
+
+  const Arc tiny = arc_of(0x1p-16400L, 0x1p-16400L);
+  EXPECT_EQ(tiny.cosine, 0x1.921fb54442d1846ap0L);
+  EXPECT_EQ(tiny.magnitude, 0x1p-16400L);
+}
+
+}  // namespace
+}  // namespace vorn::test

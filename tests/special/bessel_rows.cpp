@@ -1,0 +1,136 @@
+#include <utility>
+
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+using Long = long double;
+
+// The derivatives J0' = -J1, J1' = J0 - J1/x, and the same for Y.
+struct Pair {
+  int (*order_0)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+  int (*order_1)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+};
+
+constexpr Pair first_kind = {mpfr_j0, mpfr_j1};
+constexpr Pair second_kind = {mpfr_y0, mpfr_y1};
+
+// The k-th positive zero, from McMahon's estimate by Newton's method.
+Real zero_of(const Pair& kind, int order, int k) {
+  const double shift = kind.order_0 == mpfr_j0 ? 0.25 : 0.75;
+  const Real beta = (k + order / 2.0 - shift) * pi();
+  Real x = beta - (4 * order * order - 1) / (8 * beta);
+  for (int step = 0; step < 12; ++step) {
+    const Real f0 = compute(kind.order_0, x);
+    const Real f1 = compute(kind.order_1, x);
+    x = order == 0 ? x + f0 / f1 : x - f1 / (f0 - f1 / x);
+  }
+  return x;
+}
+
+// A point within 2^-40 to 2^-70 of a zero, which rounds to the numbers nearest it, or to a few
+// units away.
+template <const Pair& kind, int order, int last>
+Reals beside_zero(Random& random) {
+  const int k = static_cast<int>(random.coin() ? random.between(1, 14) : random.between(1, last));
+  const Real offset = scaled(2 * random.fraction() - 1, -random.between(40, 70));
+  return {zero_of(kind, order, k) * (1 + offset)};
+}
+
+// The ends of the pieces lie at the zeros of the function of the other order.
+template <const Pair& kind, int order>
+Reals beside_seam(Random& random) {
+  return beside_zero<kind, 1 - order, 14>(random);
+}
+
+std::vector<Region> first_kind_regions(Region zeros, Region seams) {
+  return {uniform(-40, 40),
+          uniform(-1000, 1000),
+          signed_binades(0x1p-80, 0x1p80),
+          all_finite(),
+          zeros,
+          seams,
+          beside(36.91709835366404),
+          beside(38.474766234771614)};
+}
+
+// Below `logarithmic`, Y is the sum of a polynomial and a term with ln x, which a logarithm of
+// doubles gives in the float and double forms. Its error shows in the result.
+std::vector<Region> second_kind_regions(double logarithmic, double allowance, Region zeros,
+                                        Region seams) {
+  std::vector<Region> regions = {
+      uniform(logarithmic, 40),   uniform(logarithmic, 1000), zeros, beside(3), beside(3.875),
+      beside(36.903555316142950), beside(38.487756653081537)};
+  for (Region region : {Region(uniform(0, logarithmic)), Region(binades(0x1p-16445L, 0x1p80)),
+                        Region(all_positive()), Region(beside(0.6)), Region(beside(1.2)),
+                        Region(beside(1.77)), seams})
+    regions.push_back(region.allowing(allowance));
+  return regions;
+}
+
+struct Bounds {
+  double nearest;
+  double directed;
+  double logarithmic = 0;  // where Y has its logarithm
+};
+
+template <class T>
+std::string name_in(const std::string& name) {
+  return name + (std::same_as<T, float> ? "f" : fp::Extended<T> ? "l" : "");
+}
+
+// Beyond its pieces, the binary128 function is accurate to its last place in the amplitude.
+Real amplitude_beyond_pieces(const Reals& inputs, const Reals&) {
+  return bessel_amplitude(inputs, 22.7);
+}
+
+template <class T, int order>
+Function first_kind_row(Bounds bounds) {
+  return {.name = name_in<T>(order == 0 ? "j0" : "j1"),
+          .signature = signature<T(T)>(),
+          .variants = fp::Extended<T> ? "" : "ex bwr",
+          .reference = order == 0 ? mpfr_j0 : mpfr_j1,
+          .regions = first_kind_regions(beside_zero<first_kind, order, 200>,
+                                        beside_seam<first_kind, order>),
+          .bound = bounds.nearest,
+          .directed_bound = bounds.directed,
+          .scale = fp::Extended<T> ? amplitude_beyond_pieces : nullptr,
+          .timed = {uniform(0, 30)}};
+}
+
+template <class T, int order>
+Function second_kind_row(Bounds bounds, std::vector<VariantBound> variant_bounds = {}) {
+  return {.name = name_in<T>(order == 0 ? "y0" : "y1"),
+          .signature = signature<T(T)>(),
+          .variants = fp::Extended<T> ? "" : "ex bwr",
+          .reference = order == 0 ? mpfr_y0 : mpfr_y1,
+          .regions = second_kind_regions(order == 0 ? 0.6 : 1.77, bounds.logarithmic,
+                                         beside_zero<second_kind, order, 200>,
+                                         beside_seam<second_kind, order>),
+          .bound = bounds.nearest,
+          .directed_bound = bounds.directed,
+          .variant_bounds = std::move(variant_bounds),
+          .scale = fp::Extended<T> ? amplitude_beyond_pieces : nullptr,
+          .timed = {uniform(0, 30)}};
+}
+
+const Rows rows = {
+    // Beside the zeros above 36, the binary128 result is rounded to 80 bits and then to double.
+    first_kind_row<double, 0>({0.51, 1.03}),
+    first_kind_row<double, 1>({0.51, 1.03}),
+    first_kind_row<float, 0>({0.65, 1.01}),
+    first_kind_row<float, 1>({0.51, 1.01}),
+    first_kind_row<Long, 0>({0.51, 1.01}),
+    first_kind_row<Long, 1>({0.51, 1.01}),
+    // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's.
+    second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.62}}),
+    second_kind_row<double, 1>({0.51, 1.75, 1.25}),
+    second_kind_row<float, 0>({0.62, 1.01}),
+    second_kind_row<float, 1>({0.51, 1.01}),
+    second_kind_row<Long, 0>({0.51, 1.01}),
+    second_kind_row<Long, 1>({0.51, 1.01}),
+};
+
+}  // namespace
+}  // namespace vorn::test

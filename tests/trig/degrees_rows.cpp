@@ -1,0 +1,108 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+// Beside the multiples of 90 and of 2 degrees, and beside the integers that are multiples of them.
+Reals beside_right_angles(Random& random) {
+  return {(random.coin() ? 90 : -90) * random.between(1, 1L << random.between(1, 44)) +
+          signed_binades(0x1p-40, 2).draw<double>(random)};
+}
+
+Reals beside_even_degrees(Random& random) {
+  return {2 * random.between(-400, 400) + uniform(-1.01, 1.01).draw<double>(random)};
+}
+
+std::vector<Region> regions_with(std::initializer_list<double> thresholds) {
+  std::vector<Region> regions = {
+      uniform(-400, 400),        uniform(-1, 1), all_finite(), signed_binades(0, 1),
+      signed_binades(1, 0x1p64), beside(45),     beside(90),   beside_right_angles,
+      beside_even_degrees};
+  for (const double threshold : thresholds) regions.emplace_back(beside(threshold));
+  return regions;
+}
+
+const auto double_regions = regions_with({0x1p-1022, 0x1p-25, 0x1p-23, 0.5, 512, 0x1p52, 0x1p55});
+const auto float_regions = regions_with({0x1p-126, 0x1p23, 0x1p24});
+
+Real sin_of_degrees(const Real& x) { return compute(mpfr_sinu, x, 360UL); }
+Real cos_of_degrees(const Real& x) { return compute(mpfr_cosu, x, 360UL); }
+Reals sine_and_cosine(const Reals& x) { return {sin_of_degrees(x[0]), cos_of_degrees(x[0])}; }
+Real tan_of_degrees(const Real& x) { return compute(mpfr_tanu, x, 360UL); }
+Real cot_of_degrees(const Real& x) { return 1 / tan_of_degrees(x); }
+
+const Rows rows = {
+    {.name = "sind",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 bwr",
+     .reference = sin_of_degrees,
+     .regions = double_regions,
+     .bound = 0.51,
+     .directed_bound = 1.01},
+    {.name = "cosd",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 bwr",
+     .reference = cos_of_degrees,
+     .regions = double_regions,
+     .bound = 0.51,
+     .directed_bound = 1.01},
+    {.name = "sincosd",
+     .signature = signature<void(double, double*, double*)>(),
+     .variants = "ex e7 bwr",
+     .reference = sine_and_cosine,
+     .regions = double_regions,
+     .bound = 0.51,
+     .directed_bound = 1.01},
+    {.name = "sindf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 bwr",
+     .reference = sin_of_degrees,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+    {.name = "cosdf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 bwr",
+     .reference = cos_of_degrees,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+    {.name = "sincosdf",
+     .signature = signature<void(float, float*, float*)>(),
+     .variants = "ex e7 bwr",
+     .reference = sine_and_cosine,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+    {.name = "tand",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 bwr",
+     .reference = tan_of_degrees,
+     .regions = double_regions,
+     .bound = 0.53,
+     .directed_bound = 1.02},
+    {.name = "cotd",
+     .signature = signature<double(double)>(),
+     .variants = "ex e7 bwr",
+     .reference = cot_of_degrees,
+     .regions = double_regions,
+     .bound = 0.53,
+     .directed_bound = 1.02},
+    {.name = "tandf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 bwr",
+     .reference = tan_of_degrees,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+    {.name = "cotdf",
+     .signature = signature<float(float)>(),
+     .variants = "ex e7 bwr",
+     .reference = cot_of_degrees,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+};
+
+}  // namespace
+}  // namespace vorn::test

@@ -1,0 +1,88 @@
+#include "support/registry.h"
+
+namespace vorn::test {
+namespace {
+
+// Beside the zeros and the extremes, at every size that keeps a fraction.
+Reals beside_halves(Random& random) {
+  const Real half_turns = random.between(-(1L << random.between(1, 50)), 1L << 50) / Real(2);
+  return {half_turns + scaled(random.fraction() - 0.5, -random.between(4, 60))};
+}
+
+std::vector<Region> regions_with(std::initializer_list<double> thresholds) {
+  std::vector<Region> regions = {
+      uniform(-10, 10),          uniform(-0.01, 0.01), all_finite(), signed_binades(0, 1),
+      signed_binades(1, 0x1p64), beside(0.5),          beside(1),    beside_halves};
+  for (const double threshold : thresholds) regions.emplace_back(beside(threshold));
+  return regions;
+}
+
+const auto double_regions =
+    regions_with({0x1p-300, 0x1p-140, 0x1p-30, 0x1p43, 0x1p45, 0x1p52, 0x1p59});
+const auto float_regions = regions_with({0x1p-33, 0x1p-24, 0x1p22, 0x1p23, 0x1p31});
+
+Reals sine_and_cosine(const Reals& x) {
+  return {compute(mpfr_sinpi, x[0]), compute(mpfr_cospi, x[0])};
+}
+
+const Rows rows = {
+    {.name = "sinpi",
+     .signature = signature<double(double)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_sinpi,
+     .regions = double_regions,
+     .bound = 0.51,
+     .directed_bound = 1.02},
+    {.name = "cospi",
+     .signature = signature<double(double)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_cospi,
+     .regions = double_regions,
+     .bound = 0.51,
+     .directed_bound = 1.02},
+    {.name = "sincospi",
+     .signature = signature<void(double, double*, double*)>(),
+     .variants = "ex l9 bwr",
+     .reference = sine_and_cosine,
+     .regions = double_regions,
+     .bound = 0.52,
+     .directed_bound = 1.02},
+    {.name = "sinpif",
+     .signature = signature<float(float)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_sinpi,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+    {.name = "cospif",
+     .signature = signature<float(float)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_cospi,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+    {.name = "sincospif",
+     .signature = signature<void(float, float*, float*)>(),
+     .variants = "ex l9 bwr",
+     .reference = sine_and_cosine,
+     .regions = float_regions,
+     .bound = 0.501,
+     .directed_bound = 1.001},
+    {.name = "tanpi",
+     .signature = signature<double(double)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_tanpi,
+     .regions = double_regions,
+     .bound = 0.52,
+     .directed_bound = 1.01},
+    {.name = "tanpif",
+     .signature = signature<float(float)>(),
+     .variants = "ex l9 bwr",
+     .reference = mpfr_tanpi,
+     .regions = float_regions,
+     .bound = 0.51,
+     .directed_bound = 1.02},
+};
+
+}  // namespace
+}  // namespace vorn::test
