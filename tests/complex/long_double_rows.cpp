@@ -100,8 +100,8 @@ Reals odd_series_below_tiny(const Reals& z) {
   const Real limit = scaled(1, -300);
   const auto small = [&](const Real& t) { return t.is_finite() && t < limit && -t < limit; };
   if (!small(x) || !small(y)) {
-    Complex result;
-    function(result.get(), Complex(x, y).get(), MPC_RNDNN);
+    ComplexNumber result;
+    function(result.get(), ComplexNumber(x, y).get(), MPC_RNDNN);
     return result.parts();
   }
   const Real third = Real(sign) / Real(3);
