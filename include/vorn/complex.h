@@ -222,6 +222,9 @@ vorn_complex_quad __csqrtq(vorn_complex_quad z) VORN_NOTHROW;
 vorn_complex_quad __ccoshq(vorn_complex_quad z) VORN_NOTHROW;
 vorn_complex_quad __csinhq(vorn_complex_quad z) VORN_NOTHROW;
 vorn_complex_quad __ctanhq(vorn_complex_quad z) VORN_NOTHROW;
+/* +0 carrying the sign of a times b, for two binary128 values passed as integers. */
+__extension__ unsigned __int128 __ctanhq_xorsign(unsigned __int128 a, unsigned __int128 b)
+    VORN_NOTHROW;
 vorn_complex_quad __ccosq(vorn_complex_quad z) VORN_NOTHROW;
 vorn_complex_quad __csinq(vorn_complex_quad z) VORN_NOTHROW;
 vorn_complex_quad __ctanq(vorn_complex_quad z) VORN_NOTHROW;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/registry.h"
 
 namespace vorn::test {
@@ -66,6 +68,124 @@ Reals modulus(const Reals& z) { return {compute(mpfr_hypot, z[0], z[1])}; }
 Reals argument(const Reals& z) { return {compute(mpfr_atan2, z[1], z[0])}; }
 Reals unit_vector(const Reals& t) { return {cos_of(t[0]), sin_of(t[0])}; }
 Reals unit_vector_in_degrees(const Reals& t) { return unit_vector({t[0] * pi() / 180}); }
+
+// (log1p(4x / |z - 1|^2) / 4, atan2(2y, 1 - |z|^2) / 2): MPC's own takes minutes where the parts
+// differ much in size.
+Reals atanh_reference(const Reals& z) {
+  const Real below = z[0] - 1;
+  const Real above = z[0] + 1;
+  const Real y2 = z[1] * z[1];
+  const Real distance = below * below + y2;
+  const Real ratio = scaled(z[0], 2) / distance;  // log1p of it loses nothing, but beside -1
+  const Real real = abs(ratio) < Real(0.5) ? compute(mpfr_log1p, ratio)
+                                           : compute(mpfr_log, (above * above + y2) / distance);
+  const Real denominator = Real(1) - z[0] * z[0] - y2;
+  return {scaled(real, -2), scaled(compute(mpfr_atan2, scaled(z[1], 1), denominator), -1)};
+}
+
+// atan z = -i atanh(iz).
+Reals atan_reference(const Reals& z) {
+  const Reals turned = atanh_reference({-z[1], z[0]});
+  return {turned[1], -turned[0]};
+}
+
+// Beyond 2^7000, acosh z = log 2z and asinh z = log 2z for x >= 0, both to within 2^-13999.
+bool is_huge(const Reals& z) { return std::max(abs(z[0]), abs(z[1])) > scaled(1, 7000); }
+
+Reals log_of_double(const Real& x, const Real& y) {
+  return {compute(mpfr_log, scaled(compute(mpfr_hypot, x, y), 1)), compute(mpfr_atan2, y, x)};
+}
+
+// MPC's inverse functions take up to a tenth of a second a call. So, from Hull, Fairgrieve and
+// Tang, acosh(x + iy) = acosh A + i sign(y) acos(x/A) and asinh(x + iy) = sign(x) acosh A' + i
+// asin(y/A'), where A = (|z + 1| + |z - 1|)/2 and A' = (|z + i| + |z - i|)/2, in 3000 bits.
+constexpr mpfr_prec_t wide = 3000;
+
+// (acosh A, the inverse function of `ratio` / A) for A = (|p + 1 + iq| + |p - 1 + iq|)/2.
+Reals hull_fairgrieve_tang(const Real& p, const Real& q,
+                           int (*inverse)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
+  mpfr_t a, b, c;
+  mpfr_inits2(wide, a, b, c, static_cast<mpfr_ptr>(nullptr));
+  mpfr_add_ui(a, p.get(), 1, MPFR_RNDN);
+  mpfr_hypot(a, a, q.get(), MPFR_RNDN);
+  mpfr_sub_ui(b, p.get(), 1, MPFR_RNDN);
+  mpfr_hypot(b, b, q.get(), MPFR_RNDN);
+  mpfr_add(a, a, b, MPFR_RNDN);
+  mpfr_div_2ui(a, a, 1, MPFR_RNDN);
+  mpfr_div(c, p.get(), a, MPFR_RNDN);
+  mpfr_set_ui(b, 1, MPFR_RNDN);
+  mpfr_min(c, c, b, MPFR_RNDN);  // against a last-bit excess
+  inverse(c, c, MPFR_RNDN);
+  mpfr_acosh(a, a, MPFR_RNDN);
+  Reals parts(2);
+  mpfr_set(parts[0].get(), a, MPFR_RNDN);
+  mpfr_set(parts[1].get(), c, MPFR_RNDN);
+  mpfr_clears(a, b, c, static_cast<mpfr_ptr>(nullptr));
+  return parts;
+}
+
+Real signed_as(const Real& magnitude, const Real& sign) {
+  return sign.sign_bit() ? -magnitude : magnitude;
+}
+
+// Where A is 1 to within more than 3000 bits: the first terms in q, whose square is lost.
+Reals beside_axis(const Real& p, const Real& q, bool arc_cosine) {
+  const Real p2 = p * p;
+  if (abs(p) < Real(1)) {
+    const Real real = abs(q) / compute(mpfr_sqrt, Real(1) - p2);
+    return {real, arc_cosine ? compute(mpfr_acos, p) : compute(mpfr_asin, p)};
+  }
+  const Real real = compute(mpfr_acosh, abs(p));
+  const Real offset = abs(q) / compute(mpfr_sqrt, p2 - Real(1));
+  const Real angle = arc_cosine ? offset : scaled(pi(), -1) - offset;
+  if (!p.sign_bit()) return {real, angle};
+  return {real, arc_cosine ? pi() - angle : -angle};
+}
+
+bool is_beside_axis(const Real& p, const Real& q) {
+  return abs(q) < scaled(1, -1000) && abs(abs(p) - Real(1)) > scaled(1, -400);
+}
+
+Reals acosh_reference(const Reals& z) {
+  if (is_huge(z)) return log_of_double(z[0], z[1]);
+  const Reals parts = is_beside_axis(z[0], z[1]) ? beside_axis(z[0], z[1], true)
+                                                 : hull_fairgrieve_tang(z[0], z[1], mpfr_acos);
+  return {parts[0], signed_as(parts[1], z[1])};
+}
+
+Reals asinh_of(const Real& x, const Real& y) {
+  if (is_huge({x, y})) {
+    if (!x.sign_bit()) return log_of_double(x, y);
+    const Reals reflected = log_of_double(-x, -y);
+    return {-reflected[0], -reflected[1]};
+  }
+  const Reals parts =
+      is_beside_axis(y, x) ? beside_axis(y, x, false) : hull_fairgrieve_tang(y, x, mpfr_asin);
+  return {signed_as(parts[0], x), parts[1]};
+}
+
+Reals asinh_reference(const Reals& z) { return asinh_of(z[0], z[1]); }
+
+// acos z = -i acosh z where y >= 0, and i acosh z elsewhere; asin z = -i asinh(iz).
+Reals acos_reference(const Reals& z) {
+  const Reals hyperbolic = acosh_reference(z);
+  if (z[1].sign_bit()) return {-hyperbolic[1], hyperbolic[0]};
+  return {hyperbolic[1], -hyperbolic[0]};
+}
+
+Reals asin_reference(const Reals& z) {
+  const Reals hyperbolic = asinh_of(-z[1], z[0]);
+  return {hyperbolic[1], -hyperbolic[0]};
+}
+
+// Beside the branch points, inside the unit circle, and with parts of very different sizes.
+const std::vector<Region> inverse_regions =
+    complex_regions({{beside(1), signed_binades(0x1p-300Q, 1)},
+                     {signed_binades(0x1p-300Q, 1), beside(1)},
+                     {uniform(-1.2, 1.2), uniform(-1.2, 1.2)},
+                     {signed_binades(0x1p8000Q, 0x1p8200Q), parts},
+                     {parts, signed_binades(0x1p8000Q, 0x1p8200Q)},
+                     {signed_binades(0, 0x1p-8000Q), parts}});
 
 const Rows rows = {
     {.name = "__crealq", .signature = signature<Quad(vorn_complex_quad)>()},
@@ -175,6 +295,115 @@ const Rows rows = {
      .bound = 2.4,
      .directed_bound = 4.1,
      .timed = {uniform(0.01, 100), uniform(0.01, 100)}},
+    {.name = "__csqrtq",
+     .signature = signature<ComplexQuad>(),
+     .reference = mpc_sqrt,
+     .regions =
+         regions_of_any_size({{signed_binades(0, 0x1p-16382Q), signed_binades(0, 0x1p-16382Q)},
+                              {signed_binades(1, 0x1p16383Q), signed_binades(0, 0x1p-16382Q)},
+                              {uniform(0, 0), signed_binades(0, 0x1p-16380Q)}}),
+     .bound = 1.7,
+     .directed_bound = 1.9,
+     .timed = {parts, parts}},
+    {.name = "__ccoshq",
+     .signature = signature<ComplexQuad>(),
+     .reference = mpc_cosh,
+     .regions = complex_regions({{uniform(-11400, 11400), parts},
+                                 {uniform(11350, 12100), signed_binades(0x1p-16000Q, 2)}}),
+     .bound = 2.3,
+     .directed_bound = 6.9,
+     .timed = {parts, parts}},
+    {.name = "__csinhq",
+     .signature = signature<ComplexQuad>(),
+     .reference = mpc_sinh,
+     .regions = complex_regions({{uniform(-11400, 11400), parts},
+                                 {uniform(-12100, -11350), signed_binades(0x1p-16000Q, 2)}}),
+     .bound = 2.4,
+     .directed_bound = 7,
+     .timed = {parts, parts}},
+    {.name = "__ctanhq",
+     .signature = signature<ComplexQuad>(),
+     .reference = mpc_tanh,
+     // Beyond |x| = 2839.3 the imaginary part is a zero, in place of one below 2^-8190.
+     .regions = {{parts, parts},
+                 {uniform(-20, 20), uniform(-20, 20)},
+                 {signed_binades(0x1p-120, 2839), signed_binades(0x1p-120, 1e4)},
+                 {parts, uniform(0, 0)},
+                 {uniform(0, 0), parts},
+                 {uniform(-2839, 2839), parts},
+                 {signed_binades(0x1p-120, 1), beside(1.5707963267948966)}},
+     .bound = 4.5,
+     .directed_bound = 8,
+     .timed = {parts, parts}},
+    {.name = "__ccosq",
+     .signature = signature<ComplexQuad>(),
+     .reference = mpc_cos,
+     .regions = complex_regions({{parts, uniform(-11400, 11400)},
+                                 {signed_binades(0x1p-16000Q, 2), uniform(11350, 12100)}}),
+     .bound = 2.3,
+     .directed_bound = 6.5,
+     .timed = {parts, parts}},
+    {.name = "__csinq",
+     .signature = signature<ComplexQuad>(),
+     .reference = mpc_sin,
+     .regions = complex_regions({{parts, uniform(-11400, 11400)},
+                                 {signed_binades(0x1p-16000Q, 2), uniform(-12100, -11350)}}),
+     .bound = 2.6,
+     .directed_bound = 6.5,
+     .timed = {parts, parts}},
+    {.name = "__ctanq",
+     .signature = signature<ComplexQuad>(),
+     .reference = mpc_tan,
+     // Beyond |y| = 5678, where cosh 2y overflows, the real part is a zero in place of a subnormal.
+     .regions = complex_regions({{parts, uniform(-5678, 5678)},
+                                 {parts, uniform(5600, 5678)},
+                                 {beside(1.5707963267948966), signed_binades(0x1p-120, 2)},
+                                 {signed_binades(1, 0x1p16383Q), parts}}),
+     .bound = 3.7,
+     .directed_bound = 6.5,
+     .timed = {parts, parts}},
+    {.name = "__cacoshq",
+     .signature = signature<ComplexQuad>(),
+     .reference = acosh_reference,
+     .regions = inverse_regions,
+     .bound = 2.8,
+     .directed_bound = 6.5,
+     .timed = {parts, parts}},
+    {.name = "__casinhq",
+     .signature = signature<ComplexQuad>(),
+     .reference = asinh_reference,
+     .regions = inverse_regions,
+     .bound = 3.3,
+     .directed_bound = 6.5,
+     .timed = {parts, parts}},
+    {.name = "__catanhq",
+     .signature = signature<ComplexQuad>(),
+     .reference = atanh_reference,
+     .regions = inverse_regions,
+     .bound = 2.4,
+     .directed_bound = 5.4,
+     .timed = {parts, parts}},
+    {.name = "__cacosq",
+     .signature = signature<ComplexQuad>(),
+     .reference = acos_reference,
+     .regions = inverse_regions,
+     .bound = 3,
+     .directed_bound = 6.5,
+     .timed = {parts, parts}},
+    {.name = "__casinq",
+     .signature = signature<ComplexQuad>(),
+     .reference = asin_reference,
+     .regions = inverse_regions,
+     .bound = 3,
+     .directed_bound = 6.5,
+     .timed = {parts, parts}},
+    {.name = "__catanq",
+     .signature = signature<ComplexQuad>(),
+     .reference = atan_reference,
+     .regions = inverse_regions,
+     .bound = 3.4,
+     .directed_bound = 5.9,
+     .timed = {parts, parts}},
     {.name = "__cpowq",
      .signature = signature<vorn_complex_quad(vorn_complex_quad, vorn_complex_quad)>(),
      .reference = mpc_pow,

@@ -19,11 +19,13 @@ struct ExpInParts {
   Quad root;
   bool fourth_power;
 
-  // factor * e^x, which leaves the range only if its own value does. Each rounding, and the error
-  // of the root in each factor, adds up to half an ulp.
-  VORN_INLINE Quad times(Quad factor) const {
-    const Quad square_part = mul(mul(factor, root), root);
-    return fourth_power ? mul(mul(square_part, root), root) : square_part;
+  // factor * e^x, or factor * e^x / 2, which leaves the range only if its own value does. Each
+  // rounding, and the error of the root in each factor, adds up to half an ulp.
+  VORN_INLINE Quad times(Quad factor, bool halved = false) const {
+    Quad product = mul(factor, root);
+    if (halved) product = mul(product, half);  // exact, since the root is large or the result 0
+    product = mul(product, root);
+    return fourth_power ? mul(mul(product, root), root) : product;
   }
 };
 

@@ -1,0 +1,105 @@
+// cosh, sinh and tanh of x + iy in binary128:
+//
+//   cosh z = cosh x cos y + i sinh x sin y,   sinh z = sinh x cos y + i cosh x sin y,
+//   tanh z = (b r s + i t) / (1 + b s^2),  t = tan y, b = 1 + t^2, s = sinh x, r = sqrt(1 + s^2),
+//
+// the last Kahan's. Zero, infinite and NaN parts get the values that C gives them.
+#include "complex/quad/hyperbolic.h"
+
+namespace vorn::complex::quad {
+namespace {
+
+// Beyond this, tanh x is 1 to within 2^-16000.
+constexpr Quad tanh_is_one = 0x1.62e9bb80635d81d36125b64da4a6p11Q;  // asinh(max) / 4
+
+VORN_INLINE Quad sine_or_subnormal(Quad y) { return fp::is_subnormal(y) ? y : __sinq(y); }
+
+VORN_RARE Complex<Quad> cosh_special(Quad x, Quad y) {
+  if (fp::is_zero(y))
+    return Complex<Quad>{__coshq(x), fp::is_nan(x) ? y : zero_signed_by_product(x, y)};
+  if (!fp::is_finite(y)) {
+    if (!fp::is_finite(x)) return Complex<Quad>{__coshq(x), __sinq(y)};
+    if (fp::is_zero(x))
+      return Complex<Quad>{__cosq(y), fp::is_nan(y) ? zero : zero_signed_by_product(x, y)};
+    return Complex<Quad>{__cosq(y), __sinq(y)};
+  }
+  return Complex<Quad>{mul(__coshq(x), __cosq(y)), mul(__sinhq(x), sine_or_subnormal(y))};
+}
+
+VORN_RARE Complex<Quad> sinh_special(Quad x, Quad y) {
+  if (fp::is_zero(y)) return Complex<Quad>{__sinhq(x), y};
+  if (!fp::is_finite(y)) {
+    const Quad real = is_finite_nonzero(x) ? mul(x, __sinq(y)) : __sinhq(x);
+    return Complex<Quad>{real, __sinq(y)};
+  }
+  const Quad sine = fp::is_finite(x) ? __sinq(y) : sine_or_subnormal(y);
+  return Complex<Quad>{mul(__sinhq(x), __cosq(y)), mul(__coshq(x), sine)};
+}
+
+VORN_RARE Complex<Quad> tanh_special(Quad x, Quad y) {
+  if (fp::is_nan(x)) {
+    const Quad real = __tanhq(x);
+    return Complex<Quad>{real, fp::is_zero(y) ? mul(zero, y) : mul(y, real)};
+  }
+  if (fp::is_infinite(x)) {
+    const Quad real = __tanhq(x);
+    if (fp::is_nan(y)) {
+      fp::evaluate(mul(y, y));  // for a signalling NaN
+      return Complex<Quad>{real, zero};
+    }
+    if (fp::is_infinite(y)) return Complex<Quad>{real, zero_signed_as(y)};
+    return Complex<Quad>{real, mul(zero, fp::is_normal(y) ? __tanq(y) : y)};
+  }
+  if (fp::is_zero(x) && fp::is_finite(y)) return Complex<Quad>{__tanhq(x), __tanq(y)};
+  const Quad undefined = __tanq(y);
+  return Complex<Quad>{undefined, undefined};
+}
+
+Complex<Quad> hyperbolic_tangent(Quad x, Quad y) {
+  if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
+    return tanh_special(x, y);
+  if (greater(fp::abs(x), tanh_is_one)) {
+    // The sign of the imaginary part is that of sin 2y.
+    const auto [sine, cosine] = sincos(y);
+    return Complex<Quad>{__copysignq(one, x), zero_signed_by_product(sine, cosine)};
+  }
+  const Quad t = __tanq(y);
+  const Quad b = add(one, mul(t, t));
+  const Quad s = __sinhq(x);
+  const Quad r = __sqrtq(add(one, mul(s, s)));
+  if (fp::is_infinite(t)) return Complex<Quad>{div(r, s), div(one, t)};
+  const Quad d = add(one, mul(mul(b, s), s));
+  return Complex<Quad>{div(mul(mul(b, r), s), d), div(t, d)};
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<Quad> __ccoshq(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  if (!is_ordinary(x, y)) [[unlikely]]
+    return cosh_special(x, y);
+  const auto [sine, cosine] = sincos(y);
+  const auto [real, imaginary] = hyperbolic_products(x, cosine, sine);
+  return Complex<Quad>{real, imaginary};
+}
+
+VORN_EXPORT Complex<Quad> __csinhq(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  if (!is_ordinary(x, y)) [[unlikely]]
+    return sinh_special(x, y);
+  const auto [sine, cosine] = sincos(y);
+  const auto [imaginary, real] = hyperbolic_products(x, sine, cosine);
+  return Complex<Quad>{real, imaginary};
+}
+
+VORN_EXPORT Complex<Quad> __ctanhq(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  return hyperbolic_tangent(x, y);
+}
+
+// +0 with the sign sign(a) XOR sign(b), for two binary128 values passed as integers.
+VORN_EXPORT uint128_t __ctanhq_xorsign(uint128_t a, uint128_t b) {
+  return (a ^ b) & fp::Format<Quad>::sign_mask;
+}
+
+}  // namespace vorn::complex::quad

@@ -1,0 +1,116 @@
+// a^b = e^(b log a) = M (cos phi + i sin phi), with log a = L + i theta, M = e^(Re b L - Im b
+// theta) and phi = theta Re b + L Im b, in double through the library's dispatched functions. On
+// the real line the real power serves, and (-x)^(1/2) is i sqrt(x) exactly.
+#include <vorn/exp_log.h>
+#include <vorn/fortran.h>
+#include <vorn/invtrig.h>
+#include <vorn/power.h>
+#include <vorn/trig.h>
+
+#include "complex/parts.h"
+
+namespace vorn::fortran {
+namespace {
+
+constexpr double pi = 0x1.921fb54442d18p1;
+constexpr double ln2 = 0x1.62e42fefa39efp-1;
+
+// Where a part reaches 2^1022 the modulus could overflow, and the parts are halved first.
+VORN_INLINE bool needs_halving(double x, double y) {
+  return fp::magnitude_in<0x1p1022, fp::infinity<double>>(x) ||
+         fp::magnitude_in<0x1p1022, fp::infinity<double>>(y);
+}
+
+VORN_INLINE double log_of_modulus(double x, double y) {
+  if (needs_halving(x, y)) return __libm_log(__libm_hypot(x * 0.5, y * 0.5)) + ln2;
+  return __libm_log(__libm_hypot(x, y));
+}
+
+VORN_INLINE Complex<double> polar(double modulus, double angle) {
+  return Complex<double>{__libm_cos(angle) * modulus, modulus * __libm_sin(angle)};
+}
+
+// By the bits: no fraction bit below the binary point is set.
+VORN_INLINE bool is_integral(double x) {
+  if (!fp::is_finite(x)) return false;
+  if (fp::is_zero(x) || fp::exponent(x) >= 52) return true;
+  if (fp::exponent(x) < 0) return false;
+  const uint64_t below_point = (uint64_t{1} << (52 - fp::exponent(x))) - 1;
+  return (fp::bits(x) & below_point) == 0;
+}
+
+// 0^b for Re b > 0; a zero of the base would reach the logarithm.
+VORN_INLINE bool is_zero_to_positive(double x, double y, double exponent_real) {
+  return fp::is_zero(x) && fp::is_zero(y) && exponent_real > 0;
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<double> __libm_pow_zz_val(Complex<double> a, Complex<double> b) {
+  const auto& [x, y] = a;
+  const auto& [c, d] = b;
+  if (y == 0 && d == 0) {
+    if (c == 0.5 && !(x >= 0)) return Complex<double>{0, __builtin_sqrt(fp::abs(x))};
+    if (x >= 0 || fp::is_nan(x) || is_integral(c)) return Complex<double>{__libm_pow(x, c), 0};
+  }
+  if (is_zero_to_positive(x, y, c)) return Complex<double>{0, 0};
+  const double log_modulus = log_of_modulus(x, y);
+  const double angle = __libm_atan2(y, x);
+  const double modulus = __libm_exp(c * log_modulus - d * angle);
+  return polar(modulus, angle * c + log_modulus * d);
+}
+VORN_ALIAS(pow_zz_val, __libm_pow_zz_val);
+
+VORN_EXPORT Complex<double> __libm_pow_zd_val(Complex<double> z, double p) {
+  const auto& [x, y] = z;
+  const double modulus = needs_halving(x, y)
+                             ? __libm_pow(__libm_hypot(x * 0.5, y * 0.5), p) * __libm_pow(2, p)
+                             : __libm_pow(__libm_hypot(x, y), p);
+  return polar(modulus, __libm_atan2(y, x) * p);
+}
+VORN_ALIAS(pow_zd_val, __libm_pow_zd_val);
+
+VORN_EXPORT Complex<double> __libm_pow_dz_val(double x, Complex<double> b) {
+  const auto& [c, d] = b;
+  if (x >= 0) {
+    if (x == 0 && c > 0) return Complex<double>{0, 0};
+    const double log_x = __libm_log(x);
+    const double modulus = __libm_exp(c * log_x);
+    const double angle = log_x * d;
+    return Complex<double>{__libm_cos(angle) * modulus, __libm_sin(angle) * modulus};
+  }
+  const double log_x = __libm_log(-x);
+  const double modulus = __libm_exp(c * log_x - d * pi);
+  const double angle = d * log_x + pi * c;
+  return Complex<double>{__libm_cos(angle) * modulus, __libm_sin(angle) * modulus};
+}
+VORN_ALIAS(pow_dz_val, __libm_pow_dz_val);
+
+VORN_EXPORT Complex<float> __libm_pow_cc_val(Complex<float> a, Complex<float> b) {
+  return complex::narrow(__libm_pow_zz_val(complex::widen(a), complex::widen(b)));
+}
+VORN_ALIAS(pow_cc_val, __libm_pow_cc_val);
+
+VORN_EXPORT Complex<float> __libm_pow_cr_val(Complex<float> z, float r) {
+  return complex::narrow(__libm_pow_zd_val(complex::widen(z), r));
+}
+VORN_ALIAS(pow_cr_val, __libm_pow_cr_val);
+
+VORN_EXPORT Complex<float> __libm_pow_rc_val(float r, Complex<float> z) {
+  return complex::narrow(__libm_pow_dz_val(r, complex::widen(z)));
+}
+VORN_ALIAS(pow_rc_val, __libm_pow_rc_val);
+
+VORN_EXPORT void __libm_f_powcc(Complex<float>* result, const Complex<float>* a,
+                                const Complex<float>* b) {
+  *result = __libm_pow_cc_val(*a, *b);
+}
+VORN_ALIAS(f_powcc, __libm_f_powcc);
+
+VORN_EXPORT void __libm_f_powzz(Complex<double>* result, const Complex<double>* a,
+                                const Complex<double>* b) {
+  *result = __libm_pow_zz_val(*a, *b);
+}
+VORN_ALIAS(f_powzz, __libm_f_powzz);
+
+}  // namespace vorn::fortran
