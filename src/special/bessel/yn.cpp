@@ -1,0 +1,58 @@
+// Y(n, x) of a double, in 80-bit arithmetic, for every int n. Y(-n, x) = (-1)^n Y(n, x).
+//
+// The recurrence upward from Y0 and Y1 is stable; far beyond n, where its terms fall from the
+// first, Hankel's expansion is shorter. yn works in round-to-nearest and rounds its result in the
+// caller's direction; __bwr_yn works in the caller's direction throughout.
+#include <vorn/bessel.h>
+
+#include "special/bessel/extended.h"
+
+namespace vorn::bessel {
+namespace {
+
+using Long = long double;
+
+constexpr Hankel yn_hankel = {101, HankelStop::exact, false};
+
+template <Long (*y0)(Long), Long (*y1)(Long)>
+Long yn_extended(uint64_t order, Long x) {
+  const auto n = static_cast<Long>(order);
+  if (x < 20 * n + 1000 || !beyond_hankel_limit(order, x)) {
+    const Both start = x < 36 ? Both{y0(x), y1(x)} : asymptotic_pair<Kind::second>(x);
+    return upward(start.zero, start.one, order, x);
+  }
+  return hankel_extended<Kind::second, yn_hankel>(order, x);
+}
+
+template <fp::Mode mode, double (*y0)(double), double (*y1)(double), Long (*y0l)(Long),
+          Long (*y1l)(Long)>
+VORN_INLINE double yn_of(int n, double x) {
+  const bool reflected = n % 2 != 0 && n < 0;
+  if (!fp::is_finite(x) || !(x > 0)) [[unlikely]] {
+    if (x == fp::infinity<double>) return reflected ? -0.0 : 0.0;
+    return second_kind_special(x);
+  }
+  if (n == 0) return y0(x);
+  const uint64_t order = order_of(n);
+  if (order == 1) {
+    // Y1 of the least subnormal overflows in 80 bits as well.
+    if (fp::bits(x) == 1) return fp::overflow<double>(!reflected);
+    return fp::negate_if(reflected, y1(x));
+  }
+  if (x < bound_for(order, 5, yn_overflow_bounds, 28.0)) return fp::overflow<double>(!reflected);
+  const Long value = fp::run_in<mode, yn_extended<y0l, y1l>>(order, static_cast<Long>(x));
+  return fp::negate_if(reflected, static_cast<double>(value));
+}
+
+}  // namespace
+
+VORN_EXPORT double __libm_yn_ex(int n, double x) {
+  return yn_of < fp::Mode::nearest | fp::Mode::extended, __libm_y0, __libm_y1, __y0l,
+         __y1l > (n, x);
+}
+
+VORN_EXPORT double __bwr_yn(int n, double x) {
+  return yn_of<fp::Mode::extended, __bwr_y0, __bwr_y1, __bwr_y0l, __bwr_y1l>(n, x);
+}
+
+}  // namespace vorn::bessel
