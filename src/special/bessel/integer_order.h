@@ -14,6 +14,7 @@
 
 #include "fp/fp.h"
 #include "special/bessel/bounds_tables.h"
+#include "special/bessel/special_values.h"
 
 namespace vorn::bessel {
 
@@ -60,6 +61,35 @@ VORN_INLINE double coarse(double v) {
   constexpr double shift = 0x1.8p19;
   const double big = shift * v;
   return (v + big) - big;
+}
+
+// (x/2)^n / n! times the power series, summed until it no longer changes, or its coarse value
+// does not; n! must be finite.
+template <class T, bool coarse_test, int terms>
+T series(uint64_t order, T x) {
+  const T h = x / 2;
+  const T q = -h * h;
+  T power = 1, factorial = 1, factor = 1;
+  for (uint64_t k = 0; k < order; ++k) {
+    power *= h;
+    factorial *= factor;
+    factor += 1;
+  }
+  T term = 1, sum = 1, last = 1;
+  for (uint64_t k = 1; k <= terms; ++k) {
+    term = term * q / static_cast<T>((order + k) * k);
+    const T next = term + sum;
+    if constexpr (coarse_test) {
+      sum = next;
+      const T rounded = coarse(sum);
+      if (rounded == last) break;
+      last = rounded;
+    } else {
+      if (next == sum) break;
+      sum = next;
+    }
+  }
+  return (power * sum) / factorial;
 }
 
 // F(n) from F(0) = first and F(1) = second by F(k + 1) = 2k/x F(k) - F(k - 1). In 80 bits each
@@ -203,6 +233,56 @@ VORN_INLINE void hankel_sums(uint64_t order, T x, T& p_sum, T& q_sum) {
   }
   p_sum = p;
   q_sum = q;
+}
+
+// A table of bounds, with the rows of 2^shift orders each, and what each row beyond it adds.
+template <class T, std::size_t size>
+struct Bounds {
+  const T (&rows)[size];
+  int shift;
+  T step;
+};
+
+// J(n, x) for every int n and every x: the signs, the orders 0 and 1, and +0 below the bound, where
+// the result is below the normal numbers. `work(order, |x|)` gives the rest in a wider format.
+template <class T, T (*j0)(T), T (*j1)(T), std::size_t size, class Work>
+VORN_INLINE T first_kind_of(int n, T x, Bounds<T, size> zero_below, Work work) {
+  const bool reflected = n % 2 != 0 && fp::sign_bit(x) != (n < 0);
+  const T signed_zero = reflected ? -T{0} : T{0};
+  if (!fp::is_finite(x)) return fp::is_nan(x) ? fp::times_one(x) : signed_zero;
+  if (n == 0) return j0(x);
+  if (fp::is_zero(x)) return signed_zero;
+  const uint64_t order = order_of(n);
+  const T a = fp::abs(x);
+  if (order == 1) return fp::negate_if(reflected, j1(a));
+  if (a < bound_for(order, zero_below.shift, zero_below.rows, zero_below.step)) return 0;
+  return static_cast<T>(fp::negate_if(reflected, work(order, a)));
+}
+
+// When Y(-n, x) = -Y(n, x) takes its sign: before the result is rounded, or after.
+enum class Reflect : uint8_t { before_rounding, after_rounding };
+
+// Y(n, x) for every int n and every x: the special values, the signs, the orders 0 and 1, and
+// the overflow below the bound. `work(order, x)` gives the rest in a wider format.
+template <class T, T (*y0)(T), T (*y1)(T), Reflect reflect, std::size_t size, class Work>
+VORN_INLINE T second_kind_of(int n, T x, Bounds<T, size> overflow_below, Work work) {
+  const bool reflected = n % 2 != 0 && n < 0;
+  if (!fp::is_finite(x) || !(x > 0)) [[unlikely]] {
+    if (x == fp::infinity<T>) return reflected ? -T{0} : T{0};
+    return second_kind_special(x);
+  }
+  if (n == 0) return y0(x);
+  const uint64_t order = order_of(n);
+  if (order == 1) {
+    // Y1 of the least subnormal double overflows in 80 bits as well.
+    if (std::same_as<T, double> && fp::bits(x) == 1) return fp::overflow<T>(!reflected);
+    return fp::negate_if(reflected, y1(x));
+  }
+  if (x < bound_for(order, overflow_below.shift, overflow_below.rows, overflow_below.step))
+    return fp::overflow<T>(!reflected);
+  const auto wide = work(order, x);
+  if (reflect == Reflect::before_rounding) return static_cast<T>(fp::negate_if(reflected, wide));
+  return fp::negate_if(reflected, static_cast<T>(wide));
 }
 
 }  // namespace vorn::bessel

@@ -13,33 +13,13 @@ namespace {
 
 using Long = long double;
 
-// (x/2)^n / n! times the series, for n <= 1753, whose n! is finite.
-Long series(uint64_t order, Long x) {
-  const Long h = x / 2;
-  const Long q = -h * h;
-  Long power = 1, factorial = 1, factor = 1;
-  for (uint64_t k = 0; k < order; ++k) {
-    power *= h;
-    factorial *= factor;
-    factor += 1;
-  }
-  Long term = 1, sum = 1;
-  for (uint64_t k = 1; k <= 1001; ++k) {
-    term = term * q / static_cast<Long>((order + k) * k);
-    const Long next = term + sum;
-    if (next == sum) break;
-    sum = next;
-  }
-  return (power * sum) / factorial;
-}
-
 constexpr Hankel jn_hankel = {1001, HankelStop::exact, false};
 
 Long jn_extended(uint64_t order, Long x) {
   const auto n = static_cast<Long>(order);
   // Beyond x^2 = 8(n + 1), the terms of the series grow before they fall and cancel.
   if (order <= 1753 && static_cast<Long>(0.4) * n > x && x * x <= 8 * (n + 1))
-    return series(order, x);
+    return series<Long, false, 1001>(order, x);
   if (x < n) return by_continued_fraction<Long, __j0l, __j1l, false>(order, x);
   if (x < 20 * n + 1000 || !beyond_hankel_limit(order, x)) {
     const Both start = x < 36 ? Both{__j0l(x), __j1l(x)} : asymptotic_pair<Kind::first>(x);
@@ -51,18 +31,11 @@ Long jn_extended(uint64_t order, Long x) {
 }  // namespace
 
 VORN_EXPORT double __libm_jn_ex(int n, double x) {
-  const bool reflected = n % 2 != 0 && fp::sign_bit(x) != (n < 0);
-  if (!fp::is_finite(x)) return fp::is_nan(x) ? fp::times_one(x) : reflected ? -0.0 : 0.0;
-  if (n == 0) return __libm_j0(x);
-  if (fp::is_zero(x)) return reflected ? -0.0 : 0.0;
-  const uint64_t order = order_of(n);
-  const double a = fp::abs(x);
-  if (order == 1) return fp::negate_if(reflected, __libm_j1(a));
-  // Below the bound, the result is below the normal numbers, and comes out as +0.
-  if (a < bound_for(order, 5, jn_zero_bounds, 28.0)) return 0.0;
-  const Long value = fp::run_in < fp::Mode::nearest | fp::Mode::extended,
-             jn_extended > (order, static_cast<Long>(a));
-  return static_cast<double>(fp::negate_if(reflected, value));
+  constexpr fp::Mode work_mode = fp::Mode::nearest | fp::Mode::extended;
+  return first_kind_of<double, __libm_j0, __libm_j1>(
+      n, x, Bounds<double, 161>{jn_zero_bounds, 5, 28}, [](uint64_t order, double a) {
+        return fp::run_in<work_mode, jn_extended>(order, static_cast<Long>(a));
+      });
 }
 
 VORN_ALIAS(__bwr_jn, __libm_jn_ex);

@@ -27,21 +27,10 @@ Long yn_extended(uint64_t order, Long x) {
 template <fp::Mode mode, double (*y0)(double), double (*y1)(double), Long (*y0l)(Long),
           Long (*y1l)(Long)>
 VORN_INLINE double yn_of(int n, double x) {
-  const bool reflected = n % 2 != 0 && n < 0;
-  if (!fp::is_finite(x) || !(x > 0)) [[unlikely]] {
-    if (x == fp::infinity<double>) return reflected ? -0.0 : 0.0;
-    return second_kind_special(x);
-  }
-  if (n == 0) return y0(x);
-  const uint64_t order = order_of(n);
-  if (order == 1) {
-    // Y1 of the least subnormal overflows in 80 bits as well.
-    if (fp::bits(x) == 1) return fp::overflow<double>(!reflected);
-    return fp::negate_if(reflected, y1(x));
-  }
-  if (x < bound_for(order, 5, yn_overflow_bounds, 28.0)) return fp::overflow<double>(!reflected);
-  const Long value = fp::run_in<mode, yn_extended<y0l, y1l>>(order, static_cast<Long>(x));
-  return fp::negate_if(reflected, static_cast<double>(value));
+  return second_kind_of<double, y0, y1, Reflect::after_rounding>(
+      n, x, Bounds<double, 161>{yn_overflow_bounds, 5, 28}, [](uint64_t order, double a) {
+        return fp::run_in<mode, yn_extended<y0l, y1l>>(order, static_cast<Long>(a));
+      });
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "explog/log/kernels.h"
 #include "special/bessel/single.h"
-#include "special/bessel/special_values.h"
 
 namespace vorn::bessel {
 namespace {
@@ -69,18 +68,13 @@ double ynf_double(uint64_t order, double x) {
 template <bool nearest, float (*y0f)(float), float (*y1f)(float), double (*y0)(double),
           double (*y1)(double)>
 VORN_INLINE float ynf_of(int n, float x) {
-  const bool reflected = n % 2 != 0 && n < 0;
-  if (!fp::is_finite(x) || !(x > 0)) [[unlikely]] {
-    if (x == fp::infinity<float>) return reflected ? -0.0f : 0.0f;
-    return second_kind_special(x);
-  }
-  if (n == 0) return y0f(x);
-  const uint64_t order = order_of(n);
-  if (order == 1) return fp::negate_if(reflected, y1f(x));
-  if (x < bound_for(order, 3, ynf_overflow_bounds, 7.0f)) return fp::overflow<float>(!reflected);
-  const double value = nearest ? fp::in_nearest<ynf_double<y0, y1>>(order, static_cast<double>(x))
-                               : ynf_double<y0, y1>(order, x);
-  return static_cast<float>(fp::negate_if(reflected, value));
+  return second_kind_of<float, y0f, y1f, Reflect::before_rounding>(
+      n, x, Bounds<float, 321>{ynf_overflow_bounds, 3, 7}, [](uint64_t order, float a) {
+        if constexpr (nearest)
+          return fp::in_nearest<ynf_double<y0, y1>>(order, static_cast<double>(a));
+        else
+          return ynf_double<y0, y1>(order, a);
+      });
 }
 
 }  // namespace
