@@ -60,9 +60,8 @@ VORN_INLINE Terms unshifted(long double z, long double product) {
 VORN_INLINE Terms shifted_once(long double x) { return unshifted(1 + x, x); }
 
 VORN_INLINE Terms shifted_up(long double x) {
-  long double product = 1;
-  for (; x < 1; x += 1) product *= x;
-  return unshifted(x, product);
+  const auto [product, end] = rising_product(x);
+  return unshifted(end, product);
 }
 
 // The zeros below -15 have no windows, so there the product must not gather rounding errors.
