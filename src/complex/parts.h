@@ -131,6 +131,17 @@ VORN_INLINE Complex<float> through_double(Complex<float> z) {
   return flag_subnormal(narrow(function(widen(z))));
 }
 
+// The float form of a circular function, -i f(iz) or f(iz) for a hyperbolic f in double, turned
+// in double: the float form of f would take the value apart and pack it once more.
+template <auto hyperbolic, bool turned_back = true>
+VORN_INLINE Complex<float> rotated_through_double(Complex<float> z) {
+  const Complex<float> value = flag_subnormal(narrow(hyperbolic(times_i(widen(z)))));
+  if constexpr (turned_back)
+    return over_i(value);
+  else
+    return value;
+}
+
 // Whether SSE arithmetic rounds to nearest, for a function that is inexact at ordinary arguments.
 template <fp::Sse T>
 VORN_INLINE bool rounds_to_nearest(T x, T y) {

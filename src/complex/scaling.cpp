@@ -10,30 +10,6 @@
 namespace vorn::complex {
 namespace {
 
-// The head in [1, 2), unless it was subnormal.
-VORN_INLINE Scaled<double> normalised(libm_k64_pair value) {
-  const int exponent = fp::exponent(value.hi);
-  const double factor = fp::pow2(-exponent);
-  return {{value.hi * factor, value.lo * factor}, exponent};
-}
-
-// (head + tail) * 2^n, where the exponent of that is outside the normal range.
-VORN_RARE double extreme_sum(double head, double tail, int64_t n) {
-  using Double = fp::Format<double>;
-  const auto sum = fp::fast_two_sum(head, tail);
-  const int64_t exponent = n + fp::exponent(sum.hi);
-  if (exponent > Double::max_exponent) return fp::overflow(fp::sign_bit(sum.hi));
-
-  const int64_t lost_bits = Double::min_exponent - exponent;
-  if (lost_bits > 62) return fp::underflow(fp::sign_bit(sum.hi));
-  fp::raise_underflow();
-  if (lost_bits > 10) return fp::with_exponent(sum.hi, Double::min_exponent) * fp::pow2(-lost_bits);
-
-  const auto [hi, lo] = shorten(sum);
-  const double factor = fp::pow2(n + 400);
-  return hi * 0x1p-400 * factor + lo * 0x1p-400 * factor;
-}
-
 // (hi + lo) * 2^n, where `exponent`, the exponent of that, is outside the normal range.
 VORN_RARE long double extreme_sum(long double hi, long double lo, int n, int64_t exponent) {
   using Extended = fp::Format<long double>;
@@ -52,29 +28,23 @@ VORN_RARE long double extreme_sum(long double hi, long double lo, int n, int64_t
   return head * to_unit * 0x1p-256 * factor + rest * to_unit * 0x1p-256 * factor;
 }
 
-template <class T>
-VORN_INLINE bool is_normal_exponent(int64_t exponent) {
-  return exponent >= fp::Format<T>::min_exponent && exponent <= fp::Format<T>::max_exponent;
-}
-
 }  // namespace
 
-double scaled_product(int n, libm_k64_pair a, libm_k64_pair b) {
-  if (!is_ordinary(a.hi, b.hi)) [[unlikely]]
-    return a.hi * b.hi;
+// (head + tail) * 2^n, where the exponent of that is outside the normal range.
+double extreme_sum(double head, double tail, int64_t n) {
+  using Double = fp::Format<double>;
+  const auto sum = fp::fast_two_sum(head, tail);
+  const int64_t exponent = n + fp::exponent(sum.hi);
+  if (exponent > Double::max_exponent) return fp::overflow(fp::sign_bit(sum.hi));
 
-  const auto [first, first_exponent] = normalised(a);
-  const auto [second, second_exponent] = normalised(b);
-  const auto [a_hi, a_lo] = resplit(first);
-  const auto [b_hi, b_lo] = resplit(second);
-  const double head = a_hi * b_hi;
-  const double tail = (a_lo * b_lo + a_hi * b_lo) + a_lo * b_hi;
-  const double product = head + tail;
+  const int64_t lost_bits = Double::min_exponent - exponent;
+  if (lost_bits > 62) return fp::underflow(fp::sign_bit(sum.hi));
+  fp::raise_underflow();
+  if (lost_bits > 10) return fp::with_exponent(sum.hi, Double::min_exponent) * fp::pow2(-lost_bits);
 
-  const int64_t scale = int64_t{n} + first_exponent + second_exponent;
-  if (!is_normal_exponent<double>(scale + fp::exponent(product))) [[unlikely]]
-    return extreme_sum(head, tail, scale);
-  return fp::add_to_exponent(product, scale);
+  const auto [hi, lo] = shorten(sum);
+  const double factor = fp::pow2(n + 400);
+  return hi * 0x1p-400 * factor + lo * 0x1p-400 * factor;
 }
 
 VORN_EXPORT void __libm_mul_k64(int n, const libm_k64_pair* a, const libm_k64_pair* b,

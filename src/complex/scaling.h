@@ -5,6 +5,7 @@
 // the rounding direction is the caller's.
 #pragma once
 
+#include "complex/parts.h"
 #include "explog/records.h"
 #include "fp/fp.h"
 
@@ -53,7 +54,38 @@ VORN_INLINE Scaled<T> scaled_tiny(T t) {
   return {{fp::with_exponent(normal, 0), 0}, fp::exponent(normal) - 256};
 }
 
-// What __libm_mul_k64 stores.
-double scaled_product(int n, libm_k64_pair a, libm_k64_pair b);
+// The head in [1, 2), unless it was subnormal.
+VORN_INLINE Scaled<double> normalised(libm_k64_pair value) {
+  const int exponent = fp::exponent(value.hi);
+  const double factor = fp::pow2(-exponent);
+  return {{value.hi * factor, value.lo * factor}, exponent};
+}
+
+template <class T>
+VORN_INLINE bool is_normal_exponent(int64_t exponent) {
+  return exponent >= fp::Format<T>::min_exponent && exponent <= fp::Format<T>::max_exponent;
+}
+
+// (head + tail) * 2^n, where the exponent of that is outside the normal range.
+VORN_RARE double extreme_sum(double head, double tail, int64_t n);
+
+// What __libm_mul_k64 stores. Inline, so that the pairs stay in registers.
+VORN_INLINE double scaled_product(int n, libm_k64_pair a, libm_k64_pair b) {
+  if (!is_ordinary(a.hi, b.hi)) [[unlikely]]
+    return a.hi * b.hi;
+
+  const auto [first, first_exponent] = normalised(a);
+  const auto [second, second_exponent] = normalised(b);
+  const auto [a_hi, a_lo] = resplit(first);
+  const auto [b_hi, b_lo] = resplit(second);
+  const double head = a_hi * b_hi;
+  const double tail = (a_lo * b_lo + a_hi * b_lo) + a_lo * b_hi;
+  const double product = head + tail;
+
+  const int64_t scale = int64_t{n} + first_exponent + second_exponent;
+  if (!is_normal_exponent<double>(scale + fp::exponent(product))) [[unlikely]]
+    return extreme_sum(head, tail, scale);
+  return fp::add_to_exponent(product, scale);
+}
 
 }  // namespace vorn::complex

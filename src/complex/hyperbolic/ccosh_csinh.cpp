@@ -17,9 +17,7 @@ inline constexpr double overflowing_x = 2048;
 
 template <Hyperbolic function>
 VORN_INLINE Complex<double> ordinary(double x, double y) {
-  Scaled<double> cosh_x;
-  cosh_x.exponent = __libm_cosh_k64(&cosh_x.pair, x);
-  const Scaled<double> sinh_x = hyperbolic_sine(x);
+  const auto [cosh_x, sinh_x] = hyperbolic_waves(x);
   Scaled<double> sin_y;
   libm_k64_pair cos_y;
   __libm_sincos_k64(&sin_y.pair, &cos_y, y);

@@ -49,10 +49,8 @@ VORN_INLINE fp::Pair<double> reciprocal(fp::Pair<double> d) {
 }
 
 VORN_INLINE Complex<double> ordinary(double x, double y) {
-  Scaled<double> cosh_x;
-  cosh_x.exponent = __libm_cosh_k64(&cosh_x.pair, x);
+  const auto [cosh_x, sinh_x] = hyperbolic_waves(x);
   const auto c = resplit(cosh_x.pair);
-  const Scaled<double> sinh_x = hyperbolic_sine(x);
   const auto s = resplit(sinh_x.pair);
   libm_k64_pair sin_y, cos_y;
   __libm_sincos_k64(&sin_y, &cos_y, y);

@@ -13,7 +13,6 @@
 #include <vorn/trig.h>
 
 #include "complex/parts.h"
-#include "complex/simple/predicates.h"
 
 namespace vorn::complex {
 namespace {
@@ -23,13 +22,34 @@ inline constexpr long double radians_per_degree = 0x8.efa351294e9c8aep-9L;
 // Beyond this, e^t leaves the 80-bit range, or nearly so.
 inline constexpr long double exponent_limit = 11000;
 
+// Where sincosdl reduces and evaluates as sindl and cosdl do: below, it takes a linear form of its
+// own, and above, the angle is a whole number of degrees.
+inline constexpr long double shared_degrees_from = 0x1p-65L;
+inline constexpr long double shared_degrees_to = 0x1p63L;
+
+// The bits of sindl and cosdl, with one reduction in place of two where sincosdl gives them.
+struct Wave {
+  long double sine;
+  long double cosine;
+};
+
+VORN_INLINE Wave sine_cosine_in_degrees(long double degrees) {
+  Wave wave;
+  if (fp::magnitude_in<shared_degrees_from, shared_degrees_to>(degrees)) [[likely]] {
+    __libm_sincosdl(degrees, &wave.sine, &wave.cosine);
+  } else {
+    wave.cosine = __libm_cosdl(degrees);
+    wave.sine = __libm_sindl(degrees);
+  }
+  return wave;
+}
+
 // R (cos(radians + degrees) + i sin(radians + degrees)), with degrees in degrees.
 // sincosl gives the bits of sinl and cosl at once.
 VORN_INLINE Complex<double> turned(long double modulus, long double radians, long double degrees) {
   long double s1, c1;
   __libm_sincosl(radians, &s1, &c1);
-  const long double c2 = __libm_cosdl(degrees);
-  const long double s2 = __libm_sindl(degrees);
+  const auto [s2, c2] = sine_cosine_in_degrees(degrees);
   return Complex<double>{static_cast<double>(((c1 * c2) - (s1 * s2)) * modulus),
                          static_cast<double>(((s1 * c2) + (s2 * c1)) * modulus)};
 }
@@ -53,8 +73,7 @@ VORN_INLINE Complex<double> general_power(long double a, long double b, long dou
 VORN_INLINE Complex<double> power(double a, double b, double c, double d) {
   const long double wide_a = a;
   const long double wide_b = b;
-  if (__libm_internal_isnzfinite(a) && __libm_internal_isnzfinite(b) &&
-      __libm_internal_isnzfinite(c) && __libm_internal_isnzfinite(d)) [[likely]]
+  if (is_ordinary(a, b) && is_ordinary(c, d)) [[likely]]
     return general_power(wide_a, wide_b, c, d);
 
   if (b == 0 && d == 0) {
@@ -62,8 +81,9 @@ VORN_INLINE Complex<double> power(double a, double b, double c, double d) {
     const long double degrees = __libm_atan2dl(wide_b, wide_a);
     const long double modulus = __libm_powl(-wide_a, c);
     const long double angle = degrees * c;
-    return Complex<double>{static_cast<double>(modulus * __libm_cosdl(angle)),
-                           static_cast<double>(modulus * __libm_sindl(angle))};
+    const auto [sine, cosine] = sine_cosine_in_degrees(angle);
+    return Complex<double>{static_cast<double>(modulus * cosine),
+                           static_cast<double>(modulus * sine)};
   }
   if (c == 0 && d == 0) {
     const long double angle =
@@ -91,8 +111,9 @@ VORN_INLINE Complex<double> power(double a, double b, double c, double d) {
   if (d == 0) {
     const long double modulus = __libm_powl(wide_a * wide_a + wide_b * wide_b, 0.5 * c);
     const long double angle = __libm_atan2dl(wide_b, wide_a) * c;
-    return Complex<double>{static_cast<double>(modulus * __libm_cosdl(angle)),
-                           static_cast<double>(modulus * __libm_sindl(angle))};
+    const auto [sine, cosine] = sine_cosine_in_degrees(angle);
+    return Complex<double>{static_cast<double>(modulus * cosine),
+                           static_cast<double>(modulus * sine)};
   }
   return general_power(wide_a, wide_b, c, d);
 }
