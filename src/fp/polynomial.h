@@ -1,5 +1,7 @@
 // Horner's rule, unrolled. Coefficients run from the lowest power up, and may be stored in a
-// narrower format than x: a double loads onto the x87 four times as fast as an 80-bit value.
+// narrower format than x: a double loads onto the x87 four times as fast as an 80-bit value. A
+// type for which coefficient_after(c, inner) is defined, such as x87::Constant, is formed by it
+// once the inner terms are known, so that it waits in no register.
 #pragma once
 
 #include <cstddef>
@@ -22,10 +24,17 @@ VORN_INLINE T horner([[maybe_unused]] T x, First first, Rest... rest) {
 template <std::size_t first, std::size_t stride, MulAdd mode = MulAdd::separate, class T,
           class Coefficient, std::size_t size>
 VORN_INLINE T horner_strided([[maybe_unused]] T x, const Coefficient (&c)[size]) {
-  if constexpr (first + stride >= size)
-    return c[first];
-  else
-    return mul_add<mode>(horner_strided<first + stride, stride, mode>(x, c), x, c[first]);
+  if constexpr (!requires { coefficient_after(c[first], x); }) {
+    if constexpr (first + stride >= size)
+      return c[first];
+    else
+      return mul_add<mode>(horner_strided<first + stride, stride, mode>(x, c), x, c[first]);
+  } else if constexpr (first + stride >= size) {
+    return coefficient_after(c[first], x);
+  } else {
+    const T inner = horner_strided<first + stride, stride, mode>(x, c);
+    return mul_add<mode>(inner, x, coefficient_after(c[first], inner));
+  }
 }
 
 template <MulAdd mode = MulAdd::separate, class T, class Coefficient, std::size_t size>

@@ -34,6 +34,36 @@ class Wide {
   double rest_;
 };
 
+// An 80-bit constant kept as the two doubles whose sum it is. Loading both and adding them takes a
+// third of the time of loading 80 bits. The sum is exact, so that it raises no flag and does not
+// depend on the rounding direction, but only while the x87 keeps 64 bits.
+struct Constant {
+  double hi;
+  double lo;
+
+  consteval Constant(long double value)
+      : hi(static_cast<double>(value)), lo(static_cast<double>(value - hi)) {
+    // A call of a function that is not constexpr stops the compilation.
+    if (hi + static_cast<long double>(lo) != value) not_the_sum_of_two_doubles();
+  }
+
+  // The value, formed only once `earlier` is known: it then waits in no register, and cannot move
+  // above a change of precision that came before `earlier`.
+  VORN_INLINE long double after(long double earlier) const {
+    long double sum;
+    asm("fldl %1; faddl %2" : "=&t"(sum) : "m"(hi), "m"(lo), "f"(earlier));
+    return sum;
+  }
+
+ private:
+  static void not_the_sum_of_two_doubles();
+};
+
+// How the polynomials of polynomial.h take such a coefficient.
+VORN_INLINE long double coefficient_after(const Constant& c, long double earlier) {
+  return c.after(earlier);
+}
+
 // hi is x * (2^32 + 1) - x * 2^32: x rounded to 32 bits. The rest has at most 32 bits too.
 inline constexpr double split_above = 0x1p32 + 1;
 inline constexpr float split_below = 0x1p32;

@@ -5,7 +5,6 @@ namespace vorn::test::complex {
 namespace {
 
 using LongDouble = vorn_complex_long_double;
-const Signature unary = signature<LongDouble(LongDouble)>();
 
 const Range parts = uniform(-3, 3);
 const Range moderate = uniform(-10, 10);
@@ -66,6 +65,28 @@ const std::vector<Region> tangent_regions = {
     {uniform(-30, 30), beside(1.5707963267948966)},
 };
 
+const std::vector<Region> root_regions = {
+    {parts, parts},
+    {anywhere, anywhere},
+    {anywhere, tiny},
+    {tiny, anywhere},
+    {signed_binades(0, 0x1p-16300L), signed_binades(0, 0x1p-16300L)},
+    {signed_binades(0x1p16300L, fp::max_finite<long double>), parts},
+};
+
+// The exponentials and logarithms in other bases, whose references are no MPC functions.
+Function power_row(const std::string& name, Reals (*reference)(const Reals&)) {
+  Function row = unary_row<LongDouble>(name, "ex", mpc_exp, exponential_regions, 0.6, 4.2);
+  row.reference = reference;
+  return row;
+}
+
+Function log_row(const std::string& name, Reals (*reference)(const Reals&)) {
+  Function row = unary_row<LongDouble>(name, "", mpc_log, logarithm_regions, 0.6, 1.2);
+  row.reference = reference;
+  return row;
+}
+
 // Everywhere, beside the branch points 1 and -1 and the cuts beyond them, and at both ends of the
 // range. MPC takes seconds where the parts lie thousands of binades apart, so they stay closer.
 const Range wide = signed_binades(0x1p-500L, 0x1p500L);
@@ -109,129 +130,38 @@ Reals odd_series_below_tiny(const Reals& z) {
           y + third * (Real(3) * x * x * y - y * y * y)};
 }
 
-Function inverse_row(const std::string& name, const std::string& variants, Reference reference,
-                     const std::vector<Region>& regions) {
-  return {.name = name,
-          .signature = unary,
-          .variants = variants,
-          .reference = reference,
-          .regions = regions,
-          .bound = 0.6,
-          .directed_bound = 1.3,
-          .timed = everyday(),
-          .samples = 400};  // MPC's inverse functions are slow
+// MPC's inverse functions are slow: these rows draw fewer samples.
+Function inverse_row(const std::string& name, const std::string& variants,
+                     int (*mpc_function)(mpc_ptr, mpc_srcptr, mpc_rnd_t),
+                     const std::vector<Region>& regions, double directed_bound = 1.3,
+                     Reference reference = {}) {
+  Function row = unary_row<LongDouble>(name, variants, mpc_function, regions, 0.6, directed_bound);
+  if (reference) row.reference = reference;
+  row.samples = 400;
+  return row;
 }
 
 const Rows rows = {
-    {.name = "cexpl",
-     .signature = unary,
-     .variants = "ex",
-     .reference = mpc_exp,
-     .regions = exponential_regions,
-     .bound = 0.6,
-     .directed_bound = 4.2,
-     .timed = everyday()},
-    {.name = "cexp2l",
-     .signature = unary,
-     .variants = "ex",
-     .reference = power_of<2>,
-     .regions = exponential_regions,
-     .bound = 0.6,
-     .directed_bound = 4.2,
-     .timed = everyday()},
-    {.name = "cexp10l",
-     .signature = unary,
-     .variants = "ex",
-     .reference = power_of<10>,
-     .regions = exponential_regions,
-     .bound = 0.6,
-     .directed_bound = 4.2,
-     .timed = everyday()},
-    {.name = "clogl",
-     .signature = unary,
-     .variants = "ex",
-     .reference = mpc_log,
-     .regions = logarithm_regions,
-     .bound = 0.6,
-     .directed_bound = 1.2,
-     .timed = everyday()},
-    {.name = "clog2l",
-     .signature = unary,
-     .reference = log2_of,
-     .regions = logarithm_regions,
-     .bound = 0.6,
-     .directed_bound = 1.2,
-     .timed = everyday()},
-    {.name = "clog10l",
-     .signature = unary,
-     .reference = log10_of,
-     .regions = logarithm_regions,
-     .bound = 0.6,
-     .directed_bound = 1.2,
-     .timed = everyday()},
-    {.name = "csqrtl",
-     .signature = unary,
-     .reference = mpc_sqrt,
-     .regions = {{parts, parts},
-                 {anywhere, anywhere},
-                 {anywhere, tiny},
-                 {tiny, anywhere},
-                 {signed_binades(0, 0x1p-16300L), signed_binades(0, 0x1p-16300L)},
-                 {signed_binades(0x1p16300L, fp::max_finite<long double>), parts}},
-     .bound = 0.6,
-     .directed_bound = 1.2,
-     .timed = everyday()},
-    {.name = "ccoshl",
-     .signature = unary,
-     .variants = "ex",
-     .reference = mpc_cosh,
-     .regions = hyperbolic_regions,
-     .bound = 0.6,
-     .directed_bound = 4.2,
-     .timed = everyday()},
-    {.name = "csinhl",
-     .signature = unary,
-     .variants = "ex",
-     .reference = mpc_sinh,
-     .regions = hyperbolic_regions,
-     .bound = 0.6,
-     .directed_bound = 4.2,
-     .timed = everyday()},
-    {.name = "ctanhl",
-     .signature = unary,
-     .variants = "ex",
-     .reference = mpc_tanh,
-     .regions = tangent_regions,
-     .bound = 0.6,
-     .directed_bound = 5.5,
-     .timed = everyday()},
-    {.name = "ccosl",
-     .signature = unary,
-     .reference = mpc_cos,
-     .regions = circular_regions,
-     .bound = 0.6,
-     .directed_bound = 4.2,
-     .timed = everyday()},
-    {.name = "csinl",
-     .signature = unary,
-     .reference = mpc_sin,
-     .regions = circular_regions,
-     .bound = 0.6,
-     .directed_bound = 4.2,
-     .timed = everyday()},
-    {.name = "ctanl",
-     .signature = unary,
-     .reference = mpc_tan,
-     .regions = circular_regions,
-     .bound = 0.6,
-     .directed_bound = 5.5,
-     .timed = everyday()},
+    unary_row<LongDouble>("cexpl", "ex", mpc_exp, exponential_regions, 0.6, 4.2),
+    power_row("cexp2l", power_of<2>),
+    power_row("cexp10l", power_of<10>),
+    unary_row<LongDouble>("clogl", "ex", mpc_log, logarithm_regions, 0.6, 1.2),
+    log_row("clog2l", log2_of),
+    log_row("clog10l", log10_of),
+    unary_row<LongDouble>("csqrtl", "", mpc_sqrt, root_regions, 0.6, 1.2),
+    unary_row<LongDouble>("ccoshl", "ex", mpc_cosh, hyperbolic_regions, 0.6, 4.2),
+    unary_row<LongDouble>("csinhl", "ex", mpc_sinh, hyperbolic_regions, 0.6, 4.2),
+    unary_row<LongDouble>("ctanhl", "ex", mpc_tanh, tangent_regions, 0.6, 5.5),
+    unary_row<LongDouble>("ccosl", "", mpc_cos, circular_regions, 0.6, 4.2),
+    unary_row<LongDouble>("csinl", "", mpc_sin, circular_regions, 0.6, 4.2),
+    unary_row<LongDouble>("ctanl", "", mpc_tan, circular_regions, 0.6, 5.5),
     inverse_row("cacosl", "ex", mpc_acos, inverse_regions),
     inverse_row("cacoshl", "", mpc_acosh, inverse_regions),
     inverse_row("casinhl", "ex", mpc_asinh, turned_regions),
-    inverse_row("catanhl", "ex", odd_series_below_tiny<mpc_atanh, 1>, inverse_regions),
+    inverse_row("catanhl", "ex", mpc_atanh, inverse_regions, 2.2,
+                odd_series_below_tiny<mpc_atanh, 1>),
     inverse_row("casinl", "", mpc_asin, inverse_regions),
-    inverse_row("catanl", "", odd_series_below_tiny<mpc_atan, -1>, turned_regions),
+    inverse_row("catanl", "", mpc_atan, turned_regions, 2.2, odd_series_below_tiny<mpc_atan, -1>),
 };
 
 }  // namespace

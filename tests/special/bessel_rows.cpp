@@ -115,6 +115,66 @@ Function second_kind_row(Bounds bounds, std::vector<VariantBound> variant_bounds
           .timed = {uniform(0, 30)}};
 }
 
+// An order from 2 to 10,000, as often in each decade.
+int64_t any_order(Random& random) {
+  const Real order = compute(mpfr_exp2, Real(1 + random.fraction() * 12.3));
+  return std::min<int64_t>(order.to_integer(), 10000);
+}
+
+// x beside a place where the methods change for the order n: 0.4n, sqrt(8 (n + 1)), n, 20n + 1000,
+// n^2/8, and 17, 18 and 36, where the starting values change.
+Reals beside_method_seam(Random& random) {
+  const int64_t n = any_order(random);
+  const Real order = n;
+  const Real seams[] = {order * 0.4,
+                        compute(mpfr_sqrt, 8 * (order + 1)),
+                        compute(mpfr_sqrt, 28 * (order + 1)),
+                        order * 0.6,
+                        order,
+                        20 * order + 1000,
+                        5 * order + 5000,
+                        order * order / 8,
+                        17,
+                        18,
+                        36};
+  const Real& seam = seams[random.next() % std::size(seams)];
+  return {random.coin() ? n : -n,
+          seam * (1 + scaled(2 * random.fraction() - 1, -random.between(4, 50)))};
+}
+
+// Orders and arguments anywhere in the grid, on both sides of the order.
+Reals grid(Random& random) {
+  const int64_t n = any_order(random);
+  return {n, n * compute(mpfr_exp2, Real(random.fraction() * 14 - 4))};
+}
+
+Real amplitude_where_oscillating(const Reals& inputs, const Reals&) {
+  return bessel_amplitude(inputs, 0);
+}
+
+template <class T>
+Function integer_order_row(bool first, Bounds bounds, std::string variants,
+                           std::vector<VariantBound> variant_bounds = {}) {
+  std::vector<Region> regions = {{integers(-30, 30), uniform(0, 40)},
+                                 {integers(-300, 300), uniform(0, 1000)},
+                                 {integers(2, 10000), all_positive()},
+                                 grid,
+                                 beside_method_seam};
+  if (first) regions.push_back({integers(-30, 30), uniform(-40, 0)});
+  return {.name = name_in<T>(first ? "jn" : "yn"),
+          .signature = signature<T(int, T)>(),
+          .variants = fp::Extended<T> ? "" : std::move(variants),
+          .reference = first ? bessel_jn : bessel_yn,
+          .regions = regions,
+          .bound = bounds.nearest,
+          .directed_bound = bounds.directed,
+          .variant_bounds = std::move(variant_bounds),
+          .scale = amplitude_where_oscillating,
+          .timed = {integers(2, 10), uniform(0, 30)},
+          .samples = 300,
+          .largest_order = 20000};
+}
+
 const Rows rows = {
     // Beside the zeros above 36, the binary128 result is rounded to 80 bits and then to double.
     first_kind_row<double, 0>({0.51, 1.03}),
@@ -130,6 +190,13 @@ const Rows rows = {
     second_kind_row<float, 1>({0.51, 1.01}),
     second_kind_row<Long, 0>({0.51, 1.01}),
     second_kind_row<Long, 1>({0.51, 1.01}),
+    integer_order_row<double>(true, {0.52, 1.01}, "ex bwr"),
+    // __bwr_yn runs its recurrence in the caller's direction, whose errors add up over the steps.
+    integer_order_row<double>(false, {0.51, 1.01}, "ex bwr", {{"bwr", 0.51, 5}}),
+    integer_order_row<float>(true, {0.51, 1.01}, "ex bwr"),
+    integer_order_row<float>(false, {0.51, 1.01}, "ex bwr"),
+    integer_order_row<Long>(true, {0.51, 1.01}, ""),
+    integer_order_row<Long>(false, {0.51, 1.01}, ""),
 };
 
 }  // namespace

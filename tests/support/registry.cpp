@@ -85,10 +85,15 @@ Real reflect(long n, const Real& value) { return n < 0 && n % 2 != 0 ? -value : 
 
 }  // namespace
 
-// mpfr_jn itself can run out of memory for a negative order and a large x.
+// mpfr_jn itself can run out of memory for a negative order and a large x, and takes long for x
+// far beyond the order. There the recurrence upward is stable.
 Real bessel_jn(const Real& order, const Real& x) {
   const long n = order.to_integer();
-  return reflect(n, compute(mpfr_jn, std::labs(n), x));
+  if (abs(x) <= 2 * std::labs(n) + 100) return reflect(n, compute(mpfr_jn, std::labs(n), x));
+  Real term = compute(mpfr_j0, x);
+  Real next = compute(mpfr_j1, x);
+  for (long k = 1; k <= std::labs(n); ++k) term = std::exchange(next, 2 * k * next / x - term);
+  return reflect(n, term);
 }
 
 // mpfr_yn is too slow at high orders. The recurrence is stable.

@@ -1,5 +1,4 @@
-// cos z = cosh(iz), sin z = -i sinh(iz) and tan z = -i tanh(iz), in float, double and long double,
-// and asin z = -i asinh(iz) and atan z = -i atanh(iz) in long double.
+// cos z = cosh(iz), sin z = -i sinh(iz) and tan z = -i tanh(iz), in float, double and long double.
 // The quarter turns change signs only, so they raise nothing and leave a NaN as it is.
 #include "complex/parts.h"
 
@@ -22,11 +21,5 @@ VORN_EXPORT Complex<float> ctanf(Complex<float> z) { return rotated<__libm_ctanh
 VORN_EXPORT Complex<long double> ccosl(Complex<long double> z) { return cosine<__libm_ccoshl>(z); }
 VORN_EXPORT Complex<long double> csinl(Complex<long double> z) { return rotated<__libm_csinhl>(z); }
 VORN_EXPORT Complex<long double> ctanl(Complex<long double> z) { return rotated<__libm_ctanhl>(z); }
-VORN_EXPORT Complex<long double> casinl(Complex<long double> z) {
-  return rotated<__libm_casinhl>(z);
-}
-VORN_EXPORT Complex<long double> catanl(Complex<long double> z) {
-  return rotated<__libm_catanhl>(z);
-}
 
 }  // namespace vorn::complex

@@ -1,5 +1,5 @@
-// asin z = -i asinh(iz) and atan z = -i atanh(iz), in double and float. The quarter turns change
-// signs only, so they raise nothing and leave a NaN as it is.
+// asin z = -i asinh(iz) and atan z = -i atanh(iz), in float, double and long double. The quarter
+// turns change signs only, so they raise nothing and leave a NaN as it is.
 #include "complex/parts.h"
 
 namespace vorn::complex {
@@ -8,5 +8,11 @@ VORN_EXPORT Complex<double> casin(Complex<double> z) { return rotated<__libm_cas
 VORN_EXPORT Complex<float> casinf(Complex<float> z) { return rotated<__libm_casinhf>(z); }
 VORN_EXPORT Complex<double> catan(Complex<double> z) { return rotated<__libm_catanh>(z); }
 VORN_EXPORT Complex<float> catanf(Complex<float> z) { return rotated<__libm_catanhf>(z); }
+VORN_EXPORT Complex<long double> casinl(Complex<long double> z) {
+  return rotated<__libm_casinhl>(z);
+}
+VORN_EXPORT Complex<long double> catanl(Complex<long double> z) {
+  return rotated<__libm_catanhl>(z);
+}
 
 }  // namespace vorn::complex

@@ -12,14 +12,14 @@ namespace vorn::explog::hyperbolic::extended {
 namespace {
 
 // Coefficients of t to t^6, for t < 2^-9.
-constexpr long double short_series[] = {-0x1.5555555555555556p-4L,  0x1.33333333333323f8p-6L,
-                                        -0x1.6db6db6db5469134p-8L,  0x1.f1c71c59d37a7b8ap-10L,
-                                        -0x1.6e8b3b15602da3bep-11L, 0x1.1b5f02c83fb77a18p-12L};
+constexpr fp::x87::Wide short_series[] = {-0x1.5555555555555556p-4L,  0x1.33333333333323f8p-6L,
+                                          -0x1.6db6db6db5469134p-8L,  0x1.f1c71c59d37a7b8ap-10L,
+                                          -0x1.6e8b3b15602da3bep-11L, 0x1.1b5f02c83fb77a18p-12L};
 
 // For t < 1/4: the tails of the coefficients of t and t^2 beyond their heads, and t^3 to t^14.
 constexpr double t_head = -0x1.556p-4;
 constexpr double t2_head = 0x1.334p-6;
-constexpr long double long_series[] = {
+constexpr fp::x87::Wide long_series[] = {
     0x1.55555555555577c4p-17L,  -0x1.9999999999dca376p-19L, -0x1.6db6db6db6d92cfep-8L,
     0x1.f1c71c71c5996f94p-10L,  -0x1.6e8ba2e86360dbb2p-11L, 0x1.1c4ec4deb6c02cd4p-12L,
     -0x1.c999968abfe24cbcp-14L, 0x1.7a87472cf722fa5ap-15L,  -0x1.3fda6a96c1647f0cp-16L,

@@ -37,7 +37,9 @@ VORN_EXPORT long double log2l(long double x) {
   if (is_near_one(x)) return log2l_near_one(x);
 
   const auto [e, row, t] = reduce_extended(x);
-  if (is_power_of_two(x)) return e;  // no flag: the reduction was exact
+  // No flag: the reduction was exact. The opaque e is converted here alone, so that the usual path
+  // converts its own late and keeps no register for it through the series.
+  if (is_power_of_two(x)) return fp::opaque(e);
   const libm_k80_pair rest = extended_log1p(t.hi + t.lo, t, series);
   const auto& log_of_inverse = __libm_log2l_table_256[row];
   return extended_sum({static_cast<long double>(e) + log_of_inverse.hi, log_of_inverse.lo}, rest);

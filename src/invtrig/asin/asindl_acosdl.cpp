@@ -5,24 +5,26 @@
 // so those products are exact.
 #include <vorn/invtrig.h>
 
+#include "fp/x87.h"
 #include "invtrig/asin/common.h"
 
 namespace vorn::invtrig::arcsine {
 namespace {
 
 using Pair = fp::Pair<long double>;
+using fp::x87::Wide;
 
 constexpr float near_one_above = 0x1.34p-1f;
 
 // The coefficients of a and a^3, of a^5 to a^23, and of a^25 to a^41.
 constexpr fp::Pair<double> c1 = {0x1.ca5dc1a63c1f7p5, 0x1.70c2c3484c2e2p-48};
 constexpr fp::Pair<double> c3 = {0x1.3193d66ed2bfap3, 0x1.e34a3c7e4f387p-51};
-constexpr long double middle_fit[] = {0x1.13050dca2413497p2L,   0x1.47678a522a77816ap1L,
-                                      0x1.bda24361ebf65a0ap0L,  0x1.482607aabd21fb68p0L,
-                                      0x1.fd0d0fed0913a308p-1L, 0x1.99a9d5922c7ba66cp-1L,
-                                      0x1.52e6bd040f0cba38p-1L, 0x1.1e0c8a75a9302b6cp-1L,
-                                      0x1.f272bbbd1b525c3ap-2L, 0x1.7d8c764fe77f8ebep-2L};
-constexpr long double upper_fit[] = {
+constexpr Wide middle_fit[] = {0x1.13050dca2413497p2L,   0x1.47678a522a77816ap1L,
+                               0x1.bda24361ebf65a0ap0L,  0x1.482607aabd21fb68p0L,
+                               0x1.fd0d0fed0913a308p-1L, 0x1.99a9d5922c7ba66cp-1L,
+                               0x1.52e6bd040f0cba38p-1L, 0x1.1e0c8a75a9302b6cp-1L,
+                               0x1.f272bbbd1b525c3ap-2L, 0x1.7d8c764fe77f8ebep-2L};
+constexpr Wide upper_fit[] = {
     0x1.4bb5d34f14f88e6ap-1L, -0x1.f62d1f105260c8c8p-1L, 0x1.46a4f0353bff552cp2L,
     -0x1.ac6206b457d19fecp3L, 0x1.db442adfffbf7a78p4L,   -0x1.751f0f6f93b055dap5L,
     0x1.a29adbc8458412cap5L,  -0x1.233ead8d733c95bcp5L,  0x1.97281779948fd53p3L};
@@ -30,7 +32,7 @@ constexpr long double upper_fit[] = {
 // The coefficients of P: those of 1 and w, and of w^2 to w^15.
 constexpr fp::Pair<double> p0 = {0x1.441d26d59dfcfp6, 0x1.29738279f1908p-48};
 constexpr fp::Pair<double> p1 = {0x1.b026de7227fbfp2, 0x1.fb3f9286430adp-55};
-constexpr long double near_one_fit[] = {
+constexpr Wide near_one_fit[] = {
     0x1.84efc8338a62543ap0L,    0x1.cf0512e806cfa172p-2L,  0x1.3b1c578863365c9p-3L,
     0x1.d01277ae07d7e892p-5L,   0x1.67f40ea9bed50acp-6L,   0x1.21ad7f60ab841ecap-7L,
     0x1.df36680b4206e4dcp-9L,   0x1.955e9ca3b44438e2p-10L, 0x1.5890931dc0c8eacp-11L,

@@ -11,6 +11,7 @@
 #include "fp/fp.h"
 #include "special/bessel/bessel_tables.h"
 #include "special/bessel/binary128.h"
+#include "special/bessel/integer_order.h"
 #include "special/bessel/special_values.h"
 #include "trig/kernels/kernels.h"
 
@@ -79,6 +80,32 @@ VORN_INLINE long double asymptotic(long double x, vorn_quad (*binary128)(vorn_qu
   if (!(fp::abs(sum) > cancelled * fp::abs(leading))) [[unlikely]]
     return from_binary128(binary128, x);
   return amplitude(w) * sum;
+}
+
+// J or Y of orders 0 and 1 together, for x >= 36, with no test of cancellation.
+struct Both {
+  long double zero, one;
+};
+
+template <Kind kind>
+VORN_INLINE Both asymptotic_pair(long double x) {
+  const long double w = 1 / x;
+  const auto [p0, q0] = auxiliaries(order_0, w);
+  const auto [p1, q1] = auxiliaries(order_1, w);
+  const auto [s, c] = phase(x, -1);
+  const long double g = amplitude(w);
+  if (kind == Kind::first) return {(p0 * c - q0 * s) * g, g * (p1 * s + q1 * c)};
+  return {(p0 * s + q0 * c) * g, g * (q1 * s - p1 * c)};
+}
+
+// J(n, x) or Y(n, x) by Hankel's expansion.
+template <Kind kind, Hankel form>
+long double hankel_extended(uint64_t order, long double x) {
+  long double p, q;
+  hankel_sums<long double, form>(order, x, p, q);
+  const auto [s, c] = phase(x, hankel_octant(order));
+  const long double g = __libm_square_root_x87(two_over_pi / x);
+  return kind == Kind::first ? g * (p * c - q * s) : g * (p * s + q * c);
 }
 
 // The first k from `from` on with x < breaks[k], or the last index if there is none.

@@ -4,6 +4,7 @@
 
 #include "fp/fp.h"
 #include "special/bessel/besself_tables.h"
+#include "special/bessel/integer_order.h"
 #include "trig/kernels/kernels.h"
 
 namespace vorn::bessel {
@@ -56,6 +57,34 @@ VORN_INLINE double float_asymptotic(double a) {
   __libm_sincos_k32(&s, &c, order == 0 ? -1 : -3, a);
   const double sum = first_kind ? p * c - q * s : p * s + q * c;
   return fp::sqrt(two_over_pi_double * w) * sum;
+}
+
+// J or Y of orders 0 and 1 together, for x >= 16.
+struct FloatBoth {
+  double zero, one;
+};
+
+template <bool first_kind>
+VORN_INLINE FloatBoth float_asymptotic_pair(double x) {
+  const double w = 1 / x;
+  const auto [p0, q0] = float_auxiliaries(float_order_0, w);
+  const auto [p1, q1] = float_auxiliaries(float_order_1, w);
+  double s, c;
+  __libm_sincos_k32(&s, &c, -1, x);
+  const double g = fp::sqrt(two_over_pi_double * w);
+  if (first_kind) return {(p0 * c - q0 * s) * g, g * (p1 * s + q1 * c)};
+  return {(p0 * s + q0 * c) * g, g * (q1 * s - p1 * c)};
+}
+
+// J(n, x) or Y(n, x) by Hankel's expansion. Y stops at its smallest term.
+template <bool first_kind>
+double hankel_double(uint64_t order, double x) {
+  double p, q;
+  hankel_sums<double, Hankel{101, HankelStop::coarse, !first_kind}>(order, x, p, q);
+  double s, c;
+  __libm_sincos_k32(&s, &c, hankel_octant(order), x);
+  const double g = fp::sqrt(two_over_pi_double / x);
+  return first_kind ? g * (p * c - q * s) : g * (p * s + q * c);
 }
 
 }  // namespace vorn::bessel

@@ -10,9 +10,6 @@
 namespace vorn::erfs {
 namespace {
 
-// The float from which erf rounds to 1.
-constexpr float erff_saturation = 0x1.f5aap1f;
-
 VORN_INLINE double erff_small(double x) {
   const double x2 = x * x;
   const double x4 = x2 * x2;

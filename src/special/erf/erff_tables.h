@@ -5,6 +5,9 @@
 
 namespace vorn::erfs {
 
+// From here erf rounds to 1.
+inline constexpr float erff_saturation = 0x1.f5a88ap1f;
+
 // erf(x)/x in x^2, below 1.
 inline constexpr double erff_series[8] = {
     0x1.20dd750400723p0, -0x1.8127465fb52a5p-2, 0x1.ce2f079841a7ep-4, -0x1.b829a7a105c0fp-6,
@@ -16,9 +19,9 @@ inline constexpr double erff_blocks[2][12] = {
     {0x1.eea5557125f6ep-1, 0x1.e723726a93e5p-4, -0x1.6d5a9580d3dd7p-3, 0x1.1c2a02f2fc20ap-3,
      -0x1.6d5ad038237d7p-5, -0x1.e723dbbd8b809p-7, 0x1.3cabaf344ef64p-6, -0x1.36cbd8eb839e8p-8,
      -0x1.379905b68ea9p-9, 0x1.bf0633ebeaddfp-10, -0x1.4a8d6062682cap-15, -0x1.f6dfdbdf4f0dcp-13},
-    {0x1.fffd1ac0bc40fp-1, 0x1.2408f90b4d0d2p-12, -0x1.b6049e51fecc6p-10, 0x1.9db7125e94b3ep-8,
-     -0x1.11e6340dc1567p-6, 0x1.0a7a6645fe001p-5, -0x1.81c4daaf1d9a1p-5, 0x1.99be63988c9eap-5,
-     -0x1.25a864fb808bdp-5, 0x1.bdff9e359cc57p-8, 0x1.6a46ffd6a03c8p-6, -0x1.52ae93cf163a7p-6},
+    {0x1.fffd1ac0bc96cp-1, 0x1.2408f92b52237p-12, -0x1.b6049f0c77f6fp-10, 0x1.9db7117eafb57p-8,
+     -0x1.11e63211dcf46p-6, 0x1.0a7a69a310bcp-5, -0x1.81c4e980946bfp-5, 0x1.99be39de2d5b7p-5,
+     -0x1.25a80c0b87be1p-5, 0x1.be069f393b3f8p-8, 0x1.6a458eae9719p-6, -0x1.52b1f71f8f8e9p-6},
 };
 
 }  // namespace vorn::erfs

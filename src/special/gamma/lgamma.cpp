@@ -45,10 +45,10 @@ VORN_INLINE Terms by_expansion(long double x, double rounded) {
 VORN_INLINE Factors by_factors(double x) {
   if (x < 4) {
     const auto& p = lgamma_below_four;
-    return {x - 2, p.times_factors(1, x) * p.scale};
+    return {x - 2, p.product(x) * p.scale};
   }
   const auto& p = lgamma_binades[fp::exponent(x) - 2];
-  return {p.times_factors(1, fp::with_exponent(x, 0) - 1), p.scale};
+  return {p.product(fp::with_exponent(x, 0) - 1), p.scale};
 }
 
 // ln Gamma(z) - ln|product|, for 1 <= z <= 2.
@@ -60,9 +60,8 @@ VORN_INLINE Terms unshifted(long double z, long double product) {
 VORN_INLINE Terms shifted_once(long double x) { return unshifted(1 + x, x); }
 
 VORN_INLINE Terms shifted_up(long double x) {
-  long double product = 1;
-  for (; x < 1; x += 1) product *= x;
-  return unshifted(x, product);
+  const auto [product, end] = rising_product(x);
+  return unshifted(end, product);
 }
 
 // The zeros below -15 have no windows, so there the product must not gather rounding errors.

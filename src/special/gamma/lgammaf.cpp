@@ -75,9 +75,8 @@ VORN_INLINE Terms shifted_once(long double x) {
 
 template <Logarithm ln>
 VORN_INLINE Terms shifted_up(long double x) {
-  long double product = 1;
-  for (; x < 1; x += 1) product *= x;
-  return unshifted<ln>(x, product);
+  const auto [product, end] = rising_product(x);
+  return unshifted<ln>(end, product);
 }
 
 // For -4 < x < -2.

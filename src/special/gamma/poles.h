@@ -46,4 +46,27 @@ VORN_INLINE Result distance_to_integer(const T& x) {
   return fp::abs(static_cast<Result>(static_cast<int64_t>(fraction_word(x)))) * 0x1p-64f;
 }
 
+// x * (x + 1) * ... * (x + n - 1) for the least n with x + n >= 1, multiplied in that order, and
+// x + n: what Gamma(x + n) = x * (x + 1) * ... * (x + n - 1) * Gamma(x) asks for, for a negative x
+// that is no integer. From -1 down every x + k is exact, so n is known ahead and the branch of the
+// loop need not wait for the sums.
+struct RisingProduct {
+  long double product;
+  long double end;
+};
+
+VORN_INLINE RisingProduct rising_product(long double x) {
+  long double product = 1;
+  if (x > -1) {
+    for (; x < 1; x += 1) product *= x;
+    return {product, x};
+  }
+  product = x;
+  for (auto steps = whole_part(x) + 1; steps > 0; --steps) {
+    x += 1;
+    product *= x;
+  }
+  return {product, x + 1};
+}
+
 }  // namespace vorn::gammas

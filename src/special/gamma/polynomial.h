@@ -102,6 +102,15 @@ struct FactoredPolynomial {
     return start;
   }
 
+  // The factors alone. To start from the first spares a product by 1 in the chain.
+  VORN_INLINE T product(T x) const {
+    const T x2 = x * x;
+    T result = factors[0](x, x2);
+#pragma GCC unroll 16
+    for (std::size_t i = 1; i < count; ++i) result *= factors[i](x, x2);
+    return result;
+  }
+
   VORN_INLINE T operator()(T x) const { return times_factors(scale, x); }
 };
 

@@ -107,9 +107,12 @@ VORN_INLINE long double tangent_in(int quadrant, const Parts& r) {
   if (distance == 0) return quadrant % 2 ? small_minus_cotangent(r) : small_tangent(r);
 
   const int j = fp::sign_bit(nodes) ? -distance : distance;
-  const TangentNode& node = pi64_tangents[j + pi64_middle_row];
+  const int row = j + pi64_middle_row;
   const Parts d = parts_of({r.hi - j * step.hi, r.lo - j * step.lo});
-  return quadrant % 2 ? minus_cotangent_beside(node, d) : tangent_beside(node, d);
+  // Each branch reads the node where it needs it. Read ahead of the branch, its six doubles would
+  // be stored again as 80-bit values.
+  return quadrant % 2 ? minus_cotangent_beside(pi64_tangents[fp::opaque(row)], d)
+                      : tangent_beside(pi64_tangents[fp::opaque(row)], d);
 }
 
 // x * (1 + 2^-75), which rounds as the tangent does.

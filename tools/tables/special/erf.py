@@ -1,10 +1,10 @@
 """The fits of erf for erf, erff and erfl."""
 
 import mpmath
-from mpmath import erf, mpf, pi, sqrt
+from mpmath import erf, erfc, findroot, log, mpf, pi, sqrt
 
 from erf_fits import as_pair, fit, pair
-from toolkit import DOUBLE, EXTENDED, Output, assert_digits, pow2
+from toolkit import DOUBLE, EXTENDED, FLOAT, Output, assert_digits, pow2
 
 NAMESPACE = "vorn::erfs"
 INCLUDES = ["special/erf/blocks.h"]
@@ -84,7 +84,9 @@ with Output("src/special/erf/erf_tables.h", NAMESPACE, INCLUDES) as out:
 
 # erff ---------------------------------------------------------------------------------------------
 
-FLOAT_SATURATION = mpf("3.91925048828125")  # the float from which erf rounds to 1
+# The float from which erf rounds to 1: there 1 - erf(x) falls below half an ulp of 1.
+FLOAT_SATURATION = FLOAT(findroot(lambda x: log(erfc(x)) - log(pow2(-25)), 3.9), "up")
+assert_digits(FLOAT_SATURATION, "3.91925048828125", 4)
 erff_small = fit(lambda u: erf(sqrt(u)) / sqrt(u) if u else TWO_BY_ROOT_PI, (0, 1), 7, DOUBLE, 2**-33)
 erff_blocks = [
     fit(lambda t: erf(1.5 + t), (-0.5, 0.5), 11, DOUBLE, 2**-31),
@@ -96,6 +98,7 @@ assert_digits(erff_blocks[0][0], "0.9661051464674693", 9)
 assert_digits(erff_blocks[1][0], "0.999977909112222", 9)
 
 with Output("src/special/erf/erff_tables.h", NAMESPACE) as out:
+    out.constant("float erff_saturation", FLOAT_SATURATION, "From here erf rounds to 1.", FLOAT)
     out.table("double erff_series", erff_small, "erf(x)/x in x^2, below 1.")
     out.table(
         "double erff_blocks[12]",

@@ -1,0 +1,288 @@
+// What the Bessel functions of integer order share, in 80-bit arithmetic (jn, yn) and in double
+// (jnf, ynf). For n >= 2 and x > 0 they use
+//
+//   the power series        J(n, x) = (x/2)^n / n! * sum of (-x^2/4)^k n! / (k! (n + k)!),
+//   a continued fraction    J(n, x) / J(n - 1, x) = x / (2n - x^2 / (2n + 2 - x^2 / ...)),
+//                           then the recurrence F(k - 1) = 2k/x F(k) - F(k + 1) downward,
+//   that recurrence upward  from J0 and J1, or Y0 and Y1,
+//   Hankel's expansion      sqrt(2 / (pi x)) (P cos(x - (2n + 1) pi/4) - Q sin(...)) for J, and
+//                           sqrt(2 / (pi x)) (P sin(...) + Q cos(...)) for Y.
+//
+// The recurrences and the continued fraction scale their values by powers of two where they would
+// leave the format's range, so that any order may be asked for.
+#pragma once
+
+#include "fp/fp.h"
+#include "special/bessel/bounds_tables.h"
+#include "special/bessel/special_values.h"
+
+namespace vorn::bessel {
+
+// |n|, for every int.
+VORN_INLINE constexpr uint64_t order_of(int n) {
+  return n < 0 ? 0 - static_cast<uint64_t>(int64_t{n}) : static_cast<uint64_t>(n);
+}
+
+// The bound of the tables for an order beyond them: `step` more for each further row.
+template <class T, std::size_t size>
+VORN_INLINE T bound_for(uint64_t order, int shift, const T (&bounds)[size], T step) {
+  const uint64_t row = order >> shift;
+  if (row < size) return bounds[row];
+  return static_cast<T>(static_cast<double>(row - (size - 1)) * static_cast<double>(step)) +
+         bounds[size - 1];
+}
+
+// The octant offset of x - (2n + 1) pi/4, modulo 8.
+VORN_INLINE int hankel_octant(uint64_t order) { return static_cast<int>(7 - (2 * order) % 8); }
+
+// Where Hankel's expansion may be used: beyond this, its terms fall from the first.
+template <class T>
+VORN_INLINE bool beyond_hankel_limit(uint64_t order, T x) {
+  const T n = static_cast<T>(order);
+  return x >= n * n * T{0.125};
+}
+
+// What a value is scaled by, where it would leave the range.
+template <class T>
+inline constexpr T rescale_limit = fp::Extended<T> ? 0x1p8000L : 0x1p500;
+template <class T>
+inline constexpr T rescale_step = fp::Extended<T> ? 0x1p-8000L : 0x1p-500;
+
+// v * rescale_limit^count, with the flags of overflow or underflow if it has them.
+template <class T>
+VORN_INLINE T unscaled(T v, int64_t count) {
+  for (; count > 0; --count) v *= rescale_limit<T>;
+  for (; count < 0; ++count) v *= rescale_step<T>;
+  return v;
+}
+
+// v rounded to about 33 bits: a test of convergence that ignores the last bits' noise.
+VORN_INLINE double coarse(double v) {
+  constexpr double shift = 0x1.8p19;
+  const double big = shift * v;
+  return (v + big) - big;
+}
+
+// (x/2)^n / n! times the power series, summed until it no longer changes, or its coarse value
+// does not; n! must be finite.
+template <class T, bool coarse_test, int terms>
+T series(uint64_t order, T x) {
+  const T h = x / 2;
+  const T q = -h * h;
+  T power = 1, factorial = 1, factor = 1;
+  for (uint64_t k = 0; k < order; ++k) {
+    power *= h;
+    factorial *= factor;
+    factor += 1;
+  }
+  T term = 1, sum = 1, last = 1;
+  for (uint64_t k = 1; k <= terms; ++k) {
+    term = term * q / static_cast<T>((order + k) * k);
+    const T next = term + sum;
+    if constexpr (coarse_test) {
+      sum = next;
+      const T rounded = coarse(sum);
+      if (rounded == last) break;
+      last = rounded;
+    } else {
+      if (next == sum) break;
+      sum = next;
+    }
+  }
+  return (power * sum) / factorial;
+}
+
+// F(n) from F(0) = first and F(1) = second by F(k + 1) = 2k/x F(k) - F(k - 1). In 80 bits each
+// 2k/x is rounded once: the error of a reciprocal would be the same in every step, and over a few
+// thousand steps it would add up to some ulps of a double.
+template <class T>
+VORN_INLINE T upward(T first, T second, uint64_t order, T x) {
+  const T two_over_x = 2 / x;
+  int64_t scale = 0;
+  T previous = first, current = second;
+  for (uint64_t k = 1; k < order; ++k) {
+    const T factor = fp::Extended<T> ? 2 * static_cast<T>(k) / x : static_cast<T>(k) * two_over_x;
+    const T next = factor * current - previous;
+    previous = current;
+    current = next;
+    if (!(fp::abs(current) < rescale_limit<T>)) [[unlikely]] {
+      previous *= rescale_step<T>;
+      current *= rescale_step<T>;
+      ++scale;
+    }
+  }
+  return unscaled(current, scale);
+}
+
+// J(n, x) / J(n - 1, x), for x < n, to convergence. A coarse test serves the float functions.
+template <class T, bool coarse_test>
+T continued_fraction(uint64_t order, T x) {
+  const T q = -x * x;
+  T c = 2 * static_cast<T>(order);
+  T a_before = 0, a = x, b_before = 1, b = c;
+  T ratio = a / b, last = 1, before_last = 1;
+  while (true) {
+    c += 2;
+    const T a_next = c * a + q * a_before;
+    const T b_next = c * b + q * b_before;
+    a_before = a, a = a_next, b_before = b, b = b_next;
+    if (!(fp::abs(b) < rescale_limit<T>)) [[unlikely]] {
+      a_before *= rescale_step<T>, a *= rescale_step<T>;
+      b_before *= rescale_step<T>, b *= rescale_step<T>;
+    }
+    ratio = a / b;
+    if constexpr (coarse_test) {
+      const T rounded = coarse(ratio);
+      if (rounded == last) return ratio;
+      last = rounded;
+    } else {
+      // A ratio that settles into two values in its last place has converged too.
+      if (ratio == last || ratio == before_last) return ratio;
+      before_last = last;
+      last = ratio;
+    }
+  }
+}
+
+// The downward recurrence from f(n) = 1 and f(n - 1) = 1 / ratio: f(0) and f(1), with the power
+// of rescale_limit that both are to be multiplied by.
+template <class T>
+struct Downward {
+  T f0, f1;
+  int64_t scale;
+};
+
+template <class T>
+Downward<T> downward(uint64_t order, T x, T ratio) {
+  const T reciprocal = 1 / x;
+  T above = 1, current = 1 / ratio;
+  int64_t scale = 0;
+  T c = 2 * static_cast<T>(order - 1);
+  for (uint64_t k = order - 1; k > 0; --k) {
+    // As upward, each 2k/x of the 80-bit recurrence is rounded once.
+    const T below =
+        fp::Extended<T> ? (c / x) * current - above : (c * current - x * above) * reciprocal;
+    above = current;
+    current = below;
+    c -= 2;
+    if (!(fp::abs(current) < rescale_limit<T>)) [[unlikely]] {
+      above *= rescale_step<T>;
+      current *= rescale_step<T>;
+      ++scale;
+    }
+  }
+  return {current, above, scale};
+}
+
+// J(n, x) from the ratio of the continued fraction, normalised by J0 or, where J0 is near a zero
+// and f(1) the larger, by J1.
+template <class T, T (*j0)(T), T (*j1)(T), bool coarse_test>
+T by_continued_fraction(uint64_t order, T x) {
+  const auto [f0, f1, scale] = downward(order, x, continued_fraction<T, coarse_test>(order, x));
+  const T value = fp::abs(f1) > fp::abs(f0) ? j1(x) / f1 : j0(x) / f0;
+  return unscaled(value, -scale);
+}
+
+enum class HankelStop : uint8_t {
+  exact,   // when P no longer changes
+  coarse,  // when its coarse value no longer changes
+};
+
+struct Hankel {
+  int passes;
+  HankelStop stop;
+  bool term_alone;  // the smallest term decides, not the smallest term relative to P
+};
+
+// P and Q of Hankel's expansion, summed until their terms start to grow or no longer count.
+template <class T, Hankel form>
+VORN_INLINE void hankel_sums(uint64_t order, T x, T& p_sum, T& q_sum) {
+  const T n = static_cast<T>(order);
+  const T mu = n * 4 * n;
+  const T w = 8 * x;
+  T t = (mu - 1) / w;
+  T p = 1, q = t, smallest = 1, last = 1;
+  bool falling = false, subtract = true;
+  T a = 3, b = 2, c = 5, d = 3;
+  for (int pass = 0; pass < form.passes; ++pass) {
+    const T even = ((mu - a * a) / (b * w)) * t;
+    const T odd = ((mu - c * c) / (w * d)) * even;
+    const T before = p;
+    if (subtract) {
+      p -= even, q -= odd;
+    } else {
+      p += even, q += odd;
+    }
+    t = odd;
+    a += 4, b += 2, c += 4, d += 2;
+    const T ratio = form.term_alone ? fp::abs(odd) : fp::abs(odd / p);
+    if (ratio < smallest) {
+      smallest = ratio;
+      falling = true;
+    } else if (falling) {
+      break;
+    }
+    subtract = !subtract;
+    if constexpr (form.stop == HankelStop::exact) {
+      if (p == before) break;
+    } else {
+      const T rounded = coarse(p);
+      if (rounded == last) break;
+      last = rounded;
+    }
+  }
+  p_sum = p;
+  q_sum = q;
+}
+
+// A table of bounds, with the rows of 2^shift orders each, and what each row beyond it adds.
+template <class T, std::size_t size>
+struct Bounds {
+  const T (&rows)[size];
+  int shift;
+  T step;
+};
+
+// J(n, x) for every int n and every x: the signs, the orders 0 and 1, and +0 below the bound, where
+// the result is below the normal numbers. `work(order, |x|)` gives the rest in a wider format.
+template <class T, T (*j0)(T), T (*j1)(T), std::size_t size, class Work>
+VORN_INLINE T first_kind_of(int n, T x, Bounds<T, size> zero_below, Work work) {
+  const bool reflected = n % 2 != 0 && fp::sign_bit(x) != (n < 0);
+  const T signed_zero = reflected ? -T{0} : T{0};
+  if (!fp::is_finite(x)) return fp::is_nan(x) ? fp::times_one(x) : signed_zero;
+  if (n == 0) return j0(x);
+  if (fp::is_zero(x)) return signed_zero;
+  const uint64_t order = order_of(n);
+  const T a = fp::abs(x);
+  if (order == 1) return fp::negate_if(reflected, j1(a));
+  if (a < bound_for(order, zero_below.shift, zero_below.rows, zero_below.step)) return 0;
+  return static_cast<T>(fp::negate_if(reflected, work(order, a)));
+}
+
+// When Y(-n, x) = -Y(n, x) takes its sign: before the result is rounded, or after.
+enum class Reflect : uint8_t { before_rounding, after_rounding };
+
+// Y(n, x) for every int n and every x: the special values, the signs, the orders 0 and 1, and
+// the overflow below the bound. `work(order, x)` gives the rest in a wider format.
+template <class T, T (*y0)(T), T (*y1)(T), Reflect reflect, std::size_t size, class Work>
+VORN_INLINE T second_kind_of(int n, T x, Bounds<T, size> overflow_below, Work work) {
+  const bool reflected = n % 2 != 0 && n < 0;
+  if (!fp::is_finite(x) || !(x > 0)) [[unlikely]] {
+    if (x == fp::infinity<T>) return reflected ? -T{0} : T{0};
+    return second_kind_special(x);
+  }
+  if (n == 0) return y0(x);
+  const uint64_t order = order_of(n);
+  if (order == 1) {
+    // Y1 of the least subnormal double overflows in 80 bits as well.
+    if (std::same_as<T, double> && fp::bits(x) == 1) return fp::overflow<T>(!reflected);
+    return fp::negate_if(reflected, y1(x));
+  }
+  if (x < bound_for(order, overflow_below.shift, overflow_below.rows, overflow_below.step))
+    return fp::overflow<T>(!reflected);
+  const auto wide = work(order, x);
+  if (reflect == Reflect::before_rounding) return static_cast<T>(fp::negate_if(reflected, wide));
+  return fp::negate_if(reflected, static_cast<T>(wide));
+}
+
+}  // namespace vorn::bessel

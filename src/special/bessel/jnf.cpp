@@ -1,0 +1,34 @@
+// J(n, x) of a float, in double, by the methods of jn. Convergence is judged on about 33 bits.
+#include <vorn/bessel.h>
+
+#include "special/bessel/single.h"
+
+namespace vorn::bessel {
+namespace {
+
+double jnf_double(uint64_t order, double x) {
+  const auto n = static_cast<double>(order);
+  // Beyond x^2 = 28(n + 1), the terms of the series grow before they fall and cancel.
+  if (order <= 170 && x <= 0.6 * n && x * x <= 28 * (n + 1))
+    return series<double, true, 101>(order, x);
+  if (x < n) return by_continued_fraction<double, __libm_j0, __libm_j1, true>(order, x);
+  if (x < 20 * n + 1000 || !beyond_hankel_limit(order, x)) {
+    const FloatBoth start =
+        x < 17 ? FloatBoth{__libm_j0(x), __libm_j1(x)} : float_asymptotic_pair<true>(x);
+    return upward(start.zero, start.one, order, x);
+  }
+  return hankel_double<true>(order, x);
+}
+
+}  // namespace
+
+VORN_EXPORT float __libm_jnf_ex(int n, float x) {
+  return first_kind_of<float, __libm_j0f, __libm_j1f>(
+      n, x, Bounds<float, 321>{jnf_zero_bounds, 3, 7}, [](uint64_t order, float a) {
+        return fp::in_nearest<jnf_double>(order, static_cast<double>(a));
+      });
+}
+
+VORN_ALIAS(__bwr_jnf, __libm_jnf_ex);
+
+}  // namespace vorn::bessel
