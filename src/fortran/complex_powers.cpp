@@ -232,6 +232,24 @@ VORN_INLINE Complex<T> complex_of(Parts<T> z) {
   return Complex<T>{z.re, z.im};
 }
 
+// The pointer family: 1 + 0i for n = 0, the screened real power on the real axis, and otherwise the
+// reciprocal of the power.
+template <auto real_power, auto reciprocal_of, class T>
+VORN_INLINE Parts<T> pointer_family_power(Parts<T> z, int64_t n) {
+  if (n == 0) {
+    flag_signalling(z);
+    return {T{1}, T{0}};
+  }
+  if (fp::is_zero(z.im)) return {real_power(z.re, n), T{0}};
+  return power_then_reciprocal(z, magnitude_of(n), n < 0, reciprocal_of);
+}
+
+VORN_INLINE Quad quad_power_reciprocal_last(Quad x, int64_t n) {
+  Quad power;
+  __libm_f_powr16i8(&power, &x, n);
+  return power;
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<float> __powc8i4(Complex<float> z, int32_t n) {
@@ -257,47 +275,21 @@ VORN_EXPORT Complex<Quad> __powc32i8(Complex<Quad> z, int64_t n) {
   return complex_of(power_by_value<Quad, int64_t, __powr16i8>(base, n));
 }
 
-VORN_EXPORT void __libm_f_powc8i8(Complex<float>* result, const Complex<float>* z_pointer,
-                                  int64_t n) {
-  const Parts<float> z = parts_of(*z_pointer);
-  Parts<float> power = {1, 0};
-  if (n == 0)
-    flag_signalling(z);
-  else if (fp::is_zero(z.im))
-    power = {__libm_f_powr4i8(z.re, n), 0};
-  else
-    power = power_then_reciprocal(z, magnitude_of(n), n < 0, reciprocal_in_float);
-  *result = complex_of(power);
+VORN_EXPORT void __libm_f_powc8i8(Complex<float>* result, const Complex<float>* z, int64_t n) {
+  *result =
+      complex_of(pointer_family_power<__libm_f_powr4i8, reciprocal_in_float>(parts_of(*z), n));
 }
 VORN_ALIAS(f_powc8i8, __libm_f_powc8i8);
 
-VORN_EXPORT void __libm_f_powc16i8(Complex<double>* result, const Complex<double>* z_pointer,
-                                   int64_t n) {
-  const Parts<double> z = parts_of(*z_pointer);
-  Parts<double> power = {1, 0};
-  if (n == 0)
-    flag_signalling(z);
-  else if (fp::is_zero(z.im))
-    power = {__libm_f_powr8i8(z.re, n), 0};
-  else
-    power = power_then_reciprocal(z, magnitude_of(n), n < 0, reciprocal_in_extended);
-  *result = complex_of(power);
+VORN_EXPORT void __libm_f_powc16i8(Complex<double>* result, const Complex<double>* z, int64_t n) {
+  *result =
+      complex_of(pointer_family_power<__libm_f_powr8i8, reciprocal_in_extended>(parts_of(*z), n));
 }
 VORN_ALIAS(f_powc16i8, __libm_f_powc16i8);
 
-VORN_EXPORT void __libm_f_powc32i8(Complex<Quad>* result, const Complex<Quad>* z_pointer,
-                                   int64_t n) {
-  const Parts<Quad> z = parts_of(*z_pointer);
-  Parts<Quad> power = {1, 0};
-  if (n == 0) {
-    flag_signalling(z);
-  } else if (fp::is_zero(z.im)) {
-    __libm_f_powr16i8(&power.re, &z.re, n);
-    power.im = 0;
-  } else {
-    power = power_then_reciprocal(z, magnitude_of(n), n < 0, reciprocal_in_quad);
-  }
-  *result = complex_of(power);
+VORN_EXPORT void __libm_f_powc32i8(Complex<Quad>* result, const Complex<Quad>* z, int64_t n) {
+  *result = complex_of(
+      pointer_family_power<quad_power_reciprocal_last, reciprocal_in_quad>(parts_of(*z), n));
 }
 VORN_ALIAS(f_powc32i8, __libm_f_powc32i8);
 
