@@ -6,6 +6,7 @@
 
 #include "fp/pair.h"
 #include "fp/polynomial.h"
+#include "fp/x87.h"
 #include "special/gamma/poles.h"
 
 namespace vorn::gammas {
@@ -15,17 +16,7 @@ using fp::horner, fp::horner_strided;
 
 // An 80-bit constant, stored as two doubles. To load and add them is faster than one 80-bit load,
 // and exact with the x87 at its full precision.
-class Wide {
- public:
-  consteval Wide(long double x) : head_(fp::clear_low_bits<11>(x)), rest_(x - head_) {}
-  VORN_INLINE constexpr operator long double() const {
-    return static_cast<long double>(head_) + rest_;
-  }
-
- private:
-  double head_;
-  double rest_;
-};
+using fp::x87::Wide;
 
 template <class T>
 using Stored = std::conditional_t<fp::Extended<T>, Wide, T>;
