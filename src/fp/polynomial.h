@@ -1,6 +1,6 @@
 // Horner's rule, unrolled. Coefficients run from the lowest power up, and may be stored in a
 // narrower format than x: a double loads onto the x87 four times as fast as an 80-bit value. A
-// type for which coefficient_after(c, inner) is defined, such as x87::Constant, is formed by it
+// type for which coefficient_after(c, inner) is defined, such as x87::Wide, is formed by it
 // once the inner terms are known, so that it waits in no register.
 #pragma once
 

@@ -16,17 +16,26 @@ VORN_INLINE long double settled(long double x) {
   return x;
 }
 
-// An 80-bit constant, stored as two doubles: two 64-bit loads and an addition cost less than one
+// An 80-bit constant, stored as two doubles: two 64-bit loads and an addition cost a third of one
 // 80-bit load. The head keeps the leading 53 bits, so the sum is exact when the x87 is at its full
-// precision, in every direction, and raises no flag. Seen through, the sum would be folded back
-// into an 80-bit load.
+// precision, in every direction, and raises no flag.
 class Wide {
  public:
   consteval Wide(long double x) : head_(clear_low_bits<11>(x)), rest_(x - head_) {}
+
+  // Seen through, the sum would be folded back into an 80-bit load.
   VORN_INLINE operator long double() const {
     const Wide* stored = this;
     asm("" : "+r"(stored));  // g++ cannot see the value, so it loads the two doubles
     return static_cast<long double>(stored->head_) + stored->rest_;
+  }
+
+  // The value, formed only once `earlier` is known: it then waits in no register, and cannot move
+  // above a change of precision that came before `earlier`.
+  VORN_INLINE long double after(long double earlier) const {
+    long double sum;
+    asm("fldl %1; faddl %2" : "=&t"(sum) : "m"(head_), "m"(rest_), "f"(earlier));
+    return sum;
   }
 
  private:
@@ -34,33 +43,8 @@ class Wide {
   double rest_;
 };
 
-// An 80-bit constant kept as the two doubles whose sum it is. Loading both and adding them takes a
-// third of the time of loading 80 bits. The sum is exact, so that it raises no flag and does not
-// depend on the rounding direction, but only while the x87 keeps 64 bits.
-struct Constant {
-  double hi;
-  double lo;
-
-  consteval Constant(long double value)
-      : hi(static_cast<double>(value)), lo(static_cast<double>(value - hi)) {
-    // A call of a function that is not constexpr stops the compilation.
-    if (hi + static_cast<long double>(lo) != value) not_the_sum_of_two_doubles();
-  }
-
-  // The value, formed only once `earlier` is known: it then waits in no register, and cannot move
-  // above a change of precision that came before `earlier`.
-  VORN_INLINE long double after(long double earlier) const {
-    long double sum;
-    asm("fldl %1; faddl %2" : "=&t"(sum) : "m"(hi), "m"(lo), "f"(earlier));
-    return sum;
-  }
-
- private:
-  static void not_the_sum_of_two_doubles();
-};
-
 // How the polynomials of polynomial.h take such a coefficient.
-VORN_INLINE long double coefficient_after(const Constant& c, long double earlier) {
+VORN_INLINE long double coefficient_after(const Wide& c, long double earlier) {
   return c.after(earlier);
 }
 

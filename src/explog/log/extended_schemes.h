@@ -131,7 +131,7 @@ VORN_INLINE libm_k80_pair wide_window_ln(long double t, libm_k80_pair parts) {
 // head of t is exact.
 struct ExtendedSeries {
   float slope;
-  fp::x87::Constant c[8];
+  fp::x87::Wide c[8];
 };
 
 // log(1 + t) as an exact head and the rest, where t is the rounded sum of `parts`.
