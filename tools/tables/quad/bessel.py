@@ -2,31 +2,15 @@
 
 from dataclasses import dataclass
 
-import gmpy2
 import mpmath
 from mpmath import cos, findroot, ln, mpf, pi, sin, sqrt
 
+from bessel_shared import J, Y
 from fixed_point import Block, Rational, fit_block, fit_packed, unpacked, value
 from toolkit import Output, exponent_of, minimax, pow2, rational_minimax, to_bits, word
 
 BOUND_UNIT = pow2(-59)
 HALF = 2**127  # as a fraction; it stands for 1 in a block of exponent 1
-
-
-def from_mpfr(function):
-    """MPFR's Bessel functions, of a positive x, are far faster than mpmath's."""
-
-    def wrapped(x):
-        significand, exponent = mpf(x).man_exp
-        with gmpy2.local_context(gmpy2.context(precision=mpmath.mp.prec)):
-            result = function(gmpy2.mpfr(significand) * gmpy2.exp2(exponent))
-        return mpmath.ldexp(*map(int, result.as_mantissa_exp()))
-
-    return wrapped
-
-
-J = [from_mpfr(gmpy2.j0), from_mpfr(gmpy2.j1)]
-Y = [from_mpfr(gmpy2.y0), from_mpfr(gmpy2.y1)]
 
 
 def regular_part(order):

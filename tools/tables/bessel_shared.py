@@ -6,7 +6,7 @@ from mpmath import mpf
 
 
 def from_mpfr(function):
-    """MPFR's Bessel functions, which are far faster than mpmath's."""
+    """MPFR's Bessel functions, of a positive x, are far faster than mpmath's."""
 
     def wrapped(x):
         significand, exponent = mpf(x).man_exp
