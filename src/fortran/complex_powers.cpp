@@ -62,6 +62,13 @@ VORN_INLINE Parts<T> square(Parts<T> z) {
   return {sub(mul(z.re, z.re), mul(z.im, z.im)), mul(z.im, mul(z.re, T{2}))};
 }
 
+// In float the imaginary part 2 re im is exact in double, and rounded once: 2 re cannot overflow.
+template <>
+VORN_INLINE Parts<float> square(Parts<float> z) {
+  const double twice_re = static_cast<double>(z.re) * 2;
+  return {z.re * z.re - z.im * z.im, static_cast<float>(twice_re * z.im)};
+}
+
 // 1/w by Smith's method, which neither overflows nor underflows before the end.
 template <class T>
 VORN_INLINE Parts<T> reciprocal(Parts<T> w, bool real_larger) {
