@@ -19,19 +19,19 @@
 namespace vorn::ux::bessel {
 namespace {
 
-constexpr std::span<const Piece> pieces_by_kind_and_order[2][2] = {{j0_pieces, j1_pieces},
-                                                                   {y0_pieces, y1_pieces}};
+constexpr std::span<const Interval> pieces_by_kind_and_order[2][2] = {{j0_pieces, j1_pieces},
+                                                                      {y0_pieces, y1_pieces}};
 
 // Null beyond the last piece.
-const Piece* piece_at(std::span<const Piece> pieces, Value x) {
+const Interval* piece_at(std::span<const Interval> pieces, Value x) {
   if (x.exponent > bound_integer_bits) return nullptr;
   const uint64_t key = fp::shift_right(x.high, bound_integer_bits - x.exponent);
-  for (const Piece& piece : pieces)
+  for (const Interval& piece : pieces)
     if (key <= piece.bound) return &piece;
   return nullptr;
 }
 
-Value evaluate_fit(const Piece& piece, Value x) {
+Value evaluate_fit(const Interval& piece, Value x) {
   if (piece.form == Form::about_origin) {
     const Value v = scale(x, piece.scale);
     return multiply(v, evaluate(piece.even, negate(square(v))));
@@ -48,8 +48,8 @@ Value evaluate_fit(const Piece& piece, Value x) {
   return negate_if(piece.negated, multiply(v, sum));
 }
 
-Value add_singularity(uint32_t order, Value x, Value regular_part) {
-  const Value rest = order == 0 ? regular_part : add(regular_part, divide(two_over_pi, x));
+Value add_singularity(uint32_t order, Value x, Value regular) {
+  const Value rest = order == 0 ? regular : add(regular, divide(two_over_pi, x));
   const Value logarithm = multiply(log2(x), two_ln2_over_pi);
   return subtract(multiply(low_order(Kind::first, order, x), logarithm), rest);
 }
@@ -68,10 +68,10 @@ Value asymptotic(Kind kind, uint32_t order, Value x) {
 }  // namespace
 
 Value low_order(Kind kind, uint32_t order, Value x) {
-  const Piece* piece = piece_at(pieces_by_kind_and_order[static_cast<int>(kind)][order], x);
+  const Interval* piece = piece_at(pieces_by_kind_and_order[static_cast<int>(kind)][order], x);
   if (!piece) return asymptotic(kind, order, x);
   const Value fit = evaluate_fit(*piece, x);
-  return piece->regular_part ? add_singularity(order, x, fit) : fit;
+  return piece->regular_function ? add_singularity(order, x, fit) : fit;
 }
 
 }  // namespace vorn::ux::bessel

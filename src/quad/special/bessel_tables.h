@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "quad/special/bessel_piece.h"
+#include "quad/special/bessel_interval.h"
 
 namespace vorn::ux::bessel {
 
@@ -265,7 +265,7 @@ inline constexpr ux::Coefficient j0_6_odd[15] = {
     {0x8e11ac82fde35a25, 0x85d4e744494f8ca0},
 };
 
-inline constexpr Piece j0_pieces[7] = {
+inline constexpr Interval j0_pieces[7] = {
     {.bound = 0x1ea75575af6f08a7,
      .form = Form::even_minus_odd,
      .centre = {{0, 2, 0x99e8a974b8d9fde1, 0x58c504bb4e34dc88},
@@ -594,7 +594,7 @@ inline constexpr ux::Coefficient j1_7_odd[15] = {
     {0xf184a9e8832b3ad0, 0xf0b2aaf0846e329a},
 };
 
-inline constexpr Piece j1_pieces[8] = {
+inline constexpr Interval j1_pieces[8] = {
     {.bound = 0x0ebabe8ff6451d02,
      .form = Form::about_origin,
      .scale = -1,
@@ -1003,10 +1003,10 @@ inline constexpr ux::Coefficient y0_9_odd[15] = {
     {0x0882e860cb41e39c, 0xf0774764232cccbe},
 };
 
-inline constexpr Piece y0_pieces[10] = {
+inline constexpr Interval y0_pieces[10] = {
     {.bound = 0x06ec4664bd7794ff,
      .form = Form::even_plus_odd,
-     .regular_part = true,
+     .regular_function = true,
      .centre = {{0, 0, 0xa84d599b18d15319, 0xf5d26a17956c7ef0},
                 {0, -128, 0x0f4d6ad938a765da, 0xb509582f24ebbc29}},
      .scale = 0,
@@ -1020,7 +1020,7 @@ inline constexpr Piece y0_pieces[10] = {
      .packed = {y0_1, 19, 1, 3}},
     {.bound = 0x1193bed4dff242e4,
      .form = Form::packed_about_middle,
-     .regular_part = true,
+     .regular_function = true,
      .centre = {{0, 1, 0xc8618052a896462c, 0x83cbfce95296ad63},
                 {0, -127, 0xb55b62bbb06c6cfd, 0x584b8b335949ca8b}},
      .packed = {y0_2, 23, 11, 31}},
@@ -1375,10 +1375,10 @@ inline constexpr ux::Coefficient y1_8_odd[15] = {
     {0xe26323ac9ef8bc48, 0x85fb0a403819dfdd},
 };
 
-inline constexpr Piece y1_pieces[9] = {
+inline constexpr Interval y1_pieces[9] = {
     {.bound = 0x0e75b0f59186a95a,
      .form = Form::about_origin,
-     .regular_part = true,
+     .regular_function = true,
      .scale = -1,
      .even = {y1_0, 14, -1}},
     {.bound = 0x13222cfac240b737,
@@ -1388,7 +1388,7 @@ inline constexpr Piece y1_pieces[9] = {
      .packed = {y1_1, 29, 3, 7}},
     {.bound = 0x1d76d4affba17502,
      .form = Form::packed_about_middle,
-     .regular_part = true,
+     .regular_function = true,
      .centre = {{0, 2, 0xc26406aaf788b0e9, 0x90555d9f611518e2},
                 {0, -126, 0xf8ccda8eb28a5487, 0xfb852476846ffa26}},
      .packed = {y1_2, 23, 8, 15}},

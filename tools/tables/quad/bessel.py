@@ -13,7 +13,7 @@ BOUND_UNIT = pow2(-59)
 HALF = 2**127  # as a fraction; it stands for 1 in a block of exponent 1
 
 
-def regular_part(order):
+def regular_function(order):
     """What Y lacks of its logarithm and its pole: an entire function."""
     return lambda x: 2 / pi * (ln(x) * J[order](x) - order / x) - Y[order](x)
 
@@ -51,7 +51,7 @@ def zero_near(function, digits):
     return zero
 
 
-# Each kind of piece fits itself, writes its coefficients, and returns its fields of bessel::Piece.
+# Each kind of piece fits itself, writes its coefficients, and returns its fields of bessel::Interval.
 
 
 @dataclass
@@ -145,14 +145,14 @@ class AboutMiddle:
 
 @dataclass
 class Regular:
-    """A piece that fits the regular part of Y, and not Y itself."""
+    """A piece that fits the regular function of Y, and not Y itself."""
 
     order: int
     piece: object
 
     def write(self, out, name, _, interval):
-        fields = self.piece.write(out, name, regular_part(self.order), interval)
-        return {**fields, "regular_part": "true"}
+        fields = self.piece.write(out, name, regular_function(self.order), interval)
+        return {**fields, "regular_function": "true"}
 
 
 # The upper end of each piece, in units of 2^-59, and its fit.  Away from the singularity of Y, a
@@ -201,7 +201,7 @@ Y1_PIECES = {
     0xB5E77EBEF43D16EA: Split("21.18806893414221301614248152868"),
 }
 
-FIELDS = ["bound", "form", "regular_part", "centre", "scale", "negated", "even", "odd", "packed"]
+FIELDS = ["bound", "form", "regular_function", "centre", "scale", "negated", "even", "odd", "packed"]
 
 
 def write_pieces(out, name, function, pieces):
@@ -213,7 +213,7 @@ def write_pieces(out, name, function, pieces):
         lines = [f".{key} = {braced(fields[key])}" for key in FIELDS if key in fields]
         rows.append("    {" + ",\n     ".join(lines) + "},\n")
         start = end
-    out.code(f"inline constexpr Piece {name}_pieces[{len(rows)}] = {{\n{''.join(rows)}}};")
+    out.code(f"inline constexpr Interval {name}_pieces[{len(rows)}] = {{\n{''.join(rows)}}};")
 
 
 def hankel(order, w):
@@ -248,7 +248,7 @@ assert unpacked(2 / pi) == (0, 0xA2F9836E4E441529FC2757D1F534DDC0)
 assert unpacked(2 / pi * ln(2)) == (-1, 0xE1EE4C7BF4B4DDD96C10B05CABFDE7BB)
 
 HEADER = "src/quad/special/bessel_tables.h"
-with Output(HEADER, "vorn::ux::bessel", ["quad/special/bessel_piece.h"]) as out:
+with Output(HEADER, "vorn::ux::bessel", ["quad/special/bessel_interval.h"]) as out:
     out.constant("Value two_over_pi", value(2 / pi), "")
     out.constant("Value two_ln2_over_pi", value(2 / pi * ln(2)), "")
     write_pieces(out, "j0", J[0], J0_PIECES)

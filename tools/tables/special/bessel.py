@@ -37,7 +37,7 @@ def plain(function, centre, interval, degree, bits=64):
     return accurate(fit, bits).coefficients
 
 
-def regular_part(order):
+def regular_function(order):
     """What Y lacks of its logarithm and its pole: R0(x^2) for Y0, x R1(x^2) for Y1."""
     if order == 0:
         return lambda s: Y[0](sqrt(s)) - 2 / pi * ln(sqrt(s)) * J[0](sqrt(s))
@@ -45,7 +45,7 @@ def regular_part(order):
 
 
 def small(order, end, degree, error):
-    function = regular_part(order)
+    function = regular_function(order)
     fit = minimax(function, (0, end * end), degree, "absolute", EXTENDED)
     assert fit.error < mpf(error), fit.error
     return fit.coefficients

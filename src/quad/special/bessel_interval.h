@@ -24,10 +24,10 @@ struct Centre {
   Value lo;
 };
 
-struct Piece {
+struct Interval {
   uint64_t bound;  // of x, cut to a word
   Form form;
-  bool regular_part = false;  // the fit is of (2/pi) (ln x J(x) - n/x) - Y(x), and not of Y
+  bool regular_function = false;  // the fit is of (2/pi) (ln x J(x) - n/x) - Y(x), not of Y
   Centre centre = {};
   int32_t scale = 0;
   bool negated = false;
