@@ -24,6 +24,33 @@ VORN_RARE int64_t fail_conversion(T x, Error error, int64_t result = indefinite)
   return result;
 }
 
+// x converted to a 64-bit integer in the caller's direction, or to nearest, and whether it fitted,
+// as the invalid flag tells. The flag is lowered for the conversion and raised again after it where
+// the caller had raised it; the direction on return is the caller's.
+struct Converted {
+  int64_t value;
+  bool fitted;
+};
+
+template <fp::Sse T>
+VORN_INLINE Converted convert_watching_invalid(T x, bool to_nearest) {
+  const uint32_t caller = fp::mxcsr::read();
+  const uint32_t changed = fp::flag::invalid | (to_nearest ? fp::mxcsr::rounding_field : 0);
+  fp::mxcsr::write(caller & ~changed);
+  const int64_t value = fp::convert_rounding<int64_t>(x);
+  const uint32_t after = fp::mxcsr::read();
+  const uint32_t restored = after | (caller & changed);
+  if (restored != after) fp::mxcsr::write(restored);
+  return {value, (after & fp::flag::invalid) == 0};
+}
+
+// The conversion raised invalid: x is a NaN, an infinity or out of range.
+template <fp::Sse T>
+VORN_RARE int64_t failed_conversion(T x, Error error, int64_t result) {
+  if (!fp::is_nan(x)) report(error, x, x);
+  return result;
+}
+
 // A float or double with |x| >= 2^63, or a NaN.
 template <fp::Sse T>
 VORN_INLINE int64_t convert_huge(T x, Error error) {

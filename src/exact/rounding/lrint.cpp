@@ -7,7 +7,14 @@
 namespace vorn::exact {
 namespace {
 
-// Testing the range first leaves the caller's invalid flag alone.
+// The baseline converts first, and the invalid flag tells whether x fitted.
+template <fp::Sse T>
+VORN_INLINE int64_t to_integer_by_flag(T x, Error error) {
+  const auto [value, fitted] = convert_watching_invalid(x, false);
+  return fitted ? value : failed_conversion(x, error, value);
+}
+
+// Testing the range first leaves the caller's invalid flag alone, and MXCSR unread.
 template <fp::Sse T>
 VORN_INLINE int64_t to_integer(T x, Error error) {
   if (!fp::magnitude_below<0x1p63>(x)) [[unlikely]]
@@ -34,23 +41,27 @@ VORN_INLINE int64_t to_integer(const long double& x, Error error) {
 
 }  // namespace
 
-VORN_EXPORT long __libm_lrint_ex(double x) { return to_integer(x, Error::lrint_overflow); }
-VORN_ALIAS(__libm_lrint_e7, __libm_lrint_ex);
+VORN_EXPORT long __libm_lrint_ex(double x) { return to_integer_by_flag(x, Error::lrint_overflow); }
 VORN_ALIAS(__bwr_lrint, __libm_lrint_ex);
+VORN_EXPORT long __libm_lrint_e7(double x) { return to_integer(x, Error::lrint_overflow); }
 
-VORN_EXPORT long __libm_lrintf_ex(float x) { return to_integer(x, Error::lrint_overflow); }
-VORN_ALIAS(__libm_lrintf_e7, __libm_lrintf_ex);
+VORN_EXPORT long __libm_lrintf_ex(float x) { return to_integer_by_flag(x, Error::lrint_overflow); }
 VORN_ALIAS(__bwr_lrintf, __libm_lrintf_ex);
+VORN_EXPORT long __libm_lrintf_e7(float x) { return to_integer(x, Error::lrint_overflow); }
 
 VORN_EXPORT long lrintl(long double x) { return to_integer(x, Error::lrint_overflow); }
 
-VORN_EXPORT long long __libm_llrint_ex(double x) { return to_integer(x, Error::llrint_overflow); }
-VORN_ALIAS(__libm_llrint_e7, __libm_llrint_ex);
+VORN_EXPORT long long __libm_llrint_ex(double x) {
+  return to_integer_by_flag(x, Error::llrint_overflow);
+}
 VORN_ALIAS(__bwr_llrint, __libm_llrint_ex);
+VORN_EXPORT long long __libm_llrint_e7(double x) { return to_integer(x, Error::llrint_overflow); }
 
-VORN_EXPORT long long __libm_llrintf_ex(float x) { return to_integer(x, Error::llrint_overflow); }
-VORN_ALIAS(__libm_llrintf_e7, __libm_llrintf_ex);
+VORN_EXPORT long long __libm_llrintf_ex(float x) {
+  return to_integer_by_flag(x, Error::llrint_overflow);
+}
 VORN_ALIAS(__bwr_llrintf, __libm_llrintf_ex);
+VORN_EXPORT long long __libm_llrintf_e7(float x) { return to_integer(x, Error::llrint_overflow); }
 
 VORN_EXPORT long long llrintl(long double x) { return to_integer(x, Error::llrint_overflow); }
 

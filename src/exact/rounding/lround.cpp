@@ -7,12 +7,13 @@
 namespace vorn::exact {
 namespace {
 
-// Converts to even, which raises inexact, and corrects a tie that went toward zero.
-template <class T>
+// Converts to even, which raises inexact, and corrects a tie that went toward zero. The invalid
+// flag tells whether x fitted.
+template <fp::Sse T>
 VORN_INLINE int64_t by_conversion(T x, Error error) {
-  if (!fp::magnitude_below<0x1p63>(x)) [[unlikely]]
-    return convert_huge(x, error);
-  const int64_t even = fp::in_nearest<fp::convert_rounding<int64_t, T>, fp::Probe::mxcsr>(x);
+  const auto [even, fitted] = convert_watching_invalid(x, true);
+  if (!fitted) [[unlikely]]
+    return failed_conversion(x, error, even);
   if (fp::abs(x) - fp::abs(static_cast<T>(even)) == T{0.5}) [[unlikely]]
     return even + with_sign(fp::sign_bit(x), 1);
   return even;
