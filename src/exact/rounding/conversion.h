@@ -35,12 +35,14 @@ struct Converted {
 template <fp::Sse T>
 VORN_INLINE Converted convert_watching_invalid(T x, bool to_nearest) {
   const uint32_t caller = fp::mxcsr::read();
-  const uint32_t changed = fp::flag::invalid | (to_nearest ? fp::mxcsr::rounding_field : 0);
-  fp::mxcsr::write(caller & ~changed);
+  const uint32_t changed =
+      caller & (fp::flag::invalid | (to_nearest ? fp::mxcsr::rounding_field : 0));
+  if (changed != 0) [[unlikely]]  // a write costs far more than a read
+    fp::mxcsr::write(caller ^ changed);
   const int64_t value = fp::convert_rounding<int64_t>(x);
   const uint32_t after = fp::mxcsr::read();
-  const uint32_t restored = after | (caller & changed);
-  if (restored != after) fp::mxcsr::write(restored);
+  if (changed != 0) [[unlikely]]
+    fp::mxcsr::write(after | changed);
   return {value, (after & fp::flag::invalid) == 0};
 }
 
