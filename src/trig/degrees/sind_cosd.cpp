@@ -203,10 +203,33 @@ VORN_INLINE fp::Pair<double> wave_of(double r) {
   return wave == Wave::sine ? sine_of<grouping>(powers_of(r)) : cosine_of<grouping>(powers_of(r));
 }
 
+// pi/180 with a head of 20 bits, whose products with 21 bits are exact.
+constexpr fp::Pair<double> short_radians_per_degree = {0x1.1df46p-6, 0x1.44a53a722b83bp-27};
+// (180/pi) 2^-1022 rounded: below it, the sine is subnormal.
+constexpr double subnormal_sine_limit = 0x1.ca5dc1a63c1f8p-1017;
+
+// (pi/180) x for |x| < 2^-25, at a scale of 2^200. Where the sine is subnormal, the head is cut
+// to 21 bits, which the scaling down keeps, so that only the sum is rounded. Below 2^-1034 one
+// product does.
+VORN_INLINE double product_below_2m1034(double x) { return x * sine_first.hi; }
+
+VORN_INLINE double sine_of_tiny(double x) {
+  if (fp::magnitude_below<0x1p-1034>(x)) return product_below_2m1034(x);
+  const auto [p0, p1] = short_radians_per_degree;
+  const double scaled = x * 0x1p200;
+  const auto [hi, lo] = fp::split_by_clearing<32>(scaled);
+  if (!fp::magnitude_below<subnormal_sine_limit>(x))
+    return ((lo * p0 + scaled * p1) + hi * p0) * 0x1p-200;
+  const double head = hi * p0;  // exact
+  const double head_hi = fp::clear_low_bits<32>(head);
+  const double rest = (lo * p0 + scaled * p1) + (head - head_hi);
+  return head_hi * 0x1p-200 + rest * 0x1p-200;
+}
+
 // |x| < 2^-25.
 template <Wave wave>
 VORN_INLINE double wave_of_tiny(double x) {
-  if (wave == Wave::sine) return tiny_product<200>(x, radians_per_degree);
+  if (wave == Wave::sine) return sine_of_tiny(x);
   if (!fp::is_zero(x)) fp::raise_inexact();
   return 1;
 }
@@ -248,9 +271,19 @@ VORN_INLINE BothWaves both_waves_of(double r) {
 void sincosd_by_right_angles(double x, double* sine, double* cosine) {
   if (!fp::magnitude_in<0x1p-25, 0x1p52>(x)) [[unlikely]] {
     if (fp::magnitude_below<0x1p-25>(x)) {
-      *sine = wave_of_tiny<Wave::sine>(x);
       // 1 to nearest and upward, and the double below it downward and toward zero.
-      *cosine = fp::is_zero(x) ? 1 : fp::opaque(0x1.8p-54) + 0x1.fffffffffffffp-1;
+      constexpr auto near_one = [] { return fp::opaque(0x1.8p-54) + 0x1.fffffffffffffp-1; };
+      if (fp::is_zero(x)) {
+        *sine = x;
+        *cosine = 1;
+      } else if (fp::magnitude_below<0x1p-1034>(x)) {
+        // Here both are rounded to nearest.
+        *sine = fp::in_nearest<product_below_2m1034>(x);
+        *cosine = fp::in_nearest<near_one>();
+      } else {
+        *sine = sine_of_tiny(x);
+        *cosine = near_one();
+      }
     } else if (fp::is_finite(x)) {
       *sine = wave_at_integer<Wave::sine>(x);
       *cosine = wave_at_integer<Wave::cosine>(x);
