@@ -10,7 +10,6 @@
 
 #include "trig/degrees/degrees.h"
 #include "trig/degrees/even_degree_tables.h"
-#include "trig/tiny_product.h"
 
 namespace vorn::trig {
 namespace {
@@ -67,11 +66,47 @@ VORN_INLINE fp::Pair<double> sine_of_small(double w) {
   return {w_hi * hi, tail};  // the head is exact
 }
 
+// (pi/180) w for |w| < 2^-23: a head of 21 bits times the 24 of pi/180, which is exact, and a
+// tail, at a scale of 2^120 so that the tail does not underflow; and both scaled back, for a sine
+// that is subnormal.
+struct TinySine {
+  double head;
+  double tail;
+  double head_down;
+  double tail_down;
+};
+
+VORN_INLINE TinySine terms_of_tiny_sine(double w) {
+  const auto [hi, lo] = radians_per_degree;
+  if (fp::is_subnormal(w)) {
+    const double w_hi = fp::clear_low_bits<32>(w);
+    const double tail = lo * (w * 0x1p120) + hi * ((w - w_hi) * 0x1p120);
+    return {0, 0, hi * w_hi, tail * 0x1p-120};
+  }
+  const double scaled = w * 0x1p120;
+  const auto [w_hi, w_lo] = fp::split_by_clearing<32>(scaled);
+  const double head = w_hi * hi;
+  const double tail = lo * scaled + hi * w_lo;
+  return {head, tail, head * 0x1p-120, tail * 0x1p-120};
+}
+
+// The sum of the terms is rounded once where it is normal, and the two scaled parts are added
+// where it is not.
+VORN_INLINE double sine_of_tiny(double w) {
+  if (fp::is_zero(w)) return w;
+  const TinySine terms = fp::in_nearest<terms_of_tiny_sine>(w);
+  if (!fp::is_subnormal(w)) {
+    const double sine = (terms.head + terms.tail) * 0x1p-120;
+    if (!fp::magnitude_below<fp::min_normal<double>>(sine)) return sine;
+  }
+  return terms.tail_down + terms.head_down;
+}
+
 // |w| < 1/2, in round to nearest but for the last addition.
 template <Wave wave>
 VORN_INLINE double wave_of_small(double w) {
   if (fp::magnitude_below<0x1p-23>(w)) {
-    if (wave == Wave::sine) return tiny_product<120>(w, radians_per_degree);
+    if (wave == Wave::sine) return sine_of_tiny(w);
     if (!fp::is_zero(w)) fp::raise_inexact();
     return 1;  // cos w lies within 2^-60 of 1
   }
@@ -213,7 +248,7 @@ constexpr double subnormal_sine_limit = 0x1.ca5dc1a63c1f8p-1017;
 // product does.
 VORN_INLINE double product_below_2m1034(double x) { return x * sine_first.hi; }
 
-VORN_INLINE double sine_of_tiny(double x) {
+VORN_INLINE double sine_of_tiny_e7(double x) {
   if (fp::magnitude_below<0x1p-1034>(x)) return product_below_2m1034(x);
   const auto [p0, p1] = short_radians_per_degree;
   const double scaled = x * 0x1p200;
@@ -229,7 +264,7 @@ VORN_INLINE double sine_of_tiny(double x) {
 // |x| < 2^-25.
 template <Wave wave>
 VORN_INLINE double wave_of_tiny(double x) {
-  if (wave == Wave::sine) return sine_of_tiny(x);
+  if (wave == Wave::sine) return sine_of_tiny_e7(x);
   if (!fp::is_zero(x)) fp::raise_inexact();
   return 1;
 }
@@ -281,7 +316,7 @@ void sincosd_by_right_angles(double x, double* sine, double* cosine) {
         *sine = fp::in_nearest<product_below_2m1034>(x);
         *cosine = fp::in_nearest<near_one>();
       } else {
-        *sine = sine_of_tiny(x);
+        *sine = sine_of_tiny_e7(x);
         *cosine = near_one();
       }
     } else if (fp::is_finite(x)) {
