@@ -55,8 +55,11 @@ VORN_INLINE double wave_at_right_angle(float x, unsigned quadrant) {
   return form == Form::lanes && wave == Wave::sine ? 0.0 * x : 0.0;
 }
 
-// For a finite |x| >= 2^23.
-template <Wave wave, Form form>
+VORN_INLINE double narrowed_sum(double hi, double lo) { return static_cast<float>(hi + lo); }
+
+// For a finite |x| >= 2^23. The lanes of sindf and cosdf take the float nearest to the value of the
+// table, in every direction.
+template <Wave wave, Form form, bool to_nearest>
 VORN_INLINE double wave_at_integer(float x) {
   const auto [count, degrees] = whole_degrees(residue_of_turn(x));
   const unsigned quadrant = quadrant_of<wave>(count);
@@ -69,6 +72,8 @@ VORN_INLINE double wave_at_integer(float x) {
   }
   const bool negative = negative_in<wave>(quadrant, fp::sign_bit(x));
   const auto& [hi, lo] = __libm_sindl_cosdl_table[degrees][quadrant % 2];
+  if constexpr (form == Form::lanes && to_nearest)
+    return fp::negate_if(negative, fp::in_nearest<narrowed_sum>(hi, lo));
   return fp::negate_if(negative, hi + lo);  // a directed sum, narrowed in the same direction
 }
 
@@ -76,7 +81,8 @@ VORN_INLINE double wave_at_integer(float x) {
 // result at a right angle.
 template <Wave wave, Form form, bool polynomial_to_nearest>
 VORN_INLINE double wave_in_double(float x) {
-  if (!fp::magnitude_below<0x1p23f>(x)) return wave_at_integer<wave, form>(x);
+  if (!fp::magnitude_below<0x1p23f>(x))
+    return wave_at_integer<wave, form, polynomial_to_nearest>(x);
   const auto [count, r] = right_angles(fp::abs(x));
   const unsigned quadrant = quadrant_of<wave>(count);
   if (r == 0) return wave_at_right_angle<wave, form>(x, quadrant);
