@@ -159,9 +159,11 @@ VORN_INLINE Parts<Working> power_of_reciprocal_first(Parts<T> z, Int n) {
   return power_from_one(base, magnitude_of(n));
 }
 
+// Each part rounded to double before the powering's result leaves the x87 registers: an 80-bit
+// value through memory stalls the load that reads it back.
 template <class Int>
-Parts<long double> extended_power(Parts<double> z, Int n) {
-  return power_of_reciprocal_first<long double>(z, n);
+VORN_INLINE Parts<double> extended_power(Parts<double> z, Int n) {
+  return narrowed<double>(power_of_reciprocal_first<long double>(z, n));
 }
 
 template <class T, class Int, auto real_power>
@@ -171,7 +173,7 @@ VORN_INLINE Parts<T> power_by_value(Parts<T> z, Int n) {
   if (static_cast<std::make_unsigned_t<Int>>(n) <= 5)
     return narrowed<T>(closed_form<Wide>(z, static_cast<unsigned>(n)));
   if constexpr (std::same_as<T, double>)
-    return narrowed<double>(fp::run_in<fp::Mode::extended, extended_power<Int>>(z, n));
+    return fp::run_in<fp::Mode::extended, extended_power<Int>>(z, n);
   else
     return narrowed<T>(power_of_reciprocal_first<Wide>(z, n));
 }
