@@ -131,12 +131,14 @@ inline constexpr long double j1_centres[11] = {
     0x1.018476e6b2befc84p5L, 0x1.1aa890dc5e97b8a8p5L,
 };
 
-// J1(x) / x in powers of x^2, below the first zero of J0.
-inline constexpr long double j1_first[11] = {
-    0x1p-1L, -0x1.fffffffffffffffp-5L, 0x1.5555555555554d6ep-9L, -0x1.c71c71c71c6c4f86p-15L,
-    0x1.6c16c16c14de4bep-21L, -0x1.845c8a0c2444489ap-28L, 0x1.27e4fb47b6e84668p-35L,
-    -0x1.522a34bb553f49bcp-43L, 0x1.2c943a583db90e8ep-51L, -0x1.aab64f275dc0578ap-60L,
-    0x1.d3f4ffe042b9f734p-69L,
+// J1(x) in the powers x to x^19, below the first zero of J0.
+inline constexpr long double j1_first[19] = {
+    0x1p-1L, -0x1.457d08bc0ab64fdap-69L, -0x1.ffffffffffffffb6p-5L, -0x1.7ed55931cea91834p-59L,
+    0x1.5555555555594b5ap-9L, -0x1.9420b266dcc1113ep-53L, -0x1.c71c71c701e34622p-15L,
+    -0x1.3829b0b07be49764p-49L, 0x1.6c16c195b7962ee2p-21L, -0x1.08b7bcf19cb9265ap-47L,
+    -0x1.845c62302a31ffcep-28L, -0x1.25f14aa415cfd6c6p-47L, 0x1.27f1fb1f69a145ap-35L,
+    -0x1.c247265da2404cecp-49L, -0x1.4f490dcd9501fe18p-43L, -0x1.be044232c67abd24p-52L,
+    0x1.5c5f3d2595bf6226p-51L, -0x1.aa39f57489bed61cp-57L, -0x1.690b75926bb8764ap-61L,
 };
 
 // J1(j1_centres[k - 1] + t) between j1_breaks[k - 1] and j1_breaks[k].

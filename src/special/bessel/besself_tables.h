@@ -12,10 +12,14 @@ inline constexpr float j0f_breaks[5] = {
     0x1.ea7558p1f, 0x1.c0ff6p2f, 0x1.458d0ep3f, 0x1.aa5bbp3f, 0x1.0787b4p4f,
 };
 
-// (J0(x) - 1) / x^2 in powers of x^2, for x < 0.25.
-inline constexpr double j0f_series[5] = {
-    -0x1p-2, 0x1.ffffffffffed8p-7, -0x1.c71c71c5b9298p-12, 0x1.c71c611dee345p-18,
-    -0x1.22f65f5ff7b3cp-24,
+// (J0(x) - 1) / x^2 in powers of x^2, from x = 2^-14 to 2^-8.
+inline constexpr double j0f_short_series[2] = {
+    -0x1.ffffffffffe38p-3, 0x1.fffff1c5ea577p-7,
+};
+
+// (J0(x) - 1) / x^2 in powers of x^2, from x = 2^-8 to 0.25.
+inline constexpr double j0f_series[4] = {
+    -0x1.ffffffffffedbp-3, 0x1.fffffffdb8a6dp-7, -0x1.c71c5b0444245p-12, 0x1.c68ad682d4ed2p-18,
 };
 
 // J0 about its first zero, from x = 0.25.
@@ -50,10 +54,16 @@ inline constexpr float j1f_breaks[6] = {
     0x1.33d152p1f, 0x1.6148f6p2f, 0x1.14eb56p3f, 0x1.79544p3f, 0x1.ddca14p3f, 0x1.212314p4f,
 };
 
-// J1(x) / x in powers of x^2, below the first zero of J0.
-inline constexpr double j1f_series[8] = {
-    0x1.ffffffffffe0dp-2, -0x1.ffffffffec53ep-5, 0x1.555555512c76cp-9, -0x1.c71c706aee98dp-15,
-    0x1.6c1688e5a3b67p-21, -0x1.84527b8553669p-28, 0x1.26e50acd5b337p-35, -0x1.375df3865b1f4p-43,
+// J1(2h) / h - 1 in powers of h^2, from h^2, for x = 2h from 2^-8 to 0.25.
+inline constexpr double j1f_series[4] = {
+    -0x1.fffffffffff9ep-2, 0x1.5555555492bc3p-4, -0x1.c71c629947ee5p-8, 0x1.6bb5ab7740884p-12,
+};
+
+// J1(x) in the powers x to x^12, from x = 0.25 to the first zero of J0.
+inline constexpr double j1f_first[12] = {
+    0x1.ffffffff7f937p-2, 0x1.f2616b691df8fp-32, -0x1.000000cfafafcp-4, 0x1.8a53abb20f43ap-27,
+    0x1.555466d618f55p-9, 0x1.856d97050d468p-25, -0x1.c78b2ab336207p-15, 0x1.640796ba0ebe7p-25,
+    0x1.5f6f5a63edc1ap-21, 0x1.4117871274fcdp-27, -0x1.17baf214dff16p-27, 0x1.c3d1e7667066bp-32,
 };
 
 // J1 about its zeros.
@@ -139,9 +149,15 @@ inline constexpr float y1f_breaks[6] = {
 };
 
 // (Y1(x) - 2/pi (J1(x) ln x - 1/x)) / x in powers of x^2, for x < 1.77.
-inline constexpr double y1f_series[7] = {
-    -0x1.91866143cafa4p-3, 0x1.bd3975c6f658ap-5, -0x1.835b976905f6dp-9, 0x1.2c7db83ef8aep-14,
-    -0x1.0a7645a7db6afp-20, 0x1.327b1d9837d0fp-27, -0x1.d7de260aba45ap-35,
+inline constexpr double y1f_series[6] = {
+    -0x1.91866142f1df8p-3, 0x1.bd397578ecfd5p-5, -0x1.835b853bdf601p-9, 0x1.2c7a9fa611e02p-14,
+    -0x1.09fc3ce1482dap-20, 0x1.2129890b975a8p-27,
+};
+
+// J1(x) / x in powers of x^2, for x < 1.77.
+inline constexpr double y1f_j1[6] = {
+    0x1.ffffffffb0089p-2, -0x1.ffffffc9f883ep-5, 0x1.555549481e4e5p-9, -0x1.c71876f37aa51p-15,
+    0x1.6b7d48cc8d7cdp-21, -0x1.6ed8473d1facfp-28,
 };
 
 // Y1 about its first zero, from x = 1.77.

@@ -25,11 +25,24 @@ inline constexpr long double cancelled = 0.03L;
 
 enum class Kind : uint8_t { first, second };
 
-// f(centre + t), from a table whose even and odd powers run as two chains in t^2.
+// f(centre + t), from a table whose even and odd powers run as two chains in t^2. The chains step
+// down together, a coefficient of each at a time: written out, the compiler loads the whole table
+// first, and the x87 stack spills it to memory.
 template <std::size_t size>
 VORN_INLINE long double even_odd(long double t, const long double (&c)[size]) {
   const long double t2 = t * t;
-  return fp::horner_strided<0, 2>(t2, c) + t * fp::horner_strided<1, 2>(t2, c);
+  std::size_t e = (size - 1) / 2 * 2, o = size / 2 * 2 - 1;
+  long double even = c[e], odd = c[o];
+  if constexpr (size % 2 != 0) {
+    e -= 2;
+    even = even * t2 + c[e];
+  }
+  for (; o > 1; o -= 2) {
+    e -= 2;
+    even = even * t2 + c[e];
+    odd = odd * t2 + c[o - 2];
+  }
+  return even + t * odd;
 }
 
 template <std::size_t numerator, std::size_t denominator>
@@ -108,12 +121,14 @@ long double hankel_extended(uint64_t order, long double x) {
   return kind == Kind::first ? g * (p * c - q * s) : g * (p * s + q * c);
 }
 
-// The first k from `from` on with x < breaks[k], or the last index if there is none.
+// The first k from `from` on with x < breaks[k], or the last index if there is none. The breaks
+// rise, so it is `from` and the count of those that x does not lie below; counted, they cost no
+// mispredicted branch.
 template <std::size_t size>
 VORN_INLINE std::size_t piece_of(long double x, const long double (&breaks)[size],
                                  std::size_t from) {
   std::size_t k = from;
-  while (k < size - 1 && !(x < breaks[k])) ++k;
+  for (std::size_t i = from; i < size - 1; ++i) k += !(x < breaks[i]);
   return k;
 }
 

@@ -10,12 +10,18 @@
 
 namespace vorn::bessel {
 
-VORN_EXPORT long double __j0l(long double x) {
+namespace {
+
+VORN_INLINE long double j0_kernel(long double x) {
   if (x > j0_breaks[11]) return asymptotic<Kind::first, 0>(x, __j0q);
   if (x < j0_breaks[0]) return even_odd(x - j0_centres[0], j0_first);
   const std::size_t k = piece_of(x, j0_breaks, 1);
   return even_odd(x - j0_centres[k], j0_pieces[k - 1]);
 }
+
+}  // namespace
+
+VORN_EXPORT long double __j0l(long double x) { return j0_kernel(x); }
 
 VORN_EXPORT double __libm_j0_ex(double x) {
   if (!fp::is_finite(x)) return fp::is_nan(x) ? fp::times_one(x) : 0.0;
@@ -25,7 +31,7 @@ VORN_EXPORT double __libm_j0_ex(double x) {
     return fp::magnitude_below<0x1p-57>(x) ? 1 - fp::abs(x) : 1 - 0.25 * (x * x);
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_j0_ex, x);
-  return static_cast<double>(__j0l(fp::abs(x)));
+  return static_cast<double>(j0_kernel(fp::abs(x)));
 }
 
 VORN_ALIAS(__bwr_j0, __libm_j0_ex);

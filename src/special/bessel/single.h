@@ -26,6 +26,20 @@ VORN_INLINE double evaluate(double a, const FloatPiece<size>& piece) {
   return by_fours(a - piece.centre, piece.c);
 }
 
+// The same for the degree-12 pieces of J0 and J1, with the constant term, their value at the
+// double zero, added to the even chains before the odd ones.
+VORN_INLINE double in_four_chains(double a, const FloatPiece<13>& piece) {
+  const auto& c = piece.c;
+  const double t = a - piece.centre;
+  const double t2 = t * t;
+  const double t4 = t2 * t2;
+  const double a0 = fp::horner_strided<4, 4>(t4, c) * t4;
+  const double a2 = fp::horner_strided<2, 4>(t4, c) * t2;
+  const double a1 = fp::horner_strided<1, 4>(t4, c) * t;
+  const double a3 = fp::horner_strided<3, 4>(t4, c) * t2 * t;
+  return ((a0 + a2) + c[0]) + (a3 + a1);
+}
+
 // The k with breaks[k] <= a < breaks[k + 1], for breaks[0] <= a < the last break.
 template <std::size_t size>
 VORN_INLINE std::size_t piece_between(float a, const float (&breaks)[size]) {

@@ -19,7 +19,7 @@ VORN_INLINE long double small(long double x) {
 }
 
 template <Logarithm log>
-long double y0_kernel(long double x) {
+VORN_INLINE long double y0_kernel(long double x) {
   if (x > y0_breaks[11]) return asymptotic<Kind::second, 0>(x, __y0q);
   if (x < 0.6L) return small<log>(x);
   if (x < 1.2L) return quotient(x - y0_centres[0], y0_near_first);

@@ -18,7 +18,7 @@ VORN_INLINE long double small(long double x) {
 }
 
 template <Logarithm log>
-long double y1_kernel(long double x) {
+VORN_INLINE long double y1_kernel(long double x) {
   if (x > y1_breaks[11]) return asymptotic<Kind::second, 1>(x, __y1q);
   if (x < 1.77L) return small<log>(x);
   if (x < y1_breaks[0]) return quotient(x - y1_centres[0], y1_rational[0]);

@@ -1,5 +1,5 @@
 // Y1(x) of a float, in double, as Y0 is computed. Below 1.77 it is
-// x R(x^2) + 2/pi (ln x J1(x) - 1/x), with J1(x) / x from the float J1's series.
+// x R(x^2) + 2/pi (ln x J1(x) - 1/x), with R and J1(x) / x as polynomials in x^2.
 #include <vorn/bessel.h>
 
 #include "explog/log/kernels.h"
@@ -15,8 +15,8 @@ VORN_INLINE double y1_of_positive(float x) {
   if (x >= y1f_breaks[0]) return evaluate(d, y1f_pieces[piece_between(x, y1f_breaks)]);
   if (x >= 1.77f) return evaluate(d, y1f_first);
   const double z = d * d;
-  const double regular = d * fp::horner(z, y1f_series);
-  const double j1 = d * fp::horner(z, j1f_series);
+  const double regular = d * fp::horner_by_halves(z, y1f_series);
+  const double j1 = d * fp::horner_by_halves(z, y1f_j1);
   const double log_term = __libm_log_k32(d) * two_over_pi_double;
   return regular + (log_term * j1 - two_over_pi_double / d);
 }

@@ -87,9 +87,8 @@ with mpmath.workprec(160):
         about(J[0], j0_centres[k], (j0_breaks[k - 1], j0_breaks[k]), 19) for k in range(1, 12)
     ]
     j1_breaks, j1_centres = extended(j0_zeros[:12]), extended(j1_zeros[:11])
-    j1_first = minimax(
-        lambda s: J[1](sqrt(s)) / sqrt(s), (0, j1_breaks[0] ** 2), 10, rounding=EXTENDED
-    )
+    # In all the powers from x to x^19: those of even degree are small, and mend the fit.
+    j1_first = minimax(J[1], (0, j1_breaks[0]), list(range(1, 20)), rounding=EXTENDED)
     j1_first = accurate(j1_first, 64).coefficients
     j1_pieces = [
         about(J[1], j1_centres[k - 1], (j1_breaks[k - 1], j1_breaks[k]), 19) for k in range(1, 12)
@@ -126,6 +125,8 @@ assert_digits(j0_first[0], "3.903510465214694064258e-20", 3)
 assert_digits(j0_first[1], "-0.5191474972894667881348", 18)
 assert_digits(j0_pieces[0][1], "0.3402648065583681486", 18)
 assert_digits(j1_first[0], "0.5", 18)
+assert_digits(j1_first[2], "-0.06249999999999999804166", 16)
+assert_digits(j1_first[4], "0.002604166666666826996945", 12)
 assert_digits(y0_small[0], "-0.07380429510868722527", 18)
 assert_digits(p0[1], "-0.00005425347222222222218509", 8)
 assert_digits(q0[0], "-0.003472222222222222222175", 18)
@@ -151,7 +152,7 @@ with Output(HEADER, NAMESPACE, ["special/bessel/pieces.h"]) as out:
     out.table("long double j1_centres", j1_centres, "The zeros of J1, which J1's pieces are about.",
               EXTENDED)
     out.table("long double j1_first", j1_first,
-              "J1(x) / x in powers of x^2, below the first zero of J0.", EXTENDED)
+              "J1(x) in the powers x to x^19, below the first zero of J0.", EXTENDED)
     out.table("long double j1_pieces[20]", j1_pieces,
               "J1(j1_centres[k - 1] + t) between j1_breaks[k - 1] and j1_breaks[k].", EXTENDED)
 
