@@ -97,23 +97,6 @@ VORN_INLINE Waves float_waves_of(double a) {
           mul_add<mode>(node_cosine, even, -(odd * (r * node_sine)))};
 }
 
-// pi x for |x| < 2^-24, in float arithmetic. x is scaled by 2^64, so that no product underflows,
-// and its head of 10 bits times the 8 bits of 3.140625 is exact.
-template <MulAdd mode>
-VORN_INLINE float tiny_pi_times(float x) {
-  constexpr float pi_head = 3.140625f;
-  constexpr float pi_rest = 0x1.fb5444p-11f;  // pi - pi_head, rounded
-  constexpr float pi_below = 0x1.921fb4p+1f;  // pi rounded down
-  if (fp::is_zero(x)) return x;
-  const float scaled = x * 0x1p64f;
-  const auto [hi, lo] = fp::split_by_clearing<14>(scaled);
-  const float rest = mul_add<mode>(pi_rest, hi, lo * pi_below);
-  const float product = hi * pi_head;
-  // Where a sum rounded to float would be rounded again on its way down to a subnormal.
-  if (fp::magnitude_in<0x1p-132f, 0x1p-127f>(x)) return product * 0x1p-64f + rest * 0x1p-64f;
-  return (product + rest) * 0x1p-64f;
-}
-
 template <MulAdd mode>
 VORN_INLINE void sincospif_of(float x, float* sine, float* cosine) {
   if (fp::magnitude_in<0x1p-24f, 0x1p23f>(x)) [[likely]] {
@@ -121,7 +104,7 @@ VORN_INLINE void sincospif_of(float x, float* sine, float* cosine) {
     *sine = fp::negate_if(fp::sign_bit(x), static_cast<float>(s));
     *cosine = static_cast<float>(c);
   } else if (fp::magnitude_below<0x1p-24f>(x)) {
-    *sine = tiny_pi_times<mode>(x);
+    *sine = static_cast<float>(x * pi_hi);  // the double product is exact to 2^-53
     *cosine = 1;
   } else if (!fp::is_finite(x)) {
     *sine = *cosine = fp::is_nan(x) ? x + x : x / fp::abs(x);
