@@ -59,10 +59,14 @@ VORN_INLINE T by_halved_quotient(T x, T y) {
   // Now r is x, or a multiple of y's last place, and |r| > |y| / 2 or |r| - |y| is a multiple of
   // half of that: in both cases the excess keeps its bits in T, and so do the sums below.
   const T excess = static_cast<T>(fp::abs(r) - size);
-  const T kept = fp::abs(excess + size);  // |r|, where 2|r| <= |y|: a tie keeps the even quotient
-  const T taken = fp::select(excess >= half, excess - size, fp::select(excess == 0, T{0}, excess));
-  // Chosen without a branch, which the fractions of the quotients would make a guess.
-  return fp::negate_if(fp::sign_bit(x), fp::select(excess <= -half, kept, taken));
+  // Adding |y| back gives |r| where 2|r| <= |y| (a tie keeps the even quotient); taking it off
+  // again rounds the quotient up once more where 2|r| >= 3|y|. Both sums are exact, and the choice
+  // is made without a branch, which the fractions of the quotients would make a guess.
+  const T addend = fp::select(excess <= -half, size, fp::select(excess >= half, -size, T{0}));
+  const T magnitude = excess + addend;
+  if (magnitude == 0) [[unlikely]]
+    return signed_as(x, 0);
+  return fp::negate_if(fp::sign_bit(x), magnitude);
 }
 
 // Beside the ends of the range, and for subnormal operands, the partial remainder that rounds its
