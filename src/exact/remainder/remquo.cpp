@@ -137,19 +137,6 @@ VORN_INLINE long double reduced(uint32_t* quotient, long double x, long double y
   return reduced(quotient, x, y);
 }
 
-// An unnormal or a pseudo-denormal as the number that its bits stand for, which the x87 would not
-// take as an operand.
-VORN_INLINE bool is_canonical(const long double& x) {
-  const fp::ExtendedFields f = fp::fields(x);
-  return f.significand >> 63 ==
-         ((f.sign_exponent & fp::Format<long double>::special_exponent) != 0);
-}
-
-VORN_RARE long double canonical(long double x) {
-  const Significand unpacked = unpack(x);
-  return compose<long double>(fp::sign_bit(x), unpacked.significand, unpacked.exponent);
-}
-
 struct Reduction {
   long double remainder;
   uint32_t quotient;
