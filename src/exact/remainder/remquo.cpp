@@ -46,8 +46,9 @@ VORN_INLINE long double reduced(uint32_t* quotient, long double x, long double y
   const int ex = fp::biased_exponent(x);
   const int ey = fp::biased_exponent(y);
   // Beside the ends of the range a quotient, a reciprocal or a product with one could overflow.
-  // Scaling x down by 2^256 keeps it congruent to x modulo y, and the whole quotient's low bits
-  // come from the last division.
+  // Where x * 2^-256 = k * y + r, x = 2^256 * k * y + 2^256 * r: the remainder of 2^256 * r is that
+  // of x, and the low bits of its quotient are those of the whole quotient. A tiny y is scaled up
+  // with x in the same way.
   if (ex >= huge_dividend) [[unlikely]] {
     if (ey >= huge_divisor)
       return libm_remquol(quotient, x * scale_down, y * scale_down) * scale_up;
