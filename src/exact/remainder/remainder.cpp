@@ -54,11 +54,13 @@ VORN_INLINE T by_halved_quotient(T x, T y) {
   // A 24-bit precision control would round the excess of a double.
   if (std::same_as<T, double> && (fp::x87::control() & fp::x87::precision_field) == 0) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(by_halved_quotient<T>, x, y);
-  const long double r =
-      fp::partial_remainder<fp::Quotient::truncated>(x, fp::add_to_exponent(size, 1));
+  const long double twice = fp::add_to_exponent(size, 1);
+  const long double r = fp::partial_remainder<fp::Quotient::truncated>(x, twice);
   // Now r is x, or a multiple of y's last place, and |r| > |y| / 2 or |r| - |y| is a multiple of
   // half of that: in both cases the excess keeps its bits in T, and so do the sums below.
-  const T excess = static_cast<T>(fp::abs(r) - size);
+  // For float, halving 2|y| in the x87 is exact, and quicker than loading |y| again.
+  const long double y_size = std::same_as<T, float> ? twice * 0.5f : size;
+  const T excess = static_cast<T>(fp::abs(r) - y_size);
   // Adding |y| back gives |r| where 2|r| <= |y| (a tie keeps the even quotient); taking it off
   // again rounds the quotient up once more where 2|r| >= 3|y|. Both sums are exact, and the choice
   // is made without a branch, which the fractions of the quotients would make a guess.
