@@ -51,7 +51,9 @@ VORN_EXPORT Complex<double> __libm_pow_zz_val(Complex<double> a, Complex<double>
   const auto& [c, d] = b;
   if (y == 0 && d == 0) {
     if (c == 0.5 && !(x >= 0)) return Complex<double>{0, __builtin_sqrt(fp::abs(x))};
-    if (x >= 0 || fp::is_nan(x) || is_integral(c)) return Complex<double>{__libm_pow(x, c), 0};
+    // Only a finite exponent with a fraction would make the real power of a negative base NaN.
+    if (!(x < 0) || !fp::is_finite(c) || is_integral(c))
+      return Complex<double>{__libm_pow(x, c), 0};
   }
   if (is_zero_to_positive(x, y, c)) return Complex<double>{0, 0};
   const double log_modulus = log_of_modulus(x, y);

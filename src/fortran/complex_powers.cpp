@@ -159,9 +159,11 @@ VORN_INLINE Parts<Working> power_of_reciprocal_first(Parts<T> z, Int n) {
   return power_from_one(base, magnitude_of(n));
 }
 
+// Each part rounded to double before the powering's result leaves the x87 registers: an 80-bit
+// value through memory stalls the load that reads it back.
 template <class Int>
-Parts<long double> extended_power(Parts<double> z, Int n) {
-  return power_of_reciprocal_first<long double>(z, n);
+VORN_INLINE Parts<double> extended_power(Parts<double> z, Int n) {
+  return narrowed<double>(power_of_reciprocal_first<long double>(z, n));
 }
 
 template <class T, class Int, auto real_power>
@@ -171,7 +173,7 @@ VORN_INLINE Parts<T> power_by_value(Parts<T> z, Int n) {
   if (static_cast<std::make_unsigned_t<Int>>(n) <= 5)
     return narrowed<T>(closed_form<Wide>(z, static_cast<unsigned>(n)));
   if constexpr (std::same_as<T, double>)
-    return narrowed<double>(fp::run_in<fp::Mode::extended, extended_power<Int>>(z, n));
+    return fp::run_in<fp::Mode::extended, extended_power<Int>>(z, n);
   else
     return narrowed<T>(power_of_reciprocal_first<Wide>(z, n));
 }
@@ -257,6 +259,15 @@ VORN_INLINE Quad quad_power_reciprocal_last(Quad x, int64_t n) {
   return power;
 }
 
+// Off the real axis, z^1 is z + 0 in binary128: a signalling part raises invalid.
+template <class Int, auto real_power>
+VORN_INLINE Complex<Quad> quad_power_by_value(Complex<Quad> z, Int n) {
+  const Parts<Quad> base = parts_of(z);
+  if (n == 1 && !fp::is_zero(base.im))
+    return Complex<Quad>{add(base.re, Quad{0}), add(base.im, Quad{0})};
+  return complex_of(power_by_value<Quad, Int, real_power>(base, n));
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<float> __powc8i4(Complex<float> z, int32_t n) {
@@ -272,14 +283,10 @@ VORN_EXPORT Complex<double> __powc16i8(Complex<double> z, int64_t n) {
   return complex_of(power_by_value<double, int64_t, __powr8i8>(parts_of(z), n));
 }
 VORN_EXPORT Complex<Quad> __powc32i4(Complex<Quad> z, int32_t n) {
-  const Parts<Quad> base = parts_of(z);
-  if (n == 1) return Complex<Quad>{add(base.re, Quad{0}), add(base.im, Quad{0})};
-  return complex_of(power_by_value<Quad, int32_t, __powr16i4>(base, n));
+  return quad_power_by_value<int32_t, __powr16i4>(z, n);
 }
 VORN_EXPORT Complex<Quad> __powc32i8(Complex<Quad> z, int64_t n) {
-  const Parts<Quad> base = parts_of(z);
-  if (n == 1) return Complex<Quad>{add(base.re, Quad{0}), add(base.im, Quad{0})};
-  return complex_of(power_by_value<Quad, int64_t, __powr16i8>(base, n));
+  return quad_power_by_value<int64_t, __powr16i8>(z, n);
 }
 
 VORN_EXPORT void __libm_f_powc8i8(Complex<float>* result, const Complex<float>* z, int64_t n) {

@@ -80,8 +80,7 @@ VORN_INLINE bool takes_fast_path(float x, int64_t n) {
 constexpr Quad quad_one = 1;
 constexpr Quad quad_zero = 0;
 
-// From the lowest set bit of m, which is not zero, with the products formed as `lowest_first`
-// says.
+// From the lowest set bit of m, which is not zero.
 VORN_INLINE Quad quad_power_by_squaring(Quad base, uint64_t m) {
   while ((m & 1) == 0) {
     base = mul(base, base);

@@ -24,14 +24,21 @@ VORN_INLINE bool greater_equal(auto x, auto y) { return less_equal(y, x); }
   VORN_EXPORT int name(T x) { return test(x); } \
   VORN_EXPORT int __##name(T x) { return test(x); }
 
+#define VORN_IN_EACH_FORMAT(name, test) \
+  VORN_PREDICATE(name##f, float, test)  \
+  VORN_PREDICATE(name##d, double, test) \
+  VORN_PREDICATE(name##l, long double, test)
+
 // `Plain` is the format of the name without a suffix.
 #define VORN_CLASSIFICATION(name, Plain, test) \
   VORN_PREDICATE(name, Plain, test)            \
-  VORN_PREDICATE(name##f, float, test)         \
-  VORN_PREDICATE(name##d, double, test)        \
-  VORN_PREDICATE(name##l, long double, test)
+  VORN_IN_EACH_FORMAT(name, test)
 
-VORN_CLASSIFICATION(fpclassify, double, class_number)
+// The C library declares __fpclassify with a double. It has fpclassify only as a macro, so that
+// name is free to take a long double, as the other unsuffixed classifications do.
+VORN_IN_EACH_FORMAT(fpclassify, class_number)
+VORN_EXPORT int fpclassify(long double x) { return class_number(x); }
+VORN_EXPORT int __fpclassify(double x) { return class_number(x); }
 VORN_CLASSIFICATION(isinf, double, infinite_sign)
 VORN_CLASSIFICATION(isnan, double, fp::is_nan)
 VORN_CLASSIFICATION(signbit, double, fp::sign_bit)

@@ -56,6 +56,54 @@ TEST(Dispatch, StoredLevelBindsItsVariantAndOverflowIsReported) {
   }
 }
 
+template <class Function>
+uintptr_t address(Function* function) {
+  return reinterpret_cast<uintptr_t>(function);
+}
+
+// Functions of the level patterns that tell the levels apart, on their first call.
+TEST(Dispatch, StoredLevelBindsTheTablesSlot) {
+  const bool sse41 = __builtin_cpu_supports("sse4.1");
+  const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  const auto sin_bound = [] { return sin(1), address(__libm_sin_chosen_core_func); };
+  const auto cexp_bound = [] {
+    return __libm_cexp(vorn_complex_double{}), address(__libm_cexp_chosen_core_func);
+  };
+  const auto ceil_bound = [] { return ceil(1), address(__libm_ceil_chosen_core_func); };
+  const auto rint_bound = [] { return rint(1), address(__libm_rint_chosen_core_func); };
+  const auto acos_bound = [] { return acos(1), address(__libm_acos_chosen_core_func); };
+  const auto fmod_bound = [] { return fmod(1, 1), address(__libm_fmod_chosen_core_func); };
+  const struct {
+    int level;
+    bool runs;
+    uintptr_t (*bound)();
+    uintptr_t expected;
+  } rows[] = {
+      {4, true, sin_bound, address(__libm_sin_ex)},
+      {6, true, sin_bound, address(__libm_sin_e7)},
+      {9, sse41, sin_bound, address(__libm_sin_y8)},
+      {10, avx2, sin_bound, address(__libm_sin_l9)},
+      {8, true, cexp_bound, address(__libm_cexp_ex)},
+      {9, sse41, cexp_bound, address(__libm_cexp_e9)},
+      {6, true, ceil_bound, address(__libm_ceil_e7)},
+      {7, sse41, ceil_bound, address(__libm_ceil_y8)},
+      {6, true, rint_bound, address(__libm_rint_ex)},
+      {7, sse41, rint_bound, address(__libm_rint_y8)},
+      {9, true, acos_bound, address(__libm_acos_ex)},
+      {11, avx2, acos_bound, address(__libm_acos_l9)},
+      {11, true, fmod_bound, address(__libm_fmod_e7)},
+  };
+  for (const auto& row : rows) {
+    const auto& [level, runs, bound, expected] = row;
+    if (!runs) continue;
+    SCOPED_TRACE(testing::Message() << "row " << &row - rows);
+    in_new_process([=] {
+      __libm_feature_flag = level;
+      return bound() == expected && __libm_feature_lock == 0;
+    });
+  }
+}
+
 TEST(Dispatch, RacingFirstCallsAgree) {
   in_new_process([] {
     constexpr int count = 16;

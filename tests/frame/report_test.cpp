@@ -115,6 +115,7 @@ TEST_F(Report, EachFormatHasItsOwnHookAndValues) {
   EXPECT_EQ(seen, "");
   EXPECT_EQ(errno, 0);
   EXPECT_EQ(matherr(nullptr) + matherrf(nullptr) + matherrl(nullptr), 3);
+  EXPECT_EQ(__libm_matherr(nullptr) + __libm_matherrf(nullptr) + __libm_matherrl(nullptr), 3);
 }
 
 TEST_F(Report, RegisterFormsTakeTheCodeAsBits) {
@@ -163,6 +164,13 @@ TEST_F(Report, CatalogIsUsedOnlyIfFoundAndSafe) {
   expect_messages("yy", "%s!", first + second + "yy");
   expect_messages("yy.UTF-8", "%s!",
                   "Cannot open message catalog libm.cat\n" + first + second + "yy");
+  // Only the first 512 characters of LANG are searched for a '.'.
+  const std::string last_seen = std::string(511, 'y') + ".UTF-8";
+  expect_messages(
+      last_seen.c_str(), "%s!",
+      "Cannot open message catalog libm.cat\n" + first + second + last_seen.substr(0, 511));
+  const std::string first_unseen = std::string(512, 'y') + ".UTF-8";
+  expect_messages(first_unseen.c_str(), "%s!", first + second + first_unseen);
   for (const char* hostile : {"%s%s%s%s", "%n", "%99999s", "%s%"})
     expect_messages("xx", hostile, first + second + "xx");
 }

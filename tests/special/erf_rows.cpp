@@ -129,9 +129,10 @@ const Rows rows = {
      .variants = "ex bwr",
      .reference = scaled_erfc,
      .regions = {uniform(-4, 8), uniform(-9.4, 30), signed_binades(0, 1e38), beside(25.90869f),
-                 beside(-9.382414f), beside(65536)},
+                 beside(-9.382414f), beside(9160), beside(65536)},
+     // From 9160 on, 1/(x sqrt(pi)) is a tenth of an ulp short of erfcx(x).
      .bound = 0.6,
-     .directed_bound = 1.02,
+     .directed_bound = 1.1,
      .timed = {uniform(-4, 8)}},
     {.name = "cdfnorm",
      .signature = signature<double(double)>(),

@@ -27,4 +27,50 @@ inline constexpr RationalOf<7> erfcinvf_tail = {{-0x1.cc9f9a3bbd1ccp-7, 0x1.f257
 
 inline constexpr double root_two_rounded = 0x1.6a09e667f3bcdp0;
 
+// R[i] near 1/(1 + (i + 1/2)/16), and R[16 + i] near R[i]/2.
+inline constexpr double erfcinvf_reciprocals[32] = {
+    0x1.f07c1f07c1f08p-1, 0x1.d41d41d41d41ep-1, 0x1.bacf914c1badp-1, 0x1.a41a41a41a41ap-1,
+    0x1.8f9c18f9c18fap-1, 0x1.7d05f417d05f4p-1, 0x1.6c16c16c16c17p-1, 0x1.5c9882b931057p-1,
+    0x1.4e5e0a72f0539p-1, 0x1.4141414141414p-1, 0x1.3521cfb2b78c1p-1, 0x1.29e4129e4129ep-1,
+    0x1.1f7047dc11f7p-1, 0x1.15b1e5f75270dp-1, 0x1.0c9714fbcda3bp-1, 0x1.041041041041p-1,
+    0x1.f07c1f07c1f08p-2, 0x1.d41d41d41d41ep-2, 0x1.bacf914c1badp-2, 0x1.a41a41a41a41ap-2,
+    0x1.8f9c18f9c18fap-2, 0x1.7d05f417d05f4p-2, 0x1.6c16c16c16c18p-2, 0x1.5c9882b931058p-2,
+    0x1.4e5e0a72f053ap-2, 0x1.4141414141414p-2, 0x1.3521cfb2b78c2p-2, 0x1.29e4129e4129ep-2,
+    0x1.1f7047dc11f7p-2, 0x1.15b1e5f75270ep-2, 0x1.0c9714fbcda3cp-2, 0x1.041041041041p-2,
+};
+
+// -ln R[i].
+inline constexpr double erfcinvf_logarithms[16] = {
+    0x1.f829b0e7832f8p-6, 0x1.6f0d28ae56b45p-4, 0x1.29552f81ff521p-3, 0x1.9525a9cf456b6p-3,
+    0x1.fb9186d5e3e29p-3, 0x1.2e8e2bae11d31p-2, 0x1.5d1bdbf5809cap-2, 0x1.89a3386c1425bp-2,
+    0x1.b44f77bcc8f64p-2, 0x1.dd46a04c1c4a1p-2, 0x1.02552a5a5d0ffp-1, 0x1.154c3d2f4d5eap-1,
+    0x1.2795e1289b11bp-1, 0x1.393e0d3562a1ap-1, 0x1.4a4f85db03ebbp-1, 0x1.5ad404c359f2dp-1,
+};
+
+// sqrt(1/R[j]).
+inline constexpr double erfcinvf_roots[32] = {
+    0x1.03f81f636b80cp0, 0x1.0bbb307acafdbp0, 0x1.13463fa37014ep0, 0x1.1a9dc8f6df104p0,
+    0x1.21c5b70d9f824p0, 0x1.28c17b9337834p0, 0x1.2f9422c23c47ep0, 0x1.3640630445306p0,
+    0x1.3cc8a99af5453p0, 0x1.432f24fb01c7ap0, 0x1.4975cd5768088p0, 0x1.4f9e6bbc4ecb3p0,
+    0x1.55aaa002a9d5ap0, 0x1.5b9be5d52a9dap0, 0x1.617398f2aaa48p0, 0x1.6732f8d0e2f77p0,
+    0x1.6fa6ea162d0fp0, 0x1.7aa10d193c22dp0, 0x1.854bfb363dc39p0, 0x1.8fae0c15ad38ap0,
+    0x1.99ccc999fffp0, 0x1.a3ad12a1da16p0, 0x1.ad5336963eefbp0, 0x1.b6c30b83593e6p0, 0x1.cp0,
+    0x1.c90d29d2d43cep0, 0x1.d1ed52076fbe9p0, 0x1.daa2fefaae1d8p0, 0x1.e3307cc56cf5cp0,
+    0x1.eb97e455b9edbp0, 0x1.f3db2174e7467p0, 0x1.fbfbf7ebc755fp0,
+};
+
+inline constexpr double erfcinvf_ln2 = 0x1.62e42fefa39efp-1;
+
+// ln(1 + r) - r = r^2 (L0 + L1 r + ... + L4 r^4), for |r| < 1/32.
+inline constexpr double erfcinvf_log_terms[5] = {
+    -0x1p-1, 0x1.5555511af74d3p-2, -0x1.fffffcd7b23ep-3, 0x1.9a00d3aef8209p-3,
+    -0x1.5595a49ab4aa3p-3,
+};
+
+// sqrt(1 + r) - 1 = r (c0 + c1 r + ... + c4 r^4), for |r| < 1/32.
+inline constexpr double erfcinvf_root_terms[5] = {
+    0x1p-1, -0x1.fffffe03d1511p-4, 0x1.fffffa9257099p-5, -0x1.4036dd63f58e7p-5,
+    0x1.c06c47aacdf3ap-6,
+};
+
 }  // namespace vorn::erfs

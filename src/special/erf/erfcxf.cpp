@@ -10,8 +10,9 @@
 namespace vorn::erfs {
 namespace {
 
-// Beyond this 1/(x sqrt(pi)) is within 2^-33 of erfcx(x).
-constexpr double rational_below = 0x1p16;
+// Beyond this 1/(x sqrt(pi)) is within 1/(2 x^2) < 2^-27.3 of erfcx(x), a tenth of a float's
+// last place.
+constexpr double rational_below = 9160;
 
 // (1/x) (1/sqrt(pi) - s P(s)/Q(s)), for s = 1/x^2.
 VORN_INLINE double erfcxf_asymptotic(double x) {
