@@ -1,8 +1,12 @@
 // The extended pairs with exponents of their own, and the arc kernels built on them.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "complex/arc/kernels.h"
 #include "complex/scaled.h"
+#include "complex/scaling.h"
+#include "support/accuracy.h"
 #include "support/real.h"
 
 namespace vorn::test {
@@ -91,6 +95,46 @@ TEST(ScaledPairs, ProductsQuotientsAndRootsKeepAbout120Bits) {
   const Record even = complex::scaled_sqrt({2, 0, 0});
   const Record odd = complex::scaled_sqrt({1, 0, 1});
   EXPECT_EQ(value_of(even), value_of(odd));
+}
+
+// What ccosh, csinh and ctanh round their parts with: within half an ulp and a little, with the
+// power of two outside the pairs, and the heads' own product when one is not a finite non-zero.
+TEST(ScaledPairs, ProductsOfDoublePairsRoundOnce) {
+  const struct {
+    int n;
+    libm_k64_pair a, b;
+  } rows[] = {{0, {1.5, 0x1p-60}, {1.25, -0x1p-58}},
+              {-3, {0x1.fffffffffffffp0, 0x1.8p-53}, {-0x1.6a09e667f3bcdp0, 0x1.bdd3413b26456p-54}},
+              {2000, {0x1.921fb54442d18p-1000, 0x1.1a62633145c07p-1054}, {1e-10, -3e-27}},
+              {-1080, {1.75, 0x1p-54}, {1.5, 0}},       // subnormal
+              {1023, {1.75, 0}, {1.5, 0x1p-70}},        // overflows
+              {-1200, {1.5, 0x1p-60}, {0x1p-100, 0}}};  // underflows to zero
+  for (const auto& [n, a, b] : rows) {
+    double product = 77;
+    __libm_mul_k64(n, &a, &b, &product);
+    const Real exact = scaled((Real(a.hi) + a.lo) * (Real(b.hi) + b.lo), n);
+    const Value rounded = Value::rounded(exact, kind_of<double>);
+    if (!fp::is_finite(rounded.as<double>()) || rounded.as<double>() == 0)
+      EXPECT_EQ(fp::bits(product), fp::bits(rounded.as<double>())) << n;
+    else
+      EXPECT_LE(ulp_error(Value::of(product), exact), 0.5001) << n << " " << a.hi << " " << b.hi;
+  }
+
+  for (const double special :
+       {0.0, -0.0, fp::infinity<double>, std::numeric_limits<double>::quiet_NaN()}) {
+    const libm_k64_pair a = {special, 0}, b = {-3, 0x1p-60};
+    double product = 77;
+    __libm_mul_k64(500, &a, &b, &product);
+    EXPECT_EQ(fp::bits(product), fp::bits(special * -3.0));
+  }
+}
+
+TEST(ScaledPairs, TheZeroOfTanhTakesTheSignOfAProduct) {
+  const uint128_t sign = uint128_t{1} << 127, one = uint128_t{0x3fff} << 112;
+  EXPECT_EQ(__ctanhq_xorsign(one, one | 5), 0);
+  EXPECT_EQ(__ctanhq_xorsign(sign | one, 7), sign);
+  EXPECT_EQ(__ctanhq_xorsign(3, sign | ~uint128_t{0} >> 1), sign);
+  EXPECT_EQ(__ctanhq_xorsign(sign, sign), 0);
 }
 
 // acos B, acosh A and asin B from the kernels, for x + iy.

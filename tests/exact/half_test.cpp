@@ -224,17 +224,20 @@ TEST(Half, TrapsForAnUnmaskedException) {
 }
 
 TEST(Half, RaisesOneExceptionOnDemand) {
-  const auto dummy = reinterpret_cast<void (*)(int)>(entry("__float16_dummy"));
   const uint32_t expected[] = {fp::flag::denormal,
                                fp::flag::underflow | fp::flag::inexact,
                                fp::flag::overflow | fp::flag::inexact,
                                fp::flag::invalid,
                                fp::flag::underflow | fp::flag::inexact,
                                0};
-  for (int kind = 0; kind < 6; ++kind) {
-    const ScopedModes modes({});
-    dummy(kind);
-    EXPECT_EQ(ScopedModes::flags(), expected[kind]) << kind;
+  for (const char* name : {"__float16_dummy", "__float16_dummy_avx"}) {
+    if (std::string(name).ends_with("avx") && !__builtin_cpu_supports("avx")) continue;
+    const auto dummy = reinterpret_cast<void (*)(int)>(entry(name));
+    for (int kind = 0; kind < 6; ++kind) {
+      const ScopedModes modes({});
+      dummy(kind);
+      EXPECT_EQ(ScopedModes::flags(), expected[kind]) << name << " " << kind;
+    }
   }
 }
 

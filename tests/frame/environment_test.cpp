@@ -93,6 +93,39 @@ TEST_F(Environment, NamedEnvironments) {
   EXPECT_EQ(mxcsr::read(), 0x9fc0);
 }
 
+// Each operation under each of its names.
+TEST_F(Environment, EveryNameDoesTheSame) {
+  const struct {
+    int (*get)(fenv_t*);
+    int (*set)(const fenv_t*);
+    int (*get_round)();
+    int (*set_round)(int);
+    int (*raise)(int);
+    int (*test)(int);
+  } names[] = {{fegetenv, fesetenv, fegetround, fesetround, feraiseexcept, fetestexcept},
+               {__libm_fegetenv, __libm_fesetenv, __libm_fegetround, __libm_fesetround,
+                __libm_feraiseexcept, __libm_fetestexcept},
+               {__libm_fegetenv_ex, __libm_fesetenv_ex, __libm_fegetround_ex, __libm_fesetround_ex,
+                __libm_feraiseexcept_ex, __libm_fetestexcept_ex}};
+  for (const auto& [get, set, get_round, set_round, raise, test] : names) {
+    feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(set_round(FE_DOWNWARD), 0);
+    EXPECT_EQ(get_round(), FE_DOWNWARD);
+    EXPECT_EQ(mxcsr::read() & 0x6000, FE_DOWNWARD << 3);
+    EXPECT_EQ(raise(FE_INVALID), 0);
+    EXPECT_EQ(test(FE_INVALID | FE_DIVBYZERO), FE_INVALID);
+
+    fenv_t saved;
+    EXPECT_EQ(get(&saved), 0);
+    fesetround(FE_UPWARD);
+    feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(set(&saved), 0);
+    EXPECT_EQ(get_round(), FE_DOWNWARD);
+    EXPECT_EQ(x87::control() & 0xc00, FE_DOWNWARD);
+    EXPECT_EQ(test(FE_ALL_EXCEPT), FE_INVALID);
+  }
+}
+
 TEST_F(Environment, EnabledExceptionsTrap) {
   fp::raise_divide_by_zero<long double>();
   EXPECT_EQ(feenableexcept(0), 0);

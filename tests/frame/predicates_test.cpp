@@ -96,5 +96,25 @@ TEST(Predicates, Compare) {
   }
 }
 
+// The helpers of the complex functions, which answer 0 or 1 and raise nothing.
+TEST(Predicates, ComplexHelpers) {
+  const std::string names[] = {"isinf",     "ispinf",    "isninf",   "isnan",     "iszero",
+                               "isposzero", "isnegzero", "isfinite", "isnzfinite"};
+  const struct {
+    const char *x, *answers;
+  } rows[] = {{"0", "000011010"},    {"-0", "000010110"},   {"tiny", "000000011"},
+              {"-max", "000000011"}, {"inf", "110000000"},  {"-inf", "101000000"},
+              {"nan", "000100000"},  {"-snan", "000100000"}};
+  const Signature unary = signature<int(double)>();
+  for (const auto& [x, answers] : rows) {
+    const Values inputs = {Value::parse(x, unary.inputs[0])};
+    for (int i = 0; i < 9; ++i) {
+      const Outcome outcome = call(symbol("__libm_internal_" + names[i]), unary, inputs);
+      EXPECT_EQ(outcome.outputs[0].as<int>(), answers[i] - '0') << names[i] << " " << x;
+      EXPECT_EQ(outcome.flags & ~fp::flag::denormal, 0) << names[i] << " " << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -115,6 +115,7 @@ TEST_F(Report, EachFormatHasItsOwnHookAndValues) {
   EXPECT_EQ(seen, "");
   EXPECT_EQ(errno, 0);
   EXPECT_EQ(matherr(nullptr) + matherrf(nullptr) + matherrl(nullptr), 3);
+  EXPECT_EQ(__libm_matherr(nullptr) + __libm_matherrf(nullptr) + __libm_matherrl(nullptr), 3);
 }
 
 TEST_F(Report, RegisterFormsTakeTheCodeAsBits) {

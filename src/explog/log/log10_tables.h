@@ -378,7 +378,7 @@ inline constexpr double float_log10_grid[257] = {
     0x1.c3d0837784c3fp-7, 0x1.a726e53a6056dp-7, 0x1.8a8c06bb1d2f4p-7, 0x1.6dffd8d3bbf7p-7,
     0x1.51824c7587ebp-7, 0x1.351352a8e733fp-7, 0x1.18b2dc8d2bb91p-7, 0x1.f8c1b6b0c8d4dp-8,
     0x1.c03a80ae5e052p-8, 0x1.87cff9d9147a4p-8, 0x1.4f8205235102cp-8, 0x1.175085ab85ffp-8,
-    0x1.be76bd77b4fc2p-9, 0x1.4e84e793a474ap-9, 0x1.bd96a1d7d9cbbp-10, 0x1.bd27045bfd024p-11, 0.0,
+    0x1.be76bd77b4fc2p-9, 0x1.4e84e793a474ap-9, 0x1.bd96a1d7d9cbbp-10, 0x1.bd27045bfd024p-11, -0.0,
 };
 
 // r = 1/(2 + j/128) to 26 bits, and log10 2r. The last row holds the very constant that multiplies

@@ -137,7 +137,7 @@ alignas(16) inline constexpr fp::Pair<double> sse2_log2_grid[129] = {
     {0x1.82724b786p-6, -0x1.2970eead6b2b7p-46},
     {0x1.00ed7da8cp-6, -0x1.d4b5cf979ba97p-43},
     {0x1.003ac1f64p-7, -0x1.bbdd6579a42bbp-45},
-    {0.0, 0.0},
+    {0.0, -0.0},
 };
 
 // r = 1/m to 8 bits, for m in the middle of those numbers in [0.707, 1.414) whose leading fraction
@@ -764,7 +764,7 @@ inline constexpr double float_log2_grid[257] = {
     0x1.5f6b8a11c3c61p-5, 0x1.47aa07357705p-5, 0x1.2ff4b77413dcbp-5, 0x1.184b8e4c56af9p-5,
     0x1.00ae7f502c1c4p-5, 0x1.d23afc49139f9p-6, 0x1.a330fd028f75fp-6, 0x1.743ee861f3556p-6,
     0x1.4564a62192834p-6, 0x1.16a21e20a0a45p-6, 0x1.cfee70c5ce5ddp-7, 0x1.72c7ba20f7327p-7,
-    0x1.15cfe8eaec83p-7, 0x1.720d9c06a835ep-8, 0x1.71b0ea42e5fdbp-9, 0.0,
+    0x1.15cfe8eaec83p-7, 0x1.720d9c06a835ep-8, 0x1.71b0ea42e5fdbp-9, -0.0,
 };
 
 // r = 1/(2 + j/128) to 24 bits, and log2 2r. The last row holds the very constant that multiplies
@@ -1026,7 +1026,7 @@ inline constexpr ReproducibleRow reproducible_log2_rows[257] = {
     {0x1.018244p-2, {-0x1.fba8be9ffab02p-1, 0x1.e3baaf70500b8p-57}},
     {0x1.010102p-2, {-0x1.fd1be1eb0f163p-1, -0x1.cd45fa1fe7c96p-56}},
     {0x1.00804p-2, {-0x1.fe8e4f721237ap-1, 0x1.978204cc9f0f4p-56}},
-    {0x1p-2, {-0x1p0, 0.0}},
+    {0x1p-2, {-0x1p0, -0.0}},
 };
 
 }  // namespace vorn::explog

@@ -137,7 +137,7 @@ alignas(16) inline constexpr fp::Pair<double> sse2_ln_grid[129] = {
     {0x1.82448a389p-7, -0x1.75577da74f64p-45},
     {0x1.010157589p-7, -0x1.0c76b999d2be8p-46},
     {0x1.008055958p-8, 0x1.166afcb31c67bp-45},
-    {0.0, 0.0},
+    {0.0, -0.0},
 };
 
 // The same, with hi a multiple of 2^-41. Every row but the last is too large by 3e-21, as row 0 is,

@@ -324,5 +324,14 @@ TEST(EngineKernels, FixUpSpecialAngles) {
   }
 }
 
+// The order of the results needs no mending in this engine.
+TEST(EngineKernels, OrderFixUpChangesNothing) {
+  const ScopedModes modes({});
+  const uint32_t before = fp::mxcsr::read();
+  ux::__xnum_d_tarvo_order_fixup();
+  EXPECT_EQ(fp::mxcsr::read(), before);
+  EXPECT_EQ(modes.flags(), 0);
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -6,6 +6,9 @@ from toolkit import DOUBLE, Output, to_bits, to_grid
 
 PAIR = "fp::Pair<double>"
 
+# mpmath has no signed zero, and the writer prints a string as it stands.
+NEGATIVE_ZERO = "-0.0"
+
 
 def flat(row):
     return [x for part in row for x in flat(part)] if isinstance(row, tuple) else [row]
@@ -42,13 +45,22 @@ def sse2_grid(base, numerator, place):
 
 
 def float_grid(base):
-    """The rounded natural logarithms, divided by the rounded logarithm of the base."""
-    return [DOUBLE(DOUBLE(-log(r)) / DOUBLE(log(base))) for r in grid(8)]
+    """The rounded natural logarithms, divided by the rounded logarithm of the base. The row of
+    r = 1 is +0 in base e and -0 in the others, as the known tables have it."""
+    rows = [DOUBLE(DOUBLE(-log(r)) / DOUBLE(log(base))) for r in grid(8)]
+    assert rows[-1] == 0
+    return rows if base == e else rows[:-1] + [NEGATIVE_ZERO]
+
+
+def negative_tail_at_one(rows):
+    """The row of r = n holds (+0, -0), as the known tables have it."""
+    assert rows[-1] == (0, 0)
+    return rows[:-1] + [(rows[-1][0], NEGATIVE_ZERO)]
 
 
 def reproducible_rows(base, bits, log_of_two):
     reciprocals = [to_bits(1 / (2 + mpf(j) / 128), bits) for j in range(256)]
-    last = (mpf(0.25), tuple(-mpf(part) for part in log_of_two))
+    last = (mpf(0.25), tuple(-mpf(part) if part else NEGATIVE_ZERO for part in log_of_two))
     return [(r, pair(log(2 * r, base))) for r in reciprocals] + [last]
 
 
@@ -59,7 +71,7 @@ def write_reproducible(out, name, bits, rows):
 
 
 def natural_tables(out):
-    rows = sse2_grid(e, 1, -43)
+    rows = negative_tail_at_one(sse2_grid(e, 1, -43))
     check(rows, {0: (0x3FE62E42FEFA3800, 0x3D2EF35793C76730)})
     check(rows, {64: (0x3FD269621134D800, 0x3D2C93C1DF5BB3B6)})
     check(rows, {127: (0x3F70080559580000, 0x3D2166AFCB31C67B)})
@@ -118,7 +130,7 @@ def centred_reciprocals(position):
 
 
 def base_2_tables(out):
-    rows = sse2_grid(2, mpf(185) / 128, -41)
+    rows = negative_tail_at_one(sse2_grid(2, mpf(185) / 128, -41))
     check(rows, {1: (0x3FEFC049B6B1E000, 0x3D3D36E839C421F2)})
     check(rows, {71: (0x3FE10113B153D000, 0xBD4C56138C894641)})
     check(rows, {127: (0x3F8003AC1F640000, 0xBD2BBDD6579A42BB)})
