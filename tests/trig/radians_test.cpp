@@ -75,7 +75,15 @@ TEST(HugeEntries, FloatSineAndCosine) {
 
 TEST(HugeEntries, TangentAndCotangent) {
   const HugeEntry<double> entry = {__libm_tancot_huge, {{2, mpfr_tan}, {1, mpfr_cot}}, 0.505, 1.01};
-  entry.check_all({0x1p20, 0x1p30});
+  entry.check_all({0x1p21, 0x1p30});
+}
+
+// Three pieces of pi/4 serve below 2^21. From them this tangent comes out correctly rounded; the
+// four pieces that serve above would give the next double up.
+TEST(HugeEntries, TangentBelow2p21TakesThreePiecesOfPi) {
+  double out[2];
+  __libm_tancot_huge(out, 2, 0x1.c4d9bfb3b0b9p20);
+  EXPECT_EQ(out[0], 0x1.15b000b1985a4p1);
 }
 
 TEST(HugeEntries, FloatTangentAndCotangent) {

@@ -1,9 +1,14 @@
 // Searches for the worst error, rounding to nearest, of every form of every function and of the
 // system's function beside it: random samples of each region first, then a climb from the worst.
 //
+// Each phase stops early after a minute, the sampling giving each region its share, so that the
+// slowest references (Bessel functions of high order, binary128 complex functions) do not hold up
+// the rest.
+//
 // Prints a line for each form: function, format, measure, form, error in ulps, arguments. The
 // arguments of the command are names of functions; with none it searches them all.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <set>
 
@@ -15,6 +20,14 @@ namespace vorn::test {
 namespace {
 
 constexpr int effort = 20;  // times the samples of the accuracy test
+constexpr std::chrono::milliseconds phase_time{60'000};
+
+struct Deadline {
+  using Clock = std::chrono::steady_clock;
+  explicit Deadline(Clock::duration time) : end(Clock::now() + time) {}
+  bool ahead() const { return Clock::now() < end; }
+  Clock::time_point end;
+};
 
 struct Finding {
   Form form;
@@ -48,10 +61,15 @@ std::vector<Finding> search(const Function& function) {
   if (void* address = yardstick(function.name)) findings.push_back({{"", "system", address}});
 
   Random random("search " + function.name);
-  for (const Region& region : function.regions)
-    for (int count = effort * function.samples; count > 0; --count)
+  const int count = effort * function.samples;
+  const auto share = phase_time / function.regions.size();
+  for (const Region& region : function.regions) {
+    const Deadline deadline(share);
+    for (int i = 0; i < count && deadline.ahead(); ++i)
       try_inputs(function, region.draw(random, function.signature.inputs), findings);
-  for (int count = effort * function.samples; count > 0; --count)
+  }
+  const Deadline deadline(phase_time);
+  for (int i = 0; i < count && deadline.ahead(); ++i)
     for (const Finding& finding : findings)
       try_inputs(function, nudged(finding.inputs, random), findings);
   return findings;

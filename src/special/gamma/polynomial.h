@@ -122,13 +122,19 @@ struct ZeroWindow {
   Polynomial polynomial;
 };
 
-// The window that holds a negative x, or null. From -2 down there is one zero in every half unit.
+// The window that holds a negative x, or null. From -2 down each unit interval holds two zeros, one
+// in each half; rows 2n and 2n + 1 are those of (-n - 3, -n - 2), the nearer its right end first. A
+// window may reach across the middle of its interval, so both are tried, the left one first.
 template <class T, class Window, std::size_t count>
 VORN_INLINE const Window* window_of(const T& x, const Window (&windows)[count]) {
-  const uint64_t row = whole_part<1>(x) - 4;
-  if (row >= count) return nullptr;
-  const Window& window = windows[row];
-  return window.lower < x && x < window.upper ? &window : nullptr;
+  const uint64_t unit = whole_part(x) - 2;
+  if (unit >= count) return nullptr;
+  for (const uint64_t row : {2 * unit + 1, 2 * unit}) {
+    if (row >= count) continue;
+    const Window& window = windows[row];
+    if (window.lower < x && x < window.upper) return &window;
+  }
+  return nullptr;
 }
 
 }  // namespace vorn::gammas

@@ -77,7 +77,7 @@ VORN_INLINE void tancot(T out[2], int mode, T x, Reduced<Wide> (*reduce)(T)) {
 VORN_EXPORT void __libm_tancot_huge(double out[2], int mode, double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_tancot_huge, out, mode, x);
-  tancot(out, mode, x, reduce_double<0x1p20>);
+  tancot(out, mode, x, reduce_double<0x1p21>);
 }
 
 VORN_EXPORT void __libm_tancotf_huge(float out[2], int mode, float x) {
