@@ -26,9 +26,9 @@ VORN_INLINE Pair divide(double height, double width) {
   return {head, reciprocal * ((height - width_hi * head) - width_lo * head)};
 }
 
-// 2^120 * atand(height / width), for a quotient below 2^-5.
-VORN_INLINE double magnified_small_angle(double height, double width) {
-  const Pair q = divide(height * 0x1p120, width);
+// 2^120 * atand(height / width), for a quotient below 2^-5, from 2^120 * height.
+VORN_INLINE double magnified_small_angle(double magnified_height, double width) {
+  const Pair q = divide(magnified_height, width);
   if (fp::magnitude_below<0x1p-28>(q.hi)) {
     const auto [sum, error] = fp::fast_two_sum(q.hi, q.lo);
     const auto [head, rest] = fp::split_by_clearing<30>(sum);
@@ -40,23 +40,30 @@ VORN_INLINE double magnified_small_angle(double height, double width) {
   return hi + (excess(arc, c11) * 0x1p120 + lo);
 }
 
-// The angle of (x, y) from its coordinates' magnitudes, times a common factor.
-VORN_INLINE double atan2d_scaled(double y, double x, double height, double width, int gap) {
+// The angle of (x, y) from its coordinates' magnitudes times a common power of two, the scale.
+VORN_INLINE double atan2d_scaled(double y, double x, double scale, int gap) {
+  const double width = scale * fp::abs(x);
   const double direction = sign_of(y) * sign_of(x);
   const double axis = fp::copy_sign(180.0 * fp::sign_bit(x), y);
 
   if (gap > 5) {
-    const double t = width / height;
+    const double t = width / (scale * fp::abs(y));
     const double arc = t * degrees_per_radian;
     const double offset = fp::magnitude_below<0x1p-27>(t) ? arc : arc + excess(arc, c11);
     return fp::copy_sign(90.0, y) - offset * direction;
   }
   if (gap < -5) {
-    // An angle that underflows to zero keeps the sign of y.
-    return fp::copy_sign(axis + magnified_small_angle(height, width) * (direction * 0x1p-120), y);
+    // Scaled first, a height near the smallest normal number would lose bits as a subnormal
+    // before it is magnified, so a small one is magnified first; both orders are exact where
+    // neither overflows nor underflows. An angle that underflows to zero keeps the sign of y.
+    const double magnitude = fp::abs(y);
+    const double magnified_height = fp::magnitude_below<0x1p900>(y) ? (magnitude * 0x1p120) * scale
+                                                                    : (scale * magnitude) * 0x1p120;
+    return fp::copy_sign(
+        axis + magnified_small_angle(magnified_height, width) * (direction * 0x1p-120), y);
   }
 
-  const Pair rough = divide(height, width);
+  const Pair rough = divide(scale * fp::abs(y), width);
   const auto [q, tail] = fp::fast_two_sum(rough.hi, rough.lo);
   const auto [hi, lo] = times(direction, atand_by_table(breakpoint_of(rough.hi), q, tail));
   const auto [sum, error] = fp::fast_two_sum(axis, hi);
@@ -82,12 +89,10 @@ VORN_RARE double atan2d_abnormal(double y, double x) {
     scale = scale > 1 ? std::max(scale, 0x1p104) : 1;
   }
 
-  const double height = scale * fp::abs(y);
-  const double width = scale * fp::abs(x);
-  const int gap = fp::exponent(height) - fp::exponent(width);
+  const int gap = fp::exponent(scale * fp::abs(y)) - fp::exponent(scale * fp::abs(x));
   if (gap >= vertical_gap) return fp::copy_sign(90.0, y);
   if (gap <= horizontal_gap && fp::sign_bit(x)) return fp::copy_sign(180.0, y);
-  return atan2d_scaled(y, x, height, width, gap);
+  return atan2d_scaled(y, x, scale, gap);
 }
 
 }  // namespace
@@ -99,8 +104,7 @@ VORN_EXPORT double __libm_atan2d_ex(double y, double x) {
   const int gap = fp::exponent(y) - fp::exponent(x);
   if (gap >= vertical_gap) return fp::copy_sign(90.0, y);
   if (gap <= horizontal_gap && fp::sign_bit(x)) return fp::copy_sign(180.0, y);
-  const double scale = scale_for(x);
-  return atan2d_scaled(y, x, scale * fp::abs(y), scale * fp::abs(x), gap);
+  return atan2d_scaled(y, x, scale_for(x), gap);
 }
 
 VORN_ALIAS(__bwr_atan2d, __libm_atan2d_ex);
