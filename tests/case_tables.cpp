@@ -63,6 +63,10 @@ bool parse_mode(const std::string& word, Case& test) {
   if (word == "daz") return test.modes.denormals_are_zero = true;
   if (word == "ftz") return test.modes.flush_to_zero = true;
   if (word == "short") return test.modes.short_precision = true;
+  if (word.starts_with("after_") && flag_names.contains(word.substr(6))) {
+    test.modes.flags |= flag_names.at(word.substr(6));
+    return true;
+  }
   return test.directions.size() != known;
 }
 
@@ -215,6 +219,8 @@ void run_case(const Function& function, const Form& form, const Case& test) {
           << "gave " << to_string(outcome.outputs);
     EXPECT_EQ(names_of(outcome.flags & ~test.unchecked_flags),
               names_of(test.flags & ~test.unchecked_flags));
+    EXPECT_EQ(names_of(outcome.flags_kept & test.modes.flags), names_of(test.modes.flags))
+        << "flags raised before the call were cleared";
     EXPECT_EQ(outcome.error_number, test.error_number.value_or(outcome.error_number));
     EXPECT_TRUE(outcome.modes_intact);
     if (test.checks_report) check_report(function, form, test, modes, outcome.outputs);

@@ -129,7 +129,8 @@ void check_hostile_inputs(const Function& function) {
     for (const Form& form : forms) {
       const Outcome outcome = call(form.address, function.signature, inputs, modes);
       ASSERT_TRUE(outcome.modes_intact) << form.name << " " << to_string(inputs);
-      ASSERT_EQ(outcome.flags & modes.flags, modes.flags) << form.name << " " << to_string(inputs);
+      ASSERT_EQ(outcome.flags_kept & modes.flags, modes.flags)
+          << form.name << " " << to_string(inputs);
     }
   }
 }

@@ -50,4 +50,17 @@ VORN_INLINE T compose(bool negative, uint64_t significand, int exponent) {
   }
 }
 
+// Whether an 80-bit x is neither an unnormal nor a pseudo-denormal, which the x87 would not take as
+// an operand; canonical() gives the number that their bits stand for.
+VORN_INLINE bool is_canonical(const long double& x) {
+  const fp::ExtendedFields f = fp::fields(x);
+  return f.significand >> 63 ==
+         ((f.sign_exponent & fp::Format<long double>::special_exponent) != 0);
+}
+
+VORN_RARE inline long double canonical(long double x) {
+  const Significand unpacked = unpack(x);
+  return compose<long double>(fp::sign_bit(x), unpacked.significand, unpacked.exponent);
+}
+
 }  // namespace vorn::exact

@@ -39,8 +39,7 @@ const Rows rows = {
      .regions = double_regions,
      .bound = 0.52,
      .directed_bound = 1.4,
-     // Rounding upward, x * (1 + x) is two units above a tiny x.
-     .variant_bounds = {{"ex bwr", 0.505, 2.01}}},
+     .variant_bounds = {{"ex bwr", 0.505, 1.01}}},
     {.name = "sinhf",
      .signature = signature<float(float)>(),
      .variants = "ex e7 l9 bwr",
@@ -83,8 +82,7 @@ const Rows rows = {
      .regions = double_regions,
      .bound = 0.59,
      .directed_bound = 1.4,
-     // Rounding upward, x * (1 + x) is two units above a tiny x.
-     .variant_bounds = {{"ex bwr", 0.505, 2.01}}},
+     .variant_bounds = {{"ex bwr", 0.505, 1.01}}},
     {.name = "sinhcoshf",
      .signature = signature<void(float, float*, float*)>(),
      .variants = "ex e7 bwr",

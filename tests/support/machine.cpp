@@ -80,6 +80,8 @@ ScopedModes::~ScopedModes() {
 
 uint32_t ScopedModes::flags() { return (mxcsr::read() | x87::status()) & fp::flag::all; }
 
+uint32_t ScopedModes::flags_kept() { return mxcsr::read() & x87::status() & fp::flag::all; }
+
 bool ScopedModes::intact() const {
   constexpr uint16_t stack_fault = 0x40;
   const x87::Environment state = x87::store();
@@ -98,7 +100,8 @@ Outcome call(void* function, const Signature& signature, const Values& inputs, c
     const ScopedModes scope(modes);
     errno = 0;
     signature.call(function, frame, 1);
-    outcome = {{}, ScopedModes::flags(), errno, scope.intact()};
+    const int error_number = errno;
+    outcome = {{}, ScopedModes::flags(), ScopedModes::flags_kept(), error_number, scope.intact()};
   }
   signature.collect(frame, outcome.outputs);
   return outcome;

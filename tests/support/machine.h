@@ -36,8 +36,9 @@ class ScopedModes {
   ScopedModes(const ScopedModes&) = delete;
   ScopedModes& operator=(const ScopedModes&) = delete;
 
-  static uint32_t flags();  // of either unit
-  bool intact() const;      // the control words are as they were set, and the x87 stack is empty
+  static uint32_t flags();       // of either unit
+  static uint32_t flags_kept();  // of both units, so that a cleared status word shows
+  bool intact() const;  // the control words are as they were set, and the x87 stack is empty
 
  private:
   uint32_t mxcsr_;
@@ -47,6 +48,7 @@ class ScopedModes {
 struct Outcome {
   Values outputs;
   uint32_t flags;
+  uint32_t flags_kept;
   int error_number;
   bool modes_intact;
 };

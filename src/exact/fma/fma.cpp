@@ -1,8 +1,8 @@
 // fma(x, y, z) = x * y + z, rounded once in the caller's direction, with the flags of that
 // rounding.
 //
-// Where the processor has no fused instruction the sum is made in integers: by the method of every
-// format in the baseline and reproducible forms, and in 64-bit words in the other. The variants
+// Where the processor has no fused instruction the sum is made in integers: in 32-bit words in the
+// baseline and reproducible forms, and in 64-bit words in the other. The variants
 // also differ in what they do with NaNs, in whether denormals-are-zero reaches the operands and the
 // result, and in the flags raised for operands that take no part in any arithmetic.
 #include <vorn/exact.h>
@@ -52,7 +52,7 @@ VORN_INLINE uint128_t shift_right_jamming(uint128_t n, unsigned count) {
   return n >> count | static_cast<uint128_t>((n << (127 - count) << 1) != 0);
 }
 
-VORN_INLINE double sum_in_words(double x, double y, double z) {
+VORN_INLINE double sum_in_long_words(double x, double y, double z) {
   const Digits a = digits_of(x);
   const Digits b = digits_of(y);
   const Digits c = digits_of(z);
@@ -119,7 +119,7 @@ VORN_INLINE double fma_in_words(double x, double y, double z) {
     return fp::opaque(x) * y;
   }
   if (fp::is_subnormal(x) || fp::is_subnormal(y) || fp::is_subnormal(z)) raise_denormal(x, y, z);
-  return sum_in_words(x, y, z);
+  return sum_in_long_words(x, y, z);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // fmal(x, y, z) = x * y + z, rounded once to 64 bits in the direction of the x87 control word, with
-// the flags of that rounding. The sum is made in integers, whatever the precision control; only an
-// overflow follows that, as the processor's own does.
+// the flags of that rounding. The sum is made in 32-bit integer words, whatever the precision
+// control; only an overflow follows that, as the processor's own does.
 #include <vorn/exact.h>
 
 #include "exact/fma/operands.h"
@@ -25,7 +25,9 @@ VORN_INLINE long double fmal_of_special(long double x, long double y, long doubl
 VORN_EXPORT long double fmal(long double x, long double y, long double z) {
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y) || !is_ordinary_term(z)) [[unlikely]]
     return at_full_precision<fmal_of_special>(x, y, z);
-  return sum_of_product(x, y, z);
+  if (!is_canonical(x) || !is_canonical(y) || !is_canonical(z)) [[unlikely]]
+    return fmal(canonical(x), canonical(y), canonical(z));
+  return sum_in_words<long double>(operand_of(x), operand_of(y), operand_of(z));
 }
 
 }  // namespace vorn::exact

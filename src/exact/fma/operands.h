@@ -1,8 +1,8 @@
-// The operands that the integer sums take. The others are zeros, infinities and NaNs, and factors
-// of magnitude 1, whose products are exact, so that the processor's own sum rounds once.
+// The operands that the integer methods take. The others are zeros, infinities and NaNs, and
+// factors of magnitude 1, whose products are exact, so that the processor's own sum rounds once.
 #pragma once
 
-#include "exact/fma/integer_sum.h"
+#include "exact/fma/words.h"
 
 namespace vorn::exact {
 
@@ -31,7 +31,7 @@ VORN_INLINE T by_integers(T x, T y, T z) {
   }
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y) || !is_ordinary_term(z)) [[unlikely]]
     return special(x, y, z);
-  const T sum = sum_of_product(x, y, z);
+  const T sum = sum_in_words<T>(operand_of(x), operand_of(y), operand_of(z));
   return flushes ? fp::times_one(sum) : sum;
 }
 

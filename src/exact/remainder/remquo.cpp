@@ -16,16 +16,137 @@ VORN_INLINE T by_integers(T x, T y, int* quotient) {
   return remainder_of_integers(x, y, quotient);
 }
 
-// The division that estimates the quotient raises inexact where that is not exact. Below half of
-// |y| the quotient is 0 without one.
-VORN_INLINE void raise_flags_of_quotient(const long double& x, const long double& y) {
-  const Significand dividend = unpack(x);
-  const Significand divisor = unpack(y);
-  if (dividend.exponent + 1 < divisor.exponent) return;
-  constexpr uint16_t one = fp::Format<long double>::bias;
-  const long double x_digits = fp::from_fields(one, dividend.significand);
-  const long double y_digits = fp::from_fields(one, divisor.significand);
-  fp::evaluate(at_full_precision<ratio<long double>>(x_digits, y_digits));
+// remquol divides by reciprocals in the x87, at 64 bits and rounding to nearest. |y| is split into
+// halves of 32 bits, so that the product of either with a quotient of up to 32 bits is exact, and
+// so is each partial remainder r - y_hi * n - y_lo * n, whose bits all lie within 64 places.
+constexpr int huge_dividend = 0x7fbf;  // |x| >= 2^16320
+constexpr int huge_divisor = 0x7dbf;   // |y| >= 2^15808
+constexpr int tiny_divisor = 0x40;     // |y| < 2^-16319
+constexpr double scale_up = 0x1p256;
+constexpr double scale_down = 0x1p-256;
+
+// The integer nearest to t, |t| < 2^62, ties to even, and its low 32 bits.
+VORN_INLINE long double nearest_integer(long double t, uint32_t& low_bits) {
+  const long double n = (t + fp::shifter<long double>)-fp::shifter<long double>;
+  low_bits = static_cast<uint32_t>(fp::convert_rounding<int64_t>(n));
+  return n;
+}
+
+// v * 2^k by its exponent field, for v zero or normal and v * 2^k normal.
+VORN_INLINE long double times_power(const fp::ExtendedFields& v, int k) {
+  if (v.significand == 0) return 0;
+  return fp::from_fields(static_cast<uint16_t>(v.sign_exponent + k), v.significand);
+}
+
+long double libm_remquol(uint32_t* quotient, long double x, long double y);
+
+// x - n * y, with n = x / y rounded to nearest and ties to even, and n modulo 2^32, for finite x
+// and a positive finite y.
+VORN_INLINE long double reduced(uint32_t* quotient, long double x, long double y) {
+  const int ex = fp::biased_exponent(x);
+  const int ey = fp::biased_exponent(y);
+  // Beside the ends of the range a quotient, a reciprocal or a product with one could overflow.
+  // Where x * 2^-256 = k * y + r, x = 2^256 * k * y + 2^256 * r: the remainder of 2^256 * r is that
+  // of x, and the low bits of its quotient are those of the whole quotient. A tiny y is scaled up
+  // with x in the same way.
+  if (ex >= huge_dividend) [[unlikely]] {
+    if (ey >= huge_divisor)
+      return libm_remquol(quotient, x * scale_down, y * scale_down) * scale_up;
+    const long double r = libm_remquol(quotient, x * scale_down, y);
+    return libm_remquol(quotient, r * scale_up, y);
+  }
+  if (ey < tiny_divisor) [[unlikely]] {
+    const long double r = libm_remquol(quotient, x, y * scale_up);
+    return libm_remquol(quotient, r * scale_up, y * scale_up) * scale_down;
+  }
+  if (ex + 1 < ey) {  // |x| < |y| / 2
+    *quotient = 0;
+    return x;
+  }
+
+  const fp::ExtendedFields divisor = fp::fields(y);
+  const long double y_hi = fp::from_fields(divisor.sign_exponent, divisor.significand >> 32 << 32);
+  const long double y_lo = y - y_hi;
+  const long double half = y * 0.5;
+  if (ex - ey <= 31) {
+    // At most 33 quotient bits. q rounds toward N only where x / y is a tie, so a remainder above
+    // half of y after a quotient of k + 1/2 means that q was rounded to it from the other side.
+    const long double q = x / y;
+    uint32_t n;
+    const long double N = nearest_integer(q, n);
+    long double r = (x - y_hi * N) - y_lo * N;
+    if (fp::abs(q - N) == 0.5 && fp::abs(r) > half) [[unlikely]] {
+      if (q > N) {
+        ++n;
+        r -= y;
+      } else {
+        --n;
+        r += y;
+      }
+    }
+    *quotient = n;
+    return r;
+  }
+
+  // 31 quotient bits at a time, from x / y * 2^-k, where r * R * 2^-k is near 2^31. Only the low
+  // 32 bits of the quotient are kept.
+  const long double R = 1 / y;
+  const fp::ExtendedFields reciprocal = fp::fields(R);
+  const fp::ExtendedFields high = fp::fields(y_hi);
+  const fp::ExtendedFields low = fp::fields(y_lo);
+  long double r = x;
+  uint32_t a = 0;
+  int k = ex - ey - 31;
+  int previous = k;
+  do {
+    uint32_t n;
+    const long double N = nearest_integer(r * times_power(reciprocal, -k), n);
+    r = (r - times_power(high, k) * N) - times_power(low, k) * N;
+    a = fp::shift_left(a, static_cast<unsigned>(previous - k)) + n;
+    previous = k;
+    k = fp::biased_exponent(r) - ey - 31;
+  } while (k > 0);
+
+  const long double q = R * r;
+  uint32_t n;
+  const long double N = nearest_integer(q, n);
+  n += fp::shift_left(a, static_cast<unsigned>(previous));
+  r = (r - y_hi * N) - y_lo * N;
+  const long double size = fp::abs(r);
+  if (size > half) {  // N was one too far
+    if (q < N) {
+      r += y;
+      --n;
+    } else {
+      r -= y;
+      ++n;
+    }
+  } else if (size == half && n % 2 != 0) {  // a tie goes to the even quotient
+    if (r > 0) {
+      r -= y;
+      ++n;
+    } else {
+      r += y;
+      --n;
+    }
+  }
+  *quotient = n;
+  return r;
+}
+
+[[gnu::noinline]] long double libm_remquol(uint32_t* quotient, long double x, long double y) {
+  return reduced(quotient, x, y);
+}
+
+struct Reduction {
+  long double remainder;
+  uint32_t quotient;
+};
+
+VORN_INLINE Reduction reduction(long double x, long double y) {
+  Reduction result;
+  result.remainder = reduced(&result.quotient, x, fp::abs(y));
+  return result;
 }
 
 }  // namespace
@@ -53,8 +174,19 @@ VORN_EXPORT long double remquol(long double x, long double y, int* quotient) {
     if (fp::is_nan(x) || fp::is_nan(y)) return combine_nans(x, y);
     return fp::is_infinite(x) ? fp::invalid<double>() : x;
   }
-  raise_flags_of_quotient(x, y);
-  const long double r = remainder_of_integers(x, y, quotient);
+  if (!is_canonical(x) || !is_canonical(y)) [[unlikely]]
+    return remquol(canonical(x), canonical(y), quotient);
+  const auto [r, n] = fp::run_in < fp::Mode::extended | fp::Mode::x87_nearest, reduction > (x, y);
+  // n is the quotient by |y|: with the sign of y it has that of x / y, and its sign bit is set
+  // where those of x and y differ.
+  const uint32_t signed_n = fp::sign_bit(y) ? 0 - n : n;
+  constexpr uint32_t sign = 0x8000'0000;
+  if ((n & ~sign) == 0)
+    *quotient = 0;
+  else
+    *quotient =
+        static_cast<int>(fp::sign_bit(x) == fp::sign_bit(y) ? signed_n & ~sign : signed_n | sign);
+  if (fp::is_zero(r)) return signed_as(x, 0);
   // A subnormal remainder is exact, but counts as an underflow.
   if (fp::is_subnormal(r)) [[unlikely]]
     fp::raise_underflow();

@@ -15,8 +15,9 @@ inline constexpr double cosh_series_end = 0x1.47ae1p-7;
 inline constexpr double falling_negligible = 0x1.6dfb5p4;      // ln 2^33
 inline constexpr double overflow_limit = 0x1.633ce8fb9f87ep9;  // ln 2^1025
 
+// x * (1 + x) would round twice, and upward land two units above x.
 VORN_INLINE double sinh_of_tiny(double x) {
-  return fp::is_normal(x) ? x * (1 + x) : underflowing_outward(x);
+  return fp::is_normal(x) ? nudged_outward<100>(x) : underflowing_outward(x);
 }
 
 // sinh x - x, for |x| < sinh_series_end.

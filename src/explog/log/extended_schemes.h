@@ -38,7 +38,9 @@ VORN_OUT_OF_LINE inline ExponentAndDigits lifted_subnormal(const long double& x)
   return {fp::exponent(lifted) - extended_lift, fp::fields(lifted).significand};
 }
 
-// For a positive finite x.
+// For a positive finite x. `split` takes the head of m, which has at most 32 bits; by default m
+// rounded to a multiple of 2^-31.
+template <auto split = fp::split_at_place<-31, long double>>
 VORN_INLINE ExtendedReduction reduce_extended(const long double& x) {
   int e = fp::exponent(x);
   uint64_t digits = fp::fields(x).significand;
@@ -51,7 +53,7 @@ VORN_INLINE ExtendedReduction reduce_extended(const long double& x) {
   // As a signed integer the digits are (m - 2) * 2^63. That loads far faster than an 80-bit value
   // that has just been put together.
   const long double m = static_cast<long double>(static_cast<int64_t>(digits)) * 0x1p-63f + 2;
-  const auto [m_hi, m_lo] = fp::split_at_place<-31>(m);
+  const auto [m_hi, m_lo] = split(m);
   const unsigned row = (digits >> 55) % 256;
   const long double r = __libm_rcp_table_256[row];
   return {e, row, {m_hi * r - 1, m_lo * r}};

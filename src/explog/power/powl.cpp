@@ -73,7 +73,7 @@ VORN_INLINE libm_k80_pair ln_of(const long double& x) {
   if (is_near_one(x)) [[unlikely]]
     return log1p_of(x - 1, shortened(x - 1));
 
-  const auto [e, row, terms] = reduce_extended(x);
+  const auto [e, row, terms] = reduce_extended<shortened>(x);
   const long double t = terms.hi + terms.lo;
   const long double t_hi = shortened(t).hi;
   const libm_k80_pair series = log1p_of(t, {t_hi, (terms.hi - t_hi) + terms.lo});

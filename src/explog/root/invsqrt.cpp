@@ -55,7 +55,7 @@ VORN_ALIAS(__bwr_invsqrtf, __libm_invsqrtf_ex);
 VORN_EXPORT long double __libm_invsqrtl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_invsqrtl_ex, x);
-  if (!fp::positive_in<0x1p-8192L, 0x1p8192L>(x)) [[unlikely]]
+  if (!fp::positive_in<0x1p-8192L, 0x1.0002p8192L>(x)) [[unlikely]]
     return invsqrtl_outside_window(x);
   return invsqrtl_ordinary(x);
 }

@@ -62,9 +62,13 @@ VORN_INLINE Arcsine arcsine_in_parts(long double u, long double head, long doubl
   if (is_below_quarter) {
     excess = {z_hi * c3_hi, in_two_chains_times_z(z, z2, below_quarter) + z_lo * c3_hi};
   } else {
-    const long double terms =
-        (in_two_chains_times_z(z, z2, below_half) + z2_lo * c5_hi) + z_lo * c3_hi;
+    // Formed before the polynomial, so that the parts of z and z^2 need not wait through it in
+    // memory: the x87 has eight registers.
     const auto [hi, lo] = fp::split_by_multiple<52>(z2_hi * c5_hi + z_hi * c3_hi);
+    const long double quartic_lo = fp::x87::settled(z2_lo * c5_hi);
+    const long double quadratic_lo = fp::x87::settled(z_lo * c3_hi);
+    const long double terms =
+        (in_two_chains_times_z(z, z2, below_half) + quartic_lo) + quadratic_lo;
     excess = {hi, terms + lo};
   }
   return {head, excess.hi * head, (tail * excess.hi + excess.lo * u) + tail};
