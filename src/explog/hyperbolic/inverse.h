@@ -43,13 +43,20 @@ VORN_INLINE Scaled twice(double a) {
 // The baseline forms sum the curvature of ln(1 + t) in two halves; the SSE2 forms by Horner's rule.
 enum class Curvature { split, horner };
 
+// ln(1 + t) - t in two halves, the odd one scaled by t^2 before t, as the baseline forms round it.
+VORN_INLINE double split_curvature(double t) {
+  const double t2 = t * t;
+  return fp::horner_strided<0, 2>(t2, pair_log_series) * t2 +
+         (fp::horner_strided<1, 2>(t2, pair_log_series) * t2) * t;
+}
+
 // ln S as a head, which is exact, and a tail.
 template <Curvature form>
 VORN_INLINE fp::Pair<double> log_of(const Scaled& s) {
   const fp::Pair<double> t = pair_log_reduce(s.m, s.row);
   const double u = t.hi + t.lo;
   const double curvature =
-      form == Curvature::split ? pair_log_curvature(u) : u * u * fp::horner(u, pair_log_series);
+      form == Curvature::split ? split_curvature(u) : u * u * fp::horner(u, pair_log_series);
   return pair_log_sum(s.k, s.row, t, curvature);
 }
 
