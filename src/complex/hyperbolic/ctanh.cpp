@@ -71,7 +71,7 @@ VORN_INLINE Complex<double> ordinary(double x, double y) {
     sin_y = tiny.pair;
     y_exponent = tiny.exponent;
   }
-  const fp::Pair<double> q = product(resplit(sin_y), cy);
+  const fp::Pair<double> q = product(cy, resplit(sin_y));
   return Complex<double>{re, scaled_product(y_exponent - d_scale, q, r)};
 }
 
