@@ -21,6 +21,7 @@ VORN_INLINE Complex<double> ordinary(double x, double y) {
   Scaled<double> sin_y;
   libm_k64_pair cos_y;
   __libm_sincos_k64(&sin_y.pair, &cos_y, y);
+  cos_y.hi += fp::min_normal<double>;  // for inexact, where the cosine is 1
   sin_y.exponent = 0;
   if (fp::magnitude_below<tiny_limit>(y)) [[unlikely]]
     sin_y = scaled_tiny(y);

@@ -55,6 +55,9 @@ VORN_INLINE Complex<double> ordinary(double x, double y) {
   libm_k64_pair sin_y, cos_y;
   __libm_sincos_k64(&sin_y, &cos_y, y);
   const auto cy = resplit(cos_y);
+  // The result is inexact even where cos y = 1 and the products are exact. A tiny addend to the
+  // cosine would raise the flag too, but would move the cosine in a directed rounding.
+  fp::raise_inexact();
 
   const fp::Pair<double> numerator = product(c, s);
   const auto [d, d_scale] = denominator(square(s), 2 * sinh_x.exponent, square(cy));
@@ -68,7 +71,7 @@ VORN_INLINE Complex<double> ordinary(double x, double y) {
     sin_y = tiny.pair;
     y_exponent = tiny.exponent;
   }
-  const fp::Pair<double> q = product(resplit(sin_y), cy);
+  const fp::Pair<double> q = product(cy, resplit(sin_y));
   return Complex<double>{re, scaled_product(y_exponent - d_scale, q, r)};
 }
 

@@ -26,7 +26,9 @@ VORN_INLINE Complex<double> ordinary_cacos(double x, double y) {
 VORN_INLINE Complex<double> ordinary_cacosh(double x, double y) {
   const auto [angle, magnitude] = cosine_parts(x, y);
   const auto re = static_cast<double>(magnitude);
-  return Complex<double>{fp::abs(re), sign_of(y) * fp::abs(static_cast<double>(angle))};
+  // Turned before it is rounded, so that a directed rounding goes the caller's way.
+  const auto im = static_cast<double>(fp::sign_bit(y) ? -angle : angle);
+  return Complex<double>{fp::abs(re), sign_of(y) * fp::abs(im)};
 }
 
 VORN_RARE Complex<double> special_cacos(double x, double y) {
