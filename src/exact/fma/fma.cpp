@@ -30,71 +30,173 @@ VORN_INLINE void raise_denormal(double a, double b, double c) {
   fp::evaluate(unordered(c, c));
 }
 
-// The method in 64-bit words. The product of the significands takes two words, and z is placed
-// beside it in a window of 128 bits anchored on the larger of the two: 20 bits below the product's
-// last place, or 64 below that of z where z is at least twice the product. What falls out of the
-// window below is kept as a sticky last bit, at least 60 places below the last place of the result,
-// and the anchor's last bit is zero, so that the jammed bit never makes an inexact sum look exact.
+// The method in 64-bit words. The product of the significands, from four products of their 21-bit
+// and 32-bit halves, is held as a High word of 51 to 53 bits over a Low word of 54. The gap
+// D = E_p - E_z + 2 of the exponents places z against them, with its leading bit at bit 54 - D of
+// High; each range of D does only the shifts that it needs. Where bits of z fall below Low, or
+// bits of the product below the round word, only whether any of them is set is kept, as a sticky
+// bit below the round bit.
 
-// The significand with its leading bit at 52, and the exponent of that bit.
-struct Digits {
-  uint64_t significand;
-  int exponent;
+constexpr int low_bits = 54;
+constexpr uint64_t low_mask = (uint64_t{1} << low_bits) - 1;
+constexpr uint64_t leading_bit = fp::Format<double>::leading_bit;  // 2^52
+
+// The n low bits, for n < 64.
+VORN_INLINE uint64_t low_bits_of(uint64_t n, unsigned count) {
+  return n & ((uint64_t{1} << count) - 1);
+}
+
+// m_x * m_y = high * 2^54 + low, with high from 2^50 to 2^52.
+struct Product {
+  uint64_t high;
+  uint64_t low;
 };
 
-VORN_INLINE Digits digits_of(double x) {
-  const Significand unpacked = unpack(x);
-  return {unpacked.significand >> 11, unpacked.exponent + 63};
+VORN_INLINE Product product_of(uint64_t a, uint64_t b) {
+  const uint64_t a_high = a >> word_bits, a_low = low_word(a);
+  const uint64_t b_high = b >> word_bits, b_low = low_word(b);
+  const uint64_t high = a_high * b_high;
+  const uint64_t middle = a_high * b_low + b_high * a_low;
+  const uint64_t low = a_low * b_low;
+  const uint64_t sum = low_bits_of(low, low_bits) + (low_bits_of(middle, 22) << word_bits);
+  return {(high << 10) + (middle >> 22) + (low >> low_bits) + (sum >> low_bits), sum & low_mask};
 }
 
-VORN_INLINE uint128_t shift_right_jamming(uint128_t n, unsigned count) {
-  if (count >= 128) return n != 0;
-  return n >> count | static_cast<uint128_t>((n << (127 - count) << 1) != 0);
+// high:low shifted left by `places`, which brings the leading bit of high to bit 52; the rest of
+// low, left-aligned, is the round word.
+VORN_INLINE double finished(bool negative, int field, uint64_t high, uint64_t low, unsigned places,
+                            bool sticky) {
+  const uint64_t significand = high << places | low >> (low_bits - places);
+  const uint64_t round = low << (64 - low_bits + places) | static_cast<uint64_t>(sticky);
+  return rounded<double>(negative, field, significand, round);
 }
 
-VORN_INLINE double sum_in_long_words(double x, double y, double z) {
-  const Digits a = digits_of(x);
-  const Digits b = digits_of(y);
-  const Digits c = digits_of(z);
-  const bool product_negative = fp::sign_bit(x) != fp::sign_bit(y);
-  const bool same_signs = product_negative == fp::sign_bit(z);
-  const uint128_t product = uint128_t{a.significand} * b.significand;  // 2^104 to 2^106
-  // z is below 2^(2 - gap) times the product's leading power of two.
-  const int gap = a.exponent + b.exponent - c.exponent + 2;
+// x * y and z of the same sign.
+VORN_INLINE double added(bool negative, int product_field, Product p, const Operand& z, int gap) {
+  uint64_t high = p.high, low = p.low;
+  const uint64_t mz = z.significand;
+  if (gap <= 0) {
+    // z at least two binades above the product, which is high >> k in units of z's last place.
+    const auto k = static_cast<unsigned>(-gap);
+    if (k > 53) return rounded<double>(negative, z.field, mz, high | low);
+    uint64_t significand = mz + (high >> k);
+    // The k low bits of high over the 54 of low: the first 64 are the round word.
+    const uint64_t part = low_bits_of(high, k);
+    uint64_t round;
+    if (k <= 10) {
+      round = fp::shift_left(part, 64 - k) | low << (10 - k);
+    } else {
+      round =
+          part << (64 - k) | low >> (k - 10) | static_cast<uint64_t>(low_bits_of(low, k - 10) != 0);
+    }
+    int field = z.field;
+    if (significand >> 53 != 0) {
+      round = (significand & 1) << 63 | round >> 1 | (round & 1);
+      significand >>= 1;
+      ++field;
+    }
+    return rounded<double>(negative, field, significand, round);
+  }
+  bool sticky = false;
+  if (gap <= 54) {
+    const auto d = static_cast<unsigned>(gap);
+    high += mz >> d;
+    low += low_bits_of(mz, d) << (low_bits - d);
+  } else if (gap <= 107) {
+    const auto d = static_cast<unsigned>(gap - low_bits);
+    low += mz >> d;
+    sticky = low_bits_of(mz, d) != 0;
+  } else {
+    sticky = true;
+  }
+  high += low >> low_bits;
+  low &= low_mask;
+  // high lies between 2^50 and 2^53.
+  const unsigned places = high >> 52 != 0 ? 0 : high >> 51 != 0 ? 1 : 2;
+  return finished(negative, product_field + 2 - static_cast<int>(places), high, low, places,
+                  sticky);
+}
 
-  uint128_t sum;
-  int last_place;
-  bool negative = product_negative;
-  if (gap >= 0) {
-    const uint128_t anchor = product << 20;
-    const int shift = 74 - gap;
-    const uint128_t addend =
-        shift >= 0 ? uint128_t{c.significand} << shift : shift_right_jamming(c.significand, -shift);
-    last_place = a.exponent + b.exponent - 124;
-    if (same_signs) {
-      sum = anchor + addend;
-    } else if (anchor >= addend) {
-      sum = anchor - addend;
-    } else {  // only where z is exact in the window
-      sum = addend - anchor;
+// x * y and z of opposite signs.
+VORN_INLINE double subtracted(bool product_negative, int product_field, Product p, const Operand& z,
+                              int gap) {
+  uint64_t high = p.high, low = p.low;
+  const uint64_t mz = z.significand;
+  if (gap < 0) {
+    // z is the larger by more than a binade: the result has its sign, and its exponent or one less.
+    const auto k = static_cast<unsigned>(-gap);
+    if (k > 54) {
+      // The product is below an eighth of z's last place.
+      constexpr uint64_t round = ~uint64_t{1};
+      if (mz - 1 < leading_bit) return rounded<double>(z.negative, z.field - 1, 2 * mz - 1, round);
+      return rounded<double>(z.negative, z.field, mz - 1, round);
+    }
+    // The 54 bits of the product below z's last place, taken from zero, and the bits below them.
+    const uint64_t below = low_bits_of(high, k) << (low_bits - k) | low >> k;
+    const bool lost = low_bits_of(low, k) != 0;
+    const uint64_t fraction = (0 - below - static_cast<uint64_t>(lost)) & low_mask;
+    uint64_t significand = mz - (high >> k) - static_cast<uint64_t>(below != 0 || lost);
+    uint64_t round = fraction << (64 - low_bits) | static_cast<uint64_t>(lost);
+    int field = z.field;
+    if (significand < leading_bit) {
+      significand = significand << 1 | round >> 63;
+      round <<= 1;
+      --field;
+    }
+    return rounded<double>(z.negative, field, significand, round);
+  }
+  if (gap <= 3) {
+    // z within two binades of the product, aligned exactly: the difference may cancel any number
+    // of places, and either may be the larger.
+    const auto d = static_cast<unsigned>(gap);
+    low -= low_bits_of(mz, d) << (low_bits - d);
+    high -= (mz >> d) + (low >> 63);
+    low &= low_mask;
+    if ((high | low) == 0) return exact_zero<double>();
+    bool negative = product_negative;
+    if (static_cast<int64_t>(high) < 0) {
+      low = (0 - low) & low_mask;
+      high = 0 - high - static_cast<uint64_t>(low != 0);
       negative = !negative;
     }
-  } else {
-    const uint128_t anchor = uint128_t{c.significand} << 64;
-    const int shift = 10 + gap;
-    const uint128_t addend = shift >= 0 ? product << shift : shift_right_jamming(product, -shift);
-    last_place = c.exponent - 116;
-    negative = fp::sign_bit(z);
-    sum = same_signs ? anchor + addend : anchor - addend;
+    if (high != 0) {
+      const int top = 63 - std::countl_zero(high);
+      return finished(negative, product_field + top - 50, high, low,
+                      static_cast<unsigned>(52 - top), false);
+    }
+    const int top = 63 - std::countl_zero(low);
+    if (top == 53) return rounded<double>(negative, product_field - 51, low >> 1, low << 63);
+    return rounded<double>(negative, product_field + top - 104, low << (52 - top), 0);
   }
-  if (sum == 0) return rounding_of<double>() == fp::Rounding::downward ? -0.0 : 0.0;
+  bool sticky = false;
+  if (gap <= 54) {
+    const auto d = static_cast<unsigned>(gap);
+    low -= low_bits_of(mz, d) << (low_bits - d);
+    high -= mz >> d;
+  } else if (gap <= 108) {
+    // Bits of z lost below low borrow one place more, and leave its nonzero complement below.
+    const auto d = static_cast<unsigned>(gap - low_bits);
+    sticky = low_bits_of(mz, d) != 0;
+    low -= (mz >> d) + static_cast<uint64_t>(sticky);
+  } else {
+    low -= 1;
+    sticky = true;
+  }
+  high -= low >> 63;
+  low &= low_mask;
+  // high lies between 2^49 and 2^52.
+  const unsigned places = high >> 51 != 0 ? 1 : high >> 50 != 0 ? 2 : 3;
+  return finished(product_negative, product_field + 2 - static_cast<int>(places), high, low, places,
+                  sticky);
+}
 
-  const int zeros = leading_zeros(sum);
-  const uint128_t aligned = sum << zeros;
-  const auto significand = static_cast<uint64_t>(aligned >> 75);
-  const uint64_t below = static_cast<uint64_t>(aligned >> 11) | ((aligned & 0x7ff) != 0);
-  const int field = 127 - zeros + last_place + fp::Format<double>::bias;
-  return rounded<double>(negative, field, significand, below);
+VORN_INLINE double sum_in_long_words(const Operand& x, const Operand& y, const Operand& z) {
+  const Product p = product_of(x.significand, y.significand);
+  const int product_field = x.field + y.field - fp::Format<double>::bias;
+  const int gap = product_field - z.field + 2;
+  const bool product_negative = x.negative != y.negative;
+  if (product_negative == z.negative) return added(product_negative, product_field, p, z, gap);
+  return subtracted(product_negative, product_field, p, z, gap);
 }
 
 VORN_RARE double fma_of_special_by_bits(double x, double y, double z) {
@@ -119,7 +221,7 @@ VORN_INLINE double fma_in_words(double x, double y, double z) {
     return fp::opaque(x) * y;
   }
   if (fp::is_subnormal(x) || fp::is_subnormal(y) || fp::is_subnormal(z)) raise_denormal(x, y, z);
-  return sum_in_long_words(x, y, z);
+  return sum_in_long_words(operand_of(x), operand_of(y), operand_of(z));
 }
 
 }  // namespace
