@@ -31,8 +31,8 @@ VORN_INLINE void raise_denormal(double a, double b, double c) {
 }
 
 // The method in 64-bit words. The product of the significands, from four products of their 21-bit
-// and 32-bit halves, is held as a High word of 51 to 53 bits over a Low word of 54. The gap
-// D = E_p - E_z + 2 of the exponents places z against them, with its leading bit at bit 54 - D of
+// and 32-bit halves, is held as a High word of 51 or 52 bits over a Low word of 54. The gap
+// D = E_p - E_z + 2 of the exponents places z against them, with its leading bit at bit 52 - D of
 // High; each range of D does only the shifts that it needs. Where bits of z fall below Low, or
 // bits of the product below the round word, only whether any of them is set is kept, as a sticky
 // bit below the round bit.
@@ -41,7 +41,7 @@ constexpr int low_bits = 54;
 constexpr uint64_t low_mask = (uint64_t{1} << low_bits) - 1;
 constexpr uint64_t leading_bit = fp::Format<double>::leading_bit;  // 2^52
 
-// The n low bits, for n < 64.
+// The `count` low bits of n, for a count below 64.
 VORN_INLINE uint64_t low_bits_of(uint64_t n, unsigned count) {
   return n & ((uint64_t{1} << count) - 1);
 }
