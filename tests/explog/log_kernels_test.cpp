@@ -129,6 +129,17 @@ TEST(LogKernels, ExtendedKernelsAtTheEndsOfTheirDomains) {
     EXPECT_LT(log2_relative_error(sum_of(out), ln(gap)), -80);
   }
 
+  // Rounded, the pair is -1, but 1 + x is negative.
+  {
+    const ScopedModes modes({});
+    const Pair below_pole = {-1, -0x1p-80L};
+    Scaled scaled_below_pole = {-1, -0x1p-80L, 0}, scaled_result;
+    __libm_log1pl_k80(&out, &below_pole);
+    __libm_log1p_k80(&scaled_result, &scaled_below_pole);
+    EXPECT_TRUE(fp::is_nan(out.hi) && fp::is_nan(scaled_result.hi)) << out.hi;
+    EXPECT_EQ(ScopedModes::flags() & ~fp::flag::inexact, fp::flag::invalid);
+  }
+
   Scaled zero = {0, 0, 20000}, result;
   __libm_log1p_k80(&result, &zero);
   EXPECT_TRUE(result.hi == 0 && result.lo == 0);

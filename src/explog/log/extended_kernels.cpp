@@ -123,7 +123,12 @@ Pair log1p_of_pair(Pair x) {
 
   if (fp::is_nan(rounded) || rounded == fp::infinity<long double>) return {rounded, 0};
   if (rounded < -1) return {fp::invalid<long double>(), 0};
-  if (rounded == -1 && x.lo - (rounded - x.hi) <= 0) return {fp::pole<long double>(true), 0};
+  if (rounded == -1) {
+    // What the rounding hid decides whether the pair lies below -1, at it, or just above it.
+    const long double beyond = x.lo - (rounded - x.hi);
+    if (beyond < 0) return {fp::invalid<long double>(), 0};
+    if (beyond == 0) return {fp::pole<long double>(true), 0};
+  }
   return log1p_by_table(x);
 }
 
