@@ -123,10 +123,8 @@ double finish(const Result& result, double x, double n) {
     if (fp::is_subnormal(y)) fp::raise_underflow();
     return y;
   }
-  if (result.form == Result::overflowing) {
-    fp::raise_overflow();
-    return report(Error::annuity_overflow, fp::copy_sign(fp::infinity<double>, n), x, n);
-  }
+  if (result.form == Result::overflowing)
+    return report(Error::annuity_overflow, fp::overflow(fp::sign_bit(n)), x, n);
 
   // Beyond these exponents the outcome is the same.
   const int exponent = std::clamp(result.exponent, -1500, 1500);
@@ -174,8 +172,9 @@ VORN_EXPORT double __libm_annuity_ex(double x, double n) {
     if (fp::sign_bit(x) == fp::sign_bit(n)) return 1 / x;
     return report(Error::annuity_overflow, fp::overflow(fp::sign_bit(n)), x, n);
   } else if (x >= 1 && vanishes(x, n)) {
-    fp::raise_underflow();
-    return report(Error::annuity_underflow, fp::copy_sign(0.0, n), x, n);
+    // Zero, or the smallest subnormal where the caller rounds away from zero.
+    const double y = fp::underflow(fp::sign_bit(n));
+    return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
   }
   return finish(fp::in_nearest<annuity_by_logarithm>(x, n), x, n);
 }
