@@ -82,10 +82,30 @@ def read_measurements():
         if function.measure == "ulp":
             function.errors[form] = max(function.errors[form], (float(error), argument))
             function.swept = True
-    for name, *numbers in lines_of("speed.txt", None)[1:]:
+    for name, *numbers in beside_system():
         if name in functions:
             functions[name].times = [float(number) for number in numbers[:2]]
     return sorted(functions.values(), key=lambda function: function.name)
+
+
+def speed_sections():
+    """The benchmark prints a table beside the system's libraries, then one beside gfortran."""
+    system, _, gfortran = (DOCS / "data" / "speed.txt").read_text().partition("\n\n")
+    return system.splitlines()[1:], gfortran.splitlines()[1:]
+
+
+def beside_system():
+    return [line.split() for line in speed_sections()[0] if not line.startswith("geometric mean")]
+
+
+def beside_gfortran():
+    rows = []
+    for line in speed_sections()[1]:
+        if not line.startswith("geometric mean"):
+            label, *numbers = line.rsplit(None, 3)
+            name, exponents = label.split(", n in ")
+            rows.append([f"`{name}`", exponents, *numbers])
+    return rows
 
 
 def table(heading, rows):
@@ -205,12 +225,19 @@ def write_speed(functions):
             for f in members
         ]
         sections += [f"## {title}", table(["Function", "libvorn, ns", "System, ns", "Ratio"], rows)]
+    sections += [
+        "## Fortran power helpers beside gfortran's `**`",
+        "The same powers of double and double complex bases, with run-time exponents uniform in the"
+        " range given,\ncompiled by gfortran at -O2 from `x**n`.",
+        table(["Helper", "n", "libvorn, ns", "gfortran, ns", "Ratio"], beside_gfortran()),
+    ]
     write(
         "speed.md",
         "# Speed",
         f"Throughput through the public names, measured on one core of an {processor()} beside the"
-        " system's\nlibm and libquadmath. A ratio is the system's time over libvorn's, so higher is"
-        " better. The means are\ngeometric, over the functions that both have.",
+        " system's\nlibm and libquadmath, and the Fortran power helpers beside the code that gfortran"
+        " compiles for `**`.\nA ratio is the other's time over libvorn's, so higher is better. The"
+        " means are geometric, over the\nfunctions that both have.",
         table(["", *FORMATS], [row for row in summary if any(row[1:])]),
         *sections,
     )
