@@ -164,9 +164,8 @@ def encoded(row):
     return [DOUBLE.encode(x) for x in row]
 
 
-# -ln(1 + j/128), and -ln 2 for the reciprocal 1 itself, with heads of 40 bits.
-log1p_rows = [split(-log(1 + mpf(j) / 128), 40, DOUBLE) for j in range(128)]
-log1p_rows.append(split(-log(2), 40, DOUBLE))
+# -ln(1 + j/128) with heads of 40 bits; row 128, -ln 2, serves the reciprocal 1 itself.
+log1p_rows = [split(-log(1 + mpf(j) / 128), 40, DOUBLE) for j in range(129)]
 assert encoded(log1p_rows[1]) == [0xBF7FE02A6B106000, 0xBCDE23F0DDA40E47]
 assert encoded(log1p_rows[64]) == [0xBFD9F323ECBFA000, 0x3D3ED03525CA2643]
 assert encoded(log1p_rows[128]) == [0xBFE62E42FEFA4000, 0x3D48432A1B0E2634]
