@@ -81,7 +81,7 @@ VORN_EXPORT VORN_AVX double __libm_acosh_l9(double x) {
   const double root = fp::sqrt(radicand);
   const double sum = root + x;
   const double sum_lo = (root - (sum - x)) + root_correction(radicand, radicand_lo, root);
-  return corrected_log<MulAdd::fused>(sum, sum_lo * fp::pow2(-fp::exponent(sum)));
+  return fused_log<ln2_in_36_bits>(sum, sum_lo);
 }
 VORN_ALIAS(__libm_acosh_z0, __libm_acosh_l9);
 

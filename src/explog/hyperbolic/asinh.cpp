@@ -83,8 +83,7 @@ VORN_EXPORT VORN_AVX double __libm_asinh_l9(double x) {
   const double root = fp::sqrt(radicand);
   const double sum = root + a;
   const double sum_lo = (a - (sum - root)) + root_correction(radicand, radicand_lo, root);
-  const double ln = corrected_log<MulAdd::fused>(sum, sum_lo * fp::pow2(-fp::exponent(sum)));
-  return fp::copy_sign(ln, x);
+  return fp::copy_sign(fused_log<ln2_in_39_bits>(sum, sum_lo), x);
 }
 VORN_ALIAS(__libm_asinh_z0, __libm_asinh_l9);
 

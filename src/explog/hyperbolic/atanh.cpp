@@ -6,6 +6,7 @@
 #include <vorn/hyperbolic.h>
 
 #include "explog/hyperbolic/inverse.h"
+#include "explog/hyperbolic/log1p_raw_tables.h"
 
 namespace vorn::explog::hyperbolic {
 namespace {
@@ -75,28 +76,36 @@ VORN_EXPORT double __libm_atanh_e7(double x) {
 
 namespace {
 
-// ln y - lost * 2^e, with y = 2^e * m, as its parts: the reduced argument and its head, the
-// rounded e * ln 2 - ln r and its tail.
+// ln(y + lost) = f * ln 2 + raw_exponent::log1p_tbl[j] + ln(1 + r), where f is the exponent field
+// of y = 2^e * m, c is the processor's estimate of 1/m on a grid of 2^-7 and j its row, and
+// r = c * m - 1 + c * m_lo with m_lo = lost * 2^-e. The first part of r is exact; the head and tail
+// of f * ln 2 plus the row are kept apart.
 struct LogTerms {
-  double t_hi;
-  double t;
-  double correction;
+  double r_hi;
+  double r;
+  double reciprocal;
+  double m_lo;
   double ln_hi;
   double ln_lo;
 };
 
 VORN_INLINE VORN_AVX LogTerms log_terms(double y, double lost) {
-  const auto [r, row] = grid_point<7>(y);
-  const double e = fp::exponent(y);
-  const double correction = r * (lost * fp::pow2(-fp::exponent(y)));
-  const double t_hi = fp::fma(r, significand(y), -1.0);
-  return {t_hi, t_hi + correction, correction, fp::fma(e, ln2_in_39_bits.hi, avx_ln_grid[row].hi),
-          fp::fma(e, ln2_in_39_bits.lo, avx_ln_grid[row].lo)};
+  const auto [c, j] = grid_point<7>(y);
+  const double field = fp::biased_exponent(y);
+  const double m_lo = lost * fp::pow2(-fp::exponent(y));
+  const double r_hi = fp::fma(c, significand(y), -1.0);
+  const auto& [row_hi, row_lo] = raw_exponent::log1p_tbl[j];
+  return {r_hi,
+          fp::fma(c, m_lo, r_hi),
+          c,
+          m_lo,
+          fp::fma(field, ln2_in_36_bits.hi, row_hi),
+          fp::fma(field, ln2_in_36_bits.lo, row_lo)};
 }
 
 }  // namespace
 
-// ln(1 + a) - ln(1 - a). The table's heads and the multiples of ln 2 lie on a grid of 2^-43, so
+// ln(1 + a) - ln(1 - a). The table's heads and the multiples of ln 2 lie on a grid of 2^-40, so
 // their differences are exact. Below 2^-28 the directed roundings of 1 + a and 1 - a would leave
 // an error of more than an ulp of the result; the series takes those.
 VORN_EXPORT VORN_AVX double __libm_atanh_l9(double x) {
@@ -110,15 +119,16 @@ VORN_EXPORT VORN_AVX double __libm_atanh_l9(double x) {
 
   const double head_hi = above.ln_hi - below.ln_hi;
   const double head_lo = above.ln_lo - below.ln_lo;
-  const double sum = head_hi + above.t_hi;
-  const double difference = sum - below.t_hi;
-  const double sum_error = (sum - head_hi) - above.t_hi;
-  const double difference_error = below.t_hi + (difference - sum);
+  const double sum = head_hi + above.r_hi;
+  const double difference = sum - below.r_hi;
+  const double sum_error = (sum - head_hi) - above.r_hi;
+  const double difference_error = below.r_hi + (difference - sum);
 
-  const double upper = avx_tail<MulAdd::fused>(head_lo, above.t, above.t * above.t, avx_ln_series);
-  const double lower = avx_tail<MulAdd::fused>(sum_error - above.correction, below.t,
-                                               below.t * below.t, avx_ln_series);
-  const double v = difference + ((upper - lower) - (below.correction + difference_error));
+  const double upper = avx_tail<MulAdd::fused>(head_lo, above.r, above.r * above.r, avx_ln_series);
+  const double lower = avx_tail<MulAdd::fused>(fp::fma(-above.reciprocal, above.m_lo, sum_error),
+                                               below.r, below.r * below.r, avx_ln_series);
+  const double v =
+      difference + ((upper - lower) - fp::fma(below.reciprocal, below.m_lo, difference_error));
   return fp::copy_sign(v, x) * 0.5;
 }
 

@@ -4,9 +4,10 @@
 //   ln(2^k * m) = k * ln 2 - ln r + ln(1 + t), where t = r * m - 1 and r is close to 1/m.
 //
 // The double forms take r from the shared table of 256 rows, or from the processor's estimate
-// rounded to 7 bits; the float forms from the table, in double.
+// rounded to 7 bits with -ln r from a table of 129 rows; the float forms from the table, in double.
 #pragma once
 
+#include "explog/hyperbolic/log1p_tables.h"
 #include "explog/hyperbolic/range.h"
 #include "explog/log/double_schemes.h"
 #include "explog/log/float_schemes.h"
@@ -87,6 +88,31 @@ VORN_INLINE VORN_AVX double root_correction(double radicand, double radicand_lo,
   const double error = radicand_lo + fp::fma(-root, root, radicand);  // the product is exact
   const double inverse = fp::reciprocal_sqrt_estimate(static_cast<float>(radicand));
   return (0.5 * error) * inverse;
+}
+
+// ln(s + s_lo) for 1 < s < 2^30, where s = 2^(n - 1) * (m + m_lo) with m in [1, 2) and c is the
+// processor's estimate of 1/m on a grid of 2^-7, so that 2c = 1 + j/128 below 1 and
+//
+//   ln s = n * ln 2 + log1p_tbl[j] + ln(1 + r), where r = c * (m + m_lo) - 1.
+//
+// c * m - 1 is exact, and the rounding error of its sum with the head of n * ln 2 plus the row
+// goes into the tail.
+template <const fp::Pair<double>& ln2>
+VORN_INLINE VORN_AVX double fused_log(double s, double s_lo) {
+  const int e = fp::exponent(s);
+  const double n = e + 1;
+  const double m = significand(s);
+  const double m_lo = s_lo * fp::pow2(-e);
+  const auto [c, j] = grid_point<7>(s);
+  const double r_hi = fp::fma(c, m, -1.0);
+  const double r = fp::fma(c, m_lo, r_hi);
+
+  const auto& [row_hi, row_lo] = log1p_tbl[j];
+  const double head = fp::fma(n, ln2.hi, row_hi);
+  const double low = fp::fma(n, ln2.lo, row_lo);
+  const auto [sum, sum_error] = fp::fast_two_sum(head, r_hi);
+  const double tail = avx_tail<MulAdd::fused>(fp::fma(c, m_lo, low), r, r * r, avx_ln_series);
+  return sum + (tail + sum_error);
 }
 
 // Float forms, in double

@@ -1,8 +1,8 @@
 """The roots of two behind sinh, cosh and tanh, and the polynomial pieces of tanh."""
 
-from mpmath import mpf, tanh
+from mpmath import log, mpf, tanh
 
-from toolkit import DOUBLE, Output, minimax, polynomial, pow2, split, worst_error
+from toolkit import DOUBLE, Output, minimax, polynomial, pow2, split, to_grid, worst_error
 
 FOLDER = "src/explog/hyperbolic/"
 NAMESPACE = "vorn::explog::hyperbolic"
@@ -156,4 +156,67 @@ with Output(FOLDER + "tanhf_tables.h", NAMESPACE) as out:
         [float_piece(k, interval) for k, interval in enumerate(zip(edges, edges[1:]))],
         """tanh y to 2^-30, as polynomials in y from the lowest power up: one below 1/8, and one for
         each quarter binade up to 10.""",
+    )
+
+# The logarithm of the fused asinh, acosh and atanh ------------------------------------------------
+
+def encoded(row):
+    return [DOUBLE.encode(x) for x in row]
+
+
+# -ln(1 + j/128) with heads of 40 bits; row 128, -ln 2, serves the reciprocal 1 itself.
+log1p_rows = [split(-log(1 + mpf(j) / 128), 40, DOUBLE) for j in range(129)]
+assert encoded(log1p_rows[1]) == [0xBF7FE02A6B106000, 0xBCDE23F0DDA40E47]
+assert encoded(log1p_rows[64]) == [0xBFD9F323ECBFA000, 0x3D3ED03525CA2643]
+assert encoded(log1p_rows[128]) == [0xBFE62E42FEFA4000, 0x3D48432A1B0E2634]
+for j, (hi, lo) in enumerate(log1p_rows):
+    assert abs(hi + lo + log(1 + mpf(j) / 128)) <= DOUBLE.ulp(lo) / 2, j
+
+# ln 2 in two parts of 36 bits, whose products with an exponent field are exact.
+ln2_36 = split(log(2), 36, 36)
+assert encoded(ln2_36) == [0x3FE62E42FEFA0000, 0x3D7CF79ABC9E0000]
+
+# The same logarithms less 1022 * ln 2, for a reduction that multiplies the raw exponent field.
+# The heads lie on a grid of 2^-40 before the multiple of ln2_36[0] is taken from them, so that the
+# sum of a head with any multiple of ln2_36[0] is exact; the tails take the multiple of ln2_36[1].
+def raw_exponent_row(j):
+    if j < 128:
+        head = to_grid(-log(1 + mpf(j) / 128), -40)
+        rest = -log(1 + mpf(j) / 128) - head
+    else:
+        head, rest = -ln2_36[0], -ln2_36[1]
+    hi = DOUBLE(head - 1022 * ln2_36[0])
+    assert hi == head - 1022 * ln2_36[0]
+    return [hi, DOUBLE(rest - 1022 * ln2_36[1])]
+
+
+raw_exponent_rows = [raw_exponent_row(j) for j in range(129)]
+assert encoded(raw_exponent_rows[0]) == [0xC086232BDD7A8300, 0xBE1CE91EEF3FB100]
+assert encoded(raw_exponent_rows[128]) == [0xC08628B76E3A4180, 0xBE1CF05CD5EED880]
+for j, row in enumerate(raw_exponent_rows):
+    wanted = (-log(1 + mpf(j) / 128) - 1022 * sum(ln2_36)) if j < 128 else -1023 * sum(ln2_36)
+    assert abs(sum(row) - wanted) < 3.2e-24, j
+
+with Output(FOLDER + "log1p_tables.h", NAMESPACE, ["fp/pair.h"]) as out:
+    out.table(
+        "fp::Pair<double> log1p_tbl",
+        [["-0.0", log1p_rows[0][1]], *log1p_rows[1:]],
+        """-ln(1 + j/128) for j below 128, and -ln 2 in row 128, each as a head of 40 bits and the
+        rest rounded to nearest.""",
+        align=16,
+    )
+    out.constant(
+        "fp::Pair<double> ln2_in_36_bits",
+        ln2_36,
+        "ln 2 as two parts of 36 bits, whose products with an exponent field are exact.",
+    )
+
+with Output(FOLDER + "log1p_raw_tables.h", NAMESPACE + "::raw_exponent", ["fp/pair.h"]) as out:
+    out.table(
+        "fp::Pair<double> log1p_tbl",
+        raw_exponent_rows,
+        """-ln(1 + j/128) - 1022 * ln 2 for j below 128, and -1023 * ln 2 in row 128, with ln 2 the
+        sum of ln2_in_36_bits. The heads of -ln(1 + j/128) lie on a grid of 2^-40, so that a head
+        plus a multiple of ln2_in_36_bits.hi is exact.""",
+        align=16,
     )
