@@ -12,6 +12,7 @@
 // rounds in the caller's direction; the second rounds to nearest in every direction.
 #include <vorn/trig.h>
 
+#include "fp/flags.h"
 #include "fp/select.h"
 #include "trig/pi_scaled/pi_scaled.h"
 #include "trig/pi_scaled/tanpi_tables.h"
@@ -117,7 +118,13 @@ VORN_INLINE T tanpi_by_table(T x) {
   const T value = s + (big_r * p + low);
 
   if (r == 0 && j == 0) return fp::negate_if(fp::sign_bit(x) != odd, T{0});
-  if (r == 0 && j == Table::points / 2) return fp::negate_if(odd, fp::infinity<T>);
+  if (r == 0 && j == Table::points / 2) {
+    // The discarded pole term multiplies a zero distance by an infinite seed; the reproducible
+    // forms reach that seed by a division by zero.
+    fp::raise_invalid<T>();
+    if constexpr (seed == Seed::division) fp::raise_divide_by_zero<T>();
+    return fp::negate_if(odd, fp::infinity<T>);
+  }
   return value;
 }
 
