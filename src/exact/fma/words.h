@@ -181,24 +181,72 @@ VORN_INLINE T exact_zero() {
   return rounding_of<T>() == fp::Rounding::downward ? T{-0.0} : T{0};
 }
 
+// Words of a significand of T: the leading word holds its top bits, and the rest follow.
+template <class T>
+inline constexpr int top_bits = fp::Format<T>::digits - word_bits;
+
+// m_x * m_y, whose leading bit lies at 2 * digits - 2 or one above, moved to the top of w0, with
+// the exponent field that it then has.
+template <class T>
+VORN_INLINE Words product_at_top(const Operand& x, const Operand& y, int& field) {
+  using Format = fp::Format<T>;
+  constexpr int digits = Format::digits;
+  constexpr unsigned lift = 3 * word_bits + top_bits<T> - 1 - (2 * digits - 2);
+  const Words product = product_words(x.significand, y.significand);
+  field = x.field + y.field - Format::bias;
+  if (product.w[0] >> (2 * digits - 2 - 3 * word_bits + 1) != 0) {
+    ++field;
+    if constexpr (lift > 1) return shifted_left(product, lift - 1);
+    return product;
+  }
+  return shifted_left(product, lift);
+}
+
+// sum + smaller, for terms of like signs, moved one place right where it grew a bit.
+template <class T>
+VORN_INLINE void add_aligned(Words& sum, int& field, const Words& smaller) {
+  constexpr int top = top_bits<T>;
+  const bool carry = add_words(sum, smaller);
+  bool over = carry;  // a carry out of the leading word, which has room for it in a double
+  if constexpr (top < word_bits) over = sum.w[0] >> top != 0;
+  if (over) {
+    const bool dropped = sum.w[4] & 1;
+    sum = {{sum.w[0] >> 1, sum.w[1] >> 1 | sum.w[0] << 31, sum.w[2] >> 1 | sum.w[1] << 31,
+            sum.w[3] >> 1 | sum.w[2] << 31, (sum.w[4] >> 1 | sum.w[3] << 31) | dropped}};
+    if (carry) sum.w[0] |= uint32_t{1} << (top - 1);
+    ++field;
+  }
+}
+
+// sum - smaller, for terms of unlike signs, moved left until its leading bit is at the top; false
+// where it cancels to zero.
+template <class T>
+VORN_INLINE bool subtract_aligned(Words& sum, int& field, const Words& smaller) {
+  subtract_words(sum, smaller);
+  // The first word with a one in it gives the count in whole words.
+  int count = -(word_bits - top_bits<T>);
+  if (sum.w[0] != 0)
+    count += std::countl_zero(sum.w[0]);
+  else if (sum.w[1] != 0)
+    count += word_bits + std::countl_zero(sum.w[1]);
+  else if (sum.w[2] != 0)
+    count += 2 * word_bits + std::countl_zero(sum.w[2]);
+  else if (sum.w[3] != 0)
+    count += 3 * word_bits + std::countl_zero(sum.w[3]);
+  else if (sum.w[4] != 0)
+    count += 4 * word_bits + std::countl_zero(sum.w[4]);
+  else
+    return false;
+  sum = shifted_left(sum, static_cast<unsigned>(count));
+  field -= count;
+  return true;
+}
+
 // For double and long double.
 template <class T>
 VORN_INLINE T sum_in_words(const Operand& x, const Operand& y, const Operand& z) {
-  using Format = fp::Format<T>;
-  constexpr int digits = Format::digits;
-  constexpr int top = digits - word_bits;  // bits of the leading word
-  constexpr uint32_t top_bit = uint32_t{1} << (top - 1);
-
-  // m_x * m_y has its leading bit at 2 * digits - 2 or one above; it moves to the top of w0.
-  Words product = product_words(x.significand, y.significand);
-  int product_field = x.field + y.field - Format::bias;
-  constexpr unsigned lift = 3 * word_bits + top - 1 - (2 * digits - 2);
-  if (product.w[0] >> (2 * digits - 2 - 3 * word_bits + 1) != 0) {
-    ++product_field;
-    if constexpr (lift > 1) product = shifted_left(product, lift - 1);
-  } else {
-    product = shifted_left(product, lift);
-  }
+  int product_field;
+  const Words product = product_at_top<T>(x, y, product_field);
   const Words addend = {
       {static_cast<uint32_t>(z.significand >> word_bits), low_word(z.significand), 0, 0, 0}};
 
@@ -214,36 +262,10 @@ VORN_INLINE T sum_in_words(const Operand& x, const Operand& y, const Operand& z)
   int field = product_larger ? product_field : z.field;
   const bool negative = product_larger ? product_negative : z.negative;
 
-  if (product_negative == z.negative) {
-    const bool carry = add_words(sum, smaller);
-    bool over = carry;  // a carry out of the leading word, which has room for it in a double
-    if constexpr (top < word_bits) over = sum.w[0] >> top != 0;
-    if (over) {
-      const bool dropped = sum.w[4] & 1;
-      sum = {{sum.w[0] >> 1, sum.w[1] >> 1 | sum.w[0] << 31, sum.w[2] >> 1 | sum.w[1] << 31,
-              sum.w[3] >> 1 | sum.w[2] << 31, (sum.w[4] >> 1 | sum.w[3] << 31) | dropped}};
-      if (carry) sum.w[0] |= top_bit;
-      ++field;
-    }
-  } else {
-    subtract_words(sum, smaller);
-    // The first word with a one in it gives the count in whole words.
-    int count = -(word_bits - top);
-    if (sum.w[0] != 0)
-      count += std::countl_zero(sum.w[0]);
-    else if (sum.w[1] != 0)
-      count += word_bits + std::countl_zero(sum.w[1]);
-    else if (sum.w[2] != 0)
-      count += 2 * word_bits + std::countl_zero(sum.w[2]);
-    else if (sum.w[3] != 0)
-      count += 3 * word_bits + std::countl_zero(sum.w[3]);
-    else if (sum.w[4] != 0)
-      count += 4 * word_bits + std::countl_zero(sum.w[4]);
-    else
-      return exact_zero<T>();
-    sum = shifted_left(sum, static_cast<unsigned>(count));
-    field -= count;
-  }
+  if (product_negative == z.negative)
+    add_aligned<T>(sum, field, smaller);
+  else if (!subtract_aligned<T>(sum, field, smaller))
+    return exact_zero<T>();
 
   const uint64_t significand = uint64_t{sum.w[0]} << word_bits | sum.w[1];
   const uint32_t round = sum.w[2] | ((sum.w[3] | sum.w[4]) != 0);

@@ -40,6 +40,89 @@ VORN_INLINE long double times_power(const fp::ExtendedFields& v, int k) {
 
 long double libm_remquol(uint32_t* quotient, long double x, long double y);
 
+// y split into a head of 32 bits and the rest, so that either times a quotient of up to 32 bits is
+// exact.
+struct Divisor {
+  long double y;
+  long double y_hi;
+  long double y_lo;
+  long double half;
+};
+
+VORN_INLINE Divisor divisor_of(long double y) {
+  const fp::ExtendedFields fields = fp::fields(y);
+  const long double y_hi = fp::from_fields(fields.sign_exponent, fields.significand >> 32 << 32);
+  return {y, y_hi, y - y_hi, y * 0.5};
+}
+
+// For at most 33 quotient bits. q rounds toward N only where x / y is a tie, so a remainder above
+// half of y after a quotient of k + 1/2 means that q was rounded to it from the other side.
+VORN_INLINE long double by_one_quotient(uint32_t* quotient, long double x, const Divisor& d) {
+  const long double q = x / d.y;
+  uint32_t n;
+  const long double N = nearest_integer(q, n);
+  long double r = (x - d.y_hi * N) - d.y_lo * N;
+  if (fp::abs(q - N) == 0.5 && fp::abs(r) > d.half) [[unlikely]] {
+    if (q > N) {
+      ++n;
+      r -= d.y;
+    } else {
+      --n;
+      r += d.y;
+    }
+  }
+  *quotient = n;
+  return r;
+}
+
+// 31 quotient bits at a time, from x / y * 2^-k, where r * R * 2^-k is near 2^31. Only the low
+// 32 bits of the quotient are kept.
+VORN_INLINE long double by_chunks(uint32_t* quotient, long double x, const Divisor& d) {
+  const int ey = fp::biased_exponent(d.y);
+  const long double R = 1 / d.y;
+  const fp::ExtendedFields reciprocal = fp::fields(R);
+  const fp::ExtendedFields high = fp::fields(d.y_hi);
+  const fp::ExtendedFields low = fp::fields(d.y_lo);
+  long double r = x;
+  uint32_t a = 0;
+  int k = fp::biased_exponent(x) - ey - 31;
+  int previous = k;
+  do {
+    uint32_t n;
+    const long double N = nearest_integer(r * times_power(reciprocal, -k), n);
+    r = (r - times_power(high, k) * N) - times_power(low, k) * N;
+    a = fp::shift_left(a, static_cast<unsigned>(previous - k)) + n;
+    previous = k;
+    k = fp::biased_exponent(r) - ey - 31;
+  } while (k > 0);
+
+  const long double q = R * r;
+  uint32_t n;
+  const long double N = nearest_integer(q, n);
+  n += fp::shift_left(a, static_cast<unsigned>(previous));
+  r = (r - d.y_hi * N) - d.y_lo * N;
+  const long double size = fp::abs(r);
+  if (size > d.half) {  // N was one too far
+    if (q < N) {
+      r += d.y;
+      --n;
+    } else {
+      r -= d.y;
+      ++n;
+    }
+  } else if (size == d.half && n % 2 != 0) {  // a tie goes to the even quotient
+    if (r > 0) {
+      r -= d.y;
+      ++n;
+    } else {
+      r += d.y;
+      --n;
+    }
+  }
+  *quotient = n;
+  return r;
+}
+
 // x - n * y, with n = x / y rounded to nearest and ties to even, and n modulo 2^32, for finite x
 // and a positive finite y.
 VORN_INLINE long double reduced(uint32_t* quotient, long double x, long double y) {
@@ -63,75 +146,8 @@ VORN_INLINE long double reduced(uint32_t* quotient, long double x, long double y
     *quotient = 0;
     return x;
   }
-
-  const fp::ExtendedFields divisor = fp::fields(y);
-  const long double y_hi = fp::from_fields(divisor.sign_exponent, divisor.significand >> 32 << 32);
-  const long double y_lo = y - y_hi;
-  const long double half = y * 0.5;
-  if (ex - ey <= 31) {
-    // At most 33 quotient bits. q rounds toward N only where x / y is a tie, so a remainder above
-    // half of y after a quotient of k + 1/2 means that q was rounded to it from the other side.
-    const long double q = x / y;
-    uint32_t n;
-    const long double N = nearest_integer(q, n);
-    long double r = (x - y_hi * N) - y_lo * N;
-    if (fp::abs(q - N) == 0.5 && fp::abs(r) > half) [[unlikely]] {
-      if (q > N) {
-        ++n;
-        r -= y;
-      } else {
-        --n;
-        r += y;
-      }
-    }
-    *quotient = n;
-    return r;
-  }
-
-  // 31 quotient bits at a time, from x / y * 2^-k, where r * R * 2^-k is near 2^31. Only the low
-  // 32 bits of the quotient are kept.
-  const long double R = 1 / y;
-  const fp::ExtendedFields reciprocal = fp::fields(R);
-  const fp::ExtendedFields high = fp::fields(y_hi);
-  const fp::ExtendedFields low = fp::fields(y_lo);
-  long double r = x;
-  uint32_t a = 0;
-  int k = ex - ey - 31;
-  int previous = k;
-  do {
-    uint32_t n;
-    const long double N = nearest_integer(r * times_power(reciprocal, -k), n);
-    r = (r - times_power(high, k) * N) - times_power(low, k) * N;
-    a = fp::shift_left(a, static_cast<unsigned>(previous - k)) + n;
-    previous = k;
-    k = fp::biased_exponent(r) - ey - 31;
-  } while (k > 0);
-
-  const long double q = R * r;
-  uint32_t n;
-  const long double N = nearest_integer(q, n);
-  n += fp::shift_left(a, static_cast<unsigned>(previous));
-  r = (r - y_hi * N) - y_lo * N;
-  const long double size = fp::abs(r);
-  if (size > half) {  // N was one too far
-    if (q < N) {
-      r += y;
-      --n;
-    } else {
-      r -= y;
-      ++n;
-    }
-  } else if (size == half && n % 2 != 0) {  // a tie goes to the even quotient
-    if (r > 0) {
-      r -= y;
-      ++n;
-    } else {
-      r += y;
-      --n;
-    }
-  }
-  *quotient = n;
-  return r;
+  const Divisor divisor = divisor_of(y);
+  return ex - ey <= 31 ? by_one_quotient(quotient, x, divisor) : by_chunks(quotient, x, divisor);
 }
 
 [[gnu::noinline]] long double libm_remquol(uint32_t* quotient, long double x, long double y) {

@@ -246,10 +246,10 @@ constexpr double subnormal_sine_limit = 0x1.ca5dc1a63c1f8p-1017;
 // (pi/180) x for |x| < 2^-25, at a scale of 2^200. Where the sine is subnormal, the head is cut
 // to 21 bits, which the scaling down keeps, so that only the sum is rounded. Below 2^-1034 one
 // product does.
-VORN_INLINE double product_below_2m1034(double x) { return x * sine_first.hi; }
+VORN_INLINE double sine_by_one_product(double x) { return x * sine_first.hi; }
 
 VORN_INLINE double sine_of_tiny_e7(double x) {
-  if (fp::magnitude_below<0x1p-1034>(x)) return product_below_2m1034(x);
+  if (fp::magnitude_below<0x1p-1034>(x)) return sine_by_one_product(x);
   const auto [p0, p1] = short_radians_per_degree;
   const double scaled = x * 0x1p200;
   const auto [hi, lo] = fp::split_by_clearing<32>(scaled);
@@ -313,7 +313,7 @@ void sincosd_by_right_angles(double x, double* sine, double* cosine) {
         *cosine = 1;
       } else if (fp::magnitude_below<0x1p-1034>(x)) {
         // Here both are rounded to nearest.
-        *sine = fp::in_nearest<product_below_2m1034>(x);
+        *sine = fp::in_nearest<sine_by_one_product>(x);
         *cosine = fp::in_nearest<near_one>();
       } else {
         *sine = sine_of_tiny_e7(x);
