@@ -117,57 +117,65 @@ VORN_INLINE double added(bool negative, int product_field, Product p, const Oper
                   sticky);
 }
 
+// x * y less than z, of the opposite sign, by more than a binade: the result has z's sign, and its
+// exponent or one less.
+VORN_INLINE double subtracted_from_addend(Product p, const Operand& z, unsigned k) {
+  const uint64_t mz = z.significand;
+  if (k > 54) {
+    // The product is below an eighth of z's last place.
+    constexpr uint64_t round = ~uint64_t{1};
+    if (mz - 1 < leading_bit) return rounded<double>(z.negative, z.field - 1, 2 * mz - 1, round);
+    return rounded<double>(z.negative, z.field, mz - 1, round);
+  }
+  // The 54 bits of the product below z's last place, taken from zero, and the bits below them.
+  const uint64_t below = low_bits_of(p.high, k) << (low_bits - k) | p.low >> k;
+  const bool lost = low_bits_of(p.low, k) != 0;
+  const uint64_t fraction = (0 - below - static_cast<uint64_t>(lost)) & low_mask;
+  uint64_t significand = mz - (p.high >> k) - static_cast<uint64_t>(below != 0 || lost);
+  uint64_t round = fraction << (64 - low_bits) | static_cast<uint64_t>(lost);
+  int field = z.field;
+  if (significand < leading_bit) {
+    significand = significand << 1 | round >> 63;
+    round <<= 1;
+    --field;
+  }
+  return rounded<double>(z.negative, field, significand, round);
+}
+
+// x * y and z of opposite signs within two binades of each other, aligned exactly: the difference
+// may cancel any number of places, and either may be the larger.
+VORN_INLINE double cancelled(bool product_negative, int product_field, Product p, uint64_t mz,
+                             unsigned d) {
+  uint64_t high = p.high, low = p.low;
+  low -= low_bits_of(mz, d) << (low_bits - d);
+  high -= (mz >> d) + (low >> 63);
+  low &= low_mask;
+  if ((high | low) == 0) return exact_zero<double>();
+  bool negative = product_negative;
+  if (static_cast<int64_t>(high) < 0) {
+    low = (0 - low) & low_mask;
+    high = 0 - high - static_cast<uint64_t>(low != 0);
+    negative = !negative;
+  }
+  if (high != 0) {
+    const int top = 63 - std::countl_zero(high);
+    return finished(negative, product_field + top - 50, high, low, static_cast<unsigned>(52 - top),
+                    false);
+  }
+  const int top = 63 - std::countl_zero(low);
+  if (top == 53) return rounded<double>(negative, product_field - 51, low >> 1, low << 63);
+  return rounded<double>(negative, product_field + top - 104, low << (52 - top), 0);
+}
+
 // x * y and z of opposite signs.
 VORN_INLINE double subtracted(bool product_negative, int product_field, Product p, const Operand& z,
                               int gap) {
-  uint64_t high = p.high, low = p.low;
+  if (gap < 0) return subtracted_from_addend(p, z, static_cast<unsigned>(-gap));
   const uint64_t mz = z.significand;
-  if (gap < 0) {
-    // z is the larger by more than a binade: the result has its sign, and its exponent or one less.
-    const auto k = static_cast<unsigned>(-gap);
-    if (k > 54) {
-      // The product is below an eighth of z's last place.
-      constexpr uint64_t round = ~uint64_t{1};
-      if (mz - 1 < leading_bit) return rounded<double>(z.negative, z.field - 1, 2 * mz - 1, round);
-      return rounded<double>(z.negative, z.field, mz - 1, round);
-    }
-    // The 54 bits of the product below z's last place, taken from zero, and the bits below them.
-    const uint64_t below = low_bits_of(high, k) << (low_bits - k) | low >> k;
-    const bool lost = low_bits_of(low, k) != 0;
-    const uint64_t fraction = (0 - below - static_cast<uint64_t>(lost)) & low_mask;
-    uint64_t significand = mz - (high >> k) - static_cast<uint64_t>(below != 0 || lost);
-    uint64_t round = fraction << (64 - low_bits) | static_cast<uint64_t>(lost);
-    int field = z.field;
-    if (significand < leading_bit) {
-      significand = significand << 1 | round >> 63;
-      round <<= 1;
-      --field;
-    }
-    return rounded<double>(z.negative, field, significand, round);
-  }
-  if (gap <= 3) {
-    // z within two binades of the product, aligned exactly: the difference may cancel any number
-    // of places, and either may be the larger.
-    const auto d = static_cast<unsigned>(gap);
-    low -= low_bits_of(mz, d) << (low_bits - d);
-    high -= (mz >> d) + (low >> 63);
-    low &= low_mask;
-    if ((high | low) == 0) return exact_zero<double>();
-    bool negative = product_negative;
-    if (static_cast<int64_t>(high) < 0) {
-      low = (0 - low) & low_mask;
-      high = 0 - high - static_cast<uint64_t>(low != 0);
-      negative = !negative;
-    }
-    if (high != 0) {
-      const int top = 63 - std::countl_zero(high);
-      return finished(negative, product_field + top - 50, high, low,
-                      static_cast<unsigned>(52 - top), false);
-    }
-    const int top = 63 - std::countl_zero(low);
-    if (top == 53) return rounded<double>(negative, product_field - 51, low >> 1, low << 63);
-    return rounded<double>(negative, product_field + top - 104, low << (52 - top), 0);
-  }
+  if (gap <= 3)
+    return cancelled(product_negative, product_field, p, mz, static_cast<unsigned>(gap));
+
+  uint64_t high = p.high, low = p.low;
   bool sticky = false;
   if (gap <= 54) {
     const auto d = static_cast<unsigned>(gap);
