@@ -1,3 +1,4 @@
+// The text of an error message, from the message catalogue where one is installed.
 #include "frame/messages.h"
 
 #include <nl_types.h>

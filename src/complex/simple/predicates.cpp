@@ -1,3 +1,4 @@
+// Tests on the encoding of a double, exported beside the complex functions.
 #include "complex/simple/predicates.h"
 
 #include "complex/parts.h"

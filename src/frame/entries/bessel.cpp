@@ -1,3 +1,4 @@
+// The entry points of the Bessel functions.
 #include <vorn/bessel.h>
 
 #include "frame/dispatch.h"

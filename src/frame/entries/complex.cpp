@@ -1,3 +1,4 @@
+// The entry points of the complex functions.
 #include <vorn/complex.h>
 
 #include "frame/dispatch.h"

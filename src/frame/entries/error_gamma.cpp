@@ -1,3 +1,4 @@
+// The entry points of the error and gamma functions.
 #include <vorn/error_gamma.h>
 
 #include "frame/dispatch.h"

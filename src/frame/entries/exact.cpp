@@ -1,3 +1,4 @@
+// The entry points of the exact operations.
 #include <vorn/exact.h>
 
 #include "frame/dispatch.h"

@@ -1,3 +1,4 @@
+// The entry points of the exponentials and logarithms.
 #include <vorn/exp_log.h>
 
 #include "frame/dispatch.h"

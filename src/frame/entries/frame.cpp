@@ -1,3 +1,4 @@
+// The entry points of the frame: matherr and the floating-point environment.
 #include <vorn/errors.h>
 
 #include "frame/dispatch.h"

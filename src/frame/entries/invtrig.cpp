@@ -1,3 +1,4 @@
+// The entry points of the inverse circular functions.
 #include <vorn/invtrig.h>
 
 #include "frame/dispatch.h"

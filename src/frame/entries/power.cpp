@@ -1,3 +1,4 @@
+// The entry points of the powers and roots.
 #include <vorn/power.h>
 
 #include "frame/dispatch.h"

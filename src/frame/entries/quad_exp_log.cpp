@@ -1,3 +1,4 @@
+// The entry points of the binary128 exponentials, logarithms, powers and hyperbolic functions.
 #include <vorn/quad_exp_log.h>
 
 #include "frame/dispatch.h"

@@ -1,3 +1,4 @@
+// The entry points of the circular functions.
 #include <vorn/trig.h>
 
 #include "frame/dispatch.h"
