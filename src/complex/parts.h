@@ -41,6 +41,16 @@ VORN_INLINE T zero_signed_as(const T& x) {
   return fp::copy_sign(T{0}, x);
 }
 
+// The long double arc functions classify a part by its significand: a finite part whose
+// significand is zero under a non-zero exponent, a pseudo-zero, is the zero of its sign.
+VORN_INLINE bool is_pseudo_zero(const long double& t) {
+  return fp::is_finite(t) && fp::fields(t).significand == 0 && !fp::is_zero(t);
+}
+
+VORN_INLINE long double zero_if_pseudo(const long double& t) {
+  return is_pseudo_zero(t) ? zero_signed_as(t) : t;
+}
+
 template <class T>
 VORN_INLINE T negate_unless_nan(const T& x) {
   return fp::negate_if(!fp::is_nan(x), x);

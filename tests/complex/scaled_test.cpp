@@ -1,7 +1,9 @@
 // The extended pairs with exponents of their own, and the arc kernels built on them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "complex/arc/kernels.h"
 #include "complex/scaled.h"
@@ -171,6 +173,44 @@ TEST(ArcKernels, CancelNeitherBesideOneNorAtTheEndsOfTheRange) {
   const Arc tiny = arc_of(0x1p-16400L, 0x1p-16400L);
   EXPECT_EQ(tiny.cosine, 0x1.921fb54442d1846ap0L);
   EXPECT_EQ(tiny.magnitude, 0x1p-16400L);
+}
+
+// The parts as they stand in memory, so that no arithmetic touches them.
+vorn_complex_long_double complex_of(long double real, long double imaginary) {
+  vorn_complex_long_double z;
+  std::memcpy(&z, &real, sizeof real);
+  std::memcpy(reinterpret_cast<char*>(&z) + sizeof real, &imaginary, sizeof imaginary);
+  return z;
+}
+
+bool same_bits(vorn_complex_long_double a, vorn_complex_long_double b) {
+  const auto* p = reinterpret_cast<const char*>(&a);
+  const auto* q = reinterpret_cast<const char*>(&b);
+  return std::memcmp(p, q, 10) == 0 && std::memcmp(p + 16, q + 16, 10) == 0;
+}
+
+// A finite part with a zero significand under a non-zero exponent counts as the zero of its sign,
+// where the general case would compute with it and give NaN.
+TEST(ArcFunctions, TakeAPseudoZeroPartForZero) {
+  using Function = vorn_complex_long_double (*)(vorn_complex_long_double);
+  const std::pair<const char*, Function> functions[] = {{"cacosl", cacosl},   {"cacoshl", cacoshl},
+                                                        {"casinhl", casinhl}, {"catanhl", catanhl},
+                                                        {"casinl", casinl},   {"catanl", catanl}};
+  for (const auto& [name, function] : functions) {
+    for (const bool negative : {false, true}) {
+      const long double pseudo_zero =
+          fp::from_fields(static_cast<uint16_t>(0x3000 | (negative ? 0x8000 : 0)), 0);
+      const long double zero = negative ? -0.0L : 0.0L;
+      for (const long double other : {0.5L, -3.0L}) {
+        EXPECT_TRUE(
+            same_bits(function(complex_of(pseudo_zero, other)), function(complex_of(zero, other))))
+            << name << " of a real part " << (negative ? "-" : "+") << "pseudo-zero";
+        EXPECT_TRUE(
+            same_bits(function(complex_of(other, pseudo_zero)), function(complex_of(other, zero))))
+            << name << " of an imaginary part " << (negative ? "-" : "+") << "pseudo-zero";
+      }
+    }
+  }
 }
 
 }  // namespace

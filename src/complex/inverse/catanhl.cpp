@@ -118,8 +118,8 @@ VORN_RARE Complex<long double> special_catanhl(long double x, long double y) {
 
 VORN_INLINE Complex<long double> arc_hyperbolic_tangent(Complex<long double> z) {
   const auto& [x, y] = z;
-  if (!is_ordinary(x, y)) [[unlikely]]
-    return special_catanhl(x, y);
+  if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]]
+    return special_catanhl(zero_if_pseudo(x), zero_if_pseudo(y));
   const long double real = real_part(x, y);
   return Complex<long double>{real, imaginary_part(x, y)};
 }
