@@ -46,6 +46,15 @@ VORN_INLINE libm_k80_pair scaled_kernel(long double t) {
   return {value.hi * factor, value.lo * factor};
 }
 
+// The same kernel's value as one number, its pair summed before the factor applies, so that a
+// subnormal value is rounded once.
+template <auto kernel>
+VORN_INLINE long double kernel_value(long double t) {
+  libm_k80_pair value;
+  const long double factor = kernel(&value, t);
+  return (value.hi + value.lo) * factor;
+}
+
 // (a.hi + a.lo) * (b.hi + b.lo) * 2^n, rounded once, for heads of 32 bits or less.
 VORN_INLINE long double rounded_product(libm_k80_pair a, libm_k80_pair b, int n) {
   return __libm_scalbl_k80(a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi, n);

@@ -106,13 +106,10 @@ template <Base base>
 VORN_RARE Complex<long double> exp_of_special_modulus_in_base(long double x, long double y) {
   using K = Kernels<base>;
   const long double modulus = real_power<base>(x);
-  const Pair cosine = scaled_kernel<K::cosine>(y);
-  long double sine = y;  // beside an infinite or NaN modulus, a subnormal y serves as it is
-  if (fp::is_zero(x) || !fp::is_subnormal(y)) {
-    const Pair value = scaled_kernel<K::sine>(y);
-    sine = value.hi + value.lo;
-  }
-  return Complex<long double>{(cosine.hi + cosine.lo) * modulus, sine * modulus};
+  const long double cosine = kernel_value<K::cosine>(y);
+  // Beside an infinite or NaN modulus, a subnormal y serves as it is.
+  const long double sine = fp::is_zero(x) || !fp::is_subnormal(y) ? kernel_value<K::sine>(y) : y;
+  return Complex<long double>{cosine * modulus, sine * modulus};
 }
 
 template <Base base>
