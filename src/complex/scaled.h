@@ -1,8 +1,8 @@
 // Arithmetic on extended pairs with an exponent of their own, (hi + lo) * 2^exponent, for the long
 // double complex functions whose intermediates, such as (|x| + 1)^2 + y^2, leave the 80-bit range.
 //
-// A pair carries about 128 bits: products of heads are exact by Dekker's method, sums by the
-// ordered two-sum, and a quotient or a square root is one Newton correction from an exact residual.
+// A pair carries about 128 bits: products of heads are formed from 32-bit halves, sums by the
+// ordered two-sum, and a quotient or a square root is one Newton correction from its residual.
 // The exponents keep every head within 2^+-8000 (2^+-16000 for the square root), where no product
 // or quotient of heads leaves the range; an operand outside that window is normalised in place
 // first. A sum drops an operand 134 binades or more below the other, which cannot affect the pair.
@@ -22,18 +22,30 @@ using Record = libm_k80_scaled;
 
 // The pair arithmetic under the records.
 
-// n / d
+// a * b as the pair of a rounded head and its error, from 32-bit halves of a and b: the products of
+// the halves are exact, the cross terms are summed before they join the product of the high
+// halves, and the product of the low halves after.
+VORN_INLINE libm_k80_pair product_of_heads(long double a, long double b) {
+  const auto [a_hi, a_lo] = fp::split<32>(a);
+  const auto [b_hi, b_lo] = fp::split<32>(b);
+  const long double heads = a_hi * b_hi;
+  const long double cross = a_hi * b_lo + b_hi * a_lo;
+  const long double sum = cross + heads;
+  return {sum, ((heads - sum) + cross) + a_lo * b_lo};
+}
+
+// n / d, by one correction of the quotient of the heads.
 VORN_INLINE libm_k80_pair pair_quotient(libm_k80_pair n, libm_k80_pair d) {
   const long double q = n.hi / d.hi;
-  const auto [product, error] = fp::x87::exact_product(q, d.hi);
+  const auto [product, error] = product_of_heads(q, d.hi);
   const long double correction = ((((n.hi - product) - error) + n.lo) - d.lo * q) / d.hi;
   return fp::fast_two_sum(q, correction);
 }
 
-// sqrt(v), for v.hi > 0.
+// sqrt(v), for v.hi > 0, by one correction of the 64-bit root of the head.
 VORN_INLINE libm_k80_pair pair_sqrt(libm_k80_pair v) {
   const long double root = fp::sqrt(v.hi);
-  const auto [square, error] = fp::x87::exact_product(root, root);
+  const auto [square, error] = product_of_heads(root, root);
   const long double correction = ((((v.hi - square) - error) + v.lo) * 0.5L) / root;
   return fp::fast_two_sum(root, correction);
 }
@@ -132,12 +144,12 @@ VORN_INLINE libm_k80_pair pair_sub(const libm_k80_pair& a, const libm_k80_pair& 
 
 // a * b. lo * lo lies below the pair.
 VORN_INLINE libm_k80_pair pair_mul(const libm_k80_pair& a, const libm_k80_pair& b) {
-  const auto [product, error] = fp::x87::exact_product(a.hi, b.hi);
+  const auto [product, error] = product_of_heads(a.hi, b.hi);
   return fp::fast_two_sum(product, (a.hi * b.lo + b.hi * a.lo) + error);
 }
 
 VORN_INLINE libm_k80_pair pair_sqr(const libm_k80_pair& a) {
-  const auto [square, error] = fp::x87::exact_product(a.hi, a.hi);
+  const auto [square, error] = product_of_heads(a.hi, a.hi);
   return fp::fast_two_sum(square, error + (a.lo * a.hi + a.lo * a.hi));
 }
 

@@ -26,17 +26,6 @@ VORN_INLINE Pair product(Pair a, Pair b) {
   return fp::fast_two_sum(a_hi * b_hi, (b_hi * a_lo + b_lo * a_lo) + a_hi * b_lo);
 }
 
-// n / d, by one correction of the quotient of the heads. Its product with the head of d is taken
-// from halves of 32 bits, of which only the product of the two low halves is left out of the sum.
-VORN_INLINE Pair quotient(Pair n, Pair d) {
-  const long double q = n.hi / d.hi;
-  const auto [q_hi, q_lo] = fp::split<32>(q);
-  const auto [d_hi, d_lo] = fp::split<32>(d.hi);
-  const auto [head, head_error] = fp::fast_two_sum(q_hi * d_hi, d_hi * q_lo + q_hi * d_lo);
-  const long double rest = (((n.hi - head) - (d_lo * q_lo + head_error)) + n.lo) - d.lo * q;
-  return fp::fast_two_sum(q, rest / d.hi);
-}
-
 VORN_RARE Complex<long double> saturated(long double x, long double y) {
   const long double real =
       fp::sign_bit(x) ? -1 + fp::min_normal<long double> : 1 - fp::min_normal<long double>;
@@ -89,7 +78,7 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
           2 * smaller.hi * smaller.lo};
 
   const long double real = [&] {
-    const auto [hi, lo] = quotient(numerator, denominator);
+    const auto [hi, lo] = pair_quotient(numerator, denominator);
     return __libm_scalbl_k80(hi, lo, cosh_exponent + sinh_exponent - scale);
   }();
   if (fp::is_zero(y)) return Complex<long double>{real, y};
@@ -98,7 +87,7 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
       fp::magnitude_below<tiny_limit>(y)
           ? scaled_tiny(y)
           : Scaled<long double>{renormalised(scaled_kernel<__libm_sinl_k80>(y)), 0};
-  const auto [hi, lo] = quotient(product(sin_y.pair, cos_y), denominator);
+  const auto [hi, lo] = pair_quotient(product(sin_y.pair, cos_y), denominator);
   return Complex<long double>{real, __libm_scalbl_k80(hi, lo, sin_y.exponent - scale)};
 }
 
