@@ -41,8 +41,8 @@ VORN_INLINE T zero_signed_as(const T& x) {
   return fp::copy_sign(T{0}, x);
 }
 
-// The long double arc functions classify a part by its significand: a finite part whose
-// significand is zero under a non-zero exponent, a pseudo-zero, is the zero of its sign.
+// The long double arc, hyperbolic and root functions classify a part by its significand: a finite
+// part whose significand is zero under a non-zero exponent, a pseudo-zero, is the zero of its sign.
 VORN_INLINE bool is_pseudo_zero(const long double& t) {
   return fp::is_finite(t) && fp::fields(t).significand == 0 && !fp::is_zero(t);
 }

@@ -191,11 +191,13 @@ bool same_bits(vorn_complex_long_double a, vorn_complex_long_double b) {
 
 // A finite part with a zero significand under a non-zero exponent counts as the zero of its sign,
 // where the general case would compute with it and give NaN.
-TEST(ArcFunctions, TakeAPseudoZeroPartForZero) {
+TEST(LongDoubleComplex, TakesAPseudoZeroPartForZero) {
   using Function = vorn_complex_long_double (*)(vorn_complex_long_double);
-  const std::pair<const char*, Function> functions[] = {{"cacosl", cacosl},   {"cacoshl", cacoshl},
-                                                        {"casinhl", casinhl}, {"catanhl", catanhl},
-                                                        {"casinl", casinl},   {"catanl", catanl}};
+  const std::pair<const char*, Function> functions[] = {
+      {"cacosl", cacosl}, {"cacoshl", cacoshl}, {"casinhl", casinhl}, {"catanhl", catanhl},
+      {"casinl", casinl}, {"catanl", catanl},   {"ccoshl", ccoshl},   {"csinhl", csinhl},
+      {"ctanhl", ctanhl}, {"ccosl", ccosl},     {"csinl", csinl},     {"ctanl", ctanl},
+      {"csqrtl", csqrtl}};
   for (const auto& [name, function] : functions) {
     for (const bool negative : {false, true}) {
       const long double pseudo_zero =

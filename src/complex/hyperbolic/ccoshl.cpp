@@ -57,8 +57,11 @@ VORN_INLINE Complex<long double> hyperbolic_of_ordinary(long double x, long doub
 template <Hyperbolic function>
 VORN_INLINE Complex<long double> hyperbolic(Complex<long double> z) {
   const auto& [x, y] = z;
-  if (!is_ordinary(x, y)) [[unlikely]]
-    return function == Hyperbolic::cosine ? special_ccosh(x, y) : special_csinh(x, y);
+  if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]] {
+    const long double real = zero_if_pseudo(x), imaginary = zero_if_pseudo(y);
+    return function == Hyperbolic::cosine ? special_ccosh(real, imaginary)
+                                          : special_csinh(real, imaginary);
+  }
   if (!fp::magnitude_below<overflow_limit>(x)) [[unlikely]]
     return overflowing<function>(x, y);
   return hyperbolic_of_ordinary<function>(x, y);

@@ -92,7 +92,8 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
 }
 
 VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
-  const auto& [x, y] = z;
+  const long double x = zero_if_pseudo(__real__ z);
+  const long double y = zero_if_pseudo(__imag__ z);
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
     return special_ctanh(x, y);
   if (!fp::magnitude_below<saturation_limit>(x)) [[unlikely]]

@@ -95,7 +95,8 @@ VORN_RARE Complex<long double> root_of_special(long double x, long double y) {
 }
 
 VORN_INLINE Complex<long double> square_root(Complex<long double> z) {
-  const auto& [x, y] = z;
+  const long double x = zero_if_pseudo(__real__ z);
+  const long double y = zero_if_pseudo(__imag__ z);
   if (is_ordinary(x, y)) [[likely]]
     return root_of_ordinary(x, y);
   if (is_finite_nonzero(x) && fp::is_zero(y)) return root_on_axis(x, y);
