@@ -141,5 +141,21 @@ VORN_INLINE Pair sqrt(auto a) {
   return finished(root, (residual.hi + residual.lo) * (0.5 / root));
 }
 
+// Newton's steps for the roots of a positive a, from an 80-bit root y of a.hi. Each about doubles
+// the digits of y.
+
+// y - y * (a * y^2 - 1) / 2, for 1 / sqrt(a)
+VORN_INLINE Pair rsqrt_step(Pair a, long double y) {
+  const Pair unit = mul(sqr(y), a);
+  return {y, ((unit.hi - 1) + unit.lo) * y * -0.5f};
+}
+
+// y + (a / y^2 - y) / 3, for the cube root of a
+VORN_INLINE Pair cbrt_step(Pair a, long double y) {
+  constexpr long double third = 0x1.5555555555555556p-2L;
+  const Pair quotient = mul(a, rcp(sqr(y)));
+  return {y, ((quotient.hi - y) + quotient.lo) * third};
+}
+
 }  // namespace pair
 }  // namespace vorn::quad

@@ -31,20 +31,8 @@ VORN_INLINE Single add_and_collapse(Pair a, Single b) { return (a.hi + b) + a.lo
 VORN_INLINE Single sub_and_collapse(Pair a, Single b) { return (a.hi - b) + a.lo; }
 VORN_INLINE Single add_and_collapse(Triple a, Single b) { return ((a.hi + b) + a.mid) + a.lo; }
 
-// Newton's step y - y * (a y^2 - 1)/2.
-VORN_INLINE Pair reciprocal_root(Pair a) {
-  const Single y = __libm_invsqrtl(a.hi);
-  const Pair unit = pair::mul(pair::sqr(y), a);
-  return {y, ((unit.lo + (unit.hi - 1)) * y) * -0.5};
-}
-
-// Newton's step y + (a/y^2 - y)/3.
-VORN_INLINE Pair cube_root(Pair a) {
-  constexpr Single third = 0x1.5555555555555556p-2L;
-  const Single y = __libm_cbrtl(a.hi);
-  const Pair quotient = pair::mul(a, pair::rcp(pair::sqr(y)));
-  return {y, ((quotient.hi - y) + quotient.lo) * third};
-}
+VORN_INLINE Pair reciprocal_root(Pair a) { return pair::rsqrt_step(a, __libm_invsqrtl(a.hi)); }
+VORN_INLINE Pair cube_root(Pair a) { return pair::cbrt_step(a, __libm_cbrtl(a.hi)); }
 
 VORN_INLINE Single reciprocal_entry(int64_t i) {
   return __libm128_rcpq_table_256f[static_cast<uint8_t>(i)];

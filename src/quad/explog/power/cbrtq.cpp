@@ -10,7 +10,6 @@
 namespace vorn::quad::power {
 namespace {
 
-constexpr long double one_third = 0x1.5555555555555556p-2L;
 constexpr int root_bias = 5576;  // three times this makes every exponent positive
 
 Quad cbrtq(Rounding direction, Quad x) {
@@ -22,11 +21,8 @@ Quad cbrtq(Rounding direction, Quad x) {
   const unsigned biased = exponent + 3 * root_bias;
   const Pair m = pair::scale(significand, 1 << biased % 3);
 
-  const long double estimate = __libm_cbrtl(m.hi);
-  const Pair quotient = pair::mul(m, pair::rcp(pair::sqr(estimate)));
-  const long double correction = ((quotient.hi - estimate) + quotient.lo) * one_third;
-  return to_quad({estimate, correction}, direction, fp::sign_bit(x),
-                 static_cast<int>(biased / 3) - root_bias);
+  const Pair root = pair::cbrt_step(m, __libm_cbrtl(m.hi));
+  return to_quad(root, direction, fp::sign_bit(x), static_cast<int>(biased / 3) - root_bias);
 }
 
 }  // namespace

@@ -29,11 +29,9 @@ Quad invsqrtq(Rounding direction, Quad x) {
   const auto [significand, exponent] = split_normalised(x);
   const Pair m = pair::scale(significand, 1 + (exponent & 1));
 
-  const long double estimate = __libm_invsqrtl(m.hi);
-  const Pair unit = pair::mul(pair::sqr(estimate), m);
-  const long double correction = ((unit.hi - 1) + unit.lo) * estimate * -0.5f;
+  const Pair root = pair::rsqrt_step(m, __libm_invsqrtl(m.hi));
   fp::raise_inexact();
-  return to_quad({estimate, correction}, direction, false, -(exponent >> 1));
+  return to_quad(root, direction, false, -(exponent >> 1));
 }
 
 }  // namespace
