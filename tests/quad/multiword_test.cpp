@@ -254,6 +254,30 @@ TEST(Multiword, SplitsAreExact) {
   }
 }
 
+// A zero tail is +0, for either sign; the smallest admissible binade leaves a subnormal tail.
+TEST(Multiword, SplitEdges) {
+  const struct {
+    const char *x, *hi, *lo;
+  } rows[] = {
+      {"1", "1", "0"},
+      {"-1", "-1", "0"},
+      {"-inf", "-inf", "0"},
+      {"0x1.0000000000000000000000000001p-16319", "0x1p-16319", "0x1p-16431"},
+      {"-0x1.ffffffffffffffffffffffffffffp0", "-0x1.fffffffffffffffep0", "-0x1.ffffffffffffp-64"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.x);
+    const Quad x = quad_of(row.x);
+    Pair by_x87, by_sse;
+    quad::__libm128_convert_128to80x2_gen(&by_x87, &x);
+    quad::__libm128_convert_128to80x2_p4(&by_sse, &x);
+    for (const Pair& split : {by_x87, by_sse}) {
+      EXPECT_EQ(Value::of(split.hi), Value::parse(row.hi, kind_of<Single>));
+      EXPECT_EQ(Value::of(split.lo), Value::parse(row.lo, kind_of<Single>));
+    }
+  }
+}
+
 // 64 bits, often in runs that make ties and carries.
 Single draw_word(Random& random, int exponent) {
   const uint64_t patterns[] = {random.next(), 0, ~uint64_t{0}, random.next() << random.next() % 64,

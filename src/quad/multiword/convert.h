@@ -17,10 +17,15 @@ VORN_INLINE long double truncated(Quad x) {
 }
 
 // x as its leading 64 bits and the rest, which has the sign of x or is +0. |x| >= 2^-16319.
+//
+// The rest is 1.t - 1 in the binade of the 64th bit, where t is the tail read as a fraction: the
+// subtraction is exact, normalises it, and gives +0 for a zero tail.
 VORN_INLINE Pair split(Quad x) {
-  const int64_t sign = -int64_t{fp::sign_bit(x)};
-  const long double digits = (tail_digits(x) ^ sign) - sign;
-  return {truncated(x), digits * 0x1p-49f * fp::pow2<long double>(fp::exponent(x) - 63)};
+  const auto sign_exponent = static_cast<uint16_t>((high_word(x) >> 48) - 63);
+  const uint64_t leading_one = uint64_t{1} << 63;
+  const long double with_tail =
+      fp::from_fields(sign_exponent, leading_one | low_word(x) << (63 - tail_bits));
+  return {truncated(x), with_tail - fp::from_fields(sign_exponent, leading_one)};
 }
 
 // The same for 1.f in [1, 2), where f is the fraction field of x. Faster than split().
