@@ -2,7 +2,9 @@
 
 import gmpy2
 import mpmath
-from mpmath import mpf
+from mpmath import cos, mpf, pi, sin, sqrt
+
+from toolkit import minimax
 
 
 def from_mpfr(function):
@@ -29,3 +31,25 @@ def zeros(kind, order, count):
 def accurate(fit, bits):
     assert fit.bits > bits, f"the fit reaches only {fit.bits} bits"
     return fit
+
+
+def asymptotic_parts(order, unit, degree, number_format, bound):
+    """P and Q/u of J and Y beyond `unit`, as polynomials in s = u^2 with u = unit/x, where
+    J(x) = sqrt(2/(pi x)) (P cos(phase) - Q sin(phase)) and Y likewise."""
+
+    def parts(s):
+        x = unit / sqrt(s)
+        phase = x - (2 * order + 1) * pi / 4
+        scale = sqrt(pi * x / 2)
+        j, y = J[order](x), Y[order](x)
+        return scale * (j * cos(phase) + y * sin(phase)), scale * (y * cos(phase) - j * sin(phase))
+
+    def p(s):
+        return parts(s)[0] if s else mpf(1)
+
+    def q(s):
+        return parts(s)[1] / sqrt(s) if s else (4 * order * order - 1) / mpf(8 * unit)
+
+    fits = [minimax(f, (0, 1), degree, "absolute", number_format) for f in (p, q)]
+    assert max(fit.error for fit in fits) < mpf(bound), [float(fit.error) for fit in fits]
+    return [fit.coefficients for fit in fits]

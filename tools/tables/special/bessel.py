@@ -7,7 +7,7 @@ fit of (f(z + t) - f(z)) / t relative to itself, so that the error beside the ze
 import mpmath
 from mpmath import cos, ln, mpf, pi, sin, sqrt
 
-from bessel_shared import J, Y, accurate, zeros
+from bessel_shared import J, Y, accurate, asymptotic_parts, zeros
 from toolkit import EXTENDED, Output, assert_digits, minimax, rational_minimax
 
 NAMESPACE = "vorn::bessel"
@@ -53,23 +53,7 @@ def small(order, end, degree, error):
 
 def auxiliary(order):
     """P and Q/u of the asymptotic form, in s = u^2 with u = 36/x."""
-
-    def parts(s):
-        x = ASYMPTOTIC_START / sqrt(s)
-        phase = x - (2 * order + 1) * pi / 4
-        scale = sqrt(pi * x / 2)
-        j, y = J[order](x), Y[order](x)
-        return scale * (j * cos(phase) + y * sin(phase)), scale * (y * cos(phase) - j * sin(phase))
-
-    def p(s):
-        return parts(s)[0] if s else mpf(1)
-
-    def q(s):
-        return parts(s)[1] / sqrt(s) if s else (4 * order * order - 1) / mpf(8 * ASYMPTOTIC_START)
-
-    fits = [minimax(f, (0, 1), 9, "absolute", EXTENDED) for f in (p, q)]
-    assert max(fit.error for fit in fits) < mpf("1e-21"), [float(fit.error) for fit in fits]
-    return [fit.coefficients for fit in fits]
+    return asymptotic_parts(order, ASYMPTOTIC_START, 9, EXTENDED, "1e-21")
 
 
 def extended(values):

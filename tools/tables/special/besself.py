@@ -7,7 +7,7 @@ value at the double zero as its constant term, and the rest is fitted relative t
 import mpmath
 from mpmath import cos, ln, mpf, pi, sin, sqrt
 
-from bessel_shared import J, Y, accurate, zeros
+from bessel_shared import J, Y, accurate, asymptotic_parts, zeros
 from toolkit import DOUBLE, FLOAT, Output, assert_digits, minimax
 
 NAMESPACE = "vorn::bessel"
@@ -31,23 +31,7 @@ def pieces(function, centres, breaks, degrees, bits=34):
 
 def auxiliary(order):
     """P and Q/u in w = u^2, with u = 16/x, for x above 16."""
-
-    def parts(w):
-        x = ASYMPTOTIC_UNIT / sqrt(w)
-        phase = x - (2 * order + 1) * pi / 4
-        scale = sqrt(pi * x / 2)
-        j, y = J[order](x), Y[order](x)
-        return scale * (j * cos(phase) + y * sin(phase)), scale * (y * cos(phase) - j * sin(phase))
-
-    def p(w):
-        return parts(w)[0] if w else mpf(1)
-
-    def q(w):
-        return parts(w)[1] / sqrt(w) if w else (4 * order * order - 1) / mpf(8 * ASYMPTOTIC_UNIT)
-
-    fits = [minimax(f, (0, 1), 5, "absolute", DOUBLE) for f in (p, q)]
-    assert max(fit.error for fit in fits) < mpf("1e-13"), [float(fit.error) for fit in fits]
-    return [fit.coefficients for fit in fits]
+    return asymptotic_parts(order, ASYMPTOTIC_UNIT, 5, DOUBLE, "1e-13")
 
 
 def series(function, end, degree, weight, error, start=0):
