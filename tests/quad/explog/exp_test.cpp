@@ -2,6 +2,7 @@
 #include <vorn/quad_exp_log.h>
 
 #include "quad/explog/exp/tables.h"
+#include "support/machine.h"
 #include "support/sampling.h"
 
 namespace vorn::test {
@@ -29,6 +30,39 @@ TEST(QuadExp, SinhcoshStoresTheCosineLast) {
   Quad both = 0;
   __sinhcoshq(-2, &both, &both);
   EXPECT_EQ(Value::of(both), Value::of(__coshq(2)));
+}
+
+// Rounded in the caller's direction, sinh(-x) is -sinh(x) in the mirrored direction and cosh(-x) is
+// cosh(x). sinhcosh gives the bits of both, except where it has series and exponentials of its own.
+TEST(QuadExp, HyperbolicResultsKeepTheirSymmetries) {
+  constexpr Rounding mirrored[] = {Rounding::nearest, Rounding::upward, Rounding::downward,
+                                   Rounding::toward_zero};
+  Random random;
+  const Range range = signed_binades(0x1p-16382L, 11358);
+  for (int i = 0; i < 4000; ++i) {
+    const Quad x = range.draw<Quad>(random);
+    const bool own_method = fp::magnitude_in<0x1p-10, 0x1p-2>(x);
+    for (int d = 0; d < 4; ++d) {
+      Quad sinh, cosh, both_sinh, both_cosh, even, odd;
+      {
+        const ScopedModes modes({.sse = all_directions[d]});
+        sinh = __sinhq(x);
+        cosh = __coshq(x);
+        even = __coshq(-x);
+        __sinhcoshq(x, &both_sinh, &both_cosh);
+      }
+      {
+        const ScopedModes modes({.sse = mirrored[d]});
+        odd = __sinhq(-x);
+      }
+      const std::string argument = to_string(Value::of(x));
+      ASSERT_EQ(Value::of(-odd), Value::of(sinh)) << argument;
+      ASSERT_EQ(Value::of(even), Value::of(cosh)) << argument;
+      if (own_method) continue;
+      ASSERT_EQ(Value::of(both_sinh), Value::of(sinh)) << argument;
+      ASSERT_EQ(Value::of(both_cosh), Value::of(cosh)) << argument;
+    }
+  }
 }
 
 }  // namespace
