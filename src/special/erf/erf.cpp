@@ -48,7 +48,7 @@ VORN_INLINE double erf_small(double ax) {
 VORN_INLINE double erf_block(double ax) {
   const auto& [scale, offset, c0, c1, c2, c] = erf_blocks[(fp::high_word(ax) - 0x3fc0'0000) >> 18];
   const double t = ax * scale + offset;
-  const double tail = fp::horner_by_halves(t, c) * t * t * t;
+  const double tail = fp::horner(t, c) * t * t * t;
 
   const Pair<double> th = fp::split<27>(t);
   const auto [p, pl] = times_pair(c2, th);

@@ -46,7 +46,7 @@ VORN_INLINE long double erfl_small(long double x) {
 VORN_INLINE long double erfl_block(long double ax, unsigned index) {
   const auto& [offset, scale, c, rest] = erfl_blocks[index];
   const long double t = ax * scale + offset;
-  const long double tail = gammas::sum(gammas::even_and_odd(t, rest));
+  const long double tail = gammas::horner(t, rest);
 
   // t^2 as a pair
   const auto [th, tl] = halves(t);

@@ -2,7 +2,8 @@
 // e^(sigma x^2) to about 2^-70, as a pair and a power of two.
 //
 // Block k serves the |x| whose (1 + |x|)^4 has the exponent k, so three products find it. Its
-// polynomial c0 + c1 t + ... is evaluated by Horner's rule, in pairs from c5 down.
+// polynomial c0 + c1 t + ... is evaluated by Horner's rule, in pairs from c5 down: each step
+// multiplies the 26-bit half of the sum by that of t exactly, and the parts below by the rest.
 #pragma once
 
 #include "fp/fp.h"
@@ -23,23 +24,22 @@ VORN_INLINE unsigned tail_block_index(double ax) {
   return fp::biased_exponent(square * square) - fp::Format<double>::bias;
 }
 
-// c0 + c1 t + ... for t = scale ax + offset. Each step's product s t is rounded, and its error
-// found from the 26-bit halves of s and t off the chain of sums; the high parts of c0 to c5 have 26
-// bits, so that each sum's rounding error is found by the three operations that follow it.
+// c0 + c1 t + ... for t = scale ax + offset. The high parts of c0 to c5 have 26 bits, so that
+// each sum's rounding error is found by the three operations that follow it.
 template <int size>
 VORN_INLINE Pair<double> evaluate_tail(const TailBlock<size>& block, double ax) {
   const auto [t, tl] = fp::two_sum(ax * block.scale, block.offset);
-  const double q = fp::horner_by_halves(t, block.c) * t;
+  const double q = fp::horner(t, block.c) * t;
   const auto [th, tt] = fp::split<27>(t);
   const double tlow = tl + tt;
 
   double s = block.low[5].hi + q;
   double lo = ((block.low[5].hi - s) + q) + block.low[5].lo;
   for (int i = 4; i >= 0; --i) {
-    const double product = s * th;
     const auto [sh, sl] = fp::split<27>(s);
-    const double product_error = (sh * th - product) + sl * th;  // exact
-    const double product_lo = (lo * t + s * tlow) + product_error;
+    const double w = sl + lo;
+    const double product_lo = (w * tlow + sh * tlow) + w * th;
+    const double product = sh * th;  // exact
     const double sum = block.low[i].hi + product;
     const double sum_error = (block.low[i].hi - sum) + product;
     lo = (product_lo + sum_error) + block.low[i].lo;
