@@ -54,6 +54,15 @@ VORN_INLINE Pair<T> split_by_multiple(T x) {
   return {hi, x - hi};
 }
 
+// hi = x (1.5 * 2^dropped + 1) - x * 1.5 * 2^dropped, the difference of two rounded products, which
+// is exact: x to `dropped` fewer bits, or one less. Both factors are exact in the format.
+template <int dropped, class T>
+VORN_INLINE Pair<T> split_by_products(T x) {
+  constexpr T multiple = T{1.5} * pow2<T>(dropped);
+  const T hi = x * (multiple + 1) - x * multiple;
+  return {hi, x - hi};
+}
+
 // hi is x with the `count` lowest bits of its encoding cleared. Exact in every direction.
 template <int count, class T>
 VORN_INLINE Pair<T> split_by_clearing(T x) {

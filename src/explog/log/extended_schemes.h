@@ -66,12 +66,18 @@ VORN_INLINE long double extended_curvature(long double t, const long double (&c)
   return fp::horner_strided<1, 2>(t2, c) * t2 * t + fp::horner_strided<0, 2>(t2, c) * t2;
 }
 
+// ln 2, hi with 32 bits.
+inline constexpr fp::Pair<double> extended_ln2 = {0x1.62e42ffp-1, -0x1.718432a1b0e26p-35};
+
+// The coefficients of t^2 to t^7 in ln(1 + t), for |t| < 0.00212.
+inline constexpr long double extended_ln_series[] = {
+    -0x1.0000000000000082p-1L, 0x1.55555555555557d4p-2L,  -0x1.ffffffffdfcdca5cp-3L,
+    0x1.9999999968f2c292p-3L,  -0x1.5555f7bcd787bdbap-3L, 0x1.2492fd977e254448p-3L};
+
 // The natural logarithm, as two parts for the caller to add. The head is exact.
 VORN_INLINE libm_k80_pair extended_ln(const ExtendedReduction& reduced) {
-  constexpr fp::Pair<double> ln2 = {0x1.62e42ffp-1, -0x1.718432a1b0e26p-35};
-  static constexpr long double c[] = {-0x1.0000000000000082p-1L, 0x1.55555555555557d4p-2L,
-                                      -0x1.ffffffffdfcdca5cp-3L, 0x1.9999999968f2c292p-3L,
-                                      -0x1.5555f7bcd787bdbap-3L, 0x1.2492fd977e254448p-3L};
+  constexpr fp::Pair<double> ln2 = extended_ln2;
+  constexpr auto& c = extended_ln_series;
   const libm_k80_pair t = reduced.t;
   const long double e = reduced.e;
   const auto& ln_of_inverse = __libm_logl_table_256[reduced.row];

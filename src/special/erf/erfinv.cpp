@@ -50,7 +50,7 @@ VORN_INLINE double erfinv_middle_case(double x) {
   const auto& s = erfinv_middle[piece];
   const double t2 = t * t;
   const double t3 = t * t2;
-  const double t6 = t3 * t3;
+  const double t6 = (t2 * t2) * t2;
   const auto cubic = [&](double a, double b, double d) { return (a + b * t) + d * t2; };
   const double tail =
       t * ((cubic(s.lo[1], s.lo[2], s.c[0]) + t3 * cubic(s.c[1], s.c[2], s.c[3])) +
@@ -64,8 +64,10 @@ VORN_INLINE double erfinv_tail_case(double x) {
   const auto [mh, ml] = halves(fp::with_exponent(distance, 0));
   const Pair<double> reduced = explog::pair_log_reduce({mh, ml}, row);
   const double r = reduced.hi + reduced.lo;
-  const auto [lh, ll] =
-      explog::pair_log_sum(fp::exponent(distance), row, reduced, explog::pair_log_curvature(r));
+  const auto& c = explog::pair_log_series;
+  const double r2 = r * r;
+  const double curvature = (c[0] + c[1] * r) * r2 + (((c[2] + c[3] * r) + c[4] * r2) * r2) * r2;
+  const auto [lh, ll] = explog::pair_log_sum(fp::exponent(distance), row, reduced, curvature);
   const TailVariables<double> v = tail_variables<16>(lh, ll, fp::sign_bit(x));
   const double t = v.t;
   const auto& s = erfinv_tail[v.n - 2];
@@ -92,7 +94,8 @@ VORN_EXPORT double __libm_erfinv_ex(double x) {
     return erfinv_outside(x);
   if (fp::magnitude_below<middle_from>(x)) {
     if (fp::magnitude_below<0x1p-35>(x)) [[unlikely]]
-      return tiny_times_first(x, erfinv_central);
+      return tiny_times_first<short_halves<double>>(
+          x, Pair<double>{erfinv_central.hi[0], erfinv_central.lo[0]});
     return erfinv_central_case(x);
   }
   if (fp::magnitude_below<tail_from>(x)) return erfinv_middle_case(x);

@@ -7,6 +7,9 @@
 
 namespace vorn::erfs {
 
+// sqrt(pi)/2, hi with 30 bits, for the tiny range.
+inline constexpr fp::Pair<double> erfinvl_root_pi_half = {0x1.c5bf8918p-1, 0x1.a77b553ce1d83p-32};
+
 // erfinv(x)/x in z = x^2, for |x| < 1/8.
 inline constexpr InversePiece<9, long double> erfinvl_central = {{0x1.1b4ef6aa79c3b036p-25L,
     0x1.97f72f1fb06219bp-26L, -0x1.faa371d81f41cd7cp-26L}, {0x1.62847c47dda8edd4p-4L,

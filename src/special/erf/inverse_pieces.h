@@ -11,11 +11,11 @@
 
 namespace vorn::erfs {
 
-// x rounded to a few bits, by the multiple of 1.5 * 2^dropped: to 17 bits for doubles, 20 for
+// x rounded to a few bits, by two products with 1.5 * 2^dropped: to 17 bits for doubles, 20 for
 // 80-bit values.
 template <class T>
 VORN_INLINE fp::Pair<T> short_halves(T x) {
-  return fp::split_by_multiple<fp::Format<T>::digits - (fp::Extended<T> ? 20 : 17)>(x);
+  return fp::split_by_products<fp::Format<T>::digits - (fp::Extended<T> ? 20 : 17)>(x);
 }
 
 // The piece at t as a short sum and a rest, given `tail`, its terms from t^3 on.
@@ -36,16 +36,17 @@ VORN_INLINE T product(fp::Pair<T> x, T whole, fp::Pair<T> s) {
   return x.hi * s.hi + (x.lo * s.hi + whole * s.lo);
 }
 
-// x c0 for a tiny non-zero x, where erfinv(x) = x sqrt(pi)/2 (1 + pi x^2/12 + ...) rounds as its
-// first term. x is scaled by 2^256 so that its halves are normal, and a subnormal result rounded
-// once.
-template <int degree, class T>
-VORN_RARE T tiny_times_first(T x, const InversePiece<degree, T>& s) {
+// x (c.hi + c.lo) = x sqrt(pi)/2 for a tiny non-zero x, where erfinv(x) = x sqrt(pi)/2 (1 + pi
+// x^2/12
+// + ...) rounds as its first term. x is scaled by 2^256 so that its halves are normal, and a
+// subnormal result rounded once. The halves are short enough that xh c.hi is exact.
+template <auto halves, class T, class Constant>
+VORN_RARE T tiny_times_first(T x, fp::Pair<Constant> c) {
   if (x == 0) return x;
   const T scaled = x * fp::pow2<T>(256);
-  const auto [xh, xl] = short_halves(scaled);
-  const T hi = xh * s.hi[0];
-  const T lo = xl * s.hi[0] + scaled * s.lo[0];
+  const auto [xh, xl] = halves(scaled);
+  const T hi = xh * c.hi;
+  const T lo = xl * c.hi + scaled * c.lo;
   const T r = hi + lo;
   if (fp::exponent(r) >= fp::Format<T>::min_exponent + 256) return r * fp::pow2<T>(-256);
   return subnormal_once<256>(hi, lo);

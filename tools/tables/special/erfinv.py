@@ -1,6 +1,6 @@
 """The fits of the inverse error function for erfinv and erfinvl."""
 
-from mpmath import erfinv, exp, log, mpf, sqrt
+from mpmath import erfinv, exp, log, mpf, pi, sqrt
 
 from erf_fits import as_pair, erfc_inverse, fit, pair
 from toolkit import DOUBLE, EXTENDED, Output, assert_digits
@@ -112,7 +112,17 @@ tail_l = [
 assert_digits(middle_l[0][2][0], "1.23975658416748046875", 6)
 assert_digits(tail_l[0][2][0], "0.979167938232421875", 4)
 
+# The tiny range takes x sqrt(pi)/2 with 32-bit halves of x, so its own pair has a 30-bit head.
+root_pi_half_l = pair(sqrt(pi) / 2, 30)
+assert_digits(root_pi_half_l[0], "0.8862269250676036", 16)
+assert_digits(root_pi_half_l[1], "3.851544255448357e-10", 16)
+
 with Output("src/special/erf/erfinvl_tables.h", NAMESPACE, INCLUDES) as out:
+    out.constant(
+        "fp::Pair<double> erfinvl_root_pi_half",
+        root_pi_half_l,
+        "sqrt(pi)/2, hi with 30 bits, for the tiny range.",
+    )
     out.constant(
         "InversePiece<9, long double> erfinvl_central",
         row(central_l, 22, EXTENDED),
