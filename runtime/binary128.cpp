@@ -14,5 +14,18 @@ int __leq(const __float128* a, const __float128* b) { return *a <= *b; }
 int __gtq(const __float128* a, const __float128* b) { return *a > *b; }
 int __geq(const __float128* a, const __float128* b) { return *a >= *b; }
 
-void __ltoq(__float128* result, long double x) { *result = x; }
+// The 80-bit encodings whose integer bit disagrees with their exponent are read as the x87 reads
+// them: a pseudo-denormal as the number that its significand gives, an unnormal, pseudo-infinity or
+// pseudo-NaN as an invalid operand. A product by 1 does both; the soft-float widening, which takes
+// the integer bit from the exponent, would give neither.
+void __ltoq(__float128* result, long double x) {
+  unsigned short sign_and_exponent = 0;
+  unsigned long long significand = 0;
+  __builtin_memcpy(&significand, &x, sizeof significand);
+  __builtin_memcpy(&sign_and_exponent, reinterpret_cast<const char*>(&x) + 8, 2);
+  const bool integer_bit = significand >> 63 != 0;
+  const unsigned exponent = sign_and_exponent & 0x7fffu;
+  if (integer_bit == (exponent == 0)) x *= 1.0L;
+  *result = x;
+}
 long double __qtol(const __float128* x) { return static_cast<long double>(*x); }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cstdint>
+
 #include "kolrt.h"
 #include "support/value.h"
 
@@ -28,6 +31,32 @@ TEST(Runtime, ArithmeticRoundsOnceAndMayOverwriteAnOperand) {
   __ltoq(&x, 0x1p-16445L);
   EXPECT_EQ(Real(x), scaled(1, -16445));
   EXPECT_EQ(__qtol(&a), static_cast<long double>(pi()));
+}
+
+// An 80-bit value from its sign-and-exponent word and its significand.
+long double extended(uint16_t sign_and_exponent, uint64_t significand) {
+  long double x = 0;
+  __builtin_memcpy(&x, &significand, 8);
+  __builtin_memcpy(reinterpret_cast<char*>(&x) + 8, &sign_and_exponent, 2);
+  return x;
+}
+
+TEST(Runtime, WideningReadsOddEncodingsAsTheX87Does) {
+  Quad x = 0;
+  __ltoq(&x, extended(0x0000, 0x8000'0000'0000'0001));  // a pseudo-denormal
+  EXPECT_EQ(Real(x), scaled(1, -16382) + scaled(1, -16445));
+  __ltoq(&x, extended(0x8000, 0xc000'0000'0000'0000));
+  EXPECT_EQ(Real(x), -(scaled(1, -16382) + scaled(1, -16383)));
+  for (const uint16_t word : {0x3fff, 0x7fff}) {  // an unnormal and a pseudo-infinity
+    std::feclearexcept(FE_ALL_EXCEPT);
+    __ltoq(&x, extended(word, 0x4000'0000'0000'0000));
+    EXPECT_TRUE(fp::is_nan(x)) << word;
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << word;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+  __ltoq(&x, extended(0x3fff, 0x8000'0000'0000'0001));
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  EXPECT_EQ(Real(x), 1 + scaled(1, -63));
 }
 
 TEST(Runtime, Comparisons) {
