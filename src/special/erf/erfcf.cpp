@@ -42,9 +42,8 @@ VORN_INLINE float erfcf_far(float x, double ax) {
   const double r = 1 / ax;
   const double e = __libm_exp_k32(-(ax * ax));
   const double u = r * r;
-  const double f = (e * r) * by_parts(u, u * u, erfcf_asymptotic);
-  if (x < 0) return static_cast<float>(2.0 - f);
-  const auto result = static_cast<float>(f);
+  const auto result = static_cast<float>((e * r) * by_parts(u, u * u, erfcf_asymptotic));
+  if (x < 0) return 2.0f - result;
   if (!fp::is_normal(result)) [[unlikely]]
     return erfcf_underflow(x, result);
   return result;
@@ -62,8 +61,8 @@ VORN_EXPORT float __libm_erfcf_ex(float x) {
   if (ax >= 3.75) return erfcf_far(x, ax);
   if (ax >= 2) {
     const double s = ax - 2;
-    if (x > 0) return static_cast<float>(quotient(s, erfcf_right_p, erfcf_right_q));
-    return static_cast<float>(2.0 - quotient(s, erfcf_left_p, erfcf_left_q));
+    if (x > 0) return static_cast<float>(quotient(s, erfcf_right_p, erfcf_right_q) + erfc_tail);
+    return static_cast<float>((2 - erfc_tail) - quotient(s, erfcf_left_p, erfcf_left_q));
   }
   if (ax >= 0.5) {
     const double q = quotient(ax - 1, erfcf_middle_p, erfcf_middle_q);

@@ -21,6 +21,8 @@ inline constexpr double erfcf_series[7] = {
 
 inline constexpr double erfc_one = 0x1.4226162fbddd5p-3;
 
+inline constexpr double erfc_tail = 0x1.08p-26;
+
 inline constexpr double erfcf_middle_p[8] = {
     0x1.fc968625b1471p-44, -0x1.a911f096f127cp-2, 0x1.d312030c176d1p-5, -0x1.627d6bc8a7252p-5,
     -0x1.4ddc890f8ce1ep-4, 0x1.4e766ec2fb036p-6, -0x1.1641ad4dabdfdp-7, 0x1.f2bee8659805ap-16,
@@ -32,24 +34,24 @@ inline constexpr double erfcf_middle_q[8] = {
 };
 
 inline constexpr double erfcf_right_p[12] = {
-    0x1.328f5ec350e6p-8, -0x1.1d356fdb8434dp-6, 0x1.ebab3cf466343p-6, -0x1.033af836fbb2p-5,
-    0x1.73b489beab865p-6, -0x1.7c9bef3630aa2p-7, 0x1.1c121c7f31608p-8, -0x1.352825c50fc63p-10,
-    0x1.e0e4f71cc9ad6p-13, -0x1.fd317ad4f8c22p-16, 0x1.4a55ba0a9057dp-19, -0x1.8de177df8f61dp-24,
+    0x1.328f1cc350e6p-8, -0x1.1d357b5a99c91p-6, 0x1.ebab321bc2edfp-6, -0x1.033afa9f0b0f1p-5,
+    0x1.73b487473ceb4p-6, -0x1.7c9bf0aa2fe11p-7, 0x1.1c121b8633bdcp-8, -0x1.3528266c9ae89p-10,
+    0x1.e0e4f5fee01e3p-13, -0x1.fd317ad4f8dc8p-16, 0x1.4a55ba0a908a9p-19, -0x1.8de177df9000fp-24,
 };
 
 inline constexpr double erfcf_right_q[9] = {
-    0x1p0, 0x1.64bccc284382p-1, 0x1.508fe9782a4b7p-1, 0x1.2ab21da139424p-2, 0x1.32261ca477816p-3,
-    0x1.68b96b739d54dp-5, 0x1.e2e424e4977f4p-7, 0x1.44eecc15e39e8p-9, 0x1.153f998ff707cp-11,
+    0x1p0, 0x1.64bccc2843812p-1, 0x1.508fe9782a629p-1, 0x1.2ab21da1382a5p-2, 0x1.32261ca47dc36p-3,
+    0x1.68b96b737832ep-5, 0x1.e2e424e50bd2cp-7, 0x1.44eecc152dafcp-9, 0x1.153f99906178bp-11,
 };
 
 inline constexpr double erfcf_left_p[7] = {
-    0x1.328f5ebdb5401p-8, -0x1.a4135e03c16fdp-7, 0x1.ecd4fc93e8ee4p-7, -0x1.3cc09ba5737d1p-7,
-    0x1.d64c4616af2c4p-9, -0x1.7e145ca76a18cp-11, 0x1.091e5ff54e016p-14,
+    0x1.328f1cbdb5401p-8, -0x1.a413955ffbb97p-7, 0x1.ecd4c17b8013dp-7, -0x1.3cc0c78d744d5p-7,
+    0x1.d64be26d5c881p-9, -0x1.7e15025c36076p-11, 0x1.091c9611ad48ep-14,
 };
 
 inline constexpr double erfcf_left_q[7] = {
-    0x1p0, 0x1.ad762142d3266p0, 0x1.ca6fc88f070ebp0, 0x1.549b2d19cbabfp0, 0x1.8290c46bc7bddp-1,
-    0x1.415ea2c86fa3dp-2, 0x1.bc038493169cfp-4,
+    0x1p0, 0x1.ad762142d3265p0, 0x1.ca6fc88f070f8p0, 0x1.549b2d19cba61p0, 0x1.8290c46bc7ddep-1,
+    0x1.415ea2c86f56ap-2, 0x1.bc0384931732ap-4,
 };
 
 // x e^(x^2) erfc(x) in 1/x^2, from 3.75 to 10.2.

@@ -100,9 +100,14 @@ erfcf_small = fit(minus_erf_by_x, (0, 0.25), 6, DOUBLE, 2**-34)
 erfcf_middle = rational(
     lambda s: erfc(1 + s) - ERFC_ONE, (-0.5, 1), 7, 7, 2**-33, lambda s: 1 / erfc(1 + s)
 )
-# On [2, 3.75), in s = |x| - 2: erfc(x) for x > 0, and what 2 - erfc(-x) needs.
-erfcf_right = rational(lambda s: erfc(2 + s), (0, 1.75), 11, 8, 2**-33, "relative")
-erfcf_left = rational(lambda s: erfc(2 + s), (0, 1.75), 6, 6, 2**-33, "absolute")
+# On [2, 3.75), in s = |x| - 2: ERFC_TAIL + P(s)/Q(s) for x > 0, and what 2 - erfc(-x) needs. The
+# offset is a little below erfc(3.75), so that P/Q stays positive.
+ERFC_TAIL = DOUBLE(mpf("1.5366822481155396e-08"))
+assert 0 < ERFC_TAIL < erfc(3.75)
+erfcf_right = rational(
+    lambda s: erfc(2 + s) - ERFC_TAIL, (0, 1.75), 11, 8, 2**-33, lambda s: 1 / erfc(2 + s)
+)
+erfcf_left = rational(lambda s: erfc(2 + s) - ERFC_TAIL, (0, 1.75), 6, 6, 2**-33, "absolute")
 # From 3.75 on, x e^(x^2) erfc(x) in 1/x^2.
 erfcf_far = fit(lambda u: scaled_erfc(1 / sqrt(u)) / sqrt(u), (1 / mpf(10.2) ** 2, 1 / mpf(3.75) ** 2),
                 7, DOUBLE, 2**-33)
@@ -122,6 +127,7 @@ with Output("src/special/erf/erfcf_tables.h", NAMESPACE, INCLUDES) as out:
     )
     out.table("double erfcf_series", erfcf_small, "(erfc(x) - 1)/x in x^2, below 1/2.")
     out.constant("double erfc_one", ERFC_ONE, "")
+    out.constant("double erfc_tail", ERFC_TAIL, "")
     for name, (p, q) in [("middle", erfcf_middle), ("right", erfcf_right), ("left", erfcf_left)]:
         out.table(f"double erfcf_{name}_p", p, "")
         out.table(f"double erfcf_{name}_q", q, "")
