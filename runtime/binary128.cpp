@@ -25,7 +25,11 @@ void __ltoq(__float128* result, long double x) {
   __builtin_memcpy(&sign_and_exponent, reinterpret_cast<const char*>(&x) + 8, 2);
   const bool integer_bit = significand >> 63 != 0;
   const unsigned exponent = sign_and_exponent & 0x7fffu;
-  if (integer_bit == (exponent == 0)) x *= 1.0L;
+  if (integer_bit == (exponent == 0)) {
+    long double one = 1;
+    asm volatile("" : "+t"(one));  // so that no compiler takes the product for x itself
+    x *= one;
+  }
   *result = x;
 }
 long double __qtol(const __float128* x) { return static_cast<long double>(*x); }
