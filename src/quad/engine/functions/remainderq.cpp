@@ -1,12 +1,15 @@
 // The remainders of x by y, all exact.
 //
 // |x| is divided by |y|/2, so that the quotient's last bit says which half of |y| the remainder
-// lies in. The long division takes up to 64 bits a step, each from one product with a reciprocal.
+// lies in. The long division takes up to 64 bits a step, each from one product with a reciprocal
+// of the divisor's high word, which one division of doubles gives once a call.
 #include <vorn/quad.h>
 
 #include <algorithm>
 
+#include "fp/modes.h"
 #include "quad/engine/engine.h"
+#include "quad/engine/seed.h"
 
 namespace vorn::ux {
 namespace {
@@ -32,25 +35,66 @@ struct Division {
   uint128_t remainder;
 };
 
-// dividend * 2^shift by divisor, where both have 113 bits.
-VORN_INLINE Division long_division(uint128_t dividend, uint32_t shift, uint128_t divisor) {
-  constexpr int below_top_word = Packed::digits - 64;
-  // Never too large, so that a digit can only be short, and by no more than a few units.
-  const uint64_t inverse = low_of(join(top_bit, 0) / ((divisor >> below_top_word) + 1));
+// 2^127 / h for h >= 2^63, within 3 units below. The head, 24 bits of a float, leaves an error e
+// with h head = 2^64 (1 - e), so that head + e 2^64/h is the reciprocal; its products with the
+// words of h, split at bit 38, are exact. The word keeps 8 units of 2^-78 in hand for the
+// roundings.
+VORN_INLINE uint64_t reciprocal_word_in_nearest(uint64_t h) {
+  const double estimate = 0x1p53 / to_double(h >> 11);
+  const double head = static_cast<double>(static_cast<float>(estimate)) - 0x1p-23;
+  const double error = (1 - to_double(h >> 38) * 0x1p-26 * head) -
+                       to_double((h & ((uint64_t{1} << 38) - 1)) + 1) * 0x1p-64 * head;
+  return (truncate(head * 0x1p23) << 40) + ((truncate(error * estimate * 0x1p78) - 8) >> 15);
+}
 
-  Division state = {0, dividend};
-  const auto correct = [&] {
-    for (; state.remainder >= divisor; state.remainder -= divisor) ++state.quotient;
-  };
-  correct();
+// The estimate must round to nearest, or it may land above the reciprocal; none of its flags stays.
+VORN_INLINE uint64_t reciprocal_word(uint64_t h) {
+  const QuietScope quiet;
+  return fp::opaque(fp::in_nearest<reciprocal_word_in_nearest>(fp::opaque(h)));
+}
+
+// The next digit of up to 64 bits: the remainder, shifted left by `step`, divided by y.
+VORN_INLINE Division next_digit(uint128_t remainder, uint32_t step, uint128_t y,
+                                uint64_t reciprocal) {
+  const uint64_t y_high = high_of(y);
+  const uint64_t top = low_of(remainder >> (128 - step));  // below y_high but for a 64-bit step
+  remainder <<= step;
+
+  // The digit of top:high by y_high, from below and then counted up, and the remainder's high word.
+  uint64_t digit = ~uint64_t{0};
+  uint64_t high = high_of(remainder);
+  bool carry = false;  // a 129th bit of the remainder, not yet counted
+  if (top == y_high) [[unlikely]] {
+    high += y_high;
+    carry = high < y_high;
+  } else {
+    digit = 2 * high_product(top, reciprocal);
+    uint128_t rest = join(top, high) - uint128_t{digit} * y_high;
+    for (; rest >= y_high; rest -= y_high) ++digit;
+    high = low_of(rest);
+  }
+
+  // The low word of y can only make the digit too large, and by a few units.
+  const uint128_t taken = uint128_t{digit} * low_of(y);
+  remainder = join(high, low_of(remainder));
+  bool negative = remainder < taken && !carry;
+  remainder -= taken;
+  for (; negative; --digit) {
+    remainder += y;
+    negative = remainder >= y;
+  }
+  return {digit, remainder};
+}
+
+// x 2^shift by y, for fractions with their top bits set. Each step takes a digit of 64 bits.
+VORN_INLINE Division long_division(uint128_t x, uint32_t shift, uint128_t y) {
+  Division state = x >= y ? Division{1, x - y} : Division{0, x};
+  if (shift == 0) return state;
+  const uint64_t reciprocal = reciprocal_word(high_of(y));
   while (shift > 0) {
     const uint32_t step = std::min(shift, 64u);
-    const uint64_t top_word = low_of(state.remainder >> below_top_word);
-    const uint64_t digit = low_of(uint128_t{top_word} * inverse >> (127 - step));
-    // The true difference is small, so it does not matter that both terms wrap round.
-    state = {fp::shift_left(state.quotient, step) + digit,
-             (state.remainder << step) - digit * divisor};
-    correct();
+    const auto [digit, remainder] = next_digit(state.remainder, step, y, reciprocal);
+    state = {fp::shift_left(state.quotient, step) | digit, remainder};
     shift -= step;
   }
   return state;
@@ -70,9 +114,10 @@ VORN_INLINE Remainder remainder(Quad packed_x, Quad packed_y) {
   const Value half_y = scale(unpack(packed_y), -1);
   if (x.exponent < half_y.exponent) return {packed_x, 0};
 
+  const auto [halves, fraction_rest] =
+      long_division(x.fraction(), x.exponent - half_y.exponent, half_y.fraction());
   const uint128_t divisor = half_y.fraction() >> guard_bits;
-  const auto [halves, rest] =
-      long_division(x.fraction() >> guard_bits, x.exponent - half_y.exponent, divisor);
+  const uint128_t rest = fraction_rest >> guard_bits;  // both fractions end in zeros
   const bool upper_half = halves % 2 != 0;
   const bool rounds_up =
       rounding == Quotient::nearest && upper_half && (rest != 0 || halves % 4 == 3);
