@@ -226,16 +226,23 @@ TEST(EngineKernels, SineAndCosineInDegrees) {
   }
   EXPECT_GT(accuracy.bits, 123);
 
+  // 4095 * 2^200 is 4095 whole eights modulo 4095 of them, as any other multiple of 4095 eights:
+  // 91 turns, or 364 quadrants.
   using namespace ux::reduced;
   const struct {
     double degrees;
     int64_t octants;
     uint64_t reduction;
     int64_t sine_inexact, both_inexact;
-  } cases[] = {{180, 0, 2 | is_0, 0, 0},  {90, 0, 1 | is_0, 0, 0},
-               {135, 1, 2 | is_0, 0, 0},  {30, 0, is_30, 0, 1},
-               {120, 0, 1, 1, 1},         {30.5, 0, 0, 1, 1},
-               {405, 0, 5 | is_45, 1, 1}, {-90, 0, quadrant_field | is_0, 0, 0}};
+  } cases[] = {{180, 0, 2 | is_0, 0, 0},
+               {90, 0, 1 | is_0, 0, 0},
+               {135, 1, 2 | is_0, 0, 0},
+               {30, 0, is_30, 0, 1},
+               {120, 0, 1, 1, 1},
+               {30.5, 0, 0, 1, 1},
+               {405, 0, 5 | is_45, 1, 1},
+               {-90, 0, quadrant_field | is_0, 0, 0},
+               {0x1.ffep211, 0, 364 | is_0, 0, 0}};
   for (const auto& [degrees, octants, reduction, sine_inexact, both_inexact] : cases) {
     SCOPED_TRACE(degrees);
     ux::Value x = unpacked(degrees), results[2];

@@ -105,19 +105,34 @@ ReducedAngle reduce_small(Value x, int64_t octants) {
   return {subtract(x, quarter_pi), (octants >> 1) + 1};
 }
 
+// Folds a sum of 12-bit digits into one digit, from 1 to 4095 unless the sum is 0. Since 2^12 is 1
+// modulo 4095, that keeps the sum modulo 4095.
+constexpr uint32_t folded_digits(uint32_t sum) {
+  constexpr uint32_t digit = 0xfff;
+  while (sum > digit) sum = (sum & digit) + (sum >> 12);
+  return sum;
+}
+
+// n modulo 4095, by the sum of its 12-bit digits.
+constexpr uint32_t residue_by_digits(uint128_t n) {
+  uint32_t sum = 0;
+  for (; n != 0; n >>= 12) sum += static_cast<uint32_t>(low_of(n) & 0xfff);
+  return folded_digits(sum);
+}
+
 // A magnitude of at most 2^15 that differs from |x| by whole turns of 360 degrees.
 Value fold_turns(Value x) {
   constexpr int32_t folded_exponent = 15;
   if (x.exponent <= folded_exponent) return abs(x);
 
-  constexpr uint32_t modulus = 4095;
+  // The number of whole eights, modulo 4095.
   constexpr int32_t whole_eights = 131;  // the exponent at which the last place is 8
-  const uint128_t eights = x.exponent <= whole_eights
-                               ? x.fraction() >> (whole_eights - x.exponent)
-                               : x.fraction() % modulus << (x.exponent - whole_eights) % 12;
-  const uint128_t residue = eights == 0 ? 0 : (eights - 1) % modulus + 1;
+  const uint32_t residue =
+      x.exponent <= whole_eights
+          ? residue_by_digits(x.fraction() >> (whole_eights - x.exponent))
+          : folded_digits(residue_by_digits(x.fraction()) << (x.exponent - whole_eights) % 12);
   const uint128_t below_eight = fp::shift_left(x.fraction(), x.exponent - 3) >> 12;
-  return normalise(Value::of(0, folded_exponent, residue << 116 | below_eight));
+  return normalise(Value::of(0, folded_exponent, uint128_t{residue} << 116 | below_eight));
 }
 
 // x - n, for an n within 45 of x. From 32 on it is found modulo the range of the fraction of x,
