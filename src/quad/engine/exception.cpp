@@ -157,7 +157,10 @@ VORN_EXPORT constinit const StandardValue __xnum_globals_table[13] = {
 VORN_EXPORT const void* __xnum_exception(ExceptionRecord* record) {
   const bool waived = (record->code_word & ExceptionRecord::waives_errno) != 0;
   record->code_word &= ~ExceptionRecord::waives_errno;
-  const StandardValue* row = respond(Code(record->code_word), waived ? Errno::waived : Errno::set);
+  const uint64_t code = record->code_word & ExceptionRecord::code_field;
+  if (code >= code_count) [[unlikely]]
+    return &record->result;
+  const StandardValue* row = respond(Code(code), waived ? Errno::waived : Errno::set);
   if (!row) return &record->result;
 
   const uint64_t type = record->code_word & ExceptionRecord::type_field;

@@ -77,10 +77,11 @@ struct ExceptionRecord {
   static constexpr uint64_t of_float = 0;
   static constexpr uint64_t of_double = 1 << 27;
   static constexpr uint64_t of_quad = 2 << 27;
+  static constexpr uint64_t code_field = (1 << 27) - 1;
   static constexpr uint64_t type_field = 15 << 27;
   static constexpr uint64_t waives_errno = top_bit;
 
-  uint64_t code_word;  // a code below 192, with the bits above
+  uint64_t code_word;  // a code below 192, with the bits above; another code changes nothing
   uint64_t spare[3];
   Quad result;
 };

@@ -211,6 +211,9 @@ TEST(Engine, RespondsToErrorCodes) {
       {10 | Record::waives_errno, "inf", flag::divide_by_zero, ERANGE},
       {143, "-inf", flag::overflow | flag::inexact, 0},
       {45, "-1", 0, 0},
+      // No such codes: the record's result stands.
+      {255, "7", 0, 0},
+      {uint64_t{1} << 26 | 112, "7", 0, 0},
   };
   for (const auto& [code, expected, flags, error_number] : cases) {
     SCOPED_TRACE(code);
