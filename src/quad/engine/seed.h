@@ -1,4 +1,5 @@
-// What the division and the square root need to start from an estimate in double precision.
+// What the division, the square root and the remainders need to start from an estimate in double
+// precision.
 #pragma once
 
 #include "fp/barrier.h"
@@ -25,6 +26,9 @@ class QuietScope {
 
 // For n < 2^63, which the processor converts in one instruction.
 VORN_INLINE double to_double(uint64_t n) { return static_cast<double>(static_cast<int64_t>(n)); }
+
+// To the precision of a float.
+VORN_INLINE double round_to_float(double x) { return static_cast<float>(x); }
 
 // For |x| < 2^63. A negative result is in two's complement.
 VORN_INLINE uint64_t truncate(double x) { return static_cast<uint64_t>(static_cast<int64_t>(x)); }

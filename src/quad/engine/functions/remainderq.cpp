@@ -41,7 +41,7 @@ struct Division {
 // roundings.
 VORN_INLINE uint64_t reciprocal_word_in_nearest(uint64_t h) {
   const double estimate = 0x1p53 / to_double(h >> 11);
-  const double head = static_cast<double>(static_cast<float>(estimate)) - 0x1p-23;
+  const double head = round_to_float(estimate) - 0x1p-23;
   const double error = (1 - to_double(h >> 38) * 0x1p-26 * head) -
                        to_double((h & ((uint64_t{1} << 38) - 1)) + 1) * 0x1p-64 * head;
   return (truncate(head * 0x1p23) << 40) + ((truncate(error * estimate * 0x1p78) - 8) >> 15);

@@ -105,18 +105,19 @@ ReducedAngle reduce_small(Value x, int64_t octants) {
   return {subtract(x, quarter_pi), (octants >> 1) + 1};
 }
 
+constexpr uint32_t largest_digit = 0xfff;  // of 12 bits
+
 // Folds a sum of 12-bit digits into one digit, from 1 to 4095 unless the sum is 0. Since 2^12 is 1
 // modulo 4095, that keeps the sum modulo 4095.
 constexpr uint32_t folded_digits(uint32_t sum) {
-  constexpr uint32_t digit = 0xfff;
-  while (sum > digit) sum = (sum & digit) + (sum >> 12);
+  while (sum > largest_digit) sum = (sum & largest_digit) + (sum >> 12);
   return sum;
 }
 
 // n modulo 4095, by the sum of its 12-bit digits.
 constexpr uint32_t residue_by_digits(uint128_t n) {
   uint32_t sum = 0;
-  for (; n != 0; n >>= 12) sum += static_cast<uint32_t>(low_of(n) & 0xfff);
+  for (; n != 0; n >>= 12) sum += static_cast<uint32_t>(low_of(n) & largest_digit);
   return folded_digits(sum);
 }
 

@@ -8,8 +8,6 @@
 namespace vorn::ux {
 namespace {
 
-VORN_INLINE double round_to_float(double x) { return static_cast<float>(x); }
-
 // 2^63 / sqrt(v), where v is the fraction, halved if the exponent is odd.
 VORN_INLINE uint64_t reciprocal_root_word(Value x, unsigned odd) {
   constexpr double sqrt2 = 0x1.6a09e667f3bcdp0;
