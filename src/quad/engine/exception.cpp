@@ -109,9 +109,12 @@ void raise(Flag flag) {
   }
 }
 
-// Sets errno and raises the flag. Returns the row to deliver, or null for the computed result.
-const StandardValue* respond(Code code, Errno use) {
-  const Response& response = response_table.rows[static_cast<int>(code)];
+// Sets errno and raises the flag. Returns the row to deliver, or null for the computed result. A
+// code without a row, which only a table or a record from outside can hold, does nothing.
+const StandardValue* respond(uint64_t code, Errno use) {
+  if (code >= code_count) [[unlikely]]
+    return nullptr;
+  const Response& response = response_table.rows[code];
   if (response.error_number != 0 && (use == Errno::set || response.insists))
     errno = response.error_number;
   raise(response.flag);
@@ -140,7 +143,7 @@ constexpr auto unit = [](auto format) { return format.min_normal * format.bias; 
 }  // namespace
 
 Quad report(Code code, Quad computed, Errno use) {
-  const StandardValue* row = respond(code, use);
+  const StandardValue* row = respond(static_cast<uint64_t>(code), use);
   return row ? row->as_quad : computed;
 }
 
@@ -158,9 +161,7 @@ VORN_EXPORT const void* __xnum_exception(ExceptionRecord* record) {
   const bool waived = (record->code_word & ExceptionRecord::waives_errno) != 0;
   record->code_word &= ~ExceptionRecord::waives_errno;
   const uint64_t code = record->code_word & ExceptionRecord::code_field;
-  if (code >= code_count) [[unlikely]]
-    return &record->result;
-  const StandardValue* row = respond(Code(code), waived ? Errno::waived : Errno::set);
+  const StandardValue* row = respond(code, waived ? Errno::waived : Errno::set);
   if (!row) return &record->result;
 
   const uint64_t type = record->code_word & ExceptionRecord::type_field;

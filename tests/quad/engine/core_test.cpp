@@ -231,6 +231,20 @@ TEST(Engine, RespondsToErrorCodes) {
   EXPECT_EQ(*static_cast<const double*>(ux::__xnum_exception(&of_double)), 1);
   EXPECT_EQ(ux::__xnum_globals_table[10].as_double, -0x1p-52);
   EXPECT_TRUE(ux::__xnum_globals_table[9].as_quad == 0x1p-112);
+
+  // A table from outside that fails a positive normal x with a code that has no row.
+  const uint64_t table[] = {uint64_t{1} << 60 | 071ull << 24, 200};
+  const Quad x = 1;
+  Quad result = 7;
+  ux::Value unpacked_x;
+  ux::Context context = {0, 1, 0, nullptr, nullptr};
+  const ScopedModes modes({});
+  errno = 0;
+  EXPECT_EQ(ux::__xnum_unpack_x_or_y__(&x, nullptr, &unpacked_x, table, &result, &context),
+            ux::delivered | 4);
+  EXPECT_TRUE(result == 7);
+  EXPECT_EQ(errno, 0);
+  EXPECT_EQ(modes.flags(), 0u);
 }
 
 TEST(Engine, EvaluatesFixedPointBlocksAsFlagged) {
