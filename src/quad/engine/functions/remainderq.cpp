@@ -57,7 +57,7 @@ VORN_INLINE uint64_t reciprocal_word(uint64_t h) {
 VORN_INLINE Division next_digit(uint128_t remainder, uint32_t step, uint128_t y,
                                 uint64_t reciprocal) {
   const uint64_t y_high = high_of(y);
-  const uint64_t top = low_of(remainder >> (128 - step));  // below y_high but for a 64-bit step
+  const uint64_t top = low_of(remainder >> (128 - step));  // at most y_high, as remainder < y
   remainder <<= step;
 
   // The digit of top:high by y_high, from below and then counted up, and the remainder's high word.
@@ -86,7 +86,7 @@ VORN_INLINE Division next_digit(uint128_t remainder, uint32_t step, uint128_t y,
   return {digit, remainder};
 }
 
-// x 2^shift by y, for fractions with their top bits set. Each step takes a digit of 64 bits.
+// x 2^shift by y, for fractions with their top bits set. Each step takes a digit of up to 64 bits.
 VORN_INLINE Division long_division(uint128_t x, uint32_t shift, uint128_t y) {
   Division state = x >= y ? Division{1, x - y} : Division{0, x};
   if (shift == 0) return state;
