@@ -139,19 +139,22 @@ VORN_INLINE double exp2_by_64ths(double x) {
 // True only if x is not an integer, for |x| < 512: such an integer has at most 9 bits, and leaves
 // the low 43 bits of its encoding clear.
 VORN_INLINE bool surely_fractional(double x) {
-  return fp::bits(x) % (uint64_t{1} << (fp::Format<double>::fraction_bits - 9)) != 0;
+  return fp::bits(x) << (64 - (fp::Format<double>::fraction_bits - 9)) != 0;
 }
 
 // A positive x is taken by 64 steps, and every other by __libm_exp2_e7.
 //
 // The sign of x is a coin toss to the branch predictor, so where it can be done unseen both
-// results are computed and one is chosen. That is where both raise inexact and nothing else: x is
-// not an integer and |x| < 512, so that no term of either underflows, and rounding is to nearest,
-// where the terms of __libm_exp2_e7 need no change of mode.
-template <MulAdd mode, auto round, auto select_by_sign>
+// results are computed and one is chosen. That is where both raise the same flags: |x| < 512, so
+// that no term of either underflows, and rounding is to nearest, where the terms of __libm_exp2_e7
+// need no change of mode. For an integer both are exact, as row 0 of each table is, and
+// __libm_exp2_e7 gives the same power; only the probe of the direction would raise inexact, so
+// with a probe that raises it integers are left out.
+template <MulAdd mode, auto round, auto select_by_sign, fp::Probe probe>
 VORN_INLINE double exp2_windowed(double x) {
-  if (fp::magnitude_in<0x1p-54, 512.0>(x) && surely_fractional(x) && !fp::is_directed())
-      [[likely]] {
+  constexpr bool silent = probe != fp::Probe::inexact;
+  if (fp::magnitude_in<0x1p-54, 512.0>(x) && (silent || surely_fractional(x)) &&
+      !fp::is_directed<probe>()) [[likely]] {
     const double magnitude = fp::abs(x);
     const double positive = exp2_by_64ths<mode, round>(magnitude);
     const Terms terms = exp2_terms<Scaling::whole>(-magnitude);
@@ -170,11 +173,12 @@ VORN_EXPORT double __libm_exp2_e7(double x) { return exp2_by_128ths(x); }
 
 VORN_EXPORT VORN_AVX double __libm_exp2_l9(double x) {
   return exp2_windowed<MulAdd::fused, fp::round_sse41<fp::Toward::nearest, double>,
-                       fp::select_by_sign>(x);
+                       fp::select_by_sign, fp::Probe::sse41>(x);
 }
 
 VORN_EXPORT double __libm_exp2_z0(double x) {
-  return exp2_windowed<MulAdd::separate, nearest_integer, fp::select_by_sign_bit>(x);
+  return exp2_windowed<MulAdd::separate, nearest_integer, fp::select_by_sign_bit,
+                       fp::Probe::inexact>(x);
 }
 
 }  // namespace vorn::explog
