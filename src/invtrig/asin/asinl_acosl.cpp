@@ -81,15 +81,24 @@ VORN_INLINE Pair asin_below_half(const long double& x) {
   return {linear + cubic, rest};
 }
 
+// u < 1/4, for u = sqrt((1 - |x|) / 2) and 1/2 <= |x| < 1. Outside a narrow band around 7/8 the
+// leading bits of x decide, so that the branch resolves while the root is still being formed.
+VORN_INLINE bool is_below_quarter(const long double& x, long double u) {
+  const uint64_t leading = fp::fields(x).significand >> 52;  // |x| * 2^12, rounded down
+  if (leading - 0xdff < 2) [[unlikely]]
+    return u < 0.25f;
+  return leading > 0xe00;
+}
+
 // acos|x| / 2, for 1/2 <= |x| < 1.
-VORN_INLINE Arcsine half_angle(long double x) {
+VORN_INLINE Arcsine half_angle(const long double& x) {
   const long double z = haversine(x);
   const long double root = fp::sqrt(z);
   const auto [z_hi, z_lo] = fp::split_by_multiple<32>(z);
   const auto [head, cut] = fp::split_by_multiple<52>(root);
   const long double tail = (cut + (z_lo + ((z_hi - head * head) - head * cut)) / root) * 0.5f;
   const long double u = head + tail;
-  return arcsine_in_parts(u, head, tail, u < 0.25f);
+  return arcsine_in_parts(u, head, tail, is_below_quarter(x, u));
 }
 
 // base_hi + base_lo - 2 * angle
