@@ -47,9 +47,13 @@ struct Arcsine {
   long double rest;
 };
 
+// The series for |u| < 1/4 and for |u| <= 1/2. The choice is made before any x87 code runs: a
+// branch in the midst of it has the stack shuffled and its values stored and loaded again.
+enum class Series { to_quarter, to_half };
+
 // asin u, where u is head + tail rounded.
-VORN_INLINE Arcsine arcsine_in_parts(long double u, long double head, long double tail,
-                                     bool is_below_quarter) {
+template <Series series>
+VORN_INLINE Arcsine arcsine_in_parts(long double u, long double head, long double tail) {
   const long double z_hi = head * head;
   const long double z_lo = head * tail + tail * u;
   const long double z = z_hi + z_lo;
@@ -59,7 +63,7 @@ VORN_INLINE Arcsine arcsine_in_parts(long double u, long double head, long doubl
 
   // asin(u)/u - 1
   Pair excess;
-  if (is_below_quarter) {
+  if constexpr (series == Series::to_quarter) {
     excess = {z_hi * c3_hi, in_two_chains_times_z(z, z2, below_quarter) + z_lo * c3_hi};
   } else {
     // Formed before the polynomial, so that the parts of z and z^2 need not wait through it in
@@ -75,30 +79,55 @@ VORN_INLINE Arcsine arcsine_in_parts(long double u, long double head, long doubl
 }
 
 // 2^-7 <= |x| < 1/2
-VORN_INLINE Pair asin_below_half(const long double& x) {
+template <Series series>
+VORN_INLINE Pair asin_below_half_by(const long double& x) {
   const auto [head, tail] = fp::split_by_multiple<52>(x);
-  const auto [linear, cubic, rest] = arcsine_in_parts(x, head, tail, fp::magnitude_below<0.25L>(x));
+  const auto [linear, cubic, rest] = arcsine_in_parts<series>(x, head, tail);
   return {linear + cubic, rest};
 }
 
-// u < 1/4, for u = sqrt((1 - |x|) / 2) and 1/2 <= |x| < 1. Outside a narrow band around 7/8 the
-// leading bits of x decide, so that the branch resolves while the root is still being formed.
-VORN_INLINE bool is_below_quarter(const long double& x, long double u) {
-  const uint64_t leading = fp::fields(x).significand >> 52;  // |x| * 2^12, rounded down
-  if (leading - 0xdff < 2) [[unlikely]]
-    return u < 0.25f;
-  return leading > 0xe00;
+VORN_INLINE Pair asin_below_half(const long double& x) {
+  if (fp::magnitude_below<0.25L>(x)) return asin_below_half_by<Series::to_quarter>(x);
+  return asin_below_half_by<Series::to_half>(x);
 }
 
-// acos|x| / 2, for 1/2 <= |x| < 1.
-VORN_INLINE Arcsine half_angle(const long double& x) {
+// u = sqrt((1 - |x|) / 2) rounded, and its head and tail, for 1/2 <= |x| < 1.
+struct Root {
+  long double u;
+  long double head;
+  long double tail;
+};
+
+VORN_INLINE Root root_in_parts(const long double& x) {
   const long double z = haversine(x);
   const long double root = fp::sqrt(z);
   const auto [z_hi, z_lo] = fp::split_by_multiple<32>(z);
   const auto [head, cut] = fp::split_by_multiple<52>(root);
   const long double tail = (cut + (z_lo + ((z_hi - head * head) - head * cut)) / root) * 0.5f;
-  const long double u = head + tail;
-  return arcsine_in_parts(u, head, tail, is_below_quarter(x, u));
+  return {head + tail, head, tail};
+}
+
+template <Series series>
+VORN_INLINE Arcsine half_angle_by(const long double& x) {
+  const auto [u, head, tail] = root_in_parts(x);
+  return arcsine_in_parts<series>(u, head, tail);
+}
+
+// Where u may round to either side of 1/4.
+[[gnu::noinline]] Arcsine half_angle_near_seven_eighths(const long double& x) {
+  const auto [u, head, tail] = root_in_parts(x);
+  if (u < 0.25f) return arcsine_in_parts<Series::to_quarter>(u, head, tail);
+  return arcsine_in_parts<Series::to_half>(u, head, tail);
+}
+
+// acos|x| / 2, for 1/2 <= |x| < 1. u < 1/4 is |x| > 7/8; outside a narrow band around 7/8 the
+// leading bits of x tell it.
+VORN_INLINE Arcsine half_angle(const long double& x) {
+  const uint64_t leading = fp::fields(x).significand >> 52;  // |x| * 2^12, rounded down
+  if (leading - 0xdff < 2) [[unlikely]]
+    return half_angle_near_seven_eighths(x);
+  if (leading > 0xe00) return half_angle_by<Series::to_quarter>(x);
+  return half_angle_by<Series::to_half>(x);
 }
 
 // base_hi + base_lo - 2 * angle
