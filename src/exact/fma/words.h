@@ -10,6 +10,8 @@
 // A float significand has 24 bits, with a 32-bit extension and a sticky word below it.
 #pragma once
 
+#include <optional>
+
 #include "exact/fma/rounding.h"
 
 namespace vorn::exact {
@@ -293,18 +295,64 @@ VORN_INLINE Extended24 aligned(Extended24 a, unsigned d) {
   return {0, 0, (a.significand | a.extension) != 0};
 }
 
+// The float form's significand and the word below it, with its sticky bit, before rounding.
+struct Rounded24 {
+  uint32_t significand;
+  uint32_t round;
+};
+
+// larger + smaller, for terms of like signs, moved one place right where it grew a bit.
+VORN_INLINE Rounded24 add_aligned(const Extended24& larger, const Extended24& smaller, int& field) {
+  const uint64_t extension = uint64_t{larger.extension} + smaller.extension;
+  const uint32_t significand =
+      larger.significand + smaller.significand + static_cast<uint32_t>(extension >> 32);
+  const auto low = low_word(extension);
+  if (significand >> 24 == 0) return {significand, low | (smaller.sticky != 0)};
+  ++field;
+  return {significand >> 1, (significand & 1) << 31 | ((low | smaller.sticky) != 0)};
+}
+
+// larger - smaller, for terms of unlike signs, moved left until its leading bit is bit 23; nothing
+// where it cancels to zero.
+VORN_INLINE std::optional<Rounded24> subtract_aligned(const Extended24& larger,
+                                                      const Extended24& smaller, int& field) {
+  const uint64_t subtrahend = uint64_t{smaller.extension} + (smaller.sticky != 0);
+  const auto extension = static_cast<uint32_t>(larger.extension - subtrahend);
+  const uint32_t significand =
+      larger.significand - smaller.significand - (subtrahend > larger.extension);
+  const uint32_t sticky = 0 - smaller.sticky;
+  if ((significand | extension | sticky) == 0) return std::nullopt;
+  int count;
+  if (significand != 0)
+    count = std::countl_zero(significand << 8);
+  else if (extension != 0)
+    count = 24 + std::countl_zero(extension);
+  else
+    count = 56 + std::countl_zero(sticky);
+  // The 88 bits as one number, shifted left by the count.
+  const uint128_t all = (uint128_t{significand} << 64 | uint128_t{extension} << 32 | sticky)
+                        << count;
+  field -= count;
+  return Rounded24{static_cast<uint32_t>(all >> 64),
+                   static_cast<uint32_t>(all >> 32) | (low_word(static_cast<uint64_t>(all)) != 0)};
+}
+
+// m_x * m_y, which lies from 2^46 to 2^48, as a significand of 24 bits and its extension, with the
+// exponent field that it then has.
+VORN_INLINE Extended24 product_at_top(const Operand& x, const Operand& y, int& field) {
+  const uint64_t product = x.significand * y.significand;
+  if (product >> 47 != 0) {
+    field = x.field + y.field - 126;
+    return {static_cast<uint32_t>(product >> 24), low_word(product) << 8, 0};
+  }
+  field = x.field + y.field - 127;
+  return {static_cast<uint32_t>(product >> 23), low_word(product) << 9, 0};
+}
+
 template <>
 VORN_INLINE float sum_in_words<float>(const Operand& x, const Operand& y, const Operand& z) {
-  const uint64_t product = x.significand * y.significand;  // 2^46 to 2^48
-  Extended24 p;
   int product_field;
-  if (product >> 47 != 0) {
-    p = {static_cast<uint32_t>(product >> 24), low_word(product) << 8, 0};
-    product_field = x.field + y.field - 126;
-  } else {
-    p = {static_cast<uint32_t>(product >> 23), low_word(product) << 9, 0};
-    product_field = x.field + y.field - 127;
-  }
+  const Extended24 p = product_at_top(x, y, product_field);
   const Extended24 addend = {static_cast<uint32_t>(z.significand), 0, 0};
 
   const bool product_negative = x.negative != y.negative;
@@ -317,40 +365,15 @@ VORN_INLINE float sum_in_words<float>(const Operand& x, const Operand& y, const 
   int field = product_larger ? product_field : z.field;
   const bool negative = product_larger ? product_negative : z.negative;
 
-  uint32_t significand;
-  uint32_t round;
+  Rounded24 sum;
   if (product_negative == z.negative) {
-    const uint64_t extension = uint64_t{larger.extension} + smaller.extension;
-    significand = larger.significand + smaller.significand + static_cast<uint32_t>(extension >> 32);
-    const auto low = low_word(extension);
-    if (significand >> 24 != 0) {
-      round = (significand & 1) << 31 | ((low | smaller.sticky) != 0);
-      significand >>= 1;
-      ++field;
-    } else {
-      round = low | (smaller.sticky != 0);
-    }
+    sum = add_aligned(larger, smaller, field);
   } else {
-    const uint64_t subtrahend = uint64_t{smaller.extension} + (smaller.sticky != 0);
-    const auto extension = static_cast<uint32_t>(larger.extension - subtrahend);
-    significand = larger.significand - smaller.significand - (subtrahend > larger.extension);
-    const uint32_t sticky = 0 - smaller.sticky;
-    if ((significand | extension | sticky) == 0) return exact_zero<float>();
-    int count;
-    if (significand != 0)
-      count = std::countl_zero(significand << 8);
-    else if (extension != 0)
-      count = 24 + std::countl_zero(extension);
-    else
-      count = 56 + std::countl_zero(sticky);
-    // The 88 bits as one number, shifted left by the count.
-    const uint128_t all = (uint128_t{significand} << 64 | uint128_t{extension} << 32 | sticky)
-                          << count;
-    significand = static_cast<uint32_t>(all >> 64);
-    round = static_cast<uint32_t>(all >> 32) | (low_word(static_cast<uint64_t>(all)) != 0);
-    field -= count;
+    const std::optional<Rounded24> difference = subtract_aligned(larger, smaller, field);
+    if (!difference) return exact_zero<float>();
+    sum = *difference;
   }
-  return rounded<float>(negative, field, significand, uint64_t{round} << 32);
+  return rounded<float>(negative, field, sum.significand, uint64_t{sum.round} << 32);
 }
 
 }  // namespace vorn::exact
