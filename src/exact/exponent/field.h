@@ -37,12 +37,23 @@ struct Normalised {
   int exponent;
 };
 
-// For a finite, non-zero x.
+// For a finite, non-zero x. The digits' exponent is to be replaced.
+//
+// An SSE subnormal is given the exponent of 1, which reads as 1 + x * 2^(bias - 1), and then has
+// that 1 taken away with its sign: a difference of two normal numbers, exact in every rounding
+// direction, that denormals-are-zero cannot reach. The x87 has no such mode, and scales instead.
 template <class T>
 VORN_INLINE Normalised<T> normalise(const T& x) {
+  using Format = fp::Format<T>;
   if (fp::biased_exponent(x) != 0) return {x, fp::exponent(x)};
-  const T lifted = at_full_precision<product<T>>(x, fp::pow2<T>(subnormal_lift<T>));
-  return {lifted, fp::exponent(lifted) - subnormal_lift<T>};
+  if constexpr (fp::Extended<T>) {
+    const T lifted = at_full_precision<product<T>>(x, fp::pow2<T>(subnormal_lift<T>));
+    return {lifted, fp::exponent(lifted) - subnormal_lift<T>};
+  } else {
+    const T widened = fp::from_bits<T>(fp::bits(x) | fp::bits(T{1}));
+    const T lifted = fp::opaque(widened) - fp::negate_if(fp::sign_bit(x), T{1});
+    return {lifted, fp::exponent(lifted) - (Format::bias - 1)};
+  }
 }
 
 }  // namespace vorn::exact
