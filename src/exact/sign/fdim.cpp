@@ -18,8 +18,10 @@ template <class T>
 VORN_RARE T difference_of_large(T x, T y) {
   if (!fp::is_finite(x) || !fp::is_finite(y)) return x - y;
 
-  // Halving would lose a subnormal's last bit. With one, only rounding upward can overflow.
-  if (fp::is_subnormal(x) || fp::is_subnormal(y)) {
+  // Halving a number below twice the smallest normal one could round or be flushed, and raise
+  // underflow. Beside such a number only rounding upward can overflow.
+  constexpr T halves_exactly = 2 * fp::min_normal<T>;
+  if (fp::magnitude_below<halves_exactly>(x) || fp::magnitude_below<halves_exactly>(y)) {
     const T difference = x - y;
     return fp::is_finite(difference) ? difference : report(Error::fdim_overflow, difference, x, y);
   }
