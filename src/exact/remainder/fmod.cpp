@@ -165,17 +165,15 @@ VORN_RARE float fmodf_sse2_rare(float x, float y) {
 VORN_INLINE float fmodf_sse2(float x, float y) {
   if (fp::is_zero(x) || !fp::is_finite(x) || fp::is_zero(y) || !fp::is_finite(y)) [[unlikely]]
     return fmodf_sse2_rare(x, y);
+  // Only when subnormals are taken for zero can their sum be zero. Then y widens to zero too, and
+  // must not reach the division.
+  if (fp::is_subnormal(y) && fp::opaque(y) + y == 0) return domain_error(x, y);
   const double wide_x = x;
   const double wide_y = y;
   double q = fp::opaque(wide_x / wide_y);  // first, for the inexact flag that it may raise
-  int binades;
-  if (fp::is_subnormal(y)) {
-    // Only when subnormals are taken for zero can their sum be zero.
-    if (fp::opaque(y) + y == 0) return domain_error(x, y);
-    binades = fp::exponent(q);
-  } else {
-    binades = static_cast<int32_t>(fp::magnitude_bits(x) - fp::magnitude_bits(y)) >> 23;
-  }
+  int binades =
+      fp::is_subnormal(y) ? fp::exponent(q)
+                          : static_cast<int32_t>(fp::magnitude_bits(x) - fp::magnitude_bits(y)) >> 23;
   if (binades < 0) return x;
 
   double r = fp::abs(wide_x);
