@@ -208,16 +208,16 @@ VORN_INLINE double sum_in_long_words(const Operand& x, const Operand& y, const O
 }
 
 VORN_RARE double fma_of_special_by_bits(double x, double y, double z) {
-  if (fp::is_zero(x) || fp::is_zero(y)) return fp::opaque(x) * y + z;
+  if (fp::is_zero(x) || fp::is_zero(y)) return ordered_multiply_add(x, y, z);
   if (fp::is_zero(z)) {
     // Only the sign of a NaN product can change here.
     const uint64_t sign = (fp::bits(x) ^ fp::bits(y)) & fp::Format<double>::sign_mask;
-    return fp::from_bits(fp::bits(fp::opaque(x) * y) | sign);
+    return fp::from_bits(fp::bits(ordered_product(x, y)) | sign);
   }
   raise_denormal(x, y, z);
-  if (fp::is_finite(z)) return fp::opaque(x) * y + z;
+  if (fp::is_finite(z)) return ordered_multiply_add(x, y, z);
   if (fp::is_nan(z)) return fp::times_one(z);
-  return fp::is_finite(x) && fp::is_finite(y) ? z : fp::opaque(x) * y + z;
+  return fp::is_finite(x) && fp::is_finite(y) ? z : ordered_multiply_add(x, y, z);
 }
 
 VORN_INLINE double fma_in_words(double x, double y, double z) {
