@@ -14,8 +14,8 @@ inline constexpr Step<double> ln2_by_64 = {0x1.71547652b82fep6, 0x1.62e42fefap-7
 // A sum with it holds the count of steps in its low bits, with the exponent's bias added to m.
 inline constexpr double biased_shifter = fp::shifter<double> + 64 * fp::Format<double>::bias;
 
-// e^r - 1 + excess, fitted to half a step only. A directed rounding doubles r, and costs up to 16
-// ulps. The complex exponential shares it.
+// e^r - 1 + excess, fitted to half a step only: a count of steps rounded in a directed mode would
+// double r and cost up to 16 ulps. The complex exponential shares it.
 VORN_INLINE double exp_polynomial_of_degree_5(double r, double excess) {
   constexpr double c2 = 0x1.fffffffffe17bp-2;
   constexpr double c3 = 0x1.555555566a45ap-3;

@@ -3,6 +3,10 @@
 // The table gives 2^(j/64) as head * e^excess, so the result is scale + scale * p, with
 // scale = 2^m * head and p = e^(r + excess) - 1. As |p| < 0.006, the last sum is the only rounding
 // that matters.
+//
+// The baseline rounds 64m + j in the caller's direction, which doubles the reach of r, and its
+// polynomial of degree 6 holds over that. The reproducible form's of degree 5 does not, so there the
+// count is rounded to nearest in every direction, by arithmetic that is the same on every processor.
 #include <vorn/exp_log.h>
 
 #include "explog/exp/by64ths.h"
@@ -29,12 +33,12 @@ VORN_RARE double exp_extreme(double x, int m, uint64_t fraction, double p) {
   return checked(exp_errors, grow_extreme(m, fraction, p), x);
 }
 
-template <auto polynomial>
+template <auto polynomial, Count count>
 VORN_INLINE double exp_complete(double x) {
   if (!fp::magnitude_in<0x1p-54, 1024.0>(x)) [[unlikely]]
     return fp::magnitude_below<0x1p-54>(x) ? x + 1 : out_of_range(exp_errors, x);
 
-  const auto [steps, r] = reduce_by(ln2_by_64, x);
+  const auto [steps, r] = reduce_by<nullptr, count>(ln2_by_64, x);
   const auto& [fraction, excess] = exp_steps[steps & 63];
   const double p = polynomial(r.hi, excess);
 
@@ -75,10 +79,14 @@ VORN_INLINE double exp_windowed(double x) {
 
 }  // namespace
 
-VORN_EXPORT double __libm_exp_ex(double x) { return exp_complete<polynomial_of_degree_6>(x); }
+VORN_EXPORT double __libm_exp_ex(double x) {
+  return exp_complete<polynomial_of_degree_6, Count::in_callers_direction>(x);
+}
 VORN_ALIAS(__libm_exp_e7, __libm_exp_ex);
 VORN_EXPORT VORN_AVX double __libm_exp_l9(double x) { return exp_windowed<MulAdd::fused>(x); }
 VORN_EXPORT VORN_AVX double __libm_exp_z0(double x) { return exp_windowed<MulAdd::separate>(x); }
-VORN_EXPORT double __bwr_exp(double x) { return exp_complete<exp_polynomial_of_degree_5>(x); }
+VORN_EXPORT double __bwr_exp(double x) {
+  return exp_complete<exp_polynomial_of_degree_5, Count::to_nearest>(x);
+}
 
 }  // namespace vorn::explog

@@ -3,7 +3,8 @@
 //   b^x = 2^m * 2^(j/k) * b^r,  where x = (km + j) * step + r and step = log_b(2) / k.
 //
 // The count of steps, km + j, is rounded in the caller's direction: |r| is at most half a step when
-// that is to nearest, and a whole one otherwise.
+// that is to nearest, and a whole one otherwise. A polynomial fitted to half a step has the count
+// rounded to nearest in every direction instead.
 #pragma once
 
 #include <bit>
@@ -27,10 +28,15 @@ struct Reduced {
   fp::Pair<T> r;
 };
 
+enum class Count : uint8_t { in_callers_direction, to_nearest };
+
 // `shorten`, if given, rounds the head of r to so few bits that products with it are exact.
-template <auto shorten = nullptr, class T, class Constant>
+template <auto shorten = nullptr, Count count = Count::in_callers_direction, class T,
+          class Constant>
 VORN_INLINE Reduced<T> reduce_by(const Step<Constant>& step, T x) {
-  const auto [n, steps] = fp::round_by_shifter(x * step.per_unit);
+  const T units = x * step.per_unit;
+  const auto [n, steps] =
+      count == Count::to_nearest ? fp::round_to_nearest(units) : fp::round_by_shifter(units);
   const T rough = x - n * step.hi;
   const T excess = n * step.lo;
   T head = rough - excess;
