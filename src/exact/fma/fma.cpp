@@ -19,8 +19,9 @@ VORN_RARE double fma_of_special(double x, double y, double z) {
   if (fp::is_nan(z)) return fp::times_one(z);
   if (fp::is_infinite(z) && fp::is_finite(x) && fp::is_finite(y)) return z;
   const double product = fp::opaque(x) * y;
-  // A product that underflowed to zero keeps its own sign.
-  if (fp::is_zero(z) && !fp::is_zero(x) && !fp::is_zero(y)) return product;
+  // A product that underflowed to zero keeps its own sign. One that denormals-are-zero made from a
+  // subnormal factor is an exact zero, and sums with z as zeros do.
+  if (fp::is_zero(z) && x != 0 && y != 0) return product;
   return product + z;
 }
 
@@ -208,7 +209,8 @@ VORN_INLINE double sum_in_long_words(const Operand& x, const Operand& y, const O
 }
 
 VORN_RARE double fma_of_special_by_bits(double x, double y, double z) {
-  if (fp::is_zero(x) || fp::is_zero(y)) return ordered_multiply_add(x, y, z);
+  // By comparison, so that a factor that denormals-are-zero takes for zero sums as a zero.
+  if (x == 0 || y == 0) return ordered_multiply_add(x, y, z);
   if (fp::is_zero(z)) {
     // Only the sign of a NaN product can change here.
     const uint64_t sign = (fp::bits(x) ^ fp::bits(y)) & fp::Format<double>::sign_mask;

@@ -28,7 +28,9 @@ VORN_RARE float fmaf_of_special(float x, float y, float z) {
   }
   // No flag may come from a product that is not needed.
   if (fp::is_nan(z)) return flushes ? z : fp::times_one(z);
-  return fp::opaque(x) * y;
+  // z is a zero. A product made zero by denormals-are-zero sums with it as zeros do.
+  const float product = fp::opaque(x) * y;
+  return x == 0 || y == 0 ? product + z : product;
 }
 
 // x in double by its encoding, so that denormals-are-zero cannot take a subnormal for zero.
@@ -58,8 +60,9 @@ VORN_INLINE double sum_rounded_to_odd(double p, double z) {
   return compose<double>(fp::sign_bit(p_larger ? p : z), kept | odd, larger.exponent + 1 + excess);
 }
 
+// A comparison, so that a factor that denormals-are-zero takes for zero sums as a zero.
 VORN_INLINE bool is_trivial_factor(float x) {
-  return fp::is_zero(x) || fp::is_infinite(x) || fp::magnitude_bits(x) == fp::bits(1.0f);
+  return x == 0 || fp::is_infinite(x) || fp::magnitude_bits(x) == fp::bits(1.0f);
 }
 
 VORN_INLINE float fmaf_through_double(float x, float y, float z) {
