@@ -73,23 +73,6 @@ VORN_INLINE T combine_nans(T a, T b) {
   }
 }
 
-// x * y + z in the processor's two operations, each of which hands back the NaN of its first
-// operand if it has one, as SSE does when the compiler keeps the operands in their order.
-template <class T>
-VORN_INLINE T ordered_product(T a, T b) {
-  return fp::is_nan(a) || fp::is_nan(b) ? combine_nans(a, b) : fp::opaque(a) * b;
-}
-
-template <class T>
-VORN_INLINE T ordered_sum(T a, T b) {
-  return fp::is_nan(a) || fp::is_nan(b) ? combine_nans(a, b) : fp::opaque(a) + b;
-}
-
-template <class T>
-VORN_INLINE T ordered_multiply_add(T x, T y, T z) {
-  return ordered_sum(ordered_product(x, y), z);
-}
-
 // A constant such as 0 or 1 with the sign of x, without a branch on the x87 too.
 template <class T>
 VORN_INLINE T signed_as(const T& x, float magnitude) {

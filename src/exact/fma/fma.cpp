@@ -18,7 +18,7 @@ VORN_RARE double fma_of_special(double x, double y, double z) {
   if (fp::is_nan(y)) return fp::times_one(y);
   if (fp::is_nan(z)) return fp::times_one(z);
   if (fp::is_infinite(z) && fp::is_finite(x) && fp::is_finite(y)) return z;
-  const double product = fp::opaque(x) * y;
+  const double product = special_product(x, y);
   // A product that underflowed to zero keeps its own sign. One that denormals-are-zero made from a
   // subnormal factor is an exact zero, and sums with z as zeros do.
   if (fp::is_zero(z) && x != 0 && y != 0) return product;
@@ -210,16 +210,16 @@ VORN_INLINE double sum_in_long_words(const Operand& x, const Operand& y, const O
 
 VORN_RARE double fma_of_special_by_bits(double x, double y, double z) {
   // By comparison, so that a factor that denormals-are-zero takes for zero sums as a zero.
-  if (x == 0 || y == 0) return ordered_multiply_add(x, y, z);
+  if (x == 0 || y == 0) return special_multiply_add(x, y, z);
   if (fp::is_zero(z)) {
     // Only the sign of a NaN product can change here.
     const uint64_t sign = (fp::bits(x) ^ fp::bits(y)) & fp::Format<double>::sign_mask;
-    return fp::from_bits(fp::bits(ordered_product(x, y)) | sign);
+    return fp::from_bits(fp::bits(special_product(x, y)) | sign);
   }
   raise_denormal(x, y, z);
-  if (fp::is_finite(z)) return ordered_multiply_add(x, y, z);
+  if (fp::is_finite(z)) return special_multiply_add(x, y, z);
   if (fp::is_nan(z)) return fp::times_one(z);
-  return fp::is_finite(x) && fp::is_finite(y) ? z : ordered_multiply_add(x, y, z);
+  return fp::is_finite(x) && fp::is_finite(y) ? z : special_multiply_add(x, y, z);
 }
 
 VORN_INLINE double fma_in_words(double x, double y, double z) {

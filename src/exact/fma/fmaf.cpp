@@ -20,9 +20,9 @@ VORN_INLINE bool is_nan_or_infinite(float x) { return !fp::is_finite(x); }
 template <bool flushes>
 VORN_RARE float fmaf_of_special(float x, float y, float z) {
   if (fp::is_infinite(z))
-    return is_nan_or_infinite(x) || is_nan_or_infinite(y) ? ordered_multiply_add(x, y, z) : z;
+    return is_nan_or_infinite(x) || is_nan_or_infinite(y) ? special_multiply_add(x, y, z) : z;
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y)) {
-    const float product = fp::opaque(ordered_product(x, y));  // raises its flags even if unused
+    const float product = fp::opaque(special_product(x, y));  // raises its flags even if unused
     if (flushes && fp::is_nan(z)) return z;
     return ordered_sum(product, z);
   }
@@ -67,11 +67,11 @@ VORN_INLINE bool is_trivial_factor(float x) {
 
 VORN_INLINE float fmaf_through_double(float x, float y, float z) {
   if (unordered(x, y)) [[unlikely]]
-    return ordered_multiply_add(x, y, z);
+    return special_multiply_add(x, y, z);
   if (unordered(z, z)) [[unlikely]]
     return fp::opaque(x) + z;
   if (is_trivial_factor(x) || is_trivial_factor(y)) [[unlikely]]
-    return fp::opaque(x) * y + z;
+    return special_multiply_add(x, y, z);
   if (fp::is_zero(z)) [[unlikely]]
     return fp::opaque(x) * y;
   if (fp::is_infinite(z)) [[unlikely]]

@@ -20,6 +20,29 @@ VORN_INLINE bool is_ordinary_factor(const T& x) {
   return is_ordinary_term(x) && fp::magnitude_bits(x) != fp::bits(T{1});
 }
 
+// x * y where a factor is a zero, an infinity, a NaN or of magnitude 1, so that the product is
+// exact or special. SSE hands back the NaN of its first operand, which the compiler would feel free
+// to swap. A factor of magnitude 1 lends the other only its sign, since flush-to-zero would take a
+// subnormal product for zero.
+template <class T>
+VORN_INLINE T special_product(T x, T y) {
+  if (fp::is_nan(x) || fp::is_nan(y)) return combine_nans(x, y);
+  if (fp::magnitude_bits(x) == fp::bits(T{1})) return fp::negate_if(fp::sign_bit(x), y);
+  if (fp::magnitude_bits(y) == fp::bits(T{1})) return fp::negate_if(fp::sign_bit(y), x);
+  return fp::opaque(x) * y;
+}
+
+// a + b, keeping the NaN of a over that of b.
+template <class T>
+VORN_INLINE T ordered_sum(T a, T b) {
+  return fp::is_nan(a) || fp::is_nan(b) ? combine_nans(a, b) : fp::opaque(a) + b;
+}
+
+template <class T>
+VORN_INLINE T special_multiply_add(T x, T y, T z) {
+  return ordered_sum(special_product(x, y), z);
+}
+
 // The integer method, with a function for the other operands. `flushes` multiplies the operands and
 // the result by 1, so that denormals-are-zero reaches them.
 template <bool flushes, auto special, class T>

@@ -165,9 +165,9 @@ VORN_RARE float fmodf_sse2_rare(float x, float y) {
 VORN_INLINE float fmodf_sse2(float x, float y) {
   if (fp::is_zero(x) || !fp::is_finite(x) || fp::is_zero(y) || !fp::is_finite(y)) [[unlikely]]
     return fmodf_sse2_rare(x, y);
-  // Only when subnormals are taken for zero can their sum be zero. Then y widens to zero too, and
-  // must not reach the division.
-  if (fp::is_subnormal(y) && fp::opaque(y) + y == 0) return domain_error(x, y);
+  // A subnormal compares equal to zero only where denormals-are-zero takes it for one. Then it also
+  // widens to zero, and must not reach the division. Flush-to-zero leaves it a divisor like any.
+  if (fp::is_subnormal(y) && fp::opaque(y) == 0) return domain_error(x, y);
   const double wide_x = x;
   const double wide_y = y;
   double q = fp::opaque(wide_x / wide_y);  // first, for the inexact flag that it may raise

@@ -43,6 +43,14 @@ VORN_INLINE bool rounds_outward(Rounding direction, bool negative, FixedPoint ma
   return magnitude.fraction != 0 && negative == (direction == Rounding::downward);
 }
 
+// Whether x lies halfway between `even`, the integral value that rounding to even gave it, and the
+// next one out. From 1/2 on their difference is exact and never subnormal, which flush-to-zero would
+// take for zero with underflow.
+template <class T>
+VORN_INLINE bool is_tie(const T& x, const T& even) {
+  return !fp::magnitude_below<0.5>(x) && fp::abs(x) - fp::abs(even) == T{0.5};
+}
+
 // The integral value on the inner or the outer side of an x that straddles the point.
 template <class T>
 VORN_INLINE T to_integral(const T& x, bool outward) {

@@ -14,7 +14,7 @@ VORN_INLINE int64_t by_conversion(T x, Error error) {
   const auto [even, fitted] = convert_watching_invalid(x, true);
   if (!fitted) [[unlikely]]
     return failed_conversion(x, error, even);
-  if (fp::abs(x) - fp::abs(static_cast<T>(even)) == T{0.5}) [[unlikely]]
+  if (is_tie(x, static_cast<T>(even))) [[unlikely]]
     return even + with_sign(fp::sign_bit(x), 1);
   return even;
 }

@@ -28,7 +28,7 @@ VORN_INLINE T by_correcting_ties(T x) {
   const T even = fp::round_sse41<fp::Toward::nearest>(x);
   if (!fp::is_finite(x)) [[unlikely]]
     return even;
-  if (fp::abs(x) - fp::abs(even) == T{0.5}) [[unlikely]]
+  if (is_tie(x, even)) [[unlikely]]
     return even + signed_as(x, 1);
   return even;
 }
