@@ -2,8 +2,9 @@
 // that the mode makes of it, which it may hand back in the operand's own encoding; a result that it
 // passes through arithmetic may become a zero too. Under flush-to-zero only a subnormal result, or
 // one that rounded up to the smallest normal number, may become a zero, with underflow and inexact,
-// and so may an operand that a form multiplies by one first. Outputs and flags must be those of one such reading, never a third thing. The next
-// representable value has a rule of its own for a subnormal under these modes.
+// and so may an operand that a form multiplies by one first. Outputs and flags must be those of one
+// such reading, never a third thing. The next representable value has a rule of its own for a
+// subnormal under these modes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,17 +17,15 @@ namespace vorn::test {
 namespace {
 
 const char* const exact_operations[] = {
-    "ceil",  "floor",    "trunc",   "round",     "rint",   "nearbyint", "lrint",
-    "llrint", "lround",  "llround", "modf",      "fabs",   "copysign",  "fmax",
-    "fmin",  "fdim",     "maxmag",  "minmag",    "fmod",   "remainder", "remquo",
-    "ldexp", "scalbn",   "scalbln", "scalb",     "frexp",  "ilogb",     "logb",
-    "significand", "fma"};
+    "ceil",   "floor",   "trunc", "round",     "rint",        "nearbyint", "lrint",  "llrint",
+    "lround", "llround", "modf",  "fabs",      "copysign",    "fmax",      "fmin",   "fdim",
+    "maxmag", "minmag",  "fmod",  "remainder", "remquo",      "ldexp",     "scalbn", "scalbln",
+    "scalb",  "frexp",   "ilogb", "logb",      "significand", "fma"};
 
 // Forms that first multiply their operands by one, where flush-to-zero takes a subnormal for zero.
-const char* const multiplying_by_one[] = {"__libm_frexp_ex",     "__libm_frexpf_ex",
-                                          "__bwr_frexpf",        "__libm_nearbyint_ex",
-                                          "__libm_nearbyintf_ex", "__libm_fma_ex",
-                                          "__libm_fmaf_ex",       "__bwr_copysign"};
+const char* const multiplying_by_one[] = {
+    "__libm_frexp_ex",      "__libm_frexpf_ex", "__bwr_frexpf",   "__libm_nearbyint_ex",
+    "__libm_nearbyintf_ex", "__libm_fma_ex",    "__libm_fmaf_ex", "__bwr_copysign"};
 
 bool is_sse_format(const Kind& kind) { return !kind.is_integer() && !kind.stores_leading_bit(); }
 
@@ -41,8 +40,8 @@ bool is_subnormal(const Value& value) {
 // number that it took for subnormal before rounding.
 bool may_be_flushed(const Value& value) {
   const uint128_t magnitude = value.bits & ~sign_of(value);
-  return is_subnormal(value) || (is_sse_format(value.kind) && magnitude == uint128_t{1}
-                                                                               << value.kind.field_bits());
+  return is_subnormal(value) ||
+         (is_sse_format(value.kind) && magnitude == uint128_t{1} << value.kind.field_bits());
 }
 
 Value as_zero(const Value& value) { return {value.kind, value.bits & sign_of(value)}; }
@@ -76,8 +75,8 @@ std::vector<Seen> readings(const Form& form, const Function& function, const Val
     if (is_subnormal(inputs[i])) subnormal.push_back(i);
 
   const bool operands_may_vanish =
-      flushing.denormals_are_zero || std::ranges::find(multiplying_by_one, form.name) !=
-                                         std::end(multiplying_by_one);
+      flushing.denormals_are_zero ||
+      std::ranges::find(multiplying_by_one, form.name) != std::end(multiplying_by_one);
   std::vector<Seen> all;
   for (uint32_t zeroed = 0; zeroed < (operands_may_vanish ? 1u << subnormal.size() : 1u);
        ++zeroed) {
@@ -118,7 +117,8 @@ void check_readings(Flushing flushing) {
         Values inputs = function.any_inputs(random);
         for (Value& input : inputs) {
           if (!is_sse_format(input.kind) || random.coin()) continue;
-          const uint128_t fraction = random.next() & ((uint128_t{1} << input.kind.field_bits()) - 1);
+          const uint128_t fraction =
+              random.next() & ((uint128_t{1} << input.kind.field_bits()) - 1);
           input.bits = (random.coin() ? sign_of(input) : 0) | std::max<uint128_t>(fraction, 1);
         }
 

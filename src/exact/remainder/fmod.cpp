@@ -171,9 +171,9 @@ VORN_INLINE float fmodf_sse2(float x, float y) {
   const double wide_x = x;
   const double wide_y = y;
   double q = fp::opaque(wide_x / wide_y);  // first, for the inexact flag that it may raise
-  int binades =
-      fp::is_subnormal(y) ? fp::exponent(q)
-                          : static_cast<int32_t>(fp::magnitude_bits(x) - fp::magnitude_bits(y)) >> 23;
+  int binades = fp::is_subnormal(y)
+                    ? fp::exponent(q)
+                    : static_cast<int32_t>(fp::magnitude_bits(x) - fp::magnitude_bits(y)) >> 23;
   if (binades < 0) return x;
 
   double r = fp::abs(wide_x);

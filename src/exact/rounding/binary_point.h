@@ -44,8 +44,8 @@ VORN_INLINE bool rounds_outward(Rounding direction, bool negative, FixedPoint ma
 }
 
 // Whether x lies halfway between `even`, the integral value that rounding to even gave it, and the
-// next one out. From 1/2 on their difference is exact and never subnormal, which flush-to-zero would
-// take for zero with underflow.
+// next one out. From 1/2 on their difference is exact and never subnormal, which flush-to-zero
+// would take for zero with underflow.
 template <class T>
 VORN_INLINE bool is_tie(const T& x, const T& even) {
   return !fp::magnitude_below<0.5>(x) && fp::abs(x) - fp::abs(even) == T{0.5};

@@ -5,8 +5,9 @@
 // that matters.
 //
 // The baseline rounds 64m + j in the caller's direction, which doubles the reach of r, and its
-// polynomial of degree 6 holds over that. The reproducible form's of degree 5 does not, so there the
-// count is rounded to nearest in every direction, by arithmetic that is the same on every processor.
+// polynomial of degree 6 holds over that. The reproducible form's of degree 5 does not, so there
+// the count is rounded to nearest in every direction, by arithmetic that is the same on every
+// processor.
 #include <vorn/exp_log.h>
 
 #include "explog/exp/by64ths.h"
