@@ -44,6 +44,9 @@ alignas(16) const float __libm_rcp_table_256[256] = {
     0x1.01cp-1f, 0x1.014p-1f, 0x1.00cp-1f, 0x1.004p-1f,
 };
 
+// The binary128 functions read the same reciprocals under a name of their own.
+VORN_ALIAS(__libm128_rcpq_table_256f, __libm_rcp_table_256);
+
 // The same r.
 alignas(16) const double __libm_double_rcp_table_256[256] = {
     0x1.ffp-1, 0x1.fdp-1, 0x1.fbp-1, 0x1.f9p-1, 0x1.f74p-1, 0x1.f54p-1, 0x1.f34p-1, 0x1.f18p-1,

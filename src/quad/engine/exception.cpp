@@ -1,8 +1,10 @@
 // What each of the engine's error codes raises, stores in errno and delivers.
 #include "quad/engine/exception.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <initializer_list>
+#include <iterator>
+#include <ranges>
 
 #include "fp/flags.h"
 #include "quad/engine/exports.h"
@@ -30,69 +32,29 @@ enum class Delivered : uint8_t {
   computed,  // no row: the result as it stands
 };
 
+// Whether a caller can waive a code's errno.
+enum class Waiver : bool { waivable, always };
+
 struct Response {
+  int code;
   Flag flag;
   Delivered value;
-  uint8_t error_number = 0;
-  bool insists = false;  // sets errno even where it is waived
+  uint8_t error_number;
+  Waiver waiver;
 };
 
-constexpr int code_count = 192;
-
-struct ResponseTable {
-  Response rows[code_count] = {};
-  int assigned = 0;
-
-  consteval void assign(Response response, std::initializer_list<int> codes) {
-    for (const int code : codes) rows[code] = response;
-    assigned += static_cast<int>(codes.size());
-  }
+constexpr Response response_table[] = {
+#define VORN_ENGINE_CODE(code, name, ...) VORN_ENGINE_ROW(code, __VA_ARGS__)
+#define VORN_ENGINE_ROW(code, raises, delivers, error_number, waiver) \
+  {code, Flag::raises, Delivered::delivers, error_number, Waiver::waiver},
+#include "quad/engine/codes.def"
+#undef VORN_ENGINE_ROW
+#undef VORN_ENGINE_CODE
 };
-
-constexpr ResponseTable response_table = []() consteval {
-  using enum Delivered;
-  constexpr bool always = true;
-  ResponseTable table;
-  table.assign({Flag::invalid, nan, EDOM},
-               {0,  1,  2,  3,   5,   9,   20,  55,  56,  58,  61,  64,  67,  70,  79,  81,
-                84, 95, 99, 112, 123, 124, 136, 138, 141, 165, 169, 170, 171, 172, 186, 187});
-  table.assign({Flag::invalid, nan},
-               {22, 23, 28, 34, 71, 101, 102, 103, 104, 105, 107, 115, 118, 174, 175});
-  table.assign({Flag::none, computed, EDOM}, {12, 15});
-  table.assign({Flag::none, computed}, {13, 16});
-
-  table.assign({Flag::divide_by_zero, plus_infinity, EDOM}, {96, 113, 166, 168});
-  table.assign({Flag::divide_by_zero, plus_infinity, EDOM, always}, {80, 83});
-  table.assign({Flag::divide_by_zero, plus_infinity, ERANGE, always},
-               {10, 29, 35, 37, 119, 148, 149});
-  table.assign({Flag::divide_by_zero, minus_infinity, EDOM}, {57, 97, 114, 167});
-  table.assign({Flag::divide_by_zero, minus_infinity, EDOM, always}, {137, 139, 142});
-  table.assign({Flag::divide_by_zero, minus_infinity, ERANGE, always},
-               {11, 30, 36, 38, 59, 60, 62, 63, 65, 66, 68, 120});
-
-  table.assign({Flag::overflow, plus_infinity, ERANGE},
-               {18,  21,  24,  39,  43,  46,  49,  72,  76,  91,  98, 109,
-                117, 121, 145, 152, 156, 159, 162, 176, 180, 184, 189});
-  table.assign({Flag::overflow, plus_infinity}, {26, 32, 144});
-  table.assign({Flag::overflow, minus_infinity, ERANGE},
-               {47, 50, 73, 77, 92, 110, 157, 160, 163, 177, 185});
-  table.assign({Flag::overflow, minus_infinity}, {27, 33, 140, 143});
-
-  table.assign({Flag::underflow, computed, ERANGE},
-               {19,  25,  31,  40,  48,  51,  69,  74,  75,  78,  93,  94,  100, 111,
-                122, 125, 150, 153, 158, 161, 173, 178, 179, 181, 182, 183, 188});
-  table.assign({Flag::underflow, computed},
-               {4, 6, 7, 8, 14, 17, 106, 108, 116, 129, 130, 131, 132});
-
-  table.assign({Flag::none, plus_zero}, {42, 54, 89, 90, 126, 127, 128, 133, 134, 135, 155});
-  table.assign({Flag::none, plus_one}, {82});
-  table.assign({Flag::none, minus_one}, {45});
-  table.assign({Flag::none, plus_infinity}, {41, 44, 52, 85, 86, 88, 146, 147, 154, 164});
-  table.assign({Flag::none, minus_infinity}, {53, 87});
-  table.assign({Flag::none, nan}, {151, 190, 191});
-  return table;
-}();
-static_assert(response_table.assigned == code_count);
+constexpr int code_count = std::size(response_table);
+static_assert(code_count == 192);
+static_assert(std::ranges::all_of(std::views::iota(0, code_count),
+                                  [](int code) { return response_table[code].code == code; }));
 
 void raise(Flag flag) {
   switch (flag) {
@@ -114,8 +76,8 @@ void raise(Flag flag) {
 const StandardValue* respond(uint64_t code, Errno use) {
   if (code >= code_count) [[unlikely]]
     return nullptr;
-  const Response& response = response_table.rows[code];
-  if (response.error_number != 0 && (use == Errno::set || response.insists))
+  const Response& response = response_table[code];
+  if (response.error_number != 0 && (use == Errno::set || response.waiver == Waiver::always))
     errno = response.error_number;
   raise(response.flag);
   if (response.value == Delivered::computed) return nullptr;

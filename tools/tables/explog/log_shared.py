@@ -91,6 +91,10 @@ LONG = "vorn::fp::Pair<double>"
 with Output("src/explog/log/shared_tables.cpp", includes=["explog/log/tables.h"]) as out:
     rule = "r = 1/(1 + (2i + 1)/512), rounded to a multiple of 2^-11."
     out.table("float __libm_rcp_table_256", reciprocals, rule, FLOAT, align=16)
+    out.code("""
+        // The binary128 functions read the same reciprocals under a name of their own.
+        VORN_ALIAS(__libm128_rcpq_table_256f, __libm_rcp_table_256);
+    """)
     out.table("double __libm_double_rcp_table_256", reciprocals, "The same r.", align=16)
     out.table("double __libm_logf_table_256", plain, "-ln r", align=16)
     out.table(f"{SHORT} __libm_log_table_256", short_ln, "-ln r, low part first.", align=16)

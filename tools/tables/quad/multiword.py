@@ -1,19 +1,15 @@
-"""The tables that the binary128 elementary functions share, and 4/pi for their reduction."""
+"""The powers of two that the binary128 elementary functions share, and 4/pi for their reduction.
+
+Their reciprocals are the logarithms' own: see explog/log_shared.py."""
 
 import mpmath
 from mpmath import mpf
 
-from toolkit import EXTENDED, FLOAT, Output, pow2, to_grid, word
-
-reciprocals = [to_grid(1 / (1 + (i + mpf(0.5)) / 256), -11) for i in range(256)]
-assert [reciprocals[i] for i in (0, 128, 255)] == [0.998046875, 0.666015625, 0.50048828125]
-ends = [(1 + mpf(i + end) / 256) * r for i, r in enumerate(reciprocals) for end in (0, 1)]
-assert max(abs(product - 1) for product in ends) < 0.00212
+from toolkit import EXTENDED, FLOAT, Output, pow2, word
 
 powers = [mpf(0), *(pow2(k) for k in range(-126, 128)), "vorn::fp::infinity<float>"]
 
 with Output("src/quad/support_tables.cpp", includes=["quad/support.h"]) as out:
-    out.table("float __libm128_rcpq_table_256f", reciprocals, "", FLOAT, align=16)
     out.table("float __libm128_scaleq_table_256x", powers, "", FLOAT, align=16)
 
 DIGITS = 536
