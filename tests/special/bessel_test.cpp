@@ -57,13 +57,14 @@ TEST(Bessel, ReproducibleKernelsReachBelowTheDoubles) {
 // zero, a negative value, -inf or an unnormal.
 TEST(Bessel, KernelsReturnOnWhatIsNotPositive) {
   const long double zero = 0;
-  const long double inputs[] = {zero,
-                                -zero,
-                                -1.0L,
-                                -0x1p-16400L,
-                                -fp::infinity<long double>,
-                                fp::from_bits<long double>(uint128_t{0x8000} << 64 | 0x8000'0000'0000'0001),
-                                fp::from_bits<long double>(uint128_t{0x4005} << 64 | 0x7fff'ffff'ffff'ffff)};
+  const long double inputs[] = {
+      zero,
+      -zero,
+      -1.0L,
+      -0x1p-16400L,
+      -fp::infinity<long double>,
+      fp::from_bits<long double>(uint128_t{0x8000} << 64 | 0x8000'0000'0000'0001),
+      fp::from_bits<long double>(uint128_t{0x4005} << 64 | 0x7fff'ffff'ffff'ffff)};
   for (const char* name : {"__y0l", "__y1l", "__bwr_y0l", "__bwr_y1l"}) {
     const auto kernel = reinterpret_cast<Kernel>(symbol(name));
     EXPECT_EXIT(

@@ -265,8 +265,8 @@ enum class Reflect : uint8_t { before_rounding, after_rounding };
 // Y1(x) = -2/(pi x) + O(x ln x) lies beyond the range at and below the last subnormal under
 // 2/(pi max), and beyond it in round-to-nearest too: no argument lies in between.
 template <class T>
-inline constexpr T y1_overflow_limit = std::same_as<T, float> ? T{0x1.45f3p-129f}
-                                                                : T{0x1.45f306dc9c88p-1025};
+inline constexpr T y1_overflow_limit =
+    std::same_as<T, float> ? T{0x1.45f3p-129f} : T{0x1.45f306dc9c88p-1025};
 
 // A result beyond the range, whose magnitude the reflection must not round the other way: the wider
 // value rounded with its sign, or where the wider format overflowed too, the overflow of that sign.
