@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "support/accuracy.h"
 #include "support/machine.h"
@@ -45,6 +48,43 @@ TEST(Bessel, ReproducibleKernelsReachBelowTheDoubles) {
       const Real exact = compute(reference, Real(x));
       EXPECT_LT(static_cast<double>(abs(Real(kernel(x)) - exact) / abs(exact)), 0x1p-50)
           << name << " " << static_cast<double>(x);
+    }
+  }
+}
+
+// The kernels test nothing, but what is not a positive number must still come back, with the
+// answer that the logarithm gives it: the power of two that tiny arguments split off is no use to
+// zero, a negative value, -inf or an unnormal.
+TEST(Bessel, KernelsReturnOnWhatIsNotPositive) {
+  const long double zero = 0;
+  const long double inputs[] = {
+      zero,
+      -zero,
+      -1.0L,
+      -0x1p-16400L,
+      -fp::infinity<long double>,
+      fp::from_bits<long double>(uint128_t{0x8000} << 64 | 0x8000'0000'0000'0001),
+      fp::from_bits<long double>(uint128_t{0x4005} << 64 | 0x7fff'ffff'ffff'ffff)};
+  for (const char* name : {"__y0l", "__y1l", "__bwr_y0l", "__bwr_y1l"}) {
+    const auto kernel = reinterpret_cast<Kernel>(symbol(name));
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          for (const long double x : inputs) kernel(x);
+          std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "")
+        << name;
+    // The logarithm is that of x rounded to double: of a zero it is -inf, which Y0 keeps; of
+    // anything else here a NaN.
+    const bool y0 = std::string(name).ends_with("y0l");
+    for (const long double x : inputs) {
+      const long double y = kernel(x);
+      if (static_cast<double>(x) != 0) {
+        EXPECT_TRUE(y != y) << name << " " << static_cast<double>(x);
+      } else if (y0) {
+        EXPECT_EQ(y, -fp::infinity<long double>) << name;
+      }
     }
   }
 }

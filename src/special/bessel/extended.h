@@ -135,10 +135,11 @@ VORN_INLINE std::size_t piece_of(long double x, const long double (&breaks)[size
 using Logarithm = double (*)(double);
 
 // ln x for a positive x of the 80-bit range, by a logarithm of doubles. Below the doubles' normal
-// range, a power of two is split off first.
+// range, a power of two is split off first. Zero, a negative value, -inf, a NaN or an unnormal
+// has no power to split off: it goes to the logarithm as it is, and gets its answer and report.
 template <Logarithm log>
 VORN_INLINE long double logarithm(long double x) {
-  if (x >= 0x1p-1022L) [[likely]]
+  if (x >= 0x1p-1022L || !(x > 0)) [[likely]]
     return log(static_cast<double>(x));
   constexpr long double ln2 = 0x1.62e42fefa39ef358p-1L;
   int binades = 0;

@@ -36,12 +36,15 @@ VORN_EXPORT double __libm_erfc_ex(double x) {
 
   const double ax = fp::abs(x);
   const unsigned k = tail_block_index(ax);
-  Pair<double> value = evaluate_tail(erfc_blocks[k], ax);
+  Pair<double> value;
   int m = 0;
   if (k >= first_scaled_block) {
+    // The exponential comes first, so that its chain of operations runs beside the tail's.
     const Scaled e = exp_of_square<-1.0>(x);
-    value = times_exp(value, e.value);
+    value = times_exp(evaluate_tail(erfc_blocks[k], ax), e.value);
     m = e.m;
+  } else {
+    value = evaluate_tail(erfc_blocks[k], ax);
   }
   if (x < 0) return two_minus(value, fp::pow2(m));
   if (x < erfc_subnormal_from) return (value.lo + value.hi) * fp::pow2(m);

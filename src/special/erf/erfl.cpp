@@ -85,7 +85,8 @@ VORN_EXPORT long double erfl(long double x) {
 
   const long double sign = fp::sign_bit(x) ? -1.0f : 1.0f;
   const int e = fp::biased_exponent(x);
-  if (e == 0x7fff) [[unlikely]]
+  // Infinities, NaNs and unnormals, which the x87 takes for NaNs, before the saturation test.
+  if (!fp::is_normal(x) && e != 0) [[unlikely]]
     return fp::is_infinite(x) ? sign : x + x;
   const uint32_t key =
       static_cast<uint32_t>(e) << 16 | static_cast<uint32_t>(fp::fields(x).significand >> 48);

@@ -17,6 +17,9 @@ namespace {
 constexpr TgammaLimits<double> limits = {
     .tiny = 0x1p-1024, .largest = 0x1.573fae561f647p7, .vanishing = 185};
 
+constexpr double negligible = 0x1p-64;  // below this, 1 + x is 1 in 80 bits
+constexpr long double euler = 0x1.2788cfc6fb618f4ap-1L;
+
 constexpr unsigned block_width = 16;
 constexpr double last_block = block_width * (std::size(tgamma_blocks) - 1);
 
@@ -65,9 +68,28 @@ VORN_INLINE double reflected_by_blocks(double x) {
   return 1 / (sine_factor(x) * x * tgamma_blocks[block](fraction) * falling_product(x, steps));
 }
 
+// 1/x + offset as a pair. Below `negligible`, Gamma(x) = 1/x - euler and |Gamma(-x)| = 1/x + euler:
+// the constant decides inexact and the directed roundings where 1/x is a number of the format, and
+// the remainder of 1/x, found exactly from halves, where 1/x lies near one.
+VORN_INLINE fp::Pair<long double> reciprocal_plus(double x, long double offset) {
+  const long double q = 1 / static_cast<long double>(x);
+  const auto [qh, ql] = fp::split<32>(q);
+  const auto [xh, xl] = fp::split<32>(static_cast<long double>(x));
+  const long double remainder = (((1 - qh * xh) - qh * xl) - ql * xh) - ql * xl;
+  return {q, q * remainder + offset};
+}
+
+template <Inner inner>
+VORN_RARE double reciprocal_plus_rounded(double x, long double offset) {
+  const auto [q, tail] = compute<inner, reciprocal_plus>(x, offset);
+  return static_cast<double>(q + tail);
+}
+
 // |Gamma(-x)|
 template <Inner inner>
 VORN_INLINE double reflected(double x) {
+  if (x < negligible) [[unlikely]]
+    return reciprocal_plus_rounded<inner>(x, euler);
   if (x < 2) return compute<inner, reflected_below_two>(x);
   const double magnitude = compute<inner, reflected_by_blocks>(x);
   if (x < last_block) return magnitude;
@@ -78,6 +100,8 @@ template <Inner inner>
 double tgamma_rounded(double x) {
   if (fp::sign_bit(x)) return fp::negate_if(gamma_is_negative(x), reflected<inner>(-x));
   if (x >= 2) return compute<inner, by_blocks>(x);
+  if (x < negligible) [[unlikely]]
+    return reciprocal_plus_rounded<inner>(x, -euler);
   const long double value = compute<inner, below_two>(x);
   return x < 1 ? value / x : value;
 }

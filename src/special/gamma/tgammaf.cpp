@@ -73,6 +73,9 @@ VORN_INLINE double reflected(float x) {
 }
 
 VORN_INLINE float tgammaf_ordinary(float x) {
+  // The fits miss Gamma(1) = Gamma(2) = 1 by some 10^-10, which a directed rounding would show.
+  if (fp::bits(x) == fp::bits(1.0f) || fp::bits(x) == fp::bits(2.0f)) [[unlikely]]
+    return 1;
   if (!fp::sign_bit(x)) return fp::in_nearest<positive>(x);
   double magnitude = fp::in_nearest<reflected>(-x);
   if (-x > last_block) magnitude *= tgammaf_last_block_factor;

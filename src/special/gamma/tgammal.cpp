@@ -21,8 +21,9 @@ using Format = fp::Format<long double>;
 constexpr TgammaLimits<long double> limits = {
     .tiny = 0x1p-16384L, .largest = 0x1.b6e3180cd66a5c42p10L, .vanishing = 1766};
 
-constexpr long double negligible = 0x1p-83L;     // below this, Gamma(x) is 1/x
+constexpr long double negligible = 0x1p-83L;     // below this, Gamma(x) is 1/x - euler
 constexpr long double splittable = 0x1p-16283L;  // below this, splitting 1/x could overflow
+constexpr long double euler = 0x1.2788cfc6fb618f4ap-1L;
 constexpr long double stirling_limit = 13;
 
 // A head of 11 bits, whose product with a double is exact.
@@ -84,9 +85,16 @@ VORN_INLINE Pair gamma_1p(long double f) {
   return evaluate(1 - f, tgammal_below_two);
 }
 
-// Gamma(1 + x), for 0 < x < 1.
+// 1/x + offset. Below `negligible`, Gamma(x) = 1/x - euler and |Gamma(-x)| = 1/x + euler: the
+// rest is lost in 1/x, but the constant still decides inexact and the directed roundings where 1/x
+// is a number of the format.
+VORN_INLINE Pair reciprocal_plus(long double x, long double offset) {
+  const Pair q = reciprocal({x, 0});
+  return {q.hi, q.lo + offset};
+}
+
+// Gamma(1 + x), for x from `negligible` to 1.
 VORN_INLINE Pair below_one(const long double& x) {
-  if (fp::magnitude_below<negligible>(x)) return {1, 0};
   if (fp::magnitude_below<0.125L>(x)) return evaluate(x, tgammal_just_above_one);
   return gamma_1p(x);
 }
@@ -100,18 +108,17 @@ VORN_INLINE Pair by_polynomial(const long double& x) {
   return whole % 2 == 0 ? at_even : multiply(halved(at_even), halves(x - 1));
 }
 
-// For 0 < x < 13.
+// For `splittable` <= x < 13.
 VORN_INLINE Pair moderate(const long double& x) {
   if (!fp::magnitude_below<1.0L>(x)) return by_polynomial(x);
-  if (fp::magnitude_below<splittable>(x)) return {1 / x, 0};
+  if (fp::magnitude_below<negligible>(x)) return reciprocal_plus(x, -euler);
   return product(reciprocal({x, 0}), below_one(x));
 }
 
-// |Gamma(-x)|, for 0 < x < 13.
+// |Gamma(-x)|, for `splittable` <= x < 13.
 VORN_INLINE Pair reflected_moderate(const long double& x) {
   if (!fp::magnitude_below<1.0L>(x)) return reciprocal(product(x_times_sine(x), by_polynomial(x)));
-  if (fp::magnitude_below<splittable>(x)) return {1 / x, 0};
-  if (fp::magnitude_below<negligible>(x)) return reciprocal({x, 0});
+  if (fp::magnitude_below<negligible>(x)) return reciprocal_plus(x, euler);
   return reciprocal(product(sine_factor(x), below_one(x)));
 }
 
@@ -185,9 +192,20 @@ VORN_RARE long double round_to_subnormal(Pair value, int exponent) {
   return scale(fp::abs(magnitude), exponent);
 }
 
+// 1/x + offset for x below `splittable`, worked out 2^128 times smaller and rounded there: the
+// scaling back is exact, or overflows as the rounding in the format would.
+template <Inner inner>
+VORN_RARE long double tiny_reciprocal_plus(long double x, long double offset) {
+  constexpr int binades = 128;
+  constexpr long double factor = 0x1p128L;
+  return scale(rounded(compute<inner, reciprocal_plus>(x * factor, offset / factor)), binades);
+}
+
 // |Gamma(-x)|
 template <Inner inner>
 VORN_INLINE long double reflected(const long double& x) {
+  if (fp::magnitude_below<splittable>(x)) [[unlikely]]
+    return tiny_reciprocal_plus<inner>(x, euler);
   if (x < stirling_limit) return rounded(compute<inner, reflected_moderate>(x));
 
   const auto [value, exponent] = compute<inner, reflected_large>(x);
@@ -203,6 +221,8 @@ VORN_INLINE long double reflected(const long double& x) {
 template <Inner inner>
 long double tgammal_rounded(const long double& x) {
   if (fp::sign_bit(x)) return fp::negate_if(gamma_is_negative(x), reflected<inner>(-x));
+  if (fp::magnitude_below<splittable>(x)) [[unlikely]]
+    return tiny_reciprocal_plus<inner>(x, -euler);
   if (x < stirling_limit) return rounded(compute<inner, moderate>(x));
   const auto [value, exponent] = compute<inner, large>(x);
   return scale(rounded(value), exponent);
