@@ -99,9 +99,18 @@ VORN_INLINE void normalise_unless_in_window(Record& a, Record& b) {
   }
 }
 
+// 2^n, with its encoding's sign and exponent field cut to 16 bits as pow2 cuts them. Where a double
+// holds it, the x87 loads it as one 64-bit word: an 80-bit value stored in two pieces would wait
+// for both stores before it could be loaded.
+VORN_INLINE long double power_of_two(int n) {
+  if (is_normal_exponent<double>(n)) [[likely]]
+    return fp::pow2(n);
+  return fp::pow2<long double>(n);
+}
+
 // Gives a the exponent field k, with the same value.
 VORN_INLINE void scaled_rebase(Record& a, int k) {
-  const long double factor = fp::pow2<long double>(a.exponent - k);
+  const long double factor = power_of_two(a.exponent - k);
   a.hi *= factor;
   a.lo = factor * a.lo;
   a.exponent = k;
@@ -127,7 +136,7 @@ VORN_INLINE bool is_dropped(const Record& a, const Record& b) {
 // a + b
 VORN_INLINE libm_k80_pair pair_add(const libm_k80_pair& a, const libm_k80_pair& b) {
   const long double s = a.hi + b.hi;
-  const bool a_larger = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi);
+  const bool a_larger = __builtin_isgreater(fp::abs(a.hi), fp::abs(b.hi));
   const libm_k80_pair& larger = a_larger ? a : b;
   const libm_k80_pair& smaller = a_larger ? b : a;
   return fp::fast_two_sum(s, (((larger.hi - s) + smaller.hi) + smaller.lo) + larger.lo);
@@ -136,7 +145,7 @@ VORN_INLINE libm_k80_pair pair_add(const libm_k80_pair& a, const libm_k80_pair& 
 // a - b
 VORN_INLINE libm_k80_pair pair_sub(const libm_k80_pair& a, const libm_k80_pair& b) {
   const long double s = a.hi - b.hi;
-  const long double t = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi)
+  const long double t = __builtin_isgreater(fp::abs(a.hi), fp::abs(b.hi))
                             ? (((a.hi - s) - b.hi) - b.lo) + a.lo
                             : ((a.hi - (b.hi + s)) + a.lo) - b.lo;
   return fp::fast_two_sum(s, t);
