@@ -90,7 +90,38 @@ VORN_INLINE bool head_within(const Record& r) {
 
 VORN_INLINE bool in_window(const Record& r) { return head_within<-8000, 8000>(r); }
 
-VORN_INLINE void normalise(Record& r) { __libm_normalizel_k80(&r); }
+// Whether t is a normal number with its integer bit set, whose exponent lies within those of the
+// doubles.
+VORN_INLINE bool is_moderate(const fp::ExtendedFields& t) {
+  constexpr int bias = fp::Format<long double>::bias;
+  constexpr int limit = fp::Format<double>::max_exponent - 1;
+  const int biased = t.sign_exponent & fp::Format<long double>::special_exponent;
+  return static_cast<unsigned>(biased - (bias - limit)) <= unsigned{2 * limit} &&
+         t.significand >> 63 != 0;
+}
+
+// The canonical form that __libm_normalizel_k80 gives. Where hi and lo are ordinary, the head is
+// brought to [1, 2) by a product with a power of two that a double holds, which is exact at 64-bit
+// precision and raises nothing, and the record stays in registers; the kernel, which sets the
+// fields by their bits, takes the rest.
+VORN_INLINE void normalise(Record& r) {
+  const fp::ExtendedFields hi = fp::fields(r.hi);
+  const fp::ExtendedFields lo = fp::fields(r.lo);
+  const int shift = fp::exponent(r.hi);
+  constexpr int negligible_gap = 256;  // where the kernel drops lo
+  const bool lo_follows =
+      lo.significand == 0 ||
+      (is_moderate(lo) && static_cast<unsigned>(fp::exponent(r.lo) - shift + negligible_gap - 1) <=
+                              unsigned{2 * (negligible_gap - 1)});
+  if (!is_moderate(hi) || !lo_follows) [[unlikely]] {
+    __libm_normalizel_k80(&r);
+    return;
+  }
+  const long double factor = fp::pow2(-shift);
+  r.hi *= factor;
+  if (lo.significand != 0) r.lo *= factor;
+  r.exponent += shift;
+}
 
 VORN_INLINE void normalise_unless_in_window(Record& a, Record& b) {
   if (!in_window(a) || !in_window(b)) [[unlikely]] {
