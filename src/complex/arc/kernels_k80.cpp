@@ -85,7 +85,7 @@ VORN_INLINE Record acossqrt(Record v) {
 }
 
 VORN_INLINE long double rounded(const Record& r) {
-  return __libm_scalbl_k80(r.hi, r.lo, r.exponent);
+  return scaled_sum(r.hi, r.lo, r.exponent);
 }
 
 // B = X / A, and whether it is below 1/2.

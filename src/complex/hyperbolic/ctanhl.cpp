@@ -73,13 +73,13 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
   const int octaves = fp::convert_rounding(__libm_hypot2l_k80(&squares, larger.hi, smaller.hi));
   // Both terms lie within 2^+-70 of 1, where the kernel never scales: octaves is 0.
   const Pair denominator = {
-      __libm_scalbl_k80(squares.hi, 0, octaves),
-      (__libm_scalbl_k80(squares.lo, 0, octaves) + 2 * larger.hi * larger.lo) +
+      scaled_sum(squares.hi, 0, octaves),
+      (scaled_sum(squares.lo, 0, octaves) + 2 * larger.hi * larger.lo) +
           2 * smaller.hi * smaller.lo};
 
   const long double real = [&] {
     const auto [hi, lo] = pair_quotient(numerator, denominator);
-    return __libm_scalbl_k80(hi, lo, cosh_exponent + sinh_exponent - scale);
+    return scaled_sum(hi, lo, cosh_exponent + sinh_exponent - scale);
   }();
   if (fp::is_zero(y)) return Complex<long double>{real, y};
 
@@ -88,7 +88,7 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
           ? scaled_tiny(y)
           : Scaled<long double>{renormalised(scaled_kernel<__libm_sinl_k80>(y)), 0};
   const auto [hi, lo] = pair_quotient(product(sin_y.pair, cos_y), denominator);
-  return Complex<long double>{real, __libm_scalbl_k80(hi, lo, sin_y.exponent - scale)};
+  return Complex<long double>{real, scaled_sum(hi, lo, sin_y.exponent - scale)};
 }
 
 VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
