@@ -84,9 +84,7 @@ VORN_INLINE Record acossqrt(Record v) {
   return angle;
 }
 
-VORN_INLINE long double rounded(const Record& r) {
-  return scaled_sum(r.hi, r.lo, r.exponent);
-}
+VORN_INLINE long double rounded(const Record& r) { return scaled_sum(r.hi, r.lo, r.exponent); }
 
 // B = X / A, and whether it is below 1/2.
 VORN_INLINE Record ratio(Quantities& w) { return scaled_div(w.x, w.r_plus_s, 1); }

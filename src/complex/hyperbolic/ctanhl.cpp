@@ -72,10 +72,9 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
   Pair squares;
   const int octaves = fp::convert_rounding(__libm_hypot2l_k80(&squares, larger.hi, smaller.hi));
   // Both terms lie within 2^+-70 of 1, where the kernel never scales: octaves is 0.
-  const Pair denominator = {
-      scaled_sum(squares.hi, 0, octaves),
-      (scaled_sum(squares.lo, 0, octaves) + 2 * larger.hi * larger.lo) +
-          2 * smaller.hi * smaller.lo};
+  const Pair denominator = {scaled_sum(squares.hi, 0, octaves),
+                            (scaled_sum(squares.lo, 0, octaves) + 2 * larger.hi * larger.lo) +
+                                2 * smaller.hi * smaller.lo};
 
   const long double real = [&] {
     const auto [hi, lo] = pair_quotient(numerator, denominator);

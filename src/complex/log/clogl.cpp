@@ -49,7 +49,7 @@ struct Logarithm<long double> {
     constexpr libm_k80_pair factor = inverse_log<base, long double>;
     const auto [hi, lo] = shorten(value.pair);
     return scaled_sum(factor.hi * hi, (hi * factor.lo + factor.lo * lo) + lo * factor.hi,
-                             value.exponent);
+                      value.exponent);
   }
 };
 

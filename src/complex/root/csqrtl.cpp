@@ -56,8 +56,7 @@ VORN_INLINE Complex<long double> root_of_ordinary(long double x, long double y) 
   const long double t = scaled_sum(root.hi, root.lo, n / 2);
 
   const Pair quotient = pair_quotient({abs_y.significand, 0}, root);
-  const long double q =
-      scaled_sum(quotient.hi * 0.5L, 0.5L * quotient.lo, abs_y.exponent - n / 2);
+  const long double q = scaled_sum(quotient.hi * 0.5L, 0.5L * quotient.lo, abs_y.exponent - n / 2);
 
   if (fp::sign_bit(x)) return Complex<long double>{q, t * sign_of(y)};
   return Complex<long double>{t, q * sign_of(y)};
