@@ -44,7 +44,7 @@ VORN_INLINE Scaled<long double> sinh_of(long double x) {
 }
 
 // x and y finite, x non-zero and below 2^13.
-VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) {
+VORN_INLINE Complex<long double> tanh_of_ordinary(const long double& x, const long double& y) {
   Pair cosh_x;
   const int cosh_exponent = fp::convert_rounding(__libm_coshl_k80(&cosh_x, x));
   cosh_x = renormalised(cosh_x);
@@ -91,8 +91,12 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
 }
 
 VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
-  const long double x = zero_if_pseudo(__real__ z);
-  const long double y = zero_if_pseudo(__imag__ z);
+  const auto& [re, im] = z;
+  if (is_finite_nonzero(re) && fp::is_finite(im) && !is_pseudo_zero(re) && !is_pseudo_zero(im) &&
+      fp::magnitude_below<saturation_limit>(re)) [[likely]]
+    return tanh_of_ordinary(re, im);
+  const long double x = zero_if_pseudo(re);
+  const long double y = zero_if_pseudo(im);
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
     return special_ctanh(x, y);
   if (!fp::magnitude_below<saturation_limit>(x)) [[unlikely]]
