@@ -69,7 +69,7 @@ VORN_INLINE long double kernel_value(long double t) {
 
 // (a.hi + a.lo) * (b.hi + b.lo) * 2^n, rounded once, for heads of 32 bits or less.
 VORN_INLINE long double rounded_product(libm_k80_pair a, libm_k80_pair b, int n) {
-  return __libm_scalbl_k80(a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi, n);
+  return scaled_sum(a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi, n);
 }
 
 // The records.
@@ -90,7 +90,38 @@ VORN_INLINE bool head_within(const Record& r) {
 
 VORN_INLINE bool in_window(const Record& r) { return head_within<-8000, 8000>(r); }
 
-VORN_INLINE void normalise(Record& r) { __libm_normalizel_k80(&r); }
+// Whether t is a normal number with its integer bit set, whose exponent lies within those of the
+// doubles.
+VORN_INLINE bool is_moderate(const fp::ExtendedFields& t) {
+  constexpr int bias = fp::Format<long double>::bias;
+  constexpr int limit = fp::Format<double>::max_exponent - 1;
+  const int biased = t.sign_exponent & fp::Format<long double>::special_exponent;
+  return static_cast<unsigned>(biased - (bias - limit)) <= unsigned{2 * limit} &&
+         t.significand >> 63 != 0;
+}
+
+// The canonical form that __libm_normalizel_k80 gives. Where hi and lo are ordinary, the head is
+// brought to [1, 2) by a product with a power of two that a double holds, which is exact at 64-bit
+// precision and raises nothing, and the record stays in registers; the kernel, which sets the
+// fields by their bits, takes the rest.
+VORN_INLINE void normalise(Record& r) {
+  const fp::ExtendedFields hi = fp::fields(r.hi);
+  const fp::ExtendedFields lo = fp::fields(r.lo);
+  const int shift = fp::exponent(r.hi);
+  constexpr int negligible_gap = 256;  // where the kernel drops lo
+  const bool lo_follows =
+      lo.significand == 0 ||
+      (is_moderate(lo) && static_cast<unsigned>(fp::exponent(r.lo) - shift + negligible_gap - 1) <=
+                              unsigned{2 * (negligible_gap - 1)});
+  if (!is_moderate(hi) || !lo_follows) [[unlikely]] {
+    __libm_normalizel_k80(&r);
+    return;
+  }
+  const long double factor = fp::pow2(-shift);
+  r.hi *= factor;
+  if (lo.significand != 0) r.lo *= factor;
+  r.exponent += shift;
+}
 
 VORN_INLINE void normalise_unless_in_window(Record& a, Record& b) {
   if (!in_window(a) || !in_window(b)) [[unlikely]] {
@@ -99,9 +130,18 @@ VORN_INLINE void normalise_unless_in_window(Record& a, Record& b) {
   }
 }
 
+// 2^n, with its encoding's sign and exponent field cut to 16 bits as pow2 cuts them. Where a double
+// holds it, the x87 loads it as one 64-bit word: an 80-bit value stored in two pieces would wait
+// for both stores before it could be loaded.
+VORN_INLINE long double power_of_two(int n) {
+  if (is_normal_exponent<double>(n)) [[likely]]
+    return fp::pow2(n);
+  return fp::pow2<long double>(n);
+}
+
 // Gives a the exponent field k, with the same value.
 VORN_INLINE void scaled_rebase(Record& a, int k) {
-  const long double factor = fp::pow2<long double>(a.exponent - k);
+  const long double factor = power_of_two(a.exponent - k);
   a.hi *= factor;
   a.lo = factor * a.lo;
   a.exponent = k;
@@ -127,7 +167,7 @@ VORN_INLINE bool is_dropped(const Record& a, const Record& b) {
 // a + b
 VORN_INLINE libm_k80_pair pair_add(const libm_k80_pair& a, const libm_k80_pair& b) {
   const long double s = a.hi + b.hi;
-  const bool a_larger = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi);
+  const bool a_larger = __builtin_isgreater(fp::abs(a.hi), fp::abs(b.hi));
   const libm_k80_pair& larger = a_larger ? a : b;
   const libm_k80_pair& smaller = a_larger ? b : a;
   return fp::fast_two_sum(s, (((larger.hi - s) + smaller.hi) + smaller.lo) + larger.lo);
@@ -136,7 +176,7 @@ VORN_INLINE libm_k80_pair pair_add(const libm_k80_pair& a, const libm_k80_pair& 
 // a - b
 VORN_INLINE libm_k80_pair pair_sub(const libm_k80_pair& a, const libm_k80_pair& b) {
   const long double s = a.hi - b.hi;
-  const long double t = fp::magnitude_bits(a.hi) > fp::magnitude_bits(b.hi)
+  const long double t = __builtin_isgreater(fp::abs(a.hi), fp::abs(b.hi))
                             ? (((a.hi - s) - b.hi) - b.lo) + a.lo
                             : ((a.hi - (b.hi + s)) + a.lo) - b.lo;
   return fp::fast_two_sum(s, t);

@@ -8,10 +8,8 @@
 #include "complex/parts.h"
 
 namespace vorn::complex {
-namespace {
 
-// (hi + lo) * 2^n, where `exponent`, the exponent of that, is outside the normal range.
-VORN_RARE long double extreme_sum(long double hi, long double lo, int n, int64_t exponent) {
+long double extreme_sum(long double hi, long double lo, int n, int64_t exponent) {
   using Extended = fp::Format<long double>;
   if (exponent > Extended::max_exponent) return fp::overflow<long double>(fp::sign_bit(hi));
 
@@ -27,8 +25,6 @@ VORN_RARE long double extreme_sum(long double hi, long double lo, int n, int64_t
   const long double factor = fp::pow2<long double>(own + n + 256);
   return head * to_unit * 0x1p-256 * factor + rest * to_unit * 0x1p-256 * factor;
 }
-
-}  // namespace
 
 // (head + tail) * 2^n, where the exponent of that is outside the normal range.
 double extreme_sum(double head, double tail, int64_t n) {
@@ -53,16 +49,7 @@ VORN_EXPORT void __libm_mul_k64(int n, const libm_k64_pair* a, const libm_k64_pa
 }
 
 VORN_EXPORT long double __libm_scalbl_k80(long double hi, long double lo, int n) {
-  if (fp::fields(hi).significand == 0 || !fp::is_finite(hi)) [[unlikely]]
-    return hi;
-
-  const long double sum = hi + lo;
-  const int64_t exponent = int64_t{n} + fp::exponent(sum);
-  if (!is_normal_exponent<long double>(exponent)) [[unlikely]]
-    return extreme_sum(hi, lo, n, exponent);
-
-  // A product with a double spares the x87 the loading of 80 bits that were stored in pieces.
-  return is_normal_exponent<double>(n) ? sum * fp::pow2(n) : fp::with_exponent(sum, exponent);
+  return scaled_sum(hi, lo, n);
 }
 
 }  // namespace vorn::complex

@@ -88,4 +88,21 @@ VORN_INLINE double scaled_product(int n, libm_k64_pair a, libm_k64_pair b) {
   return fp::add_to_exponent(product, scale);
 }
 
+// (hi + lo) * 2^n, where `exponent`, the exponent of that, is outside the normal range.
+VORN_RARE long double extreme_sum(long double hi, long double lo, int n, int64_t exponent);
+
+// What __libm_scalbl_k80 returns. Inline, so that the pair stays in registers.
+VORN_INLINE long double scaled_sum(long double hi, long double lo, int n) {
+  if (fp::fields(hi).significand == 0 || !fp::is_finite(hi)) [[unlikely]]
+    return hi;
+
+  const long double sum = hi + lo;
+  const int64_t exponent = int64_t{n} + fp::exponent(sum);
+  if (!is_normal_exponent<long double>(exponent)) [[unlikely]]
+    return extreme_sum(hi, lo, n, exponent);
+
+  // A product with a double spares the x87 the loading of 80 bits that were stored in pieces.
+  return is_normal_exponent<double>(n) ? sum * fp::pow2(n) : fp::with_exponent(sum, exponent);
+}
+
 }  // namespace vorn::complex

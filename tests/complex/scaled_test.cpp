@@ -131,6 +131,33 @@ TEST(ScaledPairs, ProductsOfDoublePairsRoundOnce) {
   }
 }
 
+// What the long double complex functions round their parts with: once, with the power of two
+// outside the pair, into the subnormal range too; a head that is zero, infinite or a NaN as it is.
+TEST(ScaledPairs, ExtendedPairsRoundOnceWithTheirPowerOfTwo) {
+  const struct {
+    long double hi, lo;
+    int n;
+  } rows[] = {{1.5L, 0x1p-64L, 0},       // a tie, to even
+              {1.5L, 0x1.8p-64L, 3000},  // rounds up, far above the doubles' range
+              {-0x1.fffffffffffffffep0L, -0x1p-64L, -16000},
+              {0x1.00000000000001p0L, 0x1p-80L, -16390},  // subnormal: above a tie, not on it
+              {0x1.0000000000000002p0L, 0x1p-66L, -16445},
+              {1.25L, 0, -16500},        // underflows to zero
+              {1.75L, 0x1p-80L, 16383},  // overflows
+              {0x1.fffffffffffffffep0L, 0x1p-65L, 16382}};
+  for (const auto& [hi, lo, n] : rows) {
+    const long double scaled_pair = __libm_scalbl_k80(hi, lo, n);
+    const Real exact = scaled(Real(hi) + lo, n);
+    EXPECT_EQ(fp::bits(scaled_pair),
+              fp::bits(Value::rounded(exact, kind_of<long double>).as<long double>()))
+        << n;
+  }
+
+  for (const long double special :
+       {0.0L, -0.0L, -fp::infinity<long double>, std::numeric_limits<long double>::quiet_NaN()})
+    EXPECT_EQ(fp::bits(__libm_scalbl_k80(special, 0x1p-70L, 100)), fp::bits(special));
+}
+
 TEST(ScaledPairs, TheZeroOfTanhTakesTheSignOfAProduct) {
   const uint128_t sign = uint128_t{1} << 127, one = uint128_t{0x3fff} << 112;
   EXPECT_EQ(__ctanhq_xorsign(one, one | 5), 0);

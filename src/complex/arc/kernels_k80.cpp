@@ -51,7 +51,7 @@ VORN_INLINE bool is_negligibly_small(const Record& v) {
 
 // asin v = v + c0 v^3 + ... + c17 v^37 for v <= 1/2, with an exponent of 0.
 VORN_INLINE Record arcsine(const Record& v) {
-  const long double factor = fp::pow2<long double>(v.exponent);
+  const long double factor = power_of_two(v.exponent);
   const libm_k80_pair x = {v.hi * factor, v.lo * factor};
   const long double z = x.hi * x.hi;
   const long double w = z * z;
@@ -84,9 +84,7 @@ VORN_INLINE Record acossqrt(Record v) {
   return angle;
 }
 
-VORN_INLINE long double rounded(const Record& r) {
-  return __libm_scalbl_k80(r.hi, r.lo, r.exponent);
-}
+VORN_INLINE long double rounded(const Record& r) { return scaled_sum(r.hi, r.lo, r.exponent); }
 
 // B = X / A, and whether it is below 1/2.
 VORN_INLINE Record ratio(Quantities& w) { return scaled_div(w.x, w.r_plus_s, 1); }

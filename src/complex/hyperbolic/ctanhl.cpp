@@ -44,7 +44,7 @@ VORN_INLINE Scaled<long double> sinh_of(long double x) {
 }
 
 // x and y finite, x non-zero and below 2^13.
-VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) {
+VORN_INLINE Complex<long double> tanh_of_ordinary(const long double& x, const long double& y) {
   Pair cosh_x;
   const int cosh_exponent = fp::convert_rounding(__libm_coshl_k80(&cosh_x, x));
   cosh_x = renormalised(cosh_x);
@@ -72,14 +72,13 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
   Pair squares;
   const int octaves = fp::convert_rounding(__libm_hypot2l_k80(&squares, larger.hi, smaller.hi));
   // Both terms lie within 2^+-70 of 1, where the kernel never scales: octaves is 0.
-  const Pair denominator = {
-      __libm_scalbl_k80(squares.hi, 0, octaves),
-      (__libm_scalbl_k80(squares.lo, 0, octaves) + 2 * larger.hi * larger.lo) +
-          2 * smaller.hi * smaller.lo};
+  const Pair denominator = {scaled_sum(squares.hi, 0, octaves),
+                            (scaled_sum(squares.lo, 0, octaves) + 2 * larger.hi * larger.lo) +
+                                2 * smaller.hi * smaller.lo};
 
   const long double real = [&] {
     const auto [hi, lo] = pair_quotient(numerator, denominator);
-    return __libm_scalbl_k80(hi, lo, cosh_exponent + sinh_exponent - scale);
+    return scaled_sum(hi, lo, cosh_exponent + sinh_exponent - scale);
   }();
   if (fp::is_zero(y)) return Complex<long double>{real, y};
 
@@ -88,12 +87,16 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(long double x, long double y) 
           ? scaled_tiny(y)
           : Scaled<long double>{renormalised(scaled_kernel<__libm_sinl_k80>(y)), 0};
   const auto [hi, lo] = pair_quotient(product(sin_y.pair, cos_y), denominator);
-  return Complex<long double>{real, __libm_scalbl_k80(hi, lo, sin_y.exponent - scale)};
+  return Complex<long double>{real, scaled_sum(hi, lo, sin_y.exponent - scale)};
 }
 
 VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
-  const long double x = zero_if_pseudo(__real__ z);
-  const long double y = zero_if_pseudo(__imag__ z);
+  const auto& [re, im] = z;
+  if (is_finite_nonzero(re) && fp::is_finite(im) && !is_pseudo_zero(re) && !is_pseudo_zero(im) &&
+      fp::magnitude_below<saturation_limit>(re)) [[likely]]
+    return tanh_of_ordinary(re, im);
+  const long double x = zero_if_pseudo(re);
+  const long double y = zero_if_pseudo(im);
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
     return special_ctanh(x, y);
   if (!fp::magnitude_below<saturation_limit>(x)) [[unlikely]]

@@ -50,7 +50,7 @@ long double real_part(long double x, long double y) {
     Record ratio = scaled_div(upper, denominator);
     __libm_log_k80(&log, &ratio);
   }
-  return __libm_scalbl_k80(log.hi, log.lo, log.exponent - 2);
+  return scaled_sum(log.hi, log.lo, log.exponent - 2);
 }
 
 // 0.03: below it, 1 - x^2 - y^2 has cancelled too far to serve as the abscissa.
@@ -88,7 +88,7 @@ long double imaginary_part(long double x, long double y) {
     y_record.exponent += 1;
     __libm_atan2l_k80(&angle, &y_record, &abscissa);
   }
-  return __libm_scalbl_k80(half * angle.hi, half * angle.lo, angle.exponent);
+  return scaled_sum(half * angle.hi, half * angle.lo, angle.exponent);
 }
 
 VORN_INLINE bool is_unit(const long double& t) {

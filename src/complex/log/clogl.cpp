@@ -48,8 +48,8 @@ struct Logarithm<long double> {
   VORN_INLINE static long double in_base(Scaled<long double> value) {
     constexpr libm_k80_pair factor = inverse_log<base, long double>;
     const auto [hi, lo] = shorten(value.pair);
-    return __libm_scalbl_k80(factor.hi * hi, (hi * factor.lo + factor.lo * lo) + lo * factor.hi,
-                             value.exponent);
+    return scaled_sum(factor.hi * hi, (hi * factor.lo + factor.lo * lo) + lo * factor.hi,
+                      value.exponent);
   }
 };
 

@@ -20,17 +20,23 @@ struct Unit {
   int exponent;
 };
 
-VORN_INLINE Unit unit_of(long double t) {
-  const bool subnormal = fp::biased_exponent(t) == 0;
-  const long double normal = fp::abs(subnormal ? t * 0x1p256L : t);
-  return {fp::with_exponent(normal, 0), fp::exponent(normal) - (subnormal ? 256 : 0)};
+// A normal t's significand is taken from its stored fields, so that t is not loaded and stored
+// again to be read.
+VORN_INLINE Unit unit_of(const long double& t) {
+  if (fp::biased_exponent(t) == 0) [[unlikely]] {
+    const long double normal = fp::abs(t * 0x1p256L);
+    return {fp::with_exponent(normal, 0), fp::exponent(normal) - 256};
+  }
+  constexpr uint64_t integer_bit = uint64_t{1} << 63;
+  return {fp::from_fields(fp::Format<long double>::bias, fp::fields(t).significand | integer_bit),
+          fp::exponent(t)};
 }
 
 // Below this many binades under |z|, |x| cannot affect |x| + |z|.
 constexpr int negligible_gap = 81;
 
 // x and y finite and non-zero.
-VORN_INLINE Complex<long double> root_of_ordinary(long double x, long double y) {
+VORN_INLINE Complex<long double> root_of_ordinary(const long double& x, const long double& y) {
   const Unit abs_x = unit_of(x);
   const Unit abs_y = unit_of(y);
 
@@ -53,11 +59,10 @@ VORN_INLINE Complex<long double> root_of_ordinary(long double x, long double y) 
     n -= 1;
   }
   const Pair root = pair_sqrt(sum);
-  const long double t = __libm_scalbl_k80(root.hi, root.lo, n / 2);
+  const long double t = scaled_sum(root.hi, root.lo, n / 2);
 
   const Pair quotient = pair_quotient({abs_y.significand, 0}, root);
-  const long double q =
-      __libm_scalbl_k80(quotient.hi * 0.5L, 0.5L * quotient.lo, abs_y.exponent - n / 2);
+  const long double q = scaled_sum(quotient.hi * 0.5L, 0.5L * quotient.lo, abs_y.exponent - n / 2);
 
   if (fp::sign_bit(x)) return Complex<long double>{q, t * sign_of(y)};
   return Complex<long double>{t, q * sign_of(y)};
@@ -95,10 +100,11 @@ VORN_RARE Complex<long double> root_of_special(long double x, long double y) {
 }
 
 VORN_INLINE Complex<long double> square_root(Complex<long double> z) {
-  const long double x = zero_if_pseudo(__real__ z);
-  const long double y = zero_if_pseudo(__imag__ z);
-  if (is_ordinary(x, y)) [[likely]]
-    return root_of_ordinary(x, y);
+  const auto& [re, im] = z;
+  if (is_ordinary(re, im) && !is_pseudo_zero(re) && !is_pseudo_zero(im)) [[likely]]
+    return root_of_ordinary(re, im);
+  const long double x = zero_if_pseudo(re);
+  const long double y = zero_if_pseudo(im);
   if (is_finite_nonzero(x) && fp::is_zero(y)) return root_on_axis(x, y);
   return root_of_special(x, y);
 }

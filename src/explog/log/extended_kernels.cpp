@@ -67,7 +67,7 @@ libm_k80_scaled log_of_scaled(long double hi, long double lo, int exponent) {
 
 // ln(1 + x).
 
-Pair product(Pair a, Pair b) {
+VORN_INLINE Pair product(Pair a, Pair b) {
   const auto [head, error] = fp::two_product(a.hi, b.hi);
   return fp::fast_two_sum(head, error + (a.hi * b.lo + a.lo * b.hi));
 }
@@ -77,7 +77,7 @@ struct Quartic {
   long double x4;  // rounded
 };
 
-Quartic taylor_quartic(Pair x) {
+VORN_INLINE Quartic taylor_quartic(Pair x) {
   constexpr Pair third = {0x1.5555555555555554p-2L, 0x1.5555555555555556p-66L};
   const Pair x2 = product(x, x);
   const Pair x3 = product(x2, x);
@@ -88,7 +88,7 @@ Quartic taylor_quartic(Pair x) {
 }
 
 // The series to degree 11, for |x| < 2^-8.
-Pair taylor_series(Pair x) {
+VORN_INLINE Pair taylor_series(Pair x) {
   constexpr long double c[] = {
       0x1.999999999999999ap-3L, -0x1.5555555555555556p-3L, 0x1.2492492492492492p-3L, -0.125L,
       0x1.c71c71c71c71c71cp-4L, -0x1.999999999999999ap-4L, 0x1.745d1745d1745d18p-4L};
@@ -97,7 +97,7 @@ Pair taylor_series(Pair x) {
   return {quartic.hi, quartic.lo + x4 * rounded * fp::horner(rounded, c)};
 }
 
-Pair log1p_by_table(Pair x) {
+VORN_INLINE Pair log1p_by_table(Pair x) {
   const Pair rough = ordered_two_sum(1, x.hi);
   const Pair y = fp::fast_two_sum(rough.hi, rough.lo + x.lo);
   libm_k80_scaled m = {y.hi, y.lo, 0};
@@ -115,7 +115,7 @@ Pair log1p_by_table(Pair x) {
   return fp::fast_two_sum(head, (error + (m.exponent * ln2.lo + ln_of_inverse.lo)) + series.lo);
 }
 
-Pair log1p_of_pair(Pair x) {
+VORN_INLINE Pair log1p_of_pair(Pair x) {
   const long double rounded = x.hi + x.lo;
   if (fp::magnitude_below<0x1p-85L>(rounded)) return x;
   if (fp::magnitude_below<0x1p-20L>(rounded)) return taylor_quartic(x).value;
