@@ -156,6 +156,26 @@ VORN_RARE Complex<Quad> asinh_special(Quad x, Quad y) {
   return Complex<Quad>{mul(unit_signed_as(x), mul(x, x)), __atan2q(y, fp::abs(x))};
 }
 
+// acos z where a part is zero, infinite or a NaN, as the other formats give it; elsewhere acos z is
+// acosh z turned a quarter.
+VORN_RARE Complex<Quad> acos_special(Quad x, Quad y) {
+  if (fp::is_zero(x)) return Complex<Quad>{__acosq(x), __asinhq(negate(y))};  // rounded as it falls
+  if (fp::is_nan(y)) {
+    if (fp::is_infinite(x)) return Complex<Quad>{mul(y, y), mul(x, x)};
+    if (fp::is_nan(x)) return Complex<Quad>{mul(x, x), mul(y, y)};
+    return Complex<Quad>{mul(y, y), mul(y, y)};
+  }
+  const Quad unit = unit_signed_as(y);
+  if (fp::is_infinite(y))
+    return Complex<Quad>{mul(unit, __atan2q(y, x)), mul(negate(unit), mul(y, y))};
+  if (fp::is_nan(x)) return Complex<Quad>{mul(x, x), mul(x, x)};
+  if (fp::is_infinite(x))
+    return Complex<Quad>{mul(unit, __atan2q(y, x)), mul(negate(unit), mul(x, x))};
+  // y is zero.
+  if (!at_least_one(x)) return Complex<Quad>{__acosq(x), mul(negate(unit), zero)};
+  return Complex<Quad>{__acosq(unit_signed_as(x)), mul(negate(unit), __acoshq(fp::abs(x)))};
+}
+
 // Also for a zero y beside |x| = 1 or inside it; beyond, the general formulas serve.
 VORN_RARE Complex<Quad> atanh_special(Quad x, Quad y) {
   const Quad zero_as_x = mul(unit_signed_as(x), zero);
@@ -248,21 +268,17 @@ VORN_EXPORT Complex<Quad> __catanhq(Complex<Quad> z) {
                        sign_flipped_by(fp::sign_bit(y), angle)};
 }
 
-// The quarter turns flip sign bits only, those of NaNs too.
+// The quarter turns flip sign bits only, and leave those of NaNs, as in the other formats.
 VORN_EXPORT Complex<Quad> __cacosq(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  if (!is_ordinary(x, y)) [[unlikely]]
+    return acos_special(x, y);
   const auto [u, v] = __cacoshq(z);
-  if (fp::sign_bit(__imag__ z)) return Complex<Quad>{negate(v), u};
+  if (fp::sign_bit(y)) return Complex<Quad>{negate(v), u};
   return Complex<Quad>{v, negate(u)};
 }
 
-VORN_EXPORT Complex<Quad> __casinq(Complex<Quad> z) {
-  const auto [u, v] = __casinhq(Complex<Quad>{negate(__imag__ z), __real__ z});
-  return Complex<Quad>{v, negate(u)};
-}
-
-VORN_EXPORT Complex<Quad> __catanq(Complex<Quad> z) {
-  const auto [u, v] = __catanhq(Complex<Quad>{negate(__imag__ z), __real__ z});
-  return Complex<Quad>{v, negate(u)};
-}
+VORN_EXPORT Complex<Quad> __casinq(Complex<Quad> z) { return rotated<__casinhq>(z); }
+VORN_EXPORT Complex<Quad> __catanq(Complex<Quad> z) { return rotated<__catanhq>(z); }
 
 }  // namespace vorn::complex::quad
