@@ -26,6 +26,8 @@ constexpr int large_exponent = 8100;
 constexpr int small_exponent = -8100;
 constexpr Quad large_scale = 0x1p-11999Q;
 constexpr Quad log_of_large_scale_and_two = 0x1.03ee211c0456eb3aa4bc8c13adc9p13Q;  // 12000 ln 2
+// Below this, a part scaled by 2^-11999 has a square that underflows.
+constexpr Quad smaller_negligible = 0x1p3808Q;
 
 // Below 2^-250, a part beside an exact 1 gives a result of sqrt(part).
 constexpr int tiny_exponent = -250;
@@ -54,9 +56,19 @@ struct Polar {
 
 // log(2 |z|) and arg z, where a part reaches 2^8100.
 VORN_INLINE Polar of_large(Quad x_magnitude, Quad y_magnitude) {
-  const Quad x_scaled = mul(large_scale, x_magnitude);
-  const Quad y_scaled = mul(large_scale, y_magnitude);
-  const Quad squares = add(mul(x_scaled, x_scaled), mul(y_scaled, y_scaled));
+  const bool x_larger = fp::magnitude_bits(x_magnitude) >= fp::magnitude_bits(y_magnitude);
+  const Quad larger = mul(large_scale, x_larger ? x_magnitude : y_magnitude);
+  const Quad smaller = x_larger ? y_magnitude : x_magnitude;
+  // The larger square lies in [2^-7798, 2^8770]. Where the smaller one, scaled, would underflow, it
+  // is below 2^-8584 of it: a term of 2^-240 of it rounds the sum the same way in every direction,
+  // and raises nothing.
+  const Quad larger_square = mul(larger, larger);
+  Quad smaller_square = mul(larger_square, 0x1p-240Q);
+  if (!fp::magnitude_below<smaller_negligible>(smaller)) {
+    const Quad smaller_scaled = mul(large_scale, smaller);
+    smaller_square = mul(smaller_scaled, smaller_scaled);
+  }
+  const Quad squares = add(larger_square, smaller_square);
   return {add(log_of_large_scale_and_two, mul(half, __logq(squares))),
           __atan2q(y_magnitude, x_magnitude)};
 }
