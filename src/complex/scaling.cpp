@@ -12,9 +12,10 @@
 namespace vorn::complex {
 namespace {
 
-// The sum hi + lo as the value of `offset` (+ or - 2^digits grid places, with the sign of hi) plus
-// it: a head that lies on the grid and a remainder below a place. A remainder of half a place that
-// is not exact moves a quarter place toward the rest, so that the final rounding sees the tie broken.
+// offset + hi + lo, where `offset` is 2^(digits - 1) places of the grid with the sign of hi, as a
+// head on the grid and a remainder of at most half a place. What the remainder leaves out lies
+// beyond its last place, so it counts only where the remainder is half a place, a tie: there the
+// remainder moves a quarter place toward it.
 template <class T>
 VORN_INLINE fp::Pair<T> onto_grid(T hi, T lo, T offset, T half_place) {
   const auto [sum, error] = fp::fast_two_sum(hi, lo);

@@ -193,7 +193,8 @@ VORN_INLINE Parts<T> pinned(Parts<T> z) {
 // z^-m, as 1/z^m; but where z^m leaves the range and z does not, as (1/z)^m, with the flags of the
 // first attempt taken back.
 template <class T, class Unsigned>
-VORN_INLINE Parts<T> negative_power(Parts<T> z, Unsigned m, Parts<T> (*power_of)(Parts<T>, Unsigned),
+VORN_INLINE Parts<T> negative_power(Parts<T> z, Unsigned m,
+                                    Parts<T> (*power_of)(Parts<T>, Unsigned),
                                     Parts<T> (*reciprocal_of)(Parts<T>)) {
   const fp::RaisedFlags earlier = fp::raised_flags();
   const Parts<T> power = power_of(pinned(z), m);
@@ -220,7 +221,8 @@ VORN_INLINE Parts<double> reciprocal_in_extended(Parts<double> w) {
 // 1/w = conj(w) / |w|^2, with |w|^2 in float: scaled by a power of two where it would leave the
 // normal range.
 Parts<float> reciprocal_in_float(Parts<float> w) {
-  const float larger = __builtin_isless(fp::abs(w.re), fp::abs(w.im)) ? fp::abs(w.im) : fp::abs(w.re);
+  const float larger =
+      __builtin_isless(fp::abs(w.re), fp::abs(w.im)) ? fp::abs(w.im) : fp::abs(w.re);
   float scale = 1;
   if (__builtin_isgreater(larger, 0x1p60f) || (__builtin_isless(larger, 0x1p-60f) && larger != 0))
     scale = fp::pow2<float>(-fp::exponent(larger));
@@ -328,8 +330,8 @@ VORN_EXPORT Complex<double> __libm_pow_zi_val(Complex<double> z_value, int32_t n
   if (static_cast<uint32_t>(n) <= 5) return complex_of(closed_form<double>(z, n));
   const uint32_t m = magnitude_of(n);
   if (n > 0) return complex_of(power_from_one(z, m));
-  return complex_of(
-      negative_power<double, uint32_t>(z, m, power_from_one<double, uint32_t>, reciprocal_in_extended));
+  return complex_of(negative_power<double, uint32_t>(z, m, power_from_one<double, uint32_t>,
+                                                     reciprocal_in_extended));
 }
 VORN_ALIAS(pow_zi_val, __libm_pow_zi_val);
 

@@ -139,14 +139,15 @@ TEST(ScaledPairs, SubnormalPartsRoundOnceInEveryDirection) {
     int n;
     libm_k64_pair a, b;
   } products[] = {
-      {-1052, {-0x1.8b4eb7817f86ep+10, -0x1.566295a7299edp-44},
+      {-1052,
+       {-0x1.8b4eb7817f86ep+10, -0x1.566295a7299edp-44},
        {0x1.11e69a347dd29p+16, -0x1.76d1263d78152p-38}},
-      {-1030, {1.5, 0}, {1, -0x1p-70}},               // on the grid, less a little
-      {-1024, {1 + 0x1p-51, 0}, {1, 0}},              // a tie, with one bit lost
-      {-1024, {1 + 0x1p-51, 0}, {-1, 0x1p-80}},       // the tie broken toward zero
-      {-1062, {1 + 0x1p-13, 0}, {1, 0x1p-60}},        // the tie broken upward, forty bits lost
-      {-1074, {1.5, 0}, {1, 0}},                      // a tie at the smallest subnormal
-      {-1076, {-1.5, 0}, {1, 0}}};                    // below half of it
+      {-1030, {1.5, 0}, {1, -0x1p-70}},          // on the grid, less a little
+      {-1024, {1 + 0x1p-51, 0}, {1, 0}},         // a tie, with one bit lost
+      {-1024, {1 + 0x1p-51, 0}, {-1, 0x1p-80}},  // the tie broken toward zero
+      {-1062, {1 + 0x1p-13, 0}, {1, 0x1p-60}},   // the tie broken upward, forty bits lost
+      {-1074, {1.5, 0}, {1, 0}},                 // a tie at the smallest subnormal
+      {-1076, {-1.5, 0}, {1, 0}}};               // below half of it
   const struct {
     long double hi, lo;
     int n;

@@ -16,7 +16,8 @@ VORN_INLINE Complex<Quad> power_of_base(Complex<Quad> z) {
   if (!fp::is_finite(x) || !fp::is_finite(y)) [[unlikely]] {
     // Classed by x itself, whose product with ln b may overflow. The zero of 2^z and 10^z is
     // unsigned, as in the other formats.
-    if (fp::is_infinite(x) && fp::sign_bit(x) && fp::is_infinite(y)) return Complex<Quad>{zero, zero};
+    if (fp::is_infinite(x) && fp::sign_bit(x) && fp::is_infinite(y))
+      return Complex<Quad>{zero, zero};
     return exp_special(x, angle);
   }
   return exp(mul(log_of_base, x), angle);

@@ -9,7 +9,9 @@ namespace vorn::complex::quad {
 namespace {
 
 // By the bits, so that a NaN raises nothing.
-VORN_INLINE bool is_negative(Quad x) { return fp::sign_bit(x) && !fp::is_nan(x) && !fp::is_zero(x); }
+VORN_INLINE bool is_negative(Quad x) {
+  return fp::sign_bit(x) && !fp::is_nan(x) && !fp::is_zero(x);
+}
 
 VORN_RARE Complex<Quad> power_of_zero(Complex<Quad> z, Complex<Quad> w) {
   const auto& [a, b] = z;
