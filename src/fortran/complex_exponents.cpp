@@ -1,6 +1,8 @@
 // a^b = e^(b log a) = M (cos phi + i sin phi), with log a = L + i theta, M = e^(Re b L - Im b
 // theta) and phi = theta Re b + L Im b, in double through the library's dispatched functions. On
-// the real line the real power serves, and (-x)^(1/2) is i sqrt(x) exactly.
+// the real line the real power serves, and (-x)^(1/2) is i sqrt(x) exactly. A zero base never
+// reaches the logarithm: 0^b is 0 for Re b > 0 and infinite, as a pole, for Re b < 0. The
+// comparisons are quiet, so that a quiet NaN raises nothing.
 #include <vorn/exp_log.h>
 #include <vorn/fortran.h>
 #include <vorn/invtrig.h>
@@ -39,9 +41,14 @@ VORN_INLINE bool is_integral(double x) {
   return (fp::bits(x) & below_point) == 0;
 }
 
-// 0^b for Re b > 0; a zero of the base would reach the logarithm.
-VORN_INLINE bool is_zero_to_positive(double x, double y, double exponent_real) {
-  return fp::is_zero(x) && fp::is_zero(y) && exponent_real > 0;
+VORN_INLINE bool is_zero(double x, double y) { return fp::is_zero(x) && fp::is_zero(y); }
+
+VORN_INLINE bool is_nonzero_number(double x) { return __builtin_islessgreater(x, 0); }
+
+// 0^b for Re b a number other than zero, as cpow gives it.
+VORN_INLINE Complex<double> zero_to(double exponent_real) {
+  return __builtin_isgreater(exponent_real, 0) ? Complex<double>{0, 0}
+                                               : Complex<double>{fp::pole(), 0};
 }
 
 }  // namespace
@@ -50,12 +57,13 @@ VORN_EXPORT Complex<double> __libm_pow_zz_val(Complex<double> a, Complex<double>
   const auto& [x, y] = a;
   const auto& [c, d] = b;
   if (y == 0 && d == 0) {
-    if (c == 0.5 && !(x >= 0)) return Complex<double>{0, __builtin_sqrt(fp::abs(x))};
+    if (c == 0.5 && !__builtin_isgreaterequal(x, 0))
+      return Complex<double>{0, __builtin_sqrt(fp::abs(x))};
     // Only a finite exponent with a fraction would make the real power of a negative base NaN.
-    if (!(x < 0) || !fp::is_finite(c) || is_integral(c))
+    if (!__builtin_isless(x, 0) || !fp::is_finite(c) || is_integral(c))
       return Complex<double>{__libm_pow(x, c), 0};
   }
-  if (is_zero_to_positive(x, y, c)) return Complex<double>{0, 0};
+  if (is_zero(x, y) && is_nonzero_number(c)) return zero_to(c);
   const double log_modulus = log_of_modulus(x, y);
   const double angle = __libm_atan2(y, x);
   const double modulus = __libm_exp(c * log_modulus - d * angle);
@@ -65,6 +73,8 @@ VORN_ALIAS(pow_zz_val, __libm_pow_zz_val);
 
 VORN_EXPORT Complex<double> __libm_pow_zd_val(Complex<double> z, double p) {
   const auto& [x, y] = z;
+  // The real power reports the pole; the angle of a zero base is no part of it.
+  if (is_zero(x, y) && __builtin_isless(p, 0)) return Complex<double>{__libm_pow(0, p), 0};
   const double modulus = needs_halving(x, y)
                              ? __libm_pow(__libm_hypot(x * 0.5, y * 0.5), p) * __libm_pow(2, p)
                              : __libm_pow(__libm_hypot(x, y), p);
@@ -74,8 +84,9 @@ VORN_ALIAS(pow_zd_val, __libm_pow_zd_val);
 
 VORN_EXPORT Complex<double> __libm_pow_dz_val(double x, Complex<double> b) {
   const auto& [c, d] = b;
-  if (x >= 0) {
-    if (x == 0 && c > 0) return Complex<double>{0, 0};
+  if (__builtin_isgreaterequal(x, 0)) {
+    if (x == 0 && __builtin_isless(c, 0) && d == 0) return Complex<double>{__libm_pow(0, c), 0};
+    if (x == 0 && is_nonzero_number(c)) return zero_to(c);
     const double log_x = __libm_log(x);
     const double modulus = __libm_exp(c * log_x);
     const double angle = log_x * d;

@@ -6,10 +6,8 @@
 //   pow_zi_val and its kin   powering in double, the reciprocal of the power last
 //
 // A reciprocal taken last fails where the power leaves the range though its reciprocal does not;
-// there the reciprocal of z is raised instead.
+// there the reciprocal of z is raised instead, and the flags of the failed power are taken back.
 #include <vorn/fortran.h>
-
-#include <algorithm>
 
 #include "complex/quad/arithmetic.h"
 #include "fortran/integers.h"
@@ -82,12 +80,14 @@ VORN_INLINE Parts<T> reciprocal(Parts<T> w, bool real_larger) {
   return {div(t, d), fp::negate_if(true, div(T{1}, d))};
 }
 
+// False with a NaN, which the comparison, being quiet, does not flag.
 template <class T>
 VORN_INLINE bool real_part_larger(Parts<T> w) {
-  return fp::abs(w.re) >= fp::abs(w.im);  // false with a NaN
+  return __builtin_isgreaterequal(fp::abs(w.re), fp::abs(w.im));
 }
 VORN_INLINE bool real_part_larger(Parts<Quad> w) {
-  return complex::quad::greater_equal(fp::abs(w.re), fp::abs(w.im));
+  return !fp::is_nan(w.re) && !fp::is_nan(w.im) &&
+         fp::magnitude_bits(w.re) >= fp::magnitude_bits(w.im);
 }
 
 // From 1 + 0i: a first product with an infinite part can give a NaN one.
@@ -119,26 +119,28 @@ VORN_INLINE Parts<T> power_from_lowest_bit(Parts<T> z, Unsigned m) {
 }
 
 // The closed forms for n from 0 to 5, with A, B and C in the base's format and the rest in `Wide`.
+// Only the chosen one runs, so that no other raises a flag.
 template <class Wide, class T>
 VORN_INLINE Parts<Wide> closed_form(Parts<T> z, unsigned n) {
   const Wide re = z.re;
   const Wide im = z.im;
+  if (n == 0) return {Wide{1}, Wide{0}};
+  if (n == 1) return {re, im};
   const Wide a = mul(z.re, z.re);
   const Wide b = mul(z.im, z.im);
-  const Wide c = mul(z.re, z.im);
-  const Wide difference = sub(a, b);
   switch (n) {
-    case 0:
-      return {Wide{1}, Wide{0}};
-    case 1:
-      return {re, im};
-    case 2:
-      return {difference, mul(Wide{2}, c)};
+    case 2: {
+      const Wide c = mul(z.re, z.im);
+      return {sub(a, b), mul(Wide{2}, c)};
+    }
     case 3:
       return {mul(re, sub(a, mul(Wide{3}, b))), mul(im, sub(mul(Wide{3}, a), b))};
-    case 4:
+    case 4: {
+      const Wide c = mul(z.re, z.im);
+      const Wide difference = sub(a, b);
       return {add(sub(mul(a, a), mul(mul(Wide{6}, b), a)), mul(b, b)),
               mul(mul(Wide{4}, c), difference)};
+    }
     default:
       return {mul(re, sub(mul(a, a), mul(mul(Wide{5}, b), sub(mul(Wide{2}, a), b)))),
               mul(im, sub(mul(b, b), mul(mul(Wide{5}, a), sub(mul(Wide{2}, b), a))))};
@@ -183,15 +185,31 @@ VORN_INLINE bool is_finite(Parts<T> z) {
   return fp::is_finite(z.re) && fp::is_finite(z.im);
 }
 
+template <class T>
+VORN_INLINE Parts<T> pinned(Parts<T> z) {
+  return {fp::opaque(z.re), fp::opaque(z.im)};
+}
+
+// z^-m, as 1/z^m; but where z^m leaves the range and z does not, as (1/z)^m, with the flags of the
+// first attempt taken back.
+template <class T, class Unsigned>
+VORN_INLINE Parts<T> negative_power(Parts<T> z, Unsigned m,
+                                    Parts<T> (*power_of)(Parts<T>, Unsigned),
+                                    Parts<T> (*reciprocal_of)(Parts<T>)) {
+  const fp::RaisedFlags earlier = fp::raised_flags();
+  const Parts<T> power = power_of(pinned(z), m);
+  if (is_finite(power) || !is_finite(z)) return reciprocal_of(power);
+  fp::lower_flags_since(earlier);
+  return power_of(reciprocal_of(pinned(z)), m);
+}
+
 // The pointer family and pow_zi_val: the reciprocal of the power last, unless the power leaves
 // the range, where the reciprocal of z is raised.
 template <class T, class Unsigned>
 VORN_INLINE Parts<T> power_then_reciprocal(Parts<T> z, Unsigned m, bool negative,
                                            Parts<T> (*reciprocal_of)(Parts<T>)) {
-  const Parts<T> power = power_from_lowest_bit(z, m);
-  if (!negative) return power;
-  if (is_finite(power) || !is_finite(z)) return reciprocal_of(power);
-  return power_from_lowest_bit(reciprocal_of(z), m);
+  if (!negative) return power_from_lowest_bit(z, m);
+  return negative_power<T, Unsigned>(z, m, power_from_lowest_bit<T, Unsigned>, reciprocal_of);
 }
 
 // 1/w in x87 arithmetic, each part rounded to double once.
@@ -203,9 +221,10 @@ VORN_INLINE Parts<double> reciprocal_in_extended(Parts<double> w) {
 // 1/w = conj(w) / |w|^2, with |w|^2 in float: scaled by a power of two where it would leave the
 // normal range.
 Parts<float> reciprocal_in_float(Parts<float> w) {
-  const float larger = std::max(fp::abs(w.re), fp::abs(w.im));
+  const float larger =
+      __builtin_isless(fp::abs(w.re), fp::abs(w.im)) ? fp::abs(w.im) : fp::abs(w.re);
   float scale = 1;
-  if (larger > 0x1p60f || (larger < 0x1p-60f && larger != 0))
+  if (__builtin_isgreater(larger, 0x1p60f) || (__builtin_isless(larger, 0x1p-60f) && larger != 0))
     scale = fp::pow2<float>(-fp::exponent(larger));
   const float re = w.re * scale;
   const float im = w.im * scale;
@@ -215,8 +234,7 @@ Parts<float> reciprocal_in_float(Parts<float> w) {
 
 // The same in binary128.
 Parts<Quad> reciprocal_in_quad(Parts<Quad> w) {
-  const Quad larger =
-      complex::quad::greater_equal(fp::abs(w.re), fp::abs(w.im)) ? fp::abs(w.re) : fp::abs(w.im);
+  const Quad larger = real_part_larger(w) ? fp::abs(w.re) : fp::abs(w.im);
   Quad scale = 1;
   if (fp::is_normal(larger) && (fp::exponent(larger) > 4000 || fp::exponent(larger) < -4000))
     scale = fp::pow2<Quad>(-fp::exponent(larger));
@@ -311,10 +329,9 @@ VORN_EXPORT Complex<double> __libm_pow_zi_val(Complex<double> z_value, int32_t n
   const Parts<double> z = parts_of(z_value);
   if (static_cast<uint32_t>(n) <= 5) return complex_of(closed_form<double>(z, n));
   const uint32_t m = magnitude_of(n);
-  const Parts<double> power = power_from_one(z, m);
-  if (n > 0) return complex_of(power);
-  if (is_finite(power) || !is_finite(z)) return complex_of(reciprocal_in_extended(power));
-  return complex_of(power_from_one(reciprocal_in_extended(z), m));
+  if (n > 0) return complex_of(power_from_one(z, m));
+  return complex_of(negative_power<double, uint32_t>(z, m, power_from_one<double, uint32_t>,
+                                                     reciprocal_in_extended));
 }
 VORN_ALIAS(pow_zi_val, __libm_pow_zi_val);
 

@@ -87,4 +87,25 @@ VORN_INLINE void load(const Environment& environment) {
 
 }  // namespace x87
 
+// The flags that both units hold, so that an attempt whose result is dropped can take back its own.
+struct RaisedFlags {
+  uint32_t sse;
+  uint16_t x87;
+};
+
+VORN_INLINE RaisedFlags raised_flags() {
+  return {mxcsr::read() & flag::all, static_cast<uint16_t>(x87::status() & flag::all)};
+}
+
+// Lowers the flags raised since `earlier` was read, and keeps those raised before. The x87 unit's,
+// at 65 ns, only if it raised one.
+VORN_INLINE void lower_flags_since(RaisedFlags earlier) {
+  mxcsr::write((mxcsr::read() & ~flag::all) | earlier.sse);
+  if ((x87::status() & flag::all) != earlier.x87) {
+    x87::Environment environment = x87::store();
+    environment.status = static_cast<uint16_t>((environment.status & ~flag::all) | earlier.x87);
+    x87::load(environment);
+  }
+}
+
 }  // namespace vorn::fp

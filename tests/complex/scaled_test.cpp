@@ -9,6 +9,7 @@
 #include "complex/scaled.h"
 #include "complex/scaling.h"
 #include "support/accuracy.h"
+#include "support/machine.h"
 #include "support/real.h"
 
 namespace vorn::test {
@@ -156,6 +157,60 @@ TEST(ScaledPairs, ExtendedPairsRoundOnceWithTheirPowerOfTwo) {
   for (const long double special :
        {0.0L, -0.0L, -fp::infinity<long double>, std::numeric_limits<long double>::quiet_NaN()})
     EXPECT_EQ(fp::bits(__libm_scalbl_k80(special, 0x1p-70L, 100)), fp::bits(special));
+}
+
+// Below the normal range a part is rounded once from all the bits of the pair, in each direction:
+// a low part of the other sign, a tie that the low part breaks or leaves, one bit lost or forty.
+TEST(ScaledPairs, SubnormalPartsRoundOnceInEveryDirection) {
+  const struct {
+    int n;
+    libm_k64_pair a, b;
+  } products[] = {
+      {-1052,
+       {-0x1.8b4eb7817f86ep+10, -0x1.566295a7299edp-44},
+       {0x1.11e69a347dd29p+16, -0x1.76d1263d78152p-38}},
+      {-1030, {1.5, 0}, {1, -0x1p-70}},          // on the grid, less a little
+      {-1024, {1 + 0x1p-51, 0}, {1, 0}},         // a tie, with one bit lost
+      {-1024, {1 + 0x1p-51, 0}, {-1, 0x1p-80}},  // the tie broken toward zero
+      {-1062, {1 + 0x1p-13, 0}, {1, 0x1p-60}},   // the tie broken upward, forty bits lost
+      {-1074, {1.5, 0}, {1, 0}},                 // a tie at the smallest subnormal
+      {-1076, {-1.5, 0}, {1, 0}}};               // below half of it
+  const struct {
+    long double hi, lo;
+    int n;
+  } sums[] = {{-0xe.a9585a7b8e202fep-4L, 0xe.fd9bc2b2e8f88e2p-70L, -16396},
+              {1 + 0x1p-63L, 0x1p-70L, -16383},
+              {1 + 0x1p-63L, 0, -16383},
+              {1.5L, -0x1p-80L, -16390},
+              {1 + 0x1p-22L, -0x1p-90L, -16424},
+              {-(1 + 0x1p-22L), -0x1p-90L, -16424},
+              {1.5L, 0, -16445}};
+  for (const Rounding direction : all_directions) {
+    for (const auto& [n, a, b] : products) {
+      const Real exact = scaled((Real(a.hi) + a.lo) * (Real(b.hi) + b.lo), n);
+      double product = 77;
+      uint32_t flags = 0;
+      {
+        const ScopedModes modes({direction});
+        __libm_mul_k64(n, &a, &b, &product);
+        flags = ScopedModes::flags();
+      }
+      EXPECT_EQ(Value::of(product), Value::rounded(exact, kind_of<double>, direction))
+          << name_of(direction) << " " << n << " " << a.hi << " " << b.lo;
+      EXPECT_EQ(flags, fp::flag::underflow | fp::flag::inexact);
+    }
+    for (const auto& [hi, lo, n] : sums) {
+      const Real exact = scaled(Real(hi) + lo, n);
+      long double sum = 77;
+      {
+        const ScopedModes modes({direction});
+        sum = __libm_scalbl_k80(hi, lo, n);
+      }
+      EXPECT_EQ(Value::of(sum), Value::rounded(exact, kind_of<long double>, direction))
+          << name_of(direction) << " " << n << " " << static_cast<double>(hi) << " "
+          << static_cast<double>(lo);
+    }
+  }
 }
 
 TEST(ScaledPairs, TheZeroOfTanhTakesTheSignOfAProduct) {

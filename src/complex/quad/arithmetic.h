@@ -76,6 +76,12 @@ inline constexpr Quad infinity = fp::infinity<Quad>;
 inline constexpr Quad default_nan = fp::from_bits<Quad>(
     fp::Format<Quad>::sign_mask | fp::Format<Quad>::infinity | fp::Format<Quad>::quiet_bit);
 
+// The default NaN of an undefined operation, with invalid.
+VORN_INLINE Quad invalid_nan() {
+  fp::raise_invalid();
+  return default_nan;
+}
+
 inline constexpr Quad ln2 = 0x1.62e42fefa39ef35793c7673007e6p-1Q;
 inline constexpr Quad ln10 = 0x1.26bb1bbb5551582dd4adac5705a6p1Q;
 inline constexpr Quad pi = 0x1.921fb54442d18469898cc51701b8p1Q;

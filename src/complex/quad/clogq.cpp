@@ -11,7 +11,7 @@ namespace {
 template <Quad (*real_log)(Quad), Quad log_of_base>
 VORN_INLINE Complex<Quad> log_in_base(Complex<Quad> z) {
   const auto& [x, y] = z;
-  if (equal(y, zero) && (!fp::sign_bit(x) || fp::is_nan(x))) return Complex<Quad>{real_log(x), y};
+  if (equal(y, zero) && !fp::sign_bit(x) && !fp::is_nan(x)) return Complex<Quad>{real_log(x), y};
   // On the negative axis too the real part is the real logarithm, of |x|.
   const Quad real = equal(y, zero) ? real_log(fp::abs(x)) : div(log_of_modulus(x, y), log_of_base);
   return Complex<Quad>{real, div(__atan2q(y, x), log_of_base)};

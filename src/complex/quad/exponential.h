@@ -34,7 +34,8 @@ VORN_INLINE ExpInParts exp_in_parts(Quad x) {
   return {__expq(mul(x, fourth_power ? 0x1p-2Q : half)), fourth_power};  // exact quotients
 }
 
-// The parts where x or y is infinite or a NaN. The default NaNs are stored, and raise nothing.
+// The parts where x or y is infinite or a NaN. An infinite angle makes the sine and the cosine
+// undefined, so it raises invalid, as in the other formats.
 VORN_RARE inline Complex<Quad> exp_special(Quad x, Quad y) {
   if (fp::is_nan(x)) {
     const Quad undefined = mul(x, y);
@@ -42,7 +43,7 @@ VORN_RARE inline Complex<Quad> exp_special(Quad x, Quad y) {
   }
   if (fp::is_finite(x)) {
     if (fp::is_nan(y)) return Complex<Quad>{mul(x, y), mul(x, y)};
-    return Complex<Quad>{default_nan, default_nan};
+    return Complex<Quad>{invalid_nan(), default_nan};
   }
   if (fp::sign_bit(x)) {
     if (fp::is_nan(y)) return Complex<Quad>{zero, zero};
@@ -51,7 +52,7 @@ VORN_RARE inline Complex<Quad> exp_special(Quad x, Quad y) {
     return Complex<Quad>{mul(cosine, zero), mul(sine, zero)};
   }
   if (fp::is_nan(y)) return Complex<Quad>{infinity, mul(y, y)};
-  if (fp::is_infinite(y)) return Complex<Quad>{infinity, default_nan};
+  if (fp::is_infinite(y)) return Complex<Quad>{infinity, invalid_nan()};
   if (fp::is_zero(y)) return Complex<Quad>{infinity, y};
   const auto [sine, cosine] = sincos(y);
   return Complex<Quad>{mul(infinity, cosine), mul(infinity, sine)};

@@ -26,6 +26,8 @@ constexpr int large_exponent = 8100;
 constexpr int small_exponent = -8100;
 constexpr Quad large_scale = 0x1p-11999Q;
 constexpr Quad log_of_large_scale_and_two = 0x1.03ee211c0456eb3aa4bc8c13adc9p13Q;  // 12000 ln 2
+// Below this, a part scaled by 2^-11999 has a square that underflows.
+constexpr Quad smaller_negligible = 0x1p3808Q;
 
 // Below 2^-250, a part beside an exact 1 gives a result of sqrt(part).
 constexpr int tiny_exponent = -250;
@@ -54,9 +56,19 @@ struct Polar {
 
 // log(2 |z|) and arg z, where a part reaches 2^8100.
 VORN_INLINE Polar of_large(Quad x_magnitude, Quad y_magnitude) {
-  const Quad x_scaled = mul(large_scale, x_magnitude);
-  const Quad y_scaled = mul(large_scale, y_magnitude);
-  const Quad squares = add(mul(x_scaled, x_scaled), mul(y_scaled, y_scaled));
+  const bool x_larger = fp::magnitude_bits(x_magnitude) >= fp::magnitude_bits(y_magnitude);
+  const Quad larger = mul(large_scale, x_larger ? x_magnitude : y_magnitude);
+  const Quad smaller = x_larger ? y_magnitude : x_magnitude;
+  // The larger square lies in [2^-7798, 2^8770]. Where the smaller one, scaled, would underflow, it
+  // is below 2^-8584 of it: a term of 2^-240 of it rounds the sum the same way in every direction,
+  // and raises nothing.
+  const Quad larger_square = mul(larger, larger);
+  Quad smaller_square = mul(larger_square, 0x1p-240Q);
+  if (!fp::magnitude_below<smaller_negligible>(smaller)) {
+    const Quad smaller_scaled = mul(large_scale, smaller);
+    smaller_square = mul(smaller_scaled, smaller_scaled);
+  }
+  const Quad squares = add(larger_square, smaller_square);
   return {add(log_of_large_scale_and_two, mul(half, __logq(squares))),
           __atan2q(y_magnitude, x_magnitude)};
 }
@@ -156,6 +168,26 @@ VORN_RARE Complex<Quad> asinh_special(Quad x, Quad y) {
   return Complex<Quad>{mul(unit_signed_as(x), mul(x, x)), __atan2q(y, fp::abs(x))};
 }
 
+// acos z where a part is zero, infinite or a NaN, as the other formats give it; elsewhere acos z is
+// acosh z turned a quarter.
+VORN_RARE Complex<Quad> acos_special(Quad x, Quad y) {
+  if (fp::is_zero(x)) return Complex<Quad>{__acosq(x), __asinhq(negate(y))};  // rounded as it falls
+  if (fp::is_nan(y)) {
+    if (fp::is_infinite(x)) return Complex<Quad>{mul(y, y), mul(x, x)};
+    if (fp::is_nan(x)) return Complex<Quad>{mul(x, x), mul(y, y)};
+    return Complex<Quad>{mul(y, y), mul(y, y)};
+  }
+  const Quad unit = unit_signed_as(y);
+  if (fp::is_infinite(y))
+    return Complex<Quad>{mul(unit, __atan2q(y, x)), mul(negate(unit), mul(y, y))};
+  if (fp::is_nan(x)) return Complex<Quad>{mul(x, x), mul(x, x)};
+  if (fp::is_infinite(x))
+    return Complex<Quad>{mul(unit, __atan2q(y, x)), mul(negate(unit), mul(x, x))};
+  // y is zero.
+  if (!at_least_one(x)) return Complex<Quad>{__acosq(x), mul(negate(unit), zero)};
+  return Complex<Quad>{__acosq(unit_signed_as(x)), mul(negate(unit), __acoshq(fp::abs(x)))};
+}
+
 // Also for a zero y beside |x| = 1 or inside it; beyond, the general formulas serve.
 VORN_RARE Complex<Quad> atanh_special(Quad x, Quad y) {
   const Quad zero_as_x = mul(unit_signed_as(x), zero);
@@ -248,21 +280,17 @@ VORN_EXPORT Complex<Quad> __catanhq(Complex<Quad> z) {
                        sign_flipped_by(fp::sign_bit(y), angle)};
 }
 
-// The quarter turns flip sign bits only, those of NaNs too.
+// The quarter turns flip sign bits only, and leave those of NaNs, as in the other formats.
 VORN_EXPORT Complex<Quad> __cacosq(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  if (!is_ordinary(x, y)) [[unlikely]]
+    return acos_special(x, y);
   const auto [u, v] = __cacoshq(z);
-  if (fp::sign_bit(__imag__ z)) return Complex<Quad>{negate(v), u};
+  if (fp::sign_bit(y)) return Complex<Quad>{negate(v), u};
   return Complex<Quad>{v, negate(u)};
 }
 
-VORN_EXPORT Complex<Quad> __casinq(Complex<Quad> z) {
-  const auto [u, v] = __casinhq(Complex<Quad>{negate(__imag__ z), __real__ z});
-  return Complex<Quad>{v, negate(u)};
-}
-
-VORN_EXPORT Complex<Quad> __catanq(Complex<Quad> z) {
-  const auto [u, v] = __catanhq(Complex<Quad>{negate(__imag__ z), __real__ z});
-  return Complex<Quad>{v, negate(u)};
-}
+VORN_EXPORT Complex<Quad> __casinq(Complex<Quad> z) { return rotated<__casinhq>(z); }
+VORN_EXPORT Complex<Quad> __catanq(Complex<Quad> z) { return rotated<__catanhq>(z); }
 
 }  // namespace vorn::complex::quad
