@@ -164,6 +164,31 @@ double Function::bound_for(const Form& form, Rounding direction, const Region* r
   return (direction == Rounding::nearest ? own.bound : own.directed_bound) + extra;
 }
 
+bool Function::excepts(Property property, const Form& form, Rounding direction) const {
+  const std::string variant = form.variant.empty() ? "public" : form.variant;
+  return std::ranges::any_of(exceptions, [&](const Exception& exception) {
+    return exception.property == property &&
+           (exception.variants.empty() || lists(exception.variants, variant)) &&
+           !(exception.only_directed && direction == Rounding::nearest);
+  });
+}
+
+const char* name_of(Property property) {
+  constexpr const char* names[] = {"thresholds", "range", "nans", "underflow", "exact",
+                                   "special parts"};
+  return names[static_cast<int>(property)];
+}
+
+Function with_range(Function function, std::vector<Real> range) {
+  function.range = std::move(range);
+  return function;
+}
+
+Function with_exact(Function function, std::vector<Region> exact) {
+  function.exact = std::move(exact);
+  return function;
+}
+
 Rows::Rows(std::initializer_list<Function> functions) { rows().insert(rows().end(), functions); }
 
 const std::vector<Function>& registry() { return rows(); }
