@@ -154,7 +154,10 @@ void check_sizes(const Function& function, const std::vector<Form>& forms, const
         if (size == Size::beyond_largest || size == Size::below_subnormals) {
           const uint32_t raised = flag::inexact | (overflow ? flag::overflow : 0) |
                                   (size == Size::below_subnormals ? flag::underflow : 0);
-          const uint32_t watched = raised | flag::overflow;
+          // Toward zero, a value between the largest finite number and the next power of two
+          // rounds to the former, with or without overflow.
+          const bool either = size == Size::beyond_largest && !overflow;
+          const uint32_t watched = raised | (either ? 0 : flag::overflow);
           if (output != due || (outcome.flags & watched) != raised)
             failures.add(Property::thresholds, form, direction, text,
                          to_string(due) + " with " + flag_names(raised));
@@ -303,7 +306,8 @@ void check_nans(const Function& function, const std::vector<Form>& forms, Random
             const bool quiet = std::ranges::all_of(outcome.outputs, [](const Value& output) {
               return output.kind.is_integer() || (output.is_nan() && !output.is_signalling());
             });
-            if (!quiet || (outcome.flags & flags_checked) != due)
+            // The inexact flag on an exact result is left alone.
+            if (!quiet || (outcome.flags & flags_checked & ~flag::inexact) != due)
               failures.add(Property::nans, form, direction, describe(inputs, outcome),
                            "a quiet NaN with " + flag_names(due));
           }
@@ -347,9 +351,9 @@ const std::vector<std::string> special_integers = {"0", "1", "-1", "2", "-3", "m
 bool is_simple(const std::string& word) { return !word.ends_with("tiny") && !word.ends_with("max"); }
 
 // What the parts of a result must share with those of another form: NaN or not, and for the
-// simple arguments also infinite, zero or finite and the sign, unless the other part is a NaN,
-// whereupon C leaves the sign open.
-std::string differences(const Values& got, const Values& due, bool simple) {
+// simple arguments also infinite, zero or finite and the sign. C leaves the sign open where the
+// other part is a NaN, and where the argument has a NaN or two infinite parts.
+std::string differences(const Values& got, const Values& due, bool simple, bool signs) {
   std::string text;
   for (size_t i = 0; i < std::min(got.size(), due.size()); ++i) {
     if (got[i].kind.is_integer()) continue;
@@ -359,7 +363,7 @@ std::string differences(const Values& got, const Values& due, bool simple) {
     if (simple && same && !a.is_nan()) {
       const bool other_nan = got.size() == 2 && (got[1 - i].is_nan() || due[1 - i].is_nan());
       same = a.is_infinite() == b.is_infinite() && a.is_zero() == b.is_zero() &&
-             (other_nan || a.sign_bit() == b.sign_bit());
+             (other_nan || !signs || a.sign_bit() == b.sign_bit());
     }
     if (!same) text += " part " + std::to_string(i);
   }
@@ -395,6 +399,7 @@ void check_special_parts(const Function& function, const std::vector<Form>& form
     bool simple = true;
     bool finite = true;
     bool any_nan = false;
+    int infinite_parts = 0;
     for (size_t i = 0; i < kinds.size(); ++i) {
       const std::string& word = words_for(i)[choice[i]];
       inputs.push_back(Value::parse(word, kinds[i]));
@@ -402,7 +407,9 @@ void check_special_parts(const Function& function, const std::vector<Form>& form
       simple &= is_simple(word) || kinds[i].is_integer();
       finite &= !word.ends_with("inf") && word != "nan";
       any_nan |= word == "nan";
+      infinite_parts += word.ends_with("inf");
     }
+    const bool signs = !any_nan && infinite_parts < 2;
 
     Values annex;
     bool annex_nan = false;
@@ -423,21 +430,21 @@ void check_special_parts(const Function& function, const std::vector<Form>& form
         const std::string text = describe(inputs, outcome);
         const uint32_t flags = outcome.flags & (flag::invalid | flag::divide_by_zero);
         if (!annex.empty()) {
-          const std::string wrong = differences(outcome.outputs, annex, true);
+          const std::string wrong = differences(outcome.outputs, annex, true, signs);
           if (!wrong.empty())
-            failures.add(Property::special_parts, form, direction, text,
-                         "Annex G's " + to_string(annex) + " (" + wrong.substr(1) + ")");
+            failures.add(Property::annex_g, form, direction, text,
+                         to_string(annex) + " (" + wrong.substr(1) + ")");
           const bool invalid_due = !any_nan && annex_nan;
           if (!any_nan && bool(flags & flag::invalid) != invalid_due)
-            failures.add(Property::special_parts, form, direction, text,
+            failures.add(Property::annex_g, form, direction, text,
                          invalid_due ? "invalid" : "no invalid");
           const bool pole = finite && annex_infinite;
           if (bool(flags & flag::divide_by_zero) != pole)
-            failures.add(Property::special_parts, form, direction, text,
+            failures.add(Property::annex_g, form, direction, text,
                          pole ? "divide_by_zero" : "no divide_by_zero");
         }
         if (twin) {
-          const std::string wrong = differences(outcome.outputs, paired.outputs, simple);
+          const std::string wrong = differences(outcome.outputs, paired.outputs, simple, signs);
           const uint32_t twin_flags = paired.flags & (flag::invalid | flag::divide_by_zero);
           if (!wrong.empty() || flags != twin_flags)
             failures.add(Property::special_parts, form, direction, text,

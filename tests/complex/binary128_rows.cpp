@@ -187,6 +187,11 @@ const std::vector<Region> inverse_regions =
                      {parts, signed_binades(0x1p8000Q, 0x1p8200Q)},
                      {signed_binades(0, 0x1p-8000Q), parts}});
 
+// C's Annex G gives cpow no special values of its own: it is cexp(w clog z), with what
+// exceptions that raises.
+const std::vector<Exception> open_special_values = {
+    {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
+
 const Rows rows = {
     {.name = "__crealq", .signature = signature<Quad(vorn_complex_quad)>()},
     {.name = "__cimagq", .signature = signature<Quad(vorn_complex_quad)>()},
@@ -415,7 +420,8 @@ const Rows rows = {
      .bound = 18.5,
      .directed_bound = 37,
      .scale = against_modulus,
-     .timed = {uniform(0.01, 100), uniform(0.01, 100), parts, parts}},
+     .timed = {uniform(0.01, 100), uniform(0.01, 100), parts, parts},
+     .exceptions = open_special_values},
 };
 
 }  // namespace

@@ -13,6 +13,11 @@ const Range exponents = integers(-40, 40);
 
 // Binary powering errs by up to about 2|n| ulps of its working format, and a complex one by 3|n|,
 // measured against the modulus.
+// C's Annex G gives cpow no special values of its own: it is cexp(w clog z), with what
+// exceptions that raises.
+const std::vector<Exception> open_special_values = {
+    {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
+
 const Rows rows = {
     {.name = "__powi4i4", .signature = signature<int32_t(int32_t, int32_t)>()},
     {.name = "__powi8i8", .signature = signature<int64_t(int64_t, int64_t)>()},
@@ -177,7 +182,8 @@ const Rows rows = {
      .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
      .bound = 7,
      .directed_bound = 21,
-     .scale = against_modulus},
+     .scale = against_modulus,
+     .exceptions = open_special_values},
     {.name = "__libm_f_powzz",
      .signature = signature<void(vorn_complex_double*, const vorn_complex_double*,
                                  const vorn_complex_double*)>(),
@@ -186,7 +192,8 @@ const Rows rows = {
      .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
      .bound = 7,
      .directed_bound = 21,
-     .scale = against_modulus},
+     .scale = against_modulus,
+     .exceptions = open_special_values},
     {.name = "__libm_pow_cc_val",
      .signature = signature<vorn_complex_float(vorn_complex_float, vorn_complex_float)>(),
      .variants = "pow_cc_val",
@@ -194,7 +201,8 @@ const Rows rows = {
      .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
      .bound = 0.51,
      .directed_bound = 1.01,
-     .scale = against_modulus},
+     .scale = against_modulus,
+     .exceptions = open_special_values},
     {.name = "__libm_f_powcc",
      .signature = signature<void(vorn_complex_float*, const vorn_complex_float*,
                                  const vorn_complex_float*)>(),
@@ -203,7 +211,8 @@ const Rows rows = {
      .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
      .bound = 0.51,
      .directed_bound = 1.01,
-     .scale = against_modulus},
+     .scale = against_modulus,
+     .exceptions = open_special_values},
     {.name = "__libm_pow_cr_val",
      .signature = signature<vorn_complex_float(vorn_complex_float, float)>(),
      .variants = "pow_cr_val"},

@@ -80,6 +80,12 @@ Function binary(const char* name, const char* variants, const Reference& referen
           .variant_bounds = variant_bounds};
 }
 
+// These forms negate a result rounded in a direction for x < 0.
+const std::vector<Exception> negated_for_negative_x = {
+    {Property::range, "l9 z0", "a directed result is negated for x < 0", true}};
+const std::vector<Exception> negated = {
+    {Property::range, "", "a directed result is negated for x < 0", true}};
+
 const Rows rows = {
     with_range(unary<double>("atan", "ex e7 l9 z0 bwr", mpfr_atan, 0.56, 1.12, {{"l9 z0", 0.54, 1.07}}), {-pi() / 2, pi() / 2}),
     with_range(unary<float>("atanf", "ex e7 l9 z0 bwr", mpfr_atan, 0.502, 1.002,
@@ -91,11 +97,11 @@ const Rows rows = {
     with_exact(with_range(unary<double>("atanpi", "ex l9 bwr", mpfr_atanpi, 0.85, 3.6), {-1, 1}), {simple_number}),
     with_exact(with_range(unary<float>("atanpif", "ex l9 bwr", mpfr_atanpi, 0.55, 1.05), {-1, 1}), {simple_number}),
 
-    with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.53, 1.06,
-                   {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.16}}), {-pi(), pi()}),
+    with_exceptions(with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.53, 1.06,
+                   {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.16}}), {-pi(), pi()}), negated_for_negative_x),
     with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
                   {{"e7", 0.56, 2.01}, {"l9 z0", 0.53, 2.01}}), {-pi(), pi()}),
-    with_range(binary<long double>("atan2l", "ex", mpfr_atan2, 0.502, 1.002), {-pi(), pi()}),
+    with_exceptions(with_range(binary<long double>("atan2l", "ex", mpfr_atan2, 0.502, 1.002), {-pi(), pi()}), negated),
     with_exact(with_range(binary<double>("atan2d", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5), {-180, 180}), {simple_pair}),
     with_exact(with_range(binary<float>("atan2df", "ex bwr", atan2_in_degrees, 0.502, 1.002), {-180, 180}), {simple_pair}),
     with_exact(with_range(binary<long double>("atan2dl", "ex", atan2_in_degrees, 0.502, 0.502), {-180, 180}), {simple_pair}),

@@ -174,8 +174,8 @@ bool Function::excepts(Property property, const Form& form, Rounding direction) 
 }
 
 const char* name_of(Property property) {
-  constexpr const char* names[] = {"thresholds", "range", "nans", "underflow", "exact",
-                                   "special parts"};
+  constexpr const char* names[] = {"thresholds", "range", "nans",   "underflow",
+                                   "exact",      "Annex G", "special parts"};
   return names[static_cast<int>(property)];
 }
 
@@ -186,6 +186,11 @@ Function with_range(Function function, std::vector<Real> range) {
 
 Function with_exact(Function function, std::vector<Region> exact) {
   function.exact = std::move(exact);
+  return function;
+}
+
+Function with_exceptions(Function function, std::vector<Exception> exceptions) {
+  function.exceptions = std::move(exceptions);
   return function;
 }
 

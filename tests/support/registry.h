@@ -71,8 +71,8 @@ enum class Property : uint8_t {
   nans,        // a quiet NaN from a NaN, with invalid raised for a signalling one only
   underflow,   // raised for an inexact subnormal result, and for no other
   exact,       // a value that is a number of the format comes out exactly
-  special_parts,  // a complex function's special values and flags, as C's Annex G and the double
-                  // form have them
+  annex_g,     // a complex function's special values and flags, as C's Annex G has them
+  special_parts,  // the special values and flags of a complex function's double form
 };
 
 const char* name_of(Property property);
@@ -137,6 +137,7 @@ std::vector<std::string> words_of(const std::string& text);
 // A row with the range of its results, for rows made by a helper.
 Function with_range(Function function, std::vector<Real> range);
 Function with_exact(Function function, std::vector<Region> exact);
+Function with_exceptions(Function function, std::vector<Exception> exceptions);
 
 struct Rows {
   Rows(std::initializer_list<Function> functions);
