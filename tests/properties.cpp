@@ -133,7 +133,9 @@ bool is_subnormal(const Value& value) {
 // Overflow, underflow and the underflow flag at one argument, in every direction and form.
 void check_sizes(const Function& function, const std::vector<Form>& forms, const Values& inputs,
                  Failures& failures) {
-  if (!std::ranges::all_of(inputs, is_number)) return;
+  // The value at an infinite argument is a limit, which neither overflows nor underflows.
+  const auto finite = [](const Value& value) { return is_number(value) && value.real().is_finite(); };
+  if (!std::ranges::all_of(inputs, finite)) return;
   Reals exact = function.reference(reals_of(inputs));
   for (const Rounding direction : all_directions) {
     if (function.reference.depends_on_direction())

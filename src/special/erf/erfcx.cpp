@@ -58,8 +58,10 @@ VORN_EXPORT double __libm_erfcx_ex(double x) {
   if (fp::is_nan(x)) [[unlikely]]
     return x * x;
   if (fp::magnitude_below<0x1p-70>(x)) return 1 - x;
-  if (x <= erfcx_overflow_from) [[unlikely]]  // -infinity too
-    return report(Error::erfcx_overflow, fp::pole<double>(), x);
+  // Beyond the cut the value overflows; -infinity gives infinity itself.
+  if (x <= erfcx_overflow_from) [[unlikely]]
+    return report(Error::erfcx_overflow,
+                  fp::is_infinite(x) ? fp::pole<double>() : fp::overflow<double>(), x);
   if (x >= erfcx_asymptotic_from) {
     if (x < series_below) return erfcx_series(x);
     return fp::is_infinite(x) ? 0 : erfcx_far(x);
