@@ -20,10 +20,11 @@ namespace flag = fp::flag;
 constexpr uint32_t flags_checked = flag::all & ~flag::denormal;
 
 std::string flag_names(uint32_t flags) {
-  constexpr std::pair<uint32_t, const char*> names[] = {
-      {flag::invalid, "invalid"},     {flag::divide_by_zero, "divide_by_zero"},
-      {flag::overflow, "overflow"},   {flag::underflow, "underflow"},
-      {flag::inexact, "inexact"}};
+  constexpr std::pair<uint32_t, const char*> names[] = {{flag::invalid, "invalid"},
+                                                        {flag::divide_by_zero, "divide_by_zero"},
+                                                        {flag::overflow, "overflow"},
+                                                        {flag::underflow, "underflow"},
+                                                        {flag::inexact, "inexact"}};
   std::string text;
   for (const auto& [bit, name] : names)
     if (flags & bit) text += std::string(text.empty() ? "" : " ") + name;
@@ -134,7 +135,9 @@ bool is_subnormal(const Value& value) {
 void check_sizes(const Function& function, const std::vector<Form>& forms, const Values& inputs,
                  Failures& failures) {
   // The value at an infinite argument is a limit, which neither overflows nor underflows.
-  const auto finite = [](const Value& value) { return is_number(value) && value.real().is_finite(); };
+  const auto finite = [](const Value& value) {
+    return is_number(value) && value.real().is_finite();
+  };
   if (!std::ranges::all_of(inputs, finite)) return;
   Reals exact = function.reference(reals_of(inputs));
   for (const Rounding direction : all_directions) {
@@ -151,8 +154,8 @@ void check_sizes(const Function& function, const std::vector<Form>& forms, const
         if (output.kind.is_integer()) continue;
         const Size size = size_of(exact[i], output.kind);
         const Value due = Value::rounded(exact[i], output.kind, direction);
-        const bool overflow = size == Size::beyond_largest &&
-                              overflows(exact[i], output.kind, direction);
+        const bool overflow =
+            size == Size::beyond_largest && overflows(exact[i], output.kind, direction);
         if (size == Size::beyond_largest || size == Size::below_subnormals) {
           const uint32_t raised = flag::inexact | (overflow ? flag::overflow : 0) |
                                   (size == Size::below_subnormals ? flag::underflow : 0);
@@ -165,8 +168,8 @@ void check_sizes(const Function& function, const std::vector<Form>& forms, const
                          to_string(due) + " with " + flag_names(raised));
         }
         overflow_due |= overflow;
-        tiny_result |= size == Size::subnormal || size == Size::below_subnormals ||
-                       is_subnormal(output);
+        tiny_result |=
+            size == Size::subnormal || size == Size::below_subnormals || is_subnormal(output);
         inexact_tiny_result |= is_subnormal(output) && !holds(exact[i], output.kind);
       }
       if (inexact_tiny_result && !(outcome.flags & flag::underflow))
@@ -350,7 +353,9 @@ const std::vector<std::string> special_parts = {"0",   "-0",   "tiny", "-tiny", 
                                                 "max", "-max", "inf",  "-inf",  "nan"};
 const std::vector<std::string> special_integers = {"0", "1", "-1", "2", "-3", "max", "min"};
 
-bool is_simple(const std::string& word) { return !word.ends_with("tiny") && !word.ends_with("max"); }
+bool is_simple(const std::string& word) {
+  return !word.ends_with("tiny") && !word.ends_with("max");
+}
 
 // What the parts of a result must share with those of another form: NaN or not, and for the
 // simple arguments also infinite, zero or finite and the sign. C leaves the sign open where the
@@ -426,7 +431,8 @@ void check_special_parts(const Function& function, const std::vector<Form>& form
 
     for (const Rounding direction : all_directions) {
       Outcome paired;
-      if (twin) paired = call(twin->forms().front().address, twin->signature, twin_inputs, {direction});
+      if (twin)
+        paired = call(twin->forms().front().address, twin->signature, twin_inputs, {direction});
       for (const Form& form : forms) {
         const Outcome outcome = call(form.address, function.signature, inputs, {direction});
         const std::string text = describe(inputs, outcome);

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <csetjmp>
 #include <csignal>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "suites.h"
 #include "support/accuracy.h"
@@ -228,16 +228,14 @@ const std::vector<Function>& exported_kernels() {
       kernel("__libm_mul_k64", signature<void(int, const Pair*, const Pair*, double*)>()),
       kernel("__libm_sincos_k32", signature<void(double*, double*, int, double)>()),
       kernel("__libm_sincos_pi4", signature<void(double*, double*, int, double)>()),
-      kernel("__libm_sincos_pi4l",
-             signature<void(long double*, long double*, int, long double)>()),
+      kernel("__libm_sincos_pi4l", signature<void(long double*, long double*, int, long double)>()),
       kernel("__libm_expl_k80", signature<long double(LongPair*, const LongPair*)>()),
       kernel("__libm_exp2l_k80", signature<int(LongPair*, const LongPair*)>()),
       kernel("__libm_exp10l_k80", signature<int(LongPair*, const LongPair*)>()),
       kernel("__libm_expm1l_k80", signature<int(LongPair*, const LongPair*)>()),
       kernel("__libm_log1pl_k80", signature<long double(LongPair*, const LongPair*)>()),
       kernel("__libm_logl_k80", signature<long double(LongPair*, long double, long double)>()),
-      kernel("__libm_hypot2l_k80",
-             signature<long double(LongPair*, long double, long double)>()),
+      kernel("__libm_hypot2l_k80", signature<long double(LongPair*, long double, long double)>()),
       kernel("__libm_sinhl_k80", signature<long double(LongPair*, long double)>()),
       kernel("__libm_coshl_k80", signature<long double(LongPair*, long double)>()),
       kernel("__libm_sinl_k80", signature<long double(LongPair*, long double)>()),

@@ -101,8 +101,10 @@ const Rows rows = {
     decomposition<double, double(double, int*)>("frexp", "ex e7 bwr", fraction_and_exponent),
     decomposition<float, float(float, int*)>("frexp", "ex bwr", fraction_and_exponent),
     decomposition<Long, Long(Long, int*)>("frexp", "ex", fraction_and_exponent),
-    with_exceptions(decomposition<double, int(double)>("ilogb", "ex e7 bwr", exponent_of), integer_result),
-    with_exceptions(decomposition<float, int(float)>("ilogb", "ex bwr", exponent_of), integer_result),
+    with_exceptions(decomposition<double, int(double)>("ilogb", "ex e7 bwr", exponent_of),
+                    integer_result),
+    with_exceptions(decomposition<float, int(float)>("ilogb", "ex bwr", exponent_of),
+                    integer_result),
     with_exceptions(decomposition<Long, int(Long)>("ilogb", "", exponent_of), integer_result),
     decomposition<double, double(double)>("logb", "ex e7 bwr", exponent_of),
     decomposition<float, float(float)>("logb", "ex bwr", exponent_of),
@@ -117,7 +119,8 @@ const Rows rows = {
     with_exceptions(stepping<double, Long>("nexttoward", "ex e7 bwr"), stepping_to_zero),
     with_exceptions(stepping<float, Long>("nexttowardf", "ex e7 bwr"), stepping_to_zero),
     with_exceptions(stepping<Long, Long>("nexttowardl", ""), stepping_to_zero),
-    with_exceptions(stepping<double, double>("__libm_nexttoward64", "__libm_nexttoward64l"), stepping_to_zero),
+    with_exceptions(stepping<double, double>("__libm_nexttoward64", "__libm_nexttoward64l"),
+                    stepping_to_zero),
     with_exceptions(stepping<float, double>("__libm_nexttoward64f", ""), stepping_to_zero),
 };
 

@@ -183,7 +183,8 @@ const Rows rows = {
     with_exceptions(stepping<double, Quad>("__libm128_nexttoward128"), stepping_to_zero),
     with_exceptions(stepping<Quad, Quad>("__libm128_nexttoward128l"), stepping_to_zero),
 
-    with_exceptions(of_one<Quad(Quad)>("__fabsq", [](const Real& x) { return abs(x); }), quiet_operation),
+    with_exceptions(of_one<Quad(Quad)>("__fabsq", [](const Real& x) { return abs(x); }),
+                    quiet_operation),
     with_exceptions(of_two("__copysignq", mpfr_copysign), quiet_operation),
     with_exceptions(of_two("__fmaxq", mpfr_max), missing_data),
     with_exceptions(of_two("__fminq", mpfr_min), missing_data),

@@ -174,7 +174,7 @@ bool Function::excepts(Property property, const Form& form, Rounding direction) 
 }
 
 const char* name_of(Property property) {
-  constexpr const char* names[] = {"thresholds", "range", "nans",   "underflow",
+  constexpr const char* names[] = {"thresholds", "range",   "nans",         "underflow",
                                    "exact",      "Annex G", "special parts"};
   return names[static_cast<int>(property)];
 }

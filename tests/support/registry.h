@@ -66,12 +66,12 @@ struct VariantBound {
 
 // What every function must do beyond its accuracy, checked in all four directions.
 enum class Property : uint8_t {
-  thresholds,  // beyond the largest finite value or below the smallest subnormal, as IEEE rounds
-  range,       // no result outside the function's mathematical range
-  nans,        // a quiet NaN from a NaN, with invalid raised for a signalling one only
-  underflow,   // raised for an inexact subnormal result, and for no other
-  exact,       // a value that is a number of the format comes out exactly
-  annex_g,     // a complex function's special values and flags, as C's Annex G has them
+  thresholds,     // beyond the largest finite value or below the smallest subnormal, as IEEE rounds
+  range,          // no result outside the function's mathematical range
+  nans,           // a quiet NaN from a NaN, with invalid raised for a signalling one only
+  underflow,      // raised for an inexact subnormal result, and for no other
+  exact,          // a value that is a number of the format comes out exactly
+  annex_g,        // a complex function's special values and flags, as C's Annex G has them
   special_parts,  // the special values and flags of a complex function's double form
 };
 

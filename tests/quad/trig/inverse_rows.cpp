@@ -123,7 +123,9 @@ const Rows rows = {
     with_range(arc_of_sine("__acosq", mpfr_acos, 0x1p-115), {0, pi()}),
     with_exact(with_range(arc_of_sine("__acosdq", acosd, 0x1p-115), {0, 180}), {simple_number}),
     with_range(polar_angle("__atan2q", "ex e7", mpfr_atan2), {-pi(), pi()}),
-    with_exact(with_range(polar_angle("__atan2dq", "ex e7 __internal_atan2dq", atan2d), {-180, 180}), {simple_pair}),
+    with_exact(
+        with_range(polar_angle("__atan2dq", "ex e7 __internal_atan2dq", atan2d), {-180, 180}),
+        {simple_pair}),
     with_exact(with_range(polar_angle("__atand2q", "ex e7", atan2d), {-180, 180}), {simple_pair}),
 };
 
