@@ -421,8 +421,11 @@ void check_special_parts(const Function& function, const std::vector<Form>& form
     Values annex;
     bool annex_nan = false;
     bool annex_infinite = false;
-    if (function.reference && simple) {
-      for (const Real& part : function.reference(reals_of(inputs))) {
+    // The double form's reference, where there is one, is MPC's own function, which follows C's
+    // Annex G; some wider forms have references that are exact only for finite parts.
+    const Reference& oracle = twin && twin->reference ? twin->reference : function.reference;
+    if (oracle && simple) {
+      for (const Real& part : oracle(reals_of(inputs))) {
         annex.push_back(Value::rounded(part, function.signature.outputs[annex.size()]));
         annex_nan |= part.is_nan();
         annex_infinite |= part.is_infinite();
