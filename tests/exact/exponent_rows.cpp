@@ -3,14 +3,6 @@
 namespace vorn::test {
 namespace {
 
-// x * 2^n; a count in floating point that is no integer gives a NaN, an infinite one x * inf or
-// x * 0.
-Real scaled_by(const Real& x, const Real& n) {
-  if (n.is_infinite()) return n.sign_bit() ? x * 0 : x * n;
-  if (!mpfr_integer_p(n.get())) return x * Real(fp::infinity<double>) * 0;
-  return scaled(x, n.to_integer());
-}
-
 template <class T, class Count>
 Function scaling(const std::string& name, const std::string& variants) {
   constexpr int top = fp::Format<T>::max_exponent;

@@ -65,7 +65,7 @@ template <class Count>
 Function scaling(const std::string& name) {
   return {.name = name,
           .signature = signature<Quad(Quad, Count)>(),
-          .reference = [](const Real& x, const Real& n) { return scaled(x, n.to_integer()); },
+          .reference = scaled_by,
           .regions = {{all_finite(), integers(-70000, 70000)},
                       {uniform(-4, 4), integers(16378, 16388)},
                       {lowest_binades(), integers(-120, 120)},

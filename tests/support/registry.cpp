@@ -79,6 +79,12 @@ Real bessel_amplitude(const Reals& inputs, double from) {
   return oscillating ? compute(mpfr_sqrt, 2 / (pi() * x)) : Real(0);
 }
 
+Real scaled_by(const Real& x, const Real& n) {
+  if (n.is_infinite()) return n.sign_bit() ? x * 0 : x * n;
+  if (!mpfr_integer_p(n.get())) return x * Real(fp::infinity<double>) * 0;
+  return scaled(x, n.to_integer());
+}
+
 namespace {
 
 Real reflect(long n, const Real& value) { return n < 0 && n % 2 != 0 ? -value : value; }

@@ -53,6 +53,10 @@ Real against_modulus(const Reals& inputs, const Reals& exact);
 // It is 0 unless |x| exceeds both `from` and the order, the first of two inputs.
 Real bessel_amplitude(const Reals& inputs, double from);
 
+// x * 2^n, as scalb has it: a NaN for a count that is no integer, x * inf or x * 0 for an infinite
+// one.
+Real scaled_by(const Real& x, const Real& n);
+
 // J and Y of integer order, by the reflection J(-n, x) = (-1)^n J(n, x) and the same for Y.
 Real bessel_jn(const Real& order, const Real& x);
 Real bessel_yn(const Real& order, const Real& x);

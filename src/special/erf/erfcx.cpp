@@ -43,7 +43,10 @@ VORN_INLINE double erfcx_far(double x) {
   const auto [rh, rl] = refined_reciprocal(fp::split<27>(x * 0x1p-512));
   const auto [ph, pr] = fp::split<27>(inverse_root_pi.hi);
   const double pl = pr + inverse_root_pi.lo;
-  return ((ph * rh) + ((rl * pl + ph * rl) + rh * pl)) * 0x1p-512;
+  const double result = ((ph * rh) + ((rl * pl + ph * rl) + rh * pl)) * 0x1p-512;
+  // The scaling may be exact where the value is not.
+  if (fp::magnitude_below<0x1p-1022>(result)) fp::raise_underflow();
+  return result;
 }
 
 // In a directed rounding, the pair arithmetic beside overflow would cost two ulps.
