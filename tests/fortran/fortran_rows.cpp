@@ -11,13 +11,17 @@ Reals real_power(const Reals& x) { return {compute(mpfr_pow, x[0], x[1])}; }
 const Range bases = uniform(0.5, 2);
 const Range exponents = integers(-40, 40);
 
-// Binary powering errs by up to about 2|n| ulps of its working format, and a complex one by 3|n|,
-// measured against the modulus.
 // C's Annex G gives cpow no special values of its own: it is cexp(w clog z), with what
 // exceptions that raises.
 const std::vector<Exception> open_special_values = {
     {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
 
+// As C's pow(x, 0), x**0 is 1 for every x, a NaN too.
+const std::vector<Exception> zeroth_power = {
+    {Property::nans, "", "x**0 is 1 for every x, as C's pow has it"}};
+
+// Binary powering errs by up to about 2|n| ulps of its working format, and a complex one by 3|n|,
+// measured against the modulus.
 const Rows rows = {
     {.name = "__powi4i4", .signature = signature<int32_t(int32_t, int32_t)>()},
     {.name = "__powi8i8", .signature = signature<int64_t(int64_t, int64_t)>()},
@@ -57,7 +61,8 @@ const Rows rows = {
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 0.51,
-     .directed_bound = 1.03},
+     .directed_bound = 1.03,
+     .exceptions = zeroth_power},
     {.name = "__powr4i8",
      .signature = signature<float(float, int64_t)>(),
      .reference = real_power,

@@ -37,11 +37,11 @@ const std::vector<Region> divisions = {
     {binades(0, 0x1p-16380L), binades(0, 0x1p-16380L)}, whole_halves};
 const std::vector<Range> timed_divisions = {uniform(-1000, 1000), uniform(0.5, 10)};
 
-// The engine rounds to nearest in every direction, so both bounds are the same.
 // The binary128 engine rounds to nearest in every direction.
 const std::vector<Exception> engine_rounding = {
     {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
 
+// The engine rounds to nearest in every direction, so both bounds are the same.
 const Rows rows = {
     {.name = "__sqrtq",
      .signature = signature<Quad(Quad)>(),
