@@ -97,7 +97,7 @@ VORN_INLINE fp::Pair<double> scaled_exp2(double scale, int steps, double z) {
 VORN_RARE double saturate(double x, double y, bool negative) {
   if (!fp::is_finite(y)) return special_power(x, y);
   if (power_grows(x, y)) return report(Error::pow_overflow, fp::overflow(negative), x, y);
-  return report(Error::pow_underflow, fp::negate_if(negative, fp::underflow()), x, y);
+  return report(Error::pow_underflow, fp::underflow(negative), x, y);
 }
 
 // Which of the two factors of 2^k carries the sign of the result. A directed rounding can tell.
