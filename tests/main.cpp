@@ -22,7 +22,10 @@ void add_registry_tests() {
     if (function.has_variant("ex"))
       add_test("Entries", function.name, [&] { check_entries(function); });
     add_test("Hostile", function.name, [&] { check_hostile_inputs(function); });
+    add_test("Properties", function.name, [&] { check_properties(function); });
   }
+  for (const Function& kernel : exported_kernels())
+    add_test("Hostile", kernel.name, [&] { check_hostile_inputs(kernel); });
 }
 
 }  // namespace

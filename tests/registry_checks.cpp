@@ -1,9 +1,13 @@
 // What is asked of every function in the registry.
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "suites.h"
 #include "support/accuracy.h"
@@ -64,6 +68,49 @@ Modes hostile_modes(Random& random) {
           sometimes(), random.coin() ? fp::flag::all : 0};
 }
 
+// A call that takes longer hangs, even under emulation or the sanitizers.
+constexpr int time_limit_seconds = 3;
+
+sigjmp_buf hung_call;
+
+void on_time_limit(int) { siglongjmp(hung_call, 1); }
+
+// While it lasts, each call_in_time() may take at most the time limit.
+class TimeLimit {
+ public:
+  TimeLimit() {
+    struct sigaction action = {};
+    action.sa_handler = on_time_limit;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, &previous_);
+  }
+  ~TimeLimit() { sigaction(SIGALRM, &previous_, nullptr); }
+  TimeLimit(const TimeLimit&) = delete;
+  TimeLimit& operator=(const TimeLimit&) = delete;
+
+  // Empty if the call did not return in time.
+  std::optional<Outcome> call_in_time(void* function, const Signature& signature,
+                                      const Values& inputs, const Modes& modes) {
+    std::optional<Outcome> outcome;
+    if (sigsetjmp(hung_call, 1) == 0) {
+      set_timer(time_limit_seconds);
+      outcome = call(function, signature, inputs, modes);
+    } else {
+      const ScopedModes reset({});  // the abandoned call's modes may still be set
+    }
+    set_timer(0);
+    return outcome;
+  }
+
+ private:
+  static void set_timer(int seconds) {
+    const itimerval timer = {{0, 0}, {seconds, 0}};
+    setitimer(ITIMER_REAL, &timer, nullptr);
+  }
+
+  struct sigaction previous_ = {};
+};
+
 // The variant that the level patterns give this processor: the newest that it can run.
 std::string expected_choice(const Function& function) {
   std::string choice;
@@ -119,20 +166,86 @@ void check_entries(const Function& function) {
     EXPECT_EQ(expected_choice(function), function.name_of("ex"));
 }
 
-// Any bit pattern, in any mode, returns and leaves the caller's state alone.
+// Any bit pattern, in any mode, returns in time and leaves the caller's state alone.
 void check_hostile_inputs(const Function& function) {
   const std::vector<Form> forms = function.forms();
   Random random(function.name);
+  TimeLimit limit;
   for (int count = with_effort(4000); count > 0; --count) {
     const Values inputs = function.any_inputs(random);
     const Modes modes = hostile_modes(random);
     for (const Form& form : forms) {
-      const Outcome outcome = call(form.address, function.signature, inputs, modes);
+      const std::optional<Outcome> returned =
+          limit.call_in_time(form.address, function.signature, inputs, modes);
+      ASSERT_TRUE(returned) << form.name << " " << to_string(inputs) << " has not returned in "
+                            << time_limit_seconds << " s";
+      const Outcome& outcome = *returned;
       ASSERT_TRUE(outcome.modes_intact) << form.name << " " << to_string(inputs);
       ASSERT_EQ(outcome.flags_kept & modes.flags, modes.flags)
           << form.name << " " << to_string(inputs);
     }
   }
+}
+
+namespace {
+
+using Pair = fp::Pair<double>;
+using LongPair = fp::Pair<long double>;
+
+Function kernel(const std::string& name, const Signature& signature) {
+  return {.name = name, .signature = signature};
+}
+
+}  // namespace
+
+// The exported kernels whose records the signatures can describe. The registry has no rows for
+// them, since they have no reference of their own and no public name.
+const std::vector<Function>& exported_kernels() {
+  static const std::vector<Function> kernels = {
+      kernel("__j0l", signature<long double(long double)>()),
+      kernel("__j1l", signature<long double(long double)>()),
+      kernel("__y0l", signature<long double(long double)>()),
+      kernel("__y1l", signature<long double(long double)>()),
+      kernel("__bwr_y0l", signature<long double(long double)>()),
+      kernel("__bwr_y1l", signature<long double(long double)>()),
+      kernel("__libm_square_root_x87", signature<long double(long double)>()),
+      kernel("__libm_fp_absolute_val_x87", signature<long double(long double)>()),
+      kernel("__libm_internal_ldexpl", signature<long double(long double, int)>()),
+      kernel("__libm_scalbl_k80", signature<long double(long double, long double, int)>()),
+      kernel("__libm_exp_k32", signature<double(double)>()),
+      kernel("__libm_log_k32", signature<double(double)>()),
+      kernel("__libm_exp_k64", signature<void(int*, Pair*, double)>()),
+      kernel("__libm_exp2_k64", signature<void(int*, Pair*, double)>()),
+      kernel("__libm_exp10_k64", signature<void(int*, Pair*, double)>()),
+      kernel("__libm_log_k64", signature<void(Pair*, double, double)>()),
+      kernel("__libm_hypot2_k64", signature<double(Pair*, double, double)>()),
+      kernel("__libm_sinh_k64", signature<int(Pair*, double)>()),
+      kernel("__libm_cosh_k64", signature<int(Pair*, double)>()),
+      kernel("__libm_sincos_k64", signature<int(Pair*, Pair*, double)>()),
+      kernel("__libm_sincosln2_k64", signature<double(Pair*, Pair*, double)>()),
+      kernel("__libm_sincosln10_k64", signature<double(Pair*, Pair*, double)>()),
+      kernel("__libm_atan2_k64", signature<int(Pair*, const Pair*, const Pair*)>()),
+      kernel("__libm_mul_k64", signature<void(int, const Pair*, const Pair*, double*)>()),
+      kernel("__libm_sincos_k32", signature<void(double*, double*, int, double)>()),
+      kernel("__libm_sincos_pi4", signature<void(double*, double*, int, double)>()),
+      kernel("__libm_sincos_pi4l", signature<void(long double*, long double*, int, long double)>()),
+      kernel("__libm_expl_k80", signature<long double(LongPair*, const LongPair*)>()),
+      kernel("__libm_exp2l_k80", signature<int(LongPair*, const LongPair*)>()),
+      kernel("__libm_exp10l_k80", signature<int(LongPair*, const LongPair*)>()),
+      kernel("__libm_expm1l_k80", signature<int(LongPair*, const LongPair*)>()),
+      kernel("__libm_log1pl_k80", signature<long double(LongPair*, const LongPair*)>()),
+      kernel("__libm_logl_k80", signature<long double(LongPair*, long double, long double)>()),
+      kernel("__libm_hypot2l_k80", signature<long double(LongPair*, long double, long double)>()),
+      kernel("__libm_sinhl_k80", signature<long double(LongPair*, long double)>()),
+      kernel("__libm_coshl_k80", signature<long double(LongPair*, long double)>()),
+      kernel("__libm_sinl_k80", signature<long double(LongPair*, long double)>()),
+      kernel("__libm_cosl_k80", signature<long double(LongPair*, long double)>()),
+      kernel("__libm_sinln2l_k80", signature<long double(LongPair*, long double)>()),
+      kernel("__libm_cosln2l_k80", signature<long double(LongPair*, long double)>()),
+      kernel("__libm_sinln10l_k80", signature<long double(LongPair*, long double)>()),
+      kernel("__libm_cosln10l_k80", signature<long double(LongPair*, long double)>()),
+  };
+  return kernels;
 }
 
 }  // namespace vorn::test

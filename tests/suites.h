@@ -14,6 +14,10 @@ void add_case_tables();
 void check_accuracy(const Function& function);
 void check_entries(const Function& function);
 void check_hostile_inputs(const Function& function);
+void check_properties(const Function& function);
+
+// The exported kernels that the hostile-input test calls.
+const std::vector<Function>& exported_kernels();
 
 // A usual number of samples, times the environment's VORN_EFFORT if that is set.
 int with_effort(int samples);

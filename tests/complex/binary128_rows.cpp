@@ -187,6 +187,15 @@ const std::vector<Region> inverse_regions =
                      {parts, signed_binades(0x1p8000Q, 0x1p8200Q)},
                      {signed_binades(0, 0x1p-8000Q), parts}});
 
+// C has no e^z - 1 and no log(1 + z): their references follow their formulas at special values.
+const std::vector<Exception> beyond_annex_g = {
+    {Property::annex_g, "", "C's Annex G has no such function"}};
+
+// C's Annex G gives cpow no special values of its own: it is cexp(w clog z), with what
+// exceptions that raises.
+const std::vector<Exception> open_special_values = {
+    {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
+
 const Rows rows = {
     {.name = "__crealq", .signature = signature<Quad(vorn_complex_quad)>()},
     {.name = "__cimagq", .signature = signature<Quad(vorn_complex_quad)>()},
@@ -264,7 +273,8 @@ const Rows rows = {
      .bound = 2.4,
      .directed_bound = 4.7,
      .scale = against_modulus,
-     .timed = {parts, parts}},
+     .timed = {parts, parts},
+     .exceptions = beyond_annex_g},
     {.name = "__clogq",
      .signature = signature<ComplexQuad>(),
      .reference = mpc_log,
@@ -294,7 +304,8 @@ const Rows rows = {
                                      {uniform(-2, 0), uniform(-1, 1)}}),
      .bound = 2.4,
      .directed_bound = 4.1,
-     .timed = {uniform(0.01, 100), uniform(0.01, 100)}},
+     .timed = {uniform(0.01, 100), uniform(0.01, 100)},
+     .exceptions = beyond_annex_g},
     {.name = "__csqrtq",
      .signature = signature<ComplexQuad>(),
      .reference = mpc_sqrt,
@@ -415,7 +426,8 @@ const Rows rows = {
      .bound = 18.5,
      .directed_bound = 37,
      .scale = against_modulus,
-     .timed = {uniform(0.01, 100), uniform(0.01, 100), parts, parts}},
+     .timed = {uniform(0.01, 100), uniform(0.01, 100), parts, parts},
+     .exceptions = open_special_values},
 };
 
 }  // namespace

@@ -120,7 +120,8 @@ Reals odd_series_below_tiny(const Reals& z) {
   const Real& y = z[1];
   const Real limit = scaled(1, -300);
   const auto small = [&](const Real& t) { return t.is_finite() && t < limit && -t < limit; };
-  if (!small(x) || !small(y)) {
+  // A zero part keeps its sign only through MPC.
+  if (!small(x) || !small(y) || x.is_zero() || y.is_zero()) {
     ComplexNumber result;
     function(result.get(), ComplexNumber(x, y).get(), MPC_RNDNN);
     return result.parts();

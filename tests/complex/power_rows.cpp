@@ -28,6 +28,11 @@ std::vector<Region> power_plane() {
           Region({part, part, zero, part})};
 }
 
+// C's Annex G gives cpow no special values of its own: it is cexp(w clog z), with what
+// exceptions that raises.
+const std::vector<Exception> open_special_values = {
+    {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
+
 const Rows rows = {
     {.name = "cpow",
      .signature = signature<vorn_complex_double(vorn_complex_double, vorn_complex_double)>(),
@@ -37,7 +42,8 @@ const Rows rows = {
      .bound = 0.8,
      .directed_bound = 1.85,
      .scale = against_modulus,
-     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
+     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]},
+     .exceptions = open_special_values},
     {.name = "cpowf",
      .signature = signature<vorn_complex_float(vorn_complex_float, vorn_complex_float)>(),
      .reference = mpc_pow,
@@ -45,7 +51,8 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 1.01,
      .scale = against_modulus,
-     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
+     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]},
+     .exceptions = open_special_values},
     {.name = "cpowl",
      .signature =
          signature<vorn_complex_long_double(vorn_complex_long_double, vorn_complex_long_double)>(),
@@ -54,7 +61,8 @@ const Rows rows = {
      .bound = 2.4,
      .directed_bound = 5.3,
      .scale = against_exponent,
-     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]}},
+     .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]},
+     .exceptions = open_special_values},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ Function scaling(const std::string& name, const std::string& variants) {
   return {.name = name_in<T>(name),
           .signature = signature<T(T, Count)>(),
           .variants = variants,
-          .reference = [](const Real& x, const Real& n) { return scaled(x, n.to_integer()); },
+          .reference = scaled_by,
           .regions = {{all_finite(), integers(-3 * top, 3 * top)},
                       {uniform(-4, 4), integers(-top - 70, -top + 5)},
                       {uniform(-4, 4), integers(top - 5, top + 5)},
@@ -64,10 +64,22 @@ Function stepping(const std::string& name, const std::string& variants) {
 
 using Long = long double;
 
+const std::vector<Exception> integer_result = {
+    {Property::nans, "", "an integer result raises invalid for every NaN"}};
+
+const std::vector<Exception> stepping_to_zero = {
+    {Property::underflow, "", "C raises underflow for a zero or subnormal result"}};
+
+// The kernel takes a finite x, with the x87 set to 64-bit precision by its caller.
+const std::vector<Exception> finite_kernel = {
+    {Property::nans, "__libm_internal_ldexpl", "a kernel for finite arguments"},
+    {Property::thresholds, "__libm_internal_ldexpl", "a kernel for finite arguments"},
+    {Property::underflow, "__libm_internal_ldexpl", "a kernel for finite arguments"}};
+
 const Rows rows = {
     scaling<double, int>("ldexp", "ex e7 bwr"),
     scaling<float, int>("ldexp", "ex bwr"),
-    scaling<Long, int>("ldexp", "__libm_internal_ldexpl"),
+    with_exceptions(scaling<Long, int>("ldexp", "__libm_internal_ldexpl"), finite_kernel),
     scaling<double, int>("scalbn", "ex e7 bwr"),
     scaling<float, int>("scalbn", "ex bwr"),
     scaling<Long, int>("scalbn", ""),
@@ -81,9 +93,11 @@ const Rows rows = {
     decomposition<double, double(double, int*)>("frexp", "ex e7 bwr", fraction_and_exponent),
     decomposition<float, float(float, int*)>("frexp", "ex bwr", fraction_and_exponent),
     decomposition<Long, Long(Long, int*)>("frexp", "ex", fraction_and_exponent),
-    decomposition<double, int(double)>("ilogb", "ex e7 bwr", exponent_of),
-    decomposition<float, int(float)>("ilogb", "ex bwr", exponent_of),
-    decomposition<Long, int(Long)>("ilogb", "", exponent_of),
+    with_exceptions(decomposition<double, int(double)>("ilogb", "ex e7 bwr", exponent_of),
+                    integer_result),
+    with_exceptions(decomposition<float, int(float)>("ilogb", "ex bwr", exponent_of),
+                    integer_result),
+    with_exceptions(decomposition<Long, int(Long)>("ilogb", "", exponent_of), integer_result),
     decomposition<double, double(double)>("logb", "ex e7 bwr", exponent_of),
     decomposition<float, float(float)>("logb", "ex bwr", exponent_of),
     decomposition<Long, Long(Long)>("logb", "", exponent_of),
@@ -91,14 +105,15 @@ const Rows rows = {
     decomposition<float, float(float)>("significand", "ex e7 bwr", significand_of),
     decomposition<Long, Long(Long)>("significand", "", significand_of),
 
-    stepping<double, double>("nextafter", "ex e7 bwr"),
-    stepping<float, float>("nextafterf", "ex e7 bwr"),
-    stepping<Long, Long>("nextafterl", ""),
-    stepping<double, Long>("nexttoward", "ex e7 bwr"),
-    stepping<float, Long>("nexttowardf", "ex e7 bwr"),
-    stepping<Long, Long>("nexttowardl", ""),
-    stepping<double, double>("__libm_nexttoward64", "__libm_nexttoward64l"),
-    stepping<float, double>("__libm_nexttoward64f", ""),
+    with_exceptions(stepping<double, double>("nextafter", "ex e7 bwr"), stepping_to_zero),
+    with_exceptions(stepping<float, float>("nextafterf", "ex e7 bwr"), stepping_to_zero),
+    with_exceptions(stepping<Long, Long>("nextafterl", ""), stepping_to_zero),
+    with_exceptions(stepping<double, Long>("nexttoward", "ex e7 bwr"), stepping_to_zero),
+    with_exceptions(stepping<float, Long>("nexttowardf", "ex e7 bwr"), stepping_to_zero),
+    with_exceptions(stepping<Long, Long>("nexttowardl", ""), stepping_to_zero),
+    with_exceptions(stepping<double, double>("__libm_nexttoward64", "__libm_nexttoward64l"),
+                    stepping_to_zero),
+    with_exceptions(stepping<float, double>("__libm_nexttoward64f", ""), stepping_to_zero),
 };
 
 }  // namespace

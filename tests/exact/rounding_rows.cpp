@@ -48,6 +48,10 @@ Reals in_direction(const Reals& x, mpfr_rnd_t direction) {
   return {y};
 }
 
+// C raises invalid where the result, an integer, cannot hold the value, a quiet NaN too.
+const std::vector<Exception> integer_result = {
+    {Property::nans, "", "an integer result raises invalid for every NaN"}};
+
 const Rows rows = {
     to_integral<double>("ceil", "ex e7 y8 bwr", mpfr_rint_ceil),
     to_integral<float>("ceil", "ex e7 y8 bwr", mpfr_rint_ceil),
@@ -72,18 +76,18 @@ const Rows rows = {
     modf_row<float>("ex bwr"),
     modf_row<long double>(""),
 
-    to_integer<double>("lrint", in_direction),
-    to_integer<float>("lrint", in_direction),
-    to_integer<long double>("lrint", in_direction),
-    to_integer<double>("llrint", in_direction),
-    to_integer<float>("llrint", in_direction),
-    to_integer<long double>("llrint", in_direction),
-    to_integer<double>("lround", mpfr_rint_round),
-    to_integer<float>("lround", mpfr_rint_round),
-    to_integer<long double>("lround", mpfr_rint_round),
-    to_integer<double>("llround", mpfr_rint_round),
-    to_integer<float>("llround", mpfr_rint_round),
-    to_integer<long double>("llround", mpfr_rint_round),
+    with_exceptions(to_integer<double>("lrint", in_direction), integer_result),
+    with_exceptions(to_integer<float>("lrint", in_direction), integer_result),
+    with_exceptions(to_integer<long double>("lrint", in_direction), integer_result),
+    with_exceptions(to_integer<double>("llrint", in_direction), integer_result),
+    with_exceptions(to_integer<float>("llrint", in_direction), integer_result),
+    with_exceptions(to_integer<long double>("llrint", in_direction), integer_result),
+    with_exceptions(to_integer<double>("lround", mpfr_rint_round), integer_result),
+    with_exceptions(to_integer<float>("lround", mpfr_rint_round), integer_result),
+    with_exceptions(to_integer<long double>("lround", mpfr_rint_round), integer_result),
+    with_exceptions(to_integer<double>("llround", mpfr_rint_round), integer_result),
+    with_exceptions(to_integer<float>("llround", mpfr_rint_round), integer_result),
+    with_exceptions(to_integer<long double>("llround", mpfr_rint_round), integer_result),
 };
 
 }  // namespace

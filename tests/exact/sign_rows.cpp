@@ -40,26 +40,34 @@ Real smaller_magnitude(const Real& x, const Real& y) {
   return abs(x) == abs(y) ? std::min(x, y) : abs(x) < abs(y) ? x : y;
 }
 
+// Bit operations, which keep a signalling NaN as it is and raise nothing.
+const std::vector<Exception> bit_operation = {
+    {Property::nans, "", "a bit operation keeps a signalling NaN and raises nothing"}};
+
+// C takes a quiet NaN for missing data, and returns the other argument.
+const std::vector<Exception> missing_data = {
+    {Property::nans, "", "C returns the other argument where one is a NaN"}};
+
 const Rows rows = {
-    fabs_row<double>("ex bwr"),
-    fabs_row<float>("ex bwr"),
-    fabs_row<long double>("ex __libm_fp_absolute_val_x87"),
-    binary<double>("copysign", "ex e7 bwr", with_sign_of),
-    binary<float>("copysign", "ex e7 bwr", with_sign_of),
-    binary<long double>("copysign", "", with_sign_of),
-    binary<double>("fmax", "ex e7 bwr", mpfr_max),
-    binary<float>("fmax", "ex e7 bwr", mpfr_max),
-    binary<long double>("fmax", "", mpfr_max),
-    binary<double>("fmin", "ex e7 bwr", mpfr_min),
-    binary<float>("fmin", "ex e7 bwr", mpfr_min),
-    binary<long double>("fmin", "", mpfr_min),
+    with_exceptions(fabs_row<double>("ex bwr"), bit_operation),
+    with_exceptions(fabs_row<float>("ex bwr"), bit_operation),
+    with_exceptions(fabs_row<long double>("ex __libm_fp_absolute_val_x87"), bit_operation),
+    with_exceptions(binary<double>("copysign", "ex e7 bwr", with_sign_of), bit_operation),
+    with_exceptions(binary<float>("copysign", "ex e7 bwr", with_sign_of), bit_operation),
+    with_exceptions(binary<long double>("copysign", "", with_sign_of), bit_operation),
+    with_exceptions(binary<double>("fmax", "ex e7 bwr", mpfr_max), missing_data),
+    with_exceptions(binary<float>("fmax", "ex e7 bwr", mpfr_max), missing_data),
+    with_exceptions(binary<long double>("fmax", "", mpfr_max), missing_data),
+    with_exceptions(binary<double>("fmin", "ex e7 bwr", mpfr_min), missing_data),
+    with_exceptions(binary<float>("fmin", "ex e7 bwr", mpfr_min), missing_data),
+    with_exceptions(binary<long double>("fmin", "", mpfr_min), missing_data),
     binary<double>("fdim", "ex e7 bwr", mpfr_dim),
     binary<float>("fdim", "ex e7 bwr", mpfr_dim),
     binary<long double>("fdim", "", mpfr_dim),
-    binary<double>("maxmag", "ex l9", larger_magnitude),
-    binary<float>("maxmag", "ex l9", larger_magnitude),
-    binary<double>("minmag", "ex l9", smaller_magnitude),
-    binary<float>("minmag", "ex l9", smaller_magnitude),
+    with_exceptions(binary<double>("maxmag", "ex l9", larger_magnitude), missing_data),
+    with_exceptions(binary<float>("maxmag", "ex l9", larger_magnitude), missing_data),
+    with_exceptions(binary<double>("minmag", "ex l9", smaller_magnitude), missing_data),
+    with_exceptions(binary<float>("minmag", "ex l9", smaller_magnitude), missing_data),
 };
 
 }  // namespace

@@ -7,6 +7,12 @@ const Range everyday_base = uniform(0.01, 100);
 const Range everyday_exponent = uniform(-10, 10);
 const Region everyday = {everyday_base, everyday_exponent};
 
+// x^y = e^(y log x), which has no value for a negative x.
+Real power_of_positive(const Real& x, const Real& y) {
+  if (x.sign_bit() && !x.is_zero()) return Real(fp::infinity<double>) * 0;
+  return compute(mpfr_pow, x, y);
+}
+
 // Ways to draw a base.
 
 template <class T>
@@ -122,7 +128,7 @@ const Rows powers = {
     {.name = "powr",
      .signature = signature<double(double, double)>(),
      .variants = "ex l9 bwr",
-     .reference = mpfr_pow,
+     .reference = power_of_positive,
      .regions = {everyday, anything, small_exponents, aimed<normal_base<double>, -1022, 1024>,
                  aimed<normal_base<double>, 998, 1025>, aimed<normal_base<double>, -1090, -998>,
                  aimed<subnormal_base<double>, -1090, 1025>,
@@ -135,7 +141,7 @@ const Rows powers = {
     {.name = "powrf",
      .signature = signature<float(float, float)>(),
      .variants = "ex l9 bwr",
-     .reference = mpfr_pow,
+     .reference = power_of_positive,
      .regions = {everyday, anything, small_exponents, aimed<normal_base<float>, -126, 128>,
                  aimed<normal_base<float>, 126, 152>, aimed<normal_base<float>, -162, -124>,
                  Region(aimed<base_beside_one<float, 1, 24>, -152, 129>).allowing(0.95),

@@ -11,6 +11,15 @@ Reals real_power(const Reals& x) { return {compute(mpfr_pow, x[0], x[1])}; }
 const Range bases = uniform(0.5, 2);
 const Range exponents = integers(-40, 40);
 
+// C's Annex G gives cpow no special values of its own: it is cexp(w clog z), with what
+// exceptions that raises.
+const std::vector<Exception> open_special_values = {
+    {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
+
+// As C's pow(x, 0), x**0 is 1 for every x, a NaN too.
+const std::vector<Exception> zeroth_power = {
+    {Property::nans, "", "x**0 is 1 for every x, as C's pow has it"}};
+
 // Binary powering errs by up to about 2|n| ulps of its working format, and a complex one by 3|n|,
 // measured against the modulus.
 const Rows rows = {
@@ -52,7 +61,8 @@ const Rows rows = {
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 0.51,
-     .directed_bound = 1.03},
+     .directed_bound = 1.03,
+     .exceptions = zeroth_power},
     {.name = "__powr4i8",
      .signature = signature<float(float, int64_t)>(),
      .reference = real_power,
@@ -177,7 +187,8 @@ const Rows rows = {
      .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
      .bound = 7,
      .directed_bound = 21,
-     .scale = against_modulus},
+     .scale = against_modulus,
+     .exceptions = open_special_values},
     {.name = "__libm_f_powzz",
      .signature = signature<void(vorn_complex_double*, const vorn_complex_double*,
                                  const vorn_complex_double*)>(),
@@ -186,7 +197,8 @@ const Rows rows = {
      .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
      .bound = 7,
      .directed_bound = 21,
-     .scale = against_modulus},
+     .scale = against_modulus,
+     .exceptions = open_special_values},
     {.name = "__libm_pow_cc_val",
      .signature = signature<vorn_complex_float(vorn_complex_float, vorn_complex_float)>(),
      .variants = "pow_cc_val",
@@ -194,7 +206,8 @@ const Rows rows = {
      .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
      .bound = 0.51,
      .directed_bound = 1.01,
-     .scale = against_modulus},
+     .scale = against_modulus,
+     .exceptions = open_special_values},
     {.name = "__libm_f_powcc",
      .signature = signature<void(vorn_complex_float*, const vorn_complex_float*,
                                  const vorn_complex_float*)>(),
@@ -203,7 +216,8 @@ const Rows rows = {
      .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
      .bound = 0.51,
      .directed_bound = 1.01,
-     .scale = against_modulus},
+     .scale = against_modulus,
+     .exceptions = open_special_values},
     {.name = "__libm_pow_cr_val",
      .signature = signature<vorn_complex_float(vorn_complex_float, float)>(),
      .variants = "pow_cr_val"},

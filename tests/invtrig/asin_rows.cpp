@@ -52,22 +52,52 @@ const auto half_turns = regions_with({0x1.92p-1021, 0x1p-7, 0x1.6a09ep-1, 0x1.6c
 const auto half_turnsf = regions_with({0.5});
 
 const Rows rows = {
-    row("asin", of_double, "ex l9 z0 bwr", mpfr_asin, radians, 0.54, 1.03),
-    row("acos", of_double, "ex l9 z0 bwr", mpfr_acos, radians, 0.55, 1.04),
-    row("asinf", of_float, "ex e7 l9 z0 bwr", mpfr_asin, radiansf, 0.54, 1.02),
-    row("acosf", of_float, "ex e7 l9 z0 bwr", mpfr_acos, radiansf, 0.54, 1.02),
-    row("asinl", of_extended, "ex", mpfr_asin, radiansl, 0.505, 1.24),
-    row("acosl", of_extended, "ex", mpfr_acos, radiansl, 0.505, 1.02),
-    row("asind", of_double, "ex e7 bwr", asin_in_degrees, degrees, 0.55, 1.05),
-    row("acosd", of_double, "ex e7 bwr", acos_in_degrees, degrees, 0.54, 1.05),
-    row("asindf", of_float, "ex bwr", asin_in_degrees, degreesf, 0.56, 1.12),
-    row("acosdf", of_float, "ex bwr", acos_in_degrees, degreesf, 0.54, 1.04),
-    row("asindl", of_extended, "", asin_in_degrees, degreesl, 0.53, 1.09),
-    row("acosdl", of_extended, "", acos_in_degrees, degreesl, 0.53, 1.05),
-    row("asinpi", of_double, "ex l9 bwr", mpfr_asinpi, half_turns, 0.54, 1.04),
-    row("acospi", of_double, "ex l9 bwr", mpfr_acospi, half_turns, 0.55, 1.26),
-    row("asinpif", of_float, "ex l9 bwr", mpfr_asinpi, half_turnsf, 0.51, 1.01),
-    row("acospif", of_float, "ex l9 bwr", mpfr_acospi, half_turnsf, 0.51, 1.01),
+    with_range(row("asin", of_double, "ex l9 z0 bwr", mpfr_asin, radians, 0.54, 1.03),
+               {-pi() / 2, pi() / 2}),
+    with_range(row("acos", of_double, "ex l9 z0 bwr", mpfr_acos, radians, 0.55, 1.04), {0, pi()}),
+    with_range(row("asinf", of_float, "ex e7 l9 z0 bwr", mpfr_asin, radiansf, 0.54, 1.02),
+               {-pi() / 2, pi() / 2}),
+    with_range(row("acosf", of_float, "ex e7 l9 z0 bwr", mpfr_acos, radiansf, 0.54, 1.02),
+               {0, pi()}),
+    with_range(row("asinl", of_extended, "ex", mpfr_asin, radiansl, 0.505, 1.24),
+               {-pi() / 2, pi() / 2}),
+    with_range(row("acosl", of_extended, "ex", mpfr_acos, radiansl, 0.505, 1.02), {0, pi()}),
+    with_exact(
+        with_range(row("asind", of_double, "ex e7 bwr", asin_in_degrees, degrees, 0.55, 1.05),
+                   {-90, 90}),
+        {simple_number}),
+    with_exact(
+        with_range(row("acosd", of_double, "ex e7 bwr", acos_in_degrees, degrees, 0.54, 1.05),
+                   {0, 180}),
+        {simple_number}),
+    with_exact(with_range(row("asindf", of_float, "ex bwr", asin_in_degrees, degreesf, 0.56, 1.12),
+                          {-90, 90}),
+               {simple_number}),
+    with_exact(with_range(row("acosdf", of_float, "ex bwr", acos_in_degrees, degreesf, 0.54, 1.04),
+                          {0, 180}),
+               {simple_number}),
+    with_exact(with_range(row("asindl", of_extended, "", asin_in_degrees, degreesl, 0.53, 1.09),
+                          {-90, 90}),
+               {simple_number}),
+    with_exact(
+        with_range(row("acosdl", of_extended, "", acos_in_degrees, degreesl, 0.53, 1.05), {0, 180}),
+        {simple_number}),
+    with_exact(
+        with_range(row("asinpi", of_double, "ex l9 bwr", mpfr_asinpi, half_turns, 0.54, 1.04),
+                   {-1, 1}),
+        {simple_number}),
+    with_exact(
+        with_range(row("acospi", of_double, "ex l9 bwr", mpfr_acospi, half_turns, 0.55, 1.26),
+                   {0, 1}),
+        {simple_number}),
+    with_exact(
+        with_range(row("asinpif", of_float, "ex l9 bwr", mpfr_asinpi, half_turnsf, 0.51, 1.01),
+                   {-1, 1}),
+        {simple_number}),
+    with_exact(
+        with_range(row("acospif", of_float, "ex l9 bwr", mpfr_acospi, half_turnsf, 0.51, 1.01),
+                   {0, 1}),
+        {simple_number}),
 };
 
 }  // namespace

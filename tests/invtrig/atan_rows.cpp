@@ -80,30 +80,65 @@ Function binary(const char* name, const char* variants, const Reference& referen
           .variant_bounds = variant_bounds};
 }
 
-const Rows rows = {
-    unary<double>("atan", "ex e7 l9 z0 bwr", mpfr_atan, 0.56, 1.12, {{"l9 z0", 0.54, 1.07}}),
-    unary<float>("atanf", "ex e7 l9 z0 bwr", mpfr_atan, 0.502, 1.002,
-                 {{"e7", 0.57, 1.1}, {"l9 z0", 0.53, 1.06}}),
-    unary<long double>("atanl", "ex", mpfr_atan, 0.502, 1.002),
-    unary<double>("atand", "ex bwr", atan_in_degrees, 0.51, 1.04),
-    unary<float>("atandf", "ex bwr", atan_in_degrees, 0.58, 1.15),
-    unary<long double>("atandl", "", atan_in_degrees, 0.502, 0.502),
-    unary<double>("atanpi", "ex l9 bwr", mpfr_atanpi, 0.85, 3.6),
-    unary<float>("atanpif", "ex l9 bwr", mpfr_atanpi, 0.55, 1.05),
+// These forms negate a result rounded in a direction for x < 0.
+const std::vector<Exception> negated_for_negative_x = {
+    {Property::range, "l9 z0", "a directed result is negated for x < 0", true}};
+const std::vector<Exception> negated = {
+    {Property::range, "", "a directed result is negated for x < 0", true}};
 
-    binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.53, 1.06,
-                   {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.16}}),
-    binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
-                  {{"e7", 0.56, 2.01}, {"l9 z0", 0.53, 2.01}}),
-    binary<long double>("atan2l", "ex", mpfr_atan2, 0.502, 1.002),
-    binary<double>("atan2d", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5),
-    binary<float>("atan2df", "ex bwr", atan2_in_degrees, 0.502, 1.002),
-    binary<long double>("atan2dl", "ex", atan2_in_degrees, 0.502, 0.502),
-    binary<double>("atand2", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5),
-    binary<float>("atand2f", "ex bwr", atan2_in_degrees, 0.502, 1.002),
-    binary<long double>("atand2l", "ex", atan2_in_degrees, 0.502, 0.502),
-    binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 2.7),
-    binary<float>("atan2pif", "ex l9 bwr", mpfr_atan2pi, 0.85, 2.01),
+const Rows rows = {
+    with_range(
+        unary<double>("atan", "ex e7 l9 z0 bwr", mpfr_atan, 0.56, 1.12, {{"l9 z0", 0.54, 1.07}}),
+        {-pi() / 2, pi() / 2}),
+    with_range(unary<float>("atanf", "ex e7 l9 z0 bwr", mpfr_atan, 0.502, 1.002,
+                            {{"e7", 0.57, 1.1}, {"l9 z0", 0.53, 1.06}}),
+               {-pi() / 2, pi() / 2}),
+    with_range(unary<long double>("atanl", "ex", mpfr_atan, 0.502, 1.002), {-pi() / 2, pi() / 2}),
+    with_exact(with_range(unary<double>("atand", "ex bwr", atan_in_degrees, 0.51, 1.04), {-90, 90}),
+               {simple_number}),
+    with_exact(with_range(unary<float>("atandf", "ex bwr", atan_in_degrees, 0.58, 1.15), {-90, 90}),
+               {simple_number}),
+    with_exact(
+        with_range(unary<long double>("atandl", "", atan_in_degrees, 0.502, 0.502), {-90, 90}),
+        {simple_number}),
+    with_exact(with_range(unary<double>("atanpi", "ex l9 bwr", mpfr_atanpi, 0.85, 3.6), {-1, 1}),
+               {simple_number}),
+    with_exact(with_range(unary<float>("atanpif", "ex l9 bwr", mpfr_atanpi, 0.55, 1.05), {-1, 1}),
+               {simple_number}),
+
+    with_exceptions(with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.53, 1.06,
+                                              {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.16}}),
+                               {-pi(), pi()}),
+                    negated_for_negative_x),
+    with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
+                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.53, 2.01}}),
+               {-pi(), pi()}),
+    with_exceptions(
+        with_range(binary<long double>("atan2l", "ex", mpfr_atan2, 0.502, 1.002), {-pi(), pi()}),
+        negated),
+    with_exact(with_range(binary<double>("atan2d", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5),
+                          {-180, 180}),
+               {simple_pair}),
+    with_exact(
+        with_range(binary<float>("atan2df", "ex bwr", atan2_in_degrees, 0.502, 1.002), {-180, 180}),
+        {simple_pair}),
+    with_exact(with_range(binary<long double>("atan2dl", "ex", atan2_in_degrees, 0.502, 0.502),
+                          {-180, 180}),
+               {simple_pair}),
+    with_exact(with_range(binary<double>("atand2", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5),
+                          {-180, 180}),
+               {simple_pair}),
+    with_exact(
+        with_range(binary<float>("atand2f", "ex bwr", atan2_in_degrees, 0.502, 1.002), {-180, 180}),
+        {simple_pair}),
+    with_exact(with_range(binary<long double>("atand2l", "ex", atan2_in_degrees, 0.502, 0.502),
+                          {-180, 180}),
+               {simple_pair}),
+    with_exact(with_range(binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 2.7), {-1, 1}),
+               {simple_pair}),
+    with_exact(
+        with_range(binary<float>("atan2pif", "ex l9 bwr", mpfr_atan2pi, 0.85, 2.01), {-1, 1}),
+        {simple_pair}),
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ template <class Count>
 Function scaling(const std::string& name) {
   return {.name = name,
           .signature = signature<Quad(Quad, Count)>(),
-          .reference = [](const Real& x, const Real& n) { return scaled(x, n.to_integer()); },
+          .reference = scaled_by,
           .regions = {{all_finite(), integers(-70000, 70000)},
                       {uniform(-4, 4), integers(16378, 16388)},
                       {lowest_binades(), integers(-120, 120)},
@@ -135,6 +135,20 @@ Function predicate(const std::string& name) {
   return {.name = name, .signature = signature<int(Quad)>()};
 }
 
+// C raises invalid where the result, an integer, cannot hold the value, a quiet NaN too.
+const std::vector<Exception> integer_result = {
+    {Property::nans, "", "an integer result raises invalid for every NaN"}};
+
+// Bit operations and the classification keep a signalling NaN as it is and raise nothing.
+const std::vector<Exception> quiet_operation = {
+    {Property::nans, "", "a bit operation or a classification raises nothing for any NaN"}};
+
+const std::vector<Exception> missing_data = {
+    {Property::nans, "", "C returns the other argument where one is a NaN"}};
+
+const std::vector<Exception> stepping_to_zero = {
+    {Property::underflow, "", "C raises underflow for a zero or subnormal result"}};
+
 const Rows rows = {
     to_integral("__ceilq", mpfr_rint_ceil),
     to_integral("__floorq", mpfr_rint_floor),
@@ -147,12 +161,12 @@ const Rows rows = {
                                      return Reals{compute(mpfr_frac, x[0]),
                                                   compute(mpfr_rint_trunc, x[0])};
                                    }),
-    to_integer("__lrintq", in_direction),
-    to_integer("__llrintq", in_direction),
-    to_integer("__lroundq", mpfr_rint_round),
-    to_integer("__llroundq", mpfr_rint_round),
+    with_exceptions(to_integer("__lrintq", in_direction), integer_result),
+    with_exceptions(to_integer("__llrintq", in_direction), integer_result),
+    with_exceptions(to_integer("__lroundq", mpfr_rint_round), integer_result),
+    with_exceptions(to_integer("__llroundq", mpfr_rint_round), integer_result),
 
-    of_one<int(Quad)>("__ilogbq", exponent_of),
+    with_exceptions(of_one<int(Quad)>("__ilogbq", exponent_of), integer_result),
     of_one<Quad(Quad)>("__logbq", exponent_of),
     of_one<Quad(Quad)>("__significandq", significand_of),
     of_one<Quad(Quad, int*)>(
@@ -163,16 +177,17 @@ const Rows rows = {
     scaling<long>("__scalblnq"),
     scaling<Quad>("__scalbq"),
 
-    stepping<Quad, Quad>("__nextafterq"),
-    stepping<Quad, long double>("__nexttowardq"),
-    stepping<float, Quad>("__libm128_nexttoward128f"),
-    stepping<double, Quad>("__libm128_nexttoward128"),
-    stepping<Quad, Quad>("__libm128_nexttoward128l"),
+    with_exceptions(stepping<Quad, Quad>("__nextafterq"), stepping_to_zero),
+    with_exceptions(stepping<Quad, long double>("__nexttowardq"), stepping_to_zero),
+    with_exceptions(stepping<float, Quad>("__libm128_nexttoward128f"), stepping_to_zero),
+    with_exceptions(stepping<double, Quad>("__libm128_nexttoward128"), stepping_to_zero),
+    with_exceptions(stepping<Quad, Quad>("__libm128_nexttoward128l"), stepping_to_zero),
 
-    of_one<Quad(Quad)>("__fabsq", [](const Real& x) { return abs(x); }),
-    of_two("__copysignq", mpfr_copysign),
-    of_two("__fmaxq", mpfr_max),
-    of_two("__fminq", mpfr_min),
+    with_exceptions(of_one<Quad(Quad)>("__fabsq", [](const Real& x) { return abs(x); }),
+                    quiet_operation),
+    with_exceptions(of_two("__copysignq", mpfr_copysign), quiet_operation),
+    with_exceptions(of_two("__fmaxq", mpfr_max), missing_data),
+    with_exceptions(of_two("__fminq", mpfr_min), missing_data),
     of_two("__fdimq", mpfr_dim),
     {.name = "__fmaq",
      .signature = signature<Quad(Quad, Quad, Quad)>(),
@@ -190,12 +205,12 @@ const Rows rows = {
     comparison<mpfr_lessequal_p>("__islessequalq"),
     comparison<mpfr_lessgreater_p>("__islessgreaterq"),
     comparison<mpfr_unordered_p>("__isunorderedq"),
-    predicate("__fpclassifyq"),
-    predicate("__isfiniteq"),
-    predicate("__isinfq"),
-    predicate("__isnanq"),
-    predicate("__isnormalq"),
-    predicate("__signbitq"),
+    with_exceptions(predicate("__fpclassifyq"), quiet_operation),
+    with_exceptions(predicate("__isfiniteq"), quiet_operation),
+    with_exceptions(predicate("__isinfq"), quiet_operation),
+    with_exceptions(predicate("__isnanq"), quiet_operation),
+    with_exceptions(predicate("__isnormalq"), quiet_operation),
+    with_exceptions(predicate("__signbitq"), quiet_operation),
 };
 
 }  // namespace

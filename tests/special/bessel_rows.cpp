@@ -175,12 +175,20 @@ Function integer_order_row(bool first, Bounds bounds, std::string variants,
           .largest_order = 20000};
 }
 
+// The sign of a tiny j1 is set after its magnitude is rounded.
+const std::vector<Exception> tiny_j1 = {
+    {Property::thresholds, "", "a tiny j1 is rounded before its sign is set", true}};
+
+// Below the bound of its table for an order, jn is zero, without underflow.
+const std::vector<Exception> jn_zero = {
+    {Property::thresholds, "", "jn is zero below the bound of its table for the order"}};
+
 const Rows rows = {
     // Beside the zeros above 36, the binary128 result is rounded to 80 bits and then to double.
     first_kind_row<double, 0>({0.51, 1.03}),
-    first_kind_row<double, 1>({0.51, 1.03}),
+    with_exceptions(first_kind_row<double, 1>({0.51, 1.03}), tiny_j1),
     first_kind_row<float, 0>({0.65, 1.01}),
-    first_kind_row<float, 1>({0.51, 1.01}),
+    with_exceptions(first_kind_row<float, 1>({0.51, 1.01}), tiny_j1),
     first_kind_row<Long, 0>({0.51, 1.01}),
     first_kind_row<Long, 1>({0.51, 1.01}),
     // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's.
@@ -190,12 +198,12 @@ const Rows rows = {
     second_kind_row<float, 1>({0.51, 1.01}),
     second_kind_row<Long, 0>({0.51, 1.01}),
     second_kind_row<Long, 1>({0.51, 1.01}),
-    integer_order_row<double>(true, {0.52, 1.01}, "ex bwr"),
+    with_exceptions(integer_order_row<double>(true, {0.52, 1.01}, "ex bwr"), jn_zero),
     // __bwr_yn runs its recurrence in the caller's direction, whose errors add up over the steps.
     integer_order_row<double>(false, {0.51, 1.01}, "ex bwr", {{"bwr", 0.51, 5}}),
-    integer_order_row<float>(true, {0.51, 1.01}, "ex bwr"),
+    with_exceptions(integer_order_row<float>(true, {0.51, 1.01}, "ex bwr"), jn_zero),
     integer_order_row<float>(false, {0.51, 1.01}, "ex bwr"),
-    integer_order_row<Long>(true, {0.51, 1.01}, ""),
+    with_exceptions(integer_order_row<Long>(true, {0.51, 1.01}, ""), jn_zero),
     integer_order_row<Long>(false, {0.51, 1.01}, ""),
 };
 

@@ -96,6 +96,10 @@ constexpr Bounds double_bounds = {0.52, 1.06};
 constexpr Bounds float_bounds = {0.515, 1.03};
 constexpr Bounds extended_bounds = {0.54, 1.04};
 
+// A negative value is rounded as its magnitude, and its sign set afterwards.
+const std::vector<Exception> sign_after_rounding = {
+    {Property::thresholds, "", "a negative tgamma is rounded before its sign is set", true}};
+
 const Rows rows = {
     lgamma_row<double>("", double_bounds),
     lgamma_row<double>("_r", double_bounds),
@@ -114,7 +118,8 @@ const Rows rows = {
      .bound = 0.515,
      .directed_bound = 1.02,
      .timed = {uniform(-10, 30)},
-     .samples = 500},
+     .samples = 500,
+     .exceptions = sign_after_rounding},
     {.name = "tgammaf",
      .signature = signature<float(float)>(),
      .variants = "ex bwr",
@@ -124,7 +129,8 @@ const Rows rows = {
      .bound = 0.515,
      .directed_bound = 1.02,
      .timed = {uniform(-10, 30)},
-     .samples = 500},
+     .samples = 500,
+     .exceptions = sign_after_rounding},
     {.name = "tgammal",
      .signature = signature<Long(Long)>(),
      .reference = mpfr_gamma,
@@ -134,7 +140,8 @@ const Rows rows = {
      .bound = 0.55,
      .directed_bound = 1.05,
      .timed = {uniform(-10, 30)},
-     .samples = 500},
+     .samples = 500,
+     .exceptions = sign_after_rounding},
 };
 
 }  // namespace

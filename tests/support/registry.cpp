@@ -79,6 +79,12 @@ Real bessel_amplitude(const Reals& inputs, double from) {
   return oscillating ? compute(mpfr_sqrt, 2 / (pi() * x)) : Real(0);
 }
 
+Real scaled_by(const Real& x, const Real& n) {
+  if (n.is_infinite()) return n.sign_bit() ? x * 0 : x * n;
+  if (!mpfr_integer_p(n.get())) return x * Real(fp::infinity<double>) * 0;
+  return scaled(x, n.to_integer());
+}
+
 namespace {
 
 Real reflect(long n, const Real& value) { return n < 0 && n % 2 != 0 ? -value : value; }
@@ -162,6 +168,36 @@ double Function::bound_for(const Form& form, Rounding direction, const Region* r
   if (region && (region->allowed_variants.empty() || lists(region->allowed_variants, form.variant)))
     extra = std::max(region->allowance - own.bound, 0.0);
   return (direction == Rounding::nearest ? own.bound : own.directed_bound) + extra;
+}
+
+bool Function::excepts(Property property, const Form& form, Rounding direction) const {
+  const std::string variant = form.variant.empty() ? "public" : form.variant;
+  return std::ranges::any_of(exceptions, [&](const Exception& exception) {
+    return exception.property == property &&
+           (exception.variants.empty() || lists(exception.variants, variant)) &&
+           !(exception.only_directed && direction == Rounding::nearest);
+  });
+}
+
+const char* name_of(Property property) {
+  constexpr const char* names[] = {"thresholds", "range",   "nans",         "underflow",
+                                   "exact",      "Annex G", "special parts"};
+  return names[static_cast<int>(property)];
+}
+
+Function with_range(Function function, std::vector<Real> range) {
+  function.range = std::move(range);
+  return function;
+}
+
+Function with_exact(Function function, std::vector<Region> exact) {
+  function.exact = std::move(exact);
+  return function;
+}
+
+Function with_exceptions(Function function, std::vector<Exception> exceptions) {
+  function.exceptions = std::move(exceptions);
+  return function;
 }
 
 Rows::Rows(std::initializer_list<Function> functions) { rows().insert(rows().end(), functions); }

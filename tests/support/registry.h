@@ -53,6 +53,10 @@ Real against_modulus(const Reals& inputs, const Reals& exact);
 // It is 0 unless |x| exceeds both `from` and the order, the first of two inputs.
 Real bessel_amplitude(const Reals& inputs, double from);
 
+// x * 2^n, as scalb has it: a NaN for a count that is no integer, x * inf or x * 0 for an infinite
+// one.
+Real scaled_by(const Real& x, const Real& n);
+
 // J and Y of integer order, by the reflection J(-n, x) = (-1)^n J(n, x) and the same for Y.
 Real bessel_jn(const Real& order, const Real& x);
 Real bessel_yn(const Real& order, const Real& x);
@@ -62,6 +66,27 @@ struct VariantBound {
   std::string variants;
   double bound;
   double directed_bound;
+};
+
+// What every function must do beyond its accuracy, checked in all four directions.
+enum class Property : uint8_t {
+  thresholds,     // beyond the largest finite value or below the smallest subnormal, as IEEE rounds
+  range,          // no result outside the function's mathematical range
+  nans,           // a quiet NaN from a NaN, with invalid raised for a signalling one only
+  underflow,      // raised for an inexact subnormal result, and for no other
+  exact,          // a value that is a number of the format comes out exactly
+  annex_g,        // a complex function's special values and flags, as C's Annex G has them
+  special_parts,  // the special values and flags of a complex function's double form
+};
+
+const char* name_of(Property property);
+
+// A property that some forms of a function lack by design, and why.
+struct Exception {
+  Property property;
+  std::string variants;  // as in the case tables: "public", "ex", "bwr" ...; empty for all
+  std::string reason;
+  bool only_directed = false;  // holds to nearest
 };
 
 // One exported name of a function.
@@ -86,6 +111,11 @@ struct Function {
   std::vector<Range> timed = {};  // the benchmark's arguments; [-10, 10] if empty
   int samples = 1000;             // from each region
   int64_t largest_order = 0;      // limits integer arguments, if the time grows with them
+  // Where every result lies, each end as rounded in the caller's direction.
+  std::vector<Real> range = {};
+  // Arguments at which each value that the format holds must come out exactly.
+  std::vector<Region> exact = {};
+  std::vector<Exception> exceptions = {};
 
   // The variants that this processor can run, and the public name unless it only leads to them.
   std::vector<Form> forms() const;
@@ -99,12 +129,19 @@ struct Function {
 
   // `region` may be null.
   double bound_for(const Form& form, Rounding direction, const Region* region) const;
+
+  bool excepts(Property property, const Form& form, Rounding direction) const;
 };
 
 // The lowest feature level that can run a variant.
 int level_of(const std::string& variant);
 
 std::vector<std::string> words_of(const std::string& text);
+
+// A row with the range of its results, for rows made by a helper.
+Function with_range(Function function, std::vector<Real> range);
+Function with_exact(Function function, std::vector<Region> exact);
+Function with_exceptions(Function function, std::vector<Exception> exceptions);
 
 struct Rows {
   Rows(std::initializer_list<Function> functions);

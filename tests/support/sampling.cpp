@@ -87,6 +87,22 @@ Values Region::draw(Random& random, const std::vector<Kind>& kinds) const {
   return values;
 }
 
+Reals quarters(Random& random) {
+  return {Real(random.between(-(1L << random.between(2, 24)), 1L << 24)) / 4};
+}
+
+Reals simple_number(Random& random) {
+  static const Real numbers[] = {0, 0.5, 1, 2, Real("inf")};
+  const Real& x = numbers[random.next() % std::size(numbers)];
+  return {random.coin() ? -x : x};
+}
+
+Reals simple_pair(Random& random) {
+  const Real y = simple_number(random)[0];
+  const Real x = random.coin() ? simple_number(random)[0] : random.coin() ? -y : y;
+  return {y, x};
+}
+
 Value hostile_value(Random& random, Kind kind) {
   static const std::vector<std::string> limits = {"0", "1", "2", "3", "max", "min"};
   static const std::vector<std::string> specials = {"0",   "1",   "2",    "0.5", "90",   "max",

@@ -66,6 +66,12 @@ struct Region {
   std::string allowed_variants;
 };
 
+// Arguments at which many functions have exact values: multiples of a quarter; and the
+// simplest numbers, alone or in pairs that are often equal in magnitude.
+Reals quarters(Random& random);
+Reals simple_number(Random& random);
+Reals simple_pair(Random& random);
+
 // A bit pattern that is likely to find a fault: a limit, a NaN, an 80-bit oddity, or anything.
 Value hostile_value(Random& random, Kind kind);
 

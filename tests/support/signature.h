@@ -10,6 +10,7 @@
 #include <new>
 #include <utility>
 
+#include "fp/pair.h"
 #include "support/value.h"
 
 namespace vorn::test {
@@ -18,6 +19,7 @@ struct Signature {
   std::vector<Kind> inputs;
   std::vector<Kind> outputs;
   std::size_t returned_outputs;  // the others go through pointers
+  bool is_complex;               // some parameter or the result is a complex value
 
   // A frame holds the typed arguments and results of one call.
   std::size_t frame_size;
@@ -38,14 +40,24 @@ struct TwoParts {
   using Part = T;
   static constexpr int count = 2;
 };
+template <class T>
+struct ComplexParts : TwoParts<T> {
+  static constexpr bool is_complex = true;
+};
 template <>
-struct Parts<vorn_complex_float> : TwoParts<float> {};
+struct Parts<vorn_complex_float> : ComplexParts<float> {};
 template <>
-struct Parts<vorn_complex_double> : TwoParts<double> {};
+struct Parts<vorn_complex_double> : ComplexParts<double> {};
 template <>
-struct Parts<vorn_complex_long_double> : TwoParts<long double> {};
+struct Parts<vorn_complex_long_double> : ComplexParts<long double> {};
 template <>
-struct Parts<vorn_complex_quad> : TwoParts<Quad> {};
+struct Parts<vorn_complex_quad> : ComplexParts<Quad> {};
+// The pairs of the kernels, whose value is the sum of the parts.
+template <class T>
+struct Parts<fp::Pair<T>> : TwoParts<T> {};
+
+template <class T>
+constexpr bool is_complex = requires { Parts<T>::is_complex; };
 
 template <class Parameter, bool is_input = !std::is_pointer_v<Parameter> ||
                                            std::is_const_v<std::remove_pointer_t<Parameter>>>
@@ -60,6 +72,7 @@ struct Slot {
   };
 
   static void describe(Signature& signature) {
+    signature.is_complex |= is_complex<Stored>;
     for (int i = 0; i < count; ++i)
       (is_input ? signature.inputs : signature.outputs).push_back(kind_of<Part>);
   }
@@ -122,7 +135,7 @@ struct Frame<std::index_sequence<i...>, Result, Parameters...> : Numbered<i, Par
 template <class Result, class... Parameters>
 Signature describe(Result (*)(Parameters...)) {
   using Typed = Frame<std::index_sequence_for<Parameters...>, Result, Parameters...>;
-  Signature signature{{}, {}, 0, sizeof(Typed), Typed::prepare, Typed::call, Typed::collect};
+  Signature signature{{}, {}, 0, false, sizeof(Typed), Typed::prepare, Typed::call, Typed::collect};
   Slot<Result, false>::describe(signature);
   signature.returned_outputs = signature.outputs.size();
   (Slot<Parameters>::describe(signature), ...);

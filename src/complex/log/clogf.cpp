@@ -92,6 +92,7 @@ VORN_INLINE float angle(double r, Quadrant quadrant) {
 
 // ln a for a finite non-zero magnitude a.
 VORN_INLINE float log_of_part(float a) {
+  if (a == 1) return 0;  // +0 in every direction, where the terms would give -0 downward
   uint32_t h = fp::bits(a) >> 16;
   uint32_t bias = 0x3f3f;
   if (h < 0x80) {

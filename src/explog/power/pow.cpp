@@ -56,11 +56,10 @@ VORN_INLINE fp::Pair<double> root_of_two(int steps) {
   return {head_times_pow2(fraction, 0), tail};
 }
 
+// The sign goes on before the rounding, so that the caller's direction picks the value.
 VORN_RARE double saturate(double x, double y, bool negative) {
-  if (!power_grows(x, y))
-    return report(Error::pow_underflow, fp::negate_if(negative, fp::underflow()), x, y);
-  fp::raise_overflow();
-  return report(Error::pow_overflow, fp::negate_if(negative, fp::infinity<double>), x, y);
+  if (!power_grows(x, y)) return report(Error::pow_underflow, fp::underflow(negative), x, y);
+  return report(Error::pow_overflow, fp::overflow(negative), x, y);
 }
 
 // 2^(steps/128 + z) near the ends of the range. The last factor of 2^k is applied to a head so
@@ -99,6 +98,8 @@ VORN_INLINE bool is_plainly_moderate(double rough_log, double y) {
 VORN_INLINE double pow_finite(double x, double y, Lifted<double> base, bool negative) {
   const Logarithm log = log2_of(base);
   if (!is_plainly_moderate(log.rough, y)) [[unlikely]] {
+    // Then |y log2 x| >= 2^12, and the product itself might overflow.
+    if (fp::exponent(log.hi) + fp::exponent(y) >= 12) return saturate(x, y, negative);
     const double product = y * log.hi;
     if (fp::magnitude_below<0x1p-56>(product)) return fp::negate_if(negative, 1.0);
     if (!fp::magnitude_below<0x1p12>(product)) return saturate(x, y, negative);

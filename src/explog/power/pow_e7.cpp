@@ -97,7 +97,7 @@ VORN_INLINE fp::Pair<double> scaled_exp2(double scale, int steps, double z) {
 VORN_RARE double saturate(double x, double y, bool negative) {
   if (!fp::is_finite(y)) return special_power(x, y);
   if (power_grows(x, y)) return report(Error::pow_overflow, fp::overflow(negative), x, y);
-  return report(Error::pow_underflow, fp::negate_if(negative, fp::underflow()), x, y);
+  return report(Error::pow_underflow, fp::underflow(negative), x, y);
 }
 
 // Which of the two factors of 2^k carries the sign of the result. A directed rounding can tell.
@@ -119,12 +119,15 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
   const double result = fp::opaque((lo + hi) * outer);
   if (fp::biased_exponent(result) != 0) return checked_power(result, x, y);
 
-  // A subnormal is formed again from a head that scales exactly, so that it is rounded once.
+  // A subnormal is formed again from a head that scales exactly, so that it is rounded once. Its
+  // terms can cancel to -0 downward, so the sign is set again.
   const int dropped = std::max(32, fp::Format<double>::min_exponent - k);
+  const auto signed_as_power = [negative](double v) { return fp::negate_if(negative, fp::abs(v)); };
   if (dropped > fp::Format<double>::fraction_bits)
-    return report(Error::pow_underflow, result, x, y);
+    return report(Error::pow_underflow, signed_as_power(result), x, y);
   const double head = fp::from_bits(fp::bits(hi) >> dropped << dropped);
-  return report(Error::pow_underflow, head * outer + ((hi - head) + lo) * outer, x, y);
+  return report(Error::pow_underflow, signed_as_power(head * outer + ((hi - head) + lo) * outer), x,
+                y);
 }
 
 // For an x beside 1 and |y| >= 2^12.

@@ -54,8 +54,7 @@ VORN_RARE float powf_special(float x, float y) {
 
 VORN_RARE float saturate(float x, float y, bool negative) {
   if (power_grows(x, y)) return report(Error::pow_overflow, fp::overflow<float>(negative), x, y);
-  fp::raise_underflow<float>();
-  return report(Error::pow_underflow, fp::negate_if(negative, 0.0f), x, y);
+  return report(Error::pow_underflow, fp::underflow<float>(negative), x, y);
 }
 
 // |y * log2 x| is below 2^(size + 2), and only for an x beside 1 can it be far below.

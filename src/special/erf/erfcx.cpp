@@ -43,7 +43,10 @@ VORN_INLINE double erfcx_far(double x) {
   const auto [rh, rl] = refined_reciprocal(fp::split<27>(x * 0x1p-512));
   const auto [ph, pr] = fp::split<27>(inverse_root_pi.hi);
   const double pl = pr + inverse_root_pi.lo;
-  return ((ph * rh) + ((rl * pl + ph * rl) + rh * pl)) * 0x1p-512;
+  const double result = ((ph * rh) + ((rl * pl + ph * rl) + rh * pl)) * 0x1p-512;
+  // The scaling may be exact where the value is not.
+  if (fp::magnitude_below<0x1p-1022>(result)) fp::raise_underflow();
+  return result;
 }
 
 // In a directed rounding, the pair arithmetic beside overflow would cost two ulps.
@@ -58,8 +61,10 @@ VORN_EXPORT double __libm_erfcx_ex(double x) {
   if (fp::is_nan(x)) [[unlikely]]
     return x * x;
   if (fp::magnitude_below<0x1p-70>(x)) return 1 - x;
-  if (x <= erfcx_overflow_from) [[unlikely]]  // -infinity too
-    return report(Error::erfcx_overflow, fp::pole<double>(), x);
+  // Beyond the cut the value overflows; -infinity gives infinity itself.
+  if (x <= erfcx_overflow_from) [[unlikely]]
+    return report(Error::erfcx_overflow,
+                  fp::is_infinite(x) ? fp::pole<double>() : fp::overflow<double>(), x);
   if (x >= erfcx_asymptotic_from) {
     if (x < series_below) return erfcx_series(x);
     return fp::is_infinite(x) ? 0 : erfcx_far(x);

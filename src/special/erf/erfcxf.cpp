@@ -49,8 +49,10 @@ VORN_EXPORT float __libm_erfcxf_ex(float x) {
     return x * x;
   const double wide = x;
   if (fp::magnitude_below<0x1p-70>(wide)) return static_cast<float>(1 - wide);
-  if (x <= erfcxf_overflow_from) [[unlikely]]  // -infinity too
-    return report(Error::erfcx_overflow, fp::pole<float>(), x);
+  // Beyond the cut the value overflows; -infinity gives infinity itself.
+  if (x <= erfcxf_overflow_from) [[unlikely]]
+    return report(Error::erfcx_overflow,
+                  fp::is_infinite(x) ? fp::pole<float>() : fp::overflow<float>(), x);
   if (wide >= erfcx_asymptotic_from) {
     if (wide < rational_below) return static_cast<float>(erfcxf_asymptotic(wide));
     return fp::is_infinite(x) ? 0 : static_cast<float>(erfcxf_far(wide));

@@ -37,6 +37,10 @@ const std::vector<Region> divisions = {
     {binades(0, 0x1p-16380L), binades(0, 0x1p-16380L)}, whole_halves};
 const std::vector<Range> timed_divisions = {uniform(-1000, 1000), uniform(0.5, 10)};
 
+// The binary128 engine rounds to nearest in every direction.
+const std::vector<Exception> engine_rounding = {
+    {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
+
 // The engine rounds to nearest in every direction, so both bounds are the same.
 const Rows rows = {
     {.name = "__sqrtq",
@@ -45,14 +49,16 @@ const Rows rows = {
      .regions = {uniform(0.01, 100), all_positive(), beside(1), beside(2), near_a_tie},
      .bound = correctly_rounded,
      .directed_bound = 0.5,
-     .timed = {uniform(0.01, 100)}},
+     .timed = {uniform(0.01, 100)},
+     .exceptions = engine_rounding},
     {.name = "__rsqrtq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_rec_sqrt,
      .regions = {uniform(0.01, 100), all_positive(), beside(1), beside(2)},
      .bound = 0.501,
      .directed_bound = 0.501,
-     .timed = {uniform(0.01, 100)}},
+     .timed = {uniform(0.01, 100)},
+     .exceptions = engine_rounding},
     {.name = "__nintq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_rint_round,
@@ -84,7 +90,8 @@ const Rows rows = {
                  Region{uniform(0.999, 1.001), integers(-(1 << 20), 1 << 20)}.allowing(380)},
      .bound = 0.51,
      .directed_bound = 0.51,
-     .timed = {uniform(0.01, 100), integers(-10, 10)}},
+     .timed = {uniform(0.01, 100), integers(-10, 10)},
+     .exceptions = engine_rounding},
     {.name = "__pow_eq",
      .signature = signature<Quad(Quad, Quad)>(),
      .reference = mpfr_pow,
@@ -96,7 +103,8 @@ const Rows rows = {
                  Region(finite_power).allowing(0.6)},
      .bound = 0.51,
      .directed_bound = 0.51,
-     .timed = {uniform(0.01, 100), uniform(-10, 10)}},
+     .timed = {uniform(0.01, 100), uniform(-10, 10)},
+     .exceptions = engine_rounding},
 };
 
 }  // namespace

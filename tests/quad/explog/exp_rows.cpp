@@ -88,7 +88,8 @@ const Rows rows = {
                  signed_binades(0x1p-60, 1), beside(0x1p-57), beside(-0x1p-12), beside(0x1p-6),
                  beside(-0.125), beside(1), beside(39.8559628821968553L)},
      .bound = 0.501,
-     .directed_bound = 1.001},
+     .directed_bound = 1.001,
+     .range = {-1, 1}},
 };
 
 }  // namespace

@@ -35,6 +35,10 @@ Reals near_range_limit(Random& random) {
   return {n, 0.7358 * n * compute(mpfr_exp2, (200 * random.fraction() - 16540) / n)};
 }
 
+// The binary128 engine rounds to nearest in every direction.
+const std::vector<Exception> engine_rounding = {
+    {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
+
 const Rows rows = {
     {.name = "__j0q",
      .signature = signature<Quad(Quad)>(),
@@ -45,7 +49,8 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 0.51,
      .scale = beyond_the_pieces,
-     .timed = {uniform(0, 30)}},
+     .timed = {uniform(0, 30)},
+     .exceptions = engine_rounding},
     {.name = "__j1q",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_j1,
@@ -55,7 +60,8 @@ const Rows rows = {
      .bound = 0.62,
      .directed_bound = 0.62,
      .scale = beyond_the_pieces,
-     .timed = {uniform(0, 30)}},
+     .timed = {uniform(0, 30)},
+     .exceptions = engine_rounding},
     {.name = "__y0q",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_y0,
@@ -66,7 +72,8 @@ const Rows rows = {
      .bound = 0.98,
      .directed_bound = 0.98,
      .scale = beyond_the_pieces,
-     .timed = {uniform(0, 30)}},
+     .timed = {uniform(0, 30)},
+     .exceptions = engine_rounding},
     {.name = "__y1q",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_y1,
@@ -77,7 +84,8 @@ const Rows rows = {
      .bound = 0.82,
      .directed_bound = 0.82,
      .scale = beyond_the_pieces,
-     .timed = {uniform(0, 30)}},
+     .timed = {uniform(0, 30)},
+     .exceptions = engine_rounding},
     {.name = "__jnq",
      .signature = signature<Quad(int, Quad)>(),
      .reference = bessel_jn,
@@ -90,7 +98,8 @@ const Rows rows = {
      .scale = where_oscillating,
      .timed = {integers(2, 10), uniform(0, 30)},
      .samples = 300,
-     .largest_order = 2000},
+     .largest_order = 2000,
+     .exceptions = engine_rounding},
     {.name = "__ynq",
      .signature = signature<Quad(int, Quad)>(),
      .reference = bessel_yn,
@@ -103,7 +112,8 @@ const Rows rows = {
      .scale = where_oscillating,
      .timed = {integers(2, 10), uniform(0, 30)},
      .samples = 300,
-     .largest_order = 2000},
+     .largest_order = 2000,
+     .exceptions = engine_rounding},
 };
 
 }  // namespace

@@ -40,6 +40,10 @@ const std::vector<Region> log_gamma_regions = {
     beside(2),     beside(16),       beside(-2.457024738220800623L), beside(-3),   beside(-16),
     beside(-20.5)};
 
+// The binary128 engine rounds to nearest in every direction.
+const std::vector<Exception> engine_rounding = {
+    {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
+
 const Rows rows = {
     {.name = "__erfq",
      .signature = signature<Quad(Quad)>(),
@@ -48,7 +52,9 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 0.51,
      .timed = {uniform(-4, 4)},
-     .samples = 500},
+     .samples = 500,
+     .range = {-1, 1},
+     .exceptions = engine_rounding},
     {.name = "__erfcq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_erfc,
@@ -56,7 +62,9 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 0.51,
      .timed = {uniform(-4, 8)},
-     .samples = 500},
+     .samples = 500,
+     .range = {0, 2},
+     .exceptions = engine_rounding},
     {.name = "__erfcxq",
      .signature = signature<Quad(Quad)>(),
      .reference = erfcx,
@@ -64,7 +72,8 @@ const Rows rows = {
      .bound = 0.635,  // just below -8.75, where erfcx(|x|) is first left out
      .directed_bound = 0.635,
      .timed = {uniform(-4, 8)},
-     .samples = 500},
+     .samples = 500,
+     .exceptions = engine_rounding},
     {.name = "__lgammaq",
      .signature = signature<Quad(Quad)>(),
      .variants = "__gammaq",
@@ -73,7 +82,8 @@ const Rows rows = {
      .bound = 0.53,
      .directed_bound = 0.53,
      .scale = absolute_if_negative,
-     .timed = {uniform(-10, 30)}},
+     .timed = {uniform(-10, 30)},
+     .exceptions = engine_rounding},
     {.name = "__lgammaq_r",
      .signature = signature<Quad(Quad, int*)>(),
      .variants = "__gammaq_r ____lgammaq",
@@ -83,7 +93,8 @@ const Rows rows = {
      .directed_bound = 0.53,
      .scale = absolute_if_negative,
      .timed = {uniform(-10, 30)},
-     .samples = 500},
+     .samples = 500,
+     .exceptions = engine_rounding},
     {.name = "__tgammaq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_gamma,
@@ -93,7 +104,8 @@ const Rows rows = {
      .directed_bound = 1.9,
      .scale = times_logarithm,
      .timed = {uniform(-10, 30)},
-     .samples = 500},
+     .samples = 500,
+     .exceptions = engine_rounding},
 };
 
 }  // namespace

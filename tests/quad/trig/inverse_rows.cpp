@@ -116,15 +116,17 @@ Function polar_angle(const char* name, const char* variants, const Reference& re
 }
 
 const Rows rows = {
-    arctangent("__atanq", mpfr_atan, 0x1p-57),
-    arctangent("__atandq", atand, 0x1p-63),
-    arc_of_sine("__asinq", mpfr_asin, 0x1p-56),
-    arc_of_sine("__asindq", asind, 0x1p-65),
-    arc_of_sine("__acosq", mpfr_acos, 0x1p-115),
-    arc_of_sine("__acosdq", acosd, 0x1p-115),
-    polar_angle("__atan2q", "ex e7", mpfr_atan2),
-    polar_angle("__atan2dq", "ex e7 __internal_atan2dq", atan2d),
-    polar_angle("__atand2q", "ex e7", atan2d),
+    with_range(arctangent("__atanq", mpfr_atan, 0x1p-57), {-pi() / 2, pi() / 2}),
+    with_exact(with_range(arctangent("__atandq", atand, 0x1p-63), {-90, 90}), {simple_number}),
+    with_range(arc_of_sine("__asinq", mpfr_asin, 0x1p-56), {-pi() / 2, pi() / 2}),
+    with_exact(with_range(arc_of_sine("__asindq", asind, 0x1p-65), {-90, 90}), {simple_number}),
+    with_range(arc_of_sine("__acosq", mpfr_acos, 0x1p-115), {0, pi()}),
+    with_exact(with_range(arc_of_sine("__acosdq", acosd, 0x1p-115), {0, 180}), {simple_number}),
+    with_range(polar_angle("__atan2q", "ex e7", mpfr_atan2), {-pi(), pi()}),
+    with_exact(
+        with_range(polar_angle("__atan2dq", "ex e7 __internal_atan2dq", atan2d), {-180, 180}),
+        {simple_pair}),
+    with_exact(with_range(polar_angle("__atand2q", "ex e7", atan2d), {-180, 180}), {simple_pair}),
 };
 
 }  // namespace

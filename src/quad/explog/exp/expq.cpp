@@ -7,7 +7,8 @@
 namespace vorn::quad {
 namespace {
 
-constexpr double underflow_limit = 11433.375;  // ln 2^16495 is 11433.46
+// Beyond ln 2^16495 = 11433.46 the value is below half the smallest subnormal.
+constexpr double underflow_limit = 11433.5;
 
 Quad expq(Rounding direction, Quad x) {
   if (!in_window<0x1p-115, underflow_limit>(x)) [[unlikely]]

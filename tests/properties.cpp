@@ -1,0 +1,501 @@
+// What every function of the registry must do in each of the four directions, whatever its
+// accuracy: overflow and underflow where the exact value lies beyond the format, results inside the
+// function's range, quiet NaNs from NaNs, the underflow flag with every inexact subnormal result,
+// exact results where the value is a number of the format, and, for the complex functions, the
+// special values and flags of C's Annex G.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "suites.h"
+#include "support/machine.h"
+
+namespace vorn::test {
+namespace {
+
+namespace flag = fp::flag;
+
+// The denormal flag says only that an operand was subnormal.
+constexpr uint32_t flags_checked = flag::all & ~flag::denormal;
+
+std::string flag_names(uint32_t flags) {
+  constexpr std::pair<uint32_t, const char*> names[] = {{flag::invalid, "invalid"},
+                                                        {flag::divide_by_zero, "divide_by_zero"},
+                                                        {flag::overflow, "overflow"},
+                                                        {flag::underflow, "underflow"},
+                                                        {flag::inexact, "inexact"}};
+  std::string text;
+  for (const auto& [bit, name] : names)
+    if (flags & bit) text += std::string(text.empty() ? "" : " ") + name;
+  return text.empty() ? "no flags" : text;
+}
+
+std::string describe(const Values& inputs, const Outcome& outcome) {
+  return to_string(inputs) + " -> " + to_string(outcome.outputs) + " " +
+         flag_names(outcome.flags & flags_checked);
+}
+
+// The failures of one function, a few of each property and form in full, and then a count.
+class Failures {
+ public:
+  explicit Failures(const Function& function) : function_(function) {}
+  Failures(const Failures&) = delete;
+  Failures& operator=(const Failures&) = delete;
+  ~Failures() {
+    for (const auto& [key, count] : counts_)
+      if (count > shown)
+        ADD_FAILURE() << key.second << ": " << count - shown << " more without "
+                      << name_of(key.first);
+  }
+
+  void add(Property property, const Form& form, Rounding direction, const std::string& call,
+           const std::string& due) {
+    if (function_.excepts(property, form, direction)) return;
+    if (++counts_[{property, form.name}] <= shown)
+      ADD_FAILURE() << form.name << " without " << name_of(property) << ", " << name_of(direction)
+                    << " " << call << "; due: " << due;
+  }
+
+ private:
+  static constexpr int shown = 3;
+  const Function& function_;
+  std::map<std::pair<Property, std::string>, int> counts_;
+};
+
+// MPFR's own exponent range would make infinities of values that are merely far beyond every
+// format.
+class WideExponents {
+ public:
+  WideExponents() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
+    mpfr_set_emin(mpfr_get_emin_min());
+    mpfr_set_emax(mpfr_get_emax_max());
+  }
+  ~WideExponents() {
+    mpfr_set_emin(emin_);
+    mpfr_set_emax(emax_);
+  }
+  WideExponents(const WideExponents&) = delete;
+  WideExponents& operator=(const WideExponents&) = delete;
+
+ private:
+  mpfr_exp_t emin_;
+  mpfr_exp_t emax_;
+};
+
+// Unnormals and their kin are not numbers of the format, and a NaN has no reference.
+bool is_number(const Value& value) {
+  return !value.is_nan() && Value::rounded(value.real(), value.kind) == value;
+}
+
+bool holds(const Real& x, Kind kind) {
+  return x.is_finite() && Value::rounded(x, kind).real() == x;
+}
+
+struct Limits {
+  Real tiny;
+  Real min;
+  Real max;
+};
+
+Limits limits_of(Kind kind) {
+  return {Value::parse("tiny", kind).real(), Value::parse("min", kind).real(),
+          Value::parse("max", kind).real()};
+}
+
+// Where an exact value lies against the format; the order is that of magnitude.
+enum class Size : uint8_t { none, below_subnormals, subnormal, normal, beyond_largest };
+
+Size size_of(const Real& exact, Kind kind) {
+  if (!exact.is_finite() || exact.is_zero()) return Size::none;
+  const Limits limits = limits_of(kind);
+  const Real magnitude = abs(exact);
+  if (magnitude > limits.max) return Size::beyond_largest;
+  if (magnitude >= limits.min) return Size::normal;
+  return magnitude >= limits.tiny ? Size::subnormal : Size::below_subnormals;
+}
+
+// Whether the value, rounded to the format's precision with no limit on its exponent, lies beyond
+// the largest finite value: IEEE's overflow.
+bool overflows(const Real& exact, Kind kind, Rounding direction) {
+  mpfr_t rounded;
+  mpfr_init2(rounded, kind.digits);
+  mpfr_set(rounded, exact.get(), to_mpfr(direction));
+  const bool beyond = mpfr_cmpabs(rounded, limits_of(kind).max.get()) > 0;
+  mpfr_clear(rounded);
+  return beyond;
+}
+
+bool is_subnormal(const Value& value) {
+  return is_number(value) && !value.real().is_zero() &&
+         abs(value.real()) < limits_of(value.kind).min;
+}
+
+// Overflow, underflow and the underflow flag at one argument, in every direction and form.
+void check_sizes(const Function& function, const std::vector<Form>& forms, const Values& inputs,
+                 Failures& failures) {
+  // The value at an infinite argument is a limit, which neither overflows nor underflows.
+  const auto finite = [](const Value& value) {
+    return is_number(value) && value.real().is_finite();
+  };
+  if (!std::ranges::all_of(inputs, finite)) return;
+  Reals exact = function.reference(reals_of(inputs));
+  for (const Rounding direction : all_directions) {
+    if (function.reference.depends_on_direction())
+      exact = function.reference(reals_of(inputs), direction);
+    for (const Form& form : forms) {
+      const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+      const std::string text = describe(inputs, outcome);
+      bool tiny_result = false;
+      bool inexact_tiny_result = false;
+      bool overflow_due = false;
+      for (size_t i = 0; i < std::min(outcome.outputs.size(), exact.size()); ++i) {
+        const Value& output = outcome.outputs[i];
+        if (output.kind.is_integer()) continue;
+        const Size size = size_of(exact[i], output.kind);
+        const Value due = Value::rounded(exact[i], output.kind, direction);
+        const bool overflow =
+            size == Size::beyond_largest && overflows(exact[i], output.kind, direction);
+        if (size == Size::beyond_largest || size == Size::below_subnormals) {
+          const uint32_t raised = flag::inexact | (overflow ? flag::overflow : 0) |
+                                  (size == Size::below_subnormals ? flag::underflow : 0);
+          // Toward zero, a value between the largest finite number and the next power of two
+          // rounds to the former, with or without overflow.
+          const bool either = size == Size::beyond_largest && !overflow;
+          const uint32_t watched = raised | (either ? 0 : flag::overflow);
+          if (output != due || (outcome.flags & watched) != raised)
+            failures.add(Property::thresholds, form, direction, text,
+                         to_string(due) + " with " + flag_names(raised));
+        }
+        overflow_due |= overflow;
+        tiny_result |=
+            size == Size::subnormal || size == Size::below_subnormals || is_subnormal(output);
+        inexact_tiny_result |= is_subnormal(output) && !holds(exact[i], output.kind);
+      }
+      if (inexact_tiny_result && !(outcome.flags & flag::underflow))
+        failures.add(Property::underflow, form, direction, text, "underflow");
+      if (!tiny_result && (outcome.flags & flag::underflow))
+        failures.add(Property::underflow, form, direction, text, "no underflow");
+      const bool saturated = std::ranges::any_of(outcome.outputs, [](const Value& output) {
+        return !output.kind.is_integer() && abs(output.real()) >= limits_of(output.kind).max;
+      });
+      if (!overflow_due && !saturated && (outcome.flags & flag::overflow))
+        failures.add(Property::thresholds, form, direction, text, "no overflow");
+    }
+  }
+}
+
+// The encodings of the non-negative numbers of a format, in order, without gaps: the 80-bit format
+// stores its leading bit, which the ordinals leave out.
+uint128_t ordinal_of(const Value& value) {
+  if (!value.kind.stores_leading_bit()) return value.bits;
+  const uint128_t exponent = value.bits >> 64;
+  const uint128_t fraction = value.bits & ((uint128_t{1} << 63) - 1);
+  return exponent << 63 | fraction;
+}
+
+Value of_ordinal(uint128_t ordinal, Kind kind, bool negative) {
+  uint128_t bits = ordinal;
+  if (kind.stores_leading_bit()) {
+    const uint128_t exponent = ordinal >> 63;
+    bits = exponent << 64 | (ordinal & ((uint128_t{1} << 63) - 1));
+    if (exponent != 0) bits |= uint128_t{1} << 63;
+  }
+  if (negative) bits |= uint128_t{1} << (kind.width() - 1);
+  return {kind, bits};
+}
+
+// Arguments on both sides of each place where the first result crosses the largest finite value,
+// the smallest normal or the smallest subnormal, as argument `place` runs over its format from
+// `base`. The places are found on the reference, never on the library.
+std::vector<Values> threshold_arguments(const Function& function, const Values& base,
+                                        size_t place) {
+  const Kind kind = function.signature.inputs[place];
+  const Kind result = function.signature.outputs.at(0);
+  if (kind.is_integer() || result.is_integer()) return {};
+
+  std::vector<Values> found;
+  for (const bool negative : {false, true}) {
+    const auto at = [&](uint128_t ordinal) {
+      Values inputs = base;
+      inputs[place] = of_ordinal(ordinal, kind, negative);
+      return inputs;
+    };
+    const auto size_at = [&](uint128_t ordinal) {
+      return size_of(function.reference(reals_of(at(ordinal)))[0], result);
+    };
+
+    std::vector<uint128_t> grid = {1, ordinal_of(Value::parse("max", kind))};
+    const int low = kind.min_exponent() - kind.digits + 2;
+    const int step = std::max(1, (kind.max_exponent() - low) / 48);
+    for (int exponent = low; exponent <= kind.max_exponent(); exponent += step)
+      grid.push_back(ordinal_of(Value::rounded(scaled(Real(1.5), exponent), kind)));
+    std::ranges::sort(grid);
+
+    const uint128_t last = grid.back();
+    int crossings = 0;
+    Size low_size = size_at(grid[0]);
+    for (size_t i = 1; i < grid.size() && crossings < 8; ++i) {
+      const Size high_size = size_at(grid[i]);
+      if (low_size != Size::none && high_size != Size::none && low_size != high_size) {
+        uint128_t below = grid[i - 1];
+        uint128_t above = grid[i];
+        while (above - below > 1) {
+          const uint128_t middle = below + (above - below) / 2;
+          (size_at(middle) == low_size ? below : above) = middle;
+        }
+        for (uint128_t ordinal = below - std::min<uint128_t>(below, 2);
+             ordinal <= std::min(above + 2, last); ++ordinal)
+          found.push_back(at(ordinal));
+        ++crossings;
+      }
+      low_size = high_size;
+    }
+  }
+  return found;
+}
+
+void check_thresholds(const Function& function, const std::vector<Form>& forms, Random& random,
+                      Failures& failures) {
+  if (!function.reference || function.regions.empty()) return;
+  for (const Region* region : {&function.regions.front(), &function.regions.back()}) {
+    Values base;
+    do base = region->draw(random, function.signature.inputs);
+    while (!std::ranges::all_of(base, is_number));
+    for (size_t place = 0; place < base.size(); ++place)
+      for (const Values& inputs : threshold_arguments(function, base, place))
+        check_sizes(function, forms, inputs, failures);
+  }
+}
+
+void check_range(const Function& function, const std::vector<Form>& forms,
+                 const std::vector<Values>& arguments, Failures& failures) {
+  if (function.range.empty()) return;
+  for (const Values& inputs : arguments) {
+    for (const Rounding direction : all_directions) {
+      for (const Form& form : forms) {
+        const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+        for (const Value& output : outcome.outputs) {
+          if (output.kind.is_integer() || output.is_nan()) continue;
+          const Value low = Value::rounded(function.range.front(), output.kind, direction);
+          const Value high = Value::rounded(function.range.back(), output.kind, direction);
+          if (output.real() < low.real() || output.real() > high.real())
+            failures.add(Property::range, form, direction, describe(inputs, outcome),
+                         "[" + to_string(low) + ", " + to_string(high) + "]");
+        }
+      }
+    }
+  }
+}
+
+// Each argument a NaN in turn, the others ordinary.
+void check_nans(const Function& function, const std::vector<Form>& forms, Random& random,
+                Failures& failures) {
+  for (int draw = 0; draw < 3; ++draw) {
+    Values base;
+    for (const Kind kind : function.signature.inputs)
+      base.push_back(Value::parse(kind.is_integer() ? "3" : "0.75", kind));
+    if (!function.regions.empty() && draw != 0) {
+      const Region& region = function.regions[random.next() % function.regions.size()];
+      base = region.draw(random, function.signature.inputs);
+    }
+    for (size_t place = 0; place < base.size(); ++place) {
+      if (base[place].kind.is_integer()) continue;
+      for (const char* nan : {"nan", "-nan", "snan", "-snan"}) {
+        Values inputs = base;
+        inputs[place] = Value::parse(nan, base[place].kind);
+        const uint32_t due = inputs[place].is_signalling() ? flag::invalid : 0;
+        for (const Rounding direction : all_directions) {
+          for (const Form& form : forms) {
+            const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+            const bool quiet = std::ranges::all_of(outcome.outputs, [](const Value& output) {
+              return output.kind.is_integer() || (output.is_nan() && !output.is_signalling());
+            });
+            // The inexact flag on an exact result is left alone.
+            if (!quiet || (outcome.flags & flags_checked & ~flag::inexact) != due)
+              failures.add(Property::nans, form, direction, describe(inputs, outcome),
+                           "a quiet NaN with " + flag_names(due));
+          }
+        }
+      }
+    }
+  }
+}
+
+void check_exact_points(const Function& function, const std::vector<Form>& forms, Random& random,
+                        Failures& failures) {
+  for (const Region& region : function.exact) {
+    for (int count = with_effort(100); count > 0; --count) {
+      const Values inputs = region.draw(random, function.signature.inputs);
+      const Reals exact = function.reference(reals_of(inputs));
+      bool all_held = true;
+      for (size_t i = 0; i < exact.size(); ++i)
+        all_held &= function.signature.outputs[i].is_integer() ||
+                    holds(exact[i], function.signature.outputs[i]);
+      if (!all_held) continue;
+      for (const Rounding direction : all_directions) {
+        for (const Form& form : forms) {
+          const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+          for (size_t i = 0; i < exact.size(); ++i) {
+            if (outcome.outputs[i].kind.is_integer() || outcome.outputs[i].real() == exact[i])
+              continue;
+            failures.add(Property::exact, form, direction, describe(inputs, outcome),
+                         to_string(Value::rounded(exact[i], outcome.outputs[i].kind)));
+          }
+        }
+      }
+    }
+  }
+}
+
+// The special parts of the grid, and the integers that go with them.
+const std::vector<std::string> special_parts = {"0",   "-0",   "tiny", "-tiny", "1",  "-1",
+                                                "max", "-max", "inf",  "-inf",  "nan"};
+const std::vector<std::string> special_integers = {"0", "1", "-1", "2", "-3", "max", "min"};
+
+bool is_simple(const std::string& word) {
+  return !word.ends_with("tiny") && !word.ends_with("max");
+}
+
+// What the parts of a result must share with those of another form: NaN or not, and for the
+// simple arguments also infinite, zero or finite and the sign. C leaves the sign open where the
+// other part is a NaN, and where the argument has a NaN or two infinite parts.
+std::string differences(const Values& got, const Values& due, bool simple, bool signs) {
+  std::string text;
+  for (size_t i = 0; i < std::min(got.size(), due.size()); ++i) {
+    if (got[i].kind.is_integer()) continue;
+    const Real a = got[i].real();
+    const Real b = due[i].real();
+    bool same = a.is_nan() == b.is_nan();
+    if (simple && same && !a.is_nan()) {
+      const bool other_nan = got.size() == 2 && (got[1 - i].is_nan() || due[1 - i].is_nan());
+      same = a.is_infinite() == b.is_infinite() && a.is_zero() == b.is_zero() &&
+             (other_nan || !signs || a.sign_bit() == b.sign_bit());
+    }
+    if (!same) text += " part " + std::to_string(i);
+  }
+  return text;
+}
+
+// The double form of a complex function of another format: csinf, csinl and __csinq have csin.
+const Function* double_form(const Function& function) {
+  std::string name = function.name;
+  if (name.starts_with("__c") && name.ends_with('q'))
+    name = name.substr(2, name.size() - 3);
+  else if (name.ends_with('f') || name.ends_with('l'))
+    name.pop_back();
+  if (name == function.name) return nullptr;
+  const auto& all = registry();
+  const auto found = std::ranges::find(all, name, &Function::name);
+  return found != all.end() && found->signature.is_complex ? &*found : nullptr;
+}
+
+void check_special_parts(const Function& function, const std::vector<Form>& forms,
+                         Failures& failures) {
+  const Function* twin = double_form(function);
+  if (twin && twin->signature.inputs.size() != function.signature.inputs.size()) twin = nullptr;
+  const std::vector<Kind>& kinds = function.signature.inputs;
+
+  std::vector<size_t> choice(kinds.size(), 0);
+  const auto words_for = [&](size_t i) -> const std::vector<std::string>& {
+    return kinds[i].is_integer() ? special_integers : special_parts;
+  };
+  for (bool more = true; more;) {
+    Values inputs;
+    Values twin_inputs;
+    bool simple = true;
+    bool finite = true;
+    bool any_nan = false;
+    int infinite_parts = 0;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      const std::string& word = words_for(i)[choice[i]];
+      inputs.push_back(Value::parse(word, kinds[i]));
+      if (twin) twin_inputs.push_back(Value::parse(word, twin->signature.inputs[i]));
+      simple &= is_simple(word) || kinds[i].is_integer();
+      finite &= !word.ends_with("inf") && word != "nan";
+      any_nan |= word == "nan";
+      infinite_parts += word.ends_with("inf");
+    }
+    const bool signs = !any_nan && infinite_parts < 2;
+
+    Values annex;
+    bool annex_nan = false;
+    bool annex_infinite = false;
+    // The double form's reference, where there is one, is MPC's own function, which follows C's
+    // Annex G; some wider forms have references that are exact only for finite parts.
+    const Reference& oracle = twin && twin->reference ? twin->reference : function.reference;
+    if (oracle && simple) {
+      for (const Real& part : oracle(reals_of(inputs))) {
+        annex.push_back(Value::rounded(part, function.signature.outputs[annex.size()]));
+        annex_nan |= part.is_nan();
+        annex_infinite |= part.is_infinite();
+      }
+    }
+
+    for (const Rounding direction : all_directions) {
+      Outcome paired;
+      if (twin)
+        paired = call(twin->forms().front().address, twin->signature, twin_inputs, {direction});
+      for (const Form& form : forms) {
+        const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+        const std::string text = describe(inputs, outcome);
+        const uint32_t flags = outcome.flags & (flag::invalid | flag::divide_by_zero);
+        if (!annex.empty()) {
+          const std::string wrong = differences(outcome.outputs, annex, true, signs);
+          if (!wrong.empty())
+            failures.add(Property::annex_g, form, direction, text,
+                         to_string(annex) + " (" + wrong.substr(1) + ")");
+          const bool invalid_due = !any_nan && annex_nan;
+          if (!any_nan && bool(flags & flag::invalid) != invalid_due)
+            failures.add(Property::annex_g, form, direction, text,
+                         invalid_due ? "invalid" : "no invalid");
+          const bool pole = finite && annex_infinite;
+          if (bool(flags & flag::divide_by_zero) != pole)
+            failures.add(Property::annex_g, form, direction, text,
+                         pole ? "divide_by_zero" : "no divide_by_zero");
+        }
+        if (twin) {
+          const std::string wrong = differences(outcome.outputs, paired.outputs, simple, signs);
+          const uint32_t twin_flags = paired.flags & (flag::invalid | flag::divide_by_zero);
+          if (!wrong.empty() || flags != twin_flags)
+            failures.add(Property::special_parts, form, direction, text,
+                         "as " + twin->name + ": " + to_string(paired.outputs) + " " +
+                             flag_names(twin_flags));
+        }
+      }
+    }
+
+    more = false;
+    for (size_t i = 0; i < choice.size() && !more; ++i) {
+      more = ++choice[i] < words_for(i).size();
+      if (!more) choice[i] = 0;
+    }
+  }
+}
+
+}  // namespace
+
+void check_properties(const Function& function) {
+  const std::vector<Form> forms = function.forms();
+  Failures failures(function);
+  if (function.signature.is_complex) {
+    check_special_parts(function, forms, failures);
+    return;
+  }
+
+  const WideExponents wide;
+  Random random(function.name);
+  std::vector<Values> arguments;
+  for (int count = with_effort(300); count > 0; --count)
+    arguments.push_back(function.any_inputs(random));
+
+  check_range(function, forms, arguments, failures);
+  check_nans(function, forms, random, failures);
+  if (function.reference) {
+    for (const Values& inputs : arguments) check_sizes(function, forms, inputs, failures);
+    check_thresholds(function, forms, random, failures);
+    check_exact_points(function, forms, random, failures);
+  }
+}
+
+}  // namespace vorn::test
