@@ -26,7 +26,8 @@ VORN_INLINE double from_node(double r, double z, double head, double slope, doub
   const auto [product, product_error] = fp::two_product<mode>(slope, r);
   const auto [sum, sum_error] = fp::fast_two_sum(head, product);
   const double tail = mul_add<mode>(slope_tail, r, head_tail) + (sum_error + product_error);
-  return mul_add<mode>(mul_add<mode>(slope * odd, r, head * even), z, tail) + sum;
+  const double wave = mul_add<mode>(mul_add<mode>(slope * odd, r, head * even), z, tail) + sum;
+  return fp::select(wave == 0, 0.0, wave);  // an exact zero is +0, as it is to nearest
 }
 
 // For |a| <= 2^45, so that 64 a has an integer part below 2^51.
@@ -93,8 +94,11 @@ VORN_INLINE Waves float_waves_of(double a) {
   const double z = r * r;
   const double odd = fp::horner<mode>(z, sine_fit);
   const double even = fp::horner<mode>(z, cosine_fit);
-  return {mul_add<mode>(node_sine, even, odd * (r * node_cosine)),
-          mul_add<mode>(node_cosine, even, -(odd * (r * node_sine)))};
+  const double sine = mul_add<mode>(node_sine, even, odd * (r * node_cosine));
+  const double cosine = mul_add<mode>(node_cosine, even, -(odd * (r * node_sine)));
+  // On a node, its own values: the fitted cos(pi r) is not 1 at r = 0, and the zeros of the table
+  // are +0.
+  return {fp::select(r == 0, node_sine, sine), fp::select(r == 0, node_cosine, cosine)};
 }
 
 template <MulAdd mode>

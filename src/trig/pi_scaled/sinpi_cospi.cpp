@@ -60,7 +60,10 @@ VORN_INLINE double wave_of(double a) {
   const double odd = ((mul_add<mode>(s5, z, s3) * z) * t) * cosine;
   const double even = (mul_add<mode>(mul_add<mode>(c6, z, c4), z, c2) * z) * at.sin_head;
   const double tails = mul_add<mode>(t_lo, mul_add<mode>(-t, at.sin_head, cosine), at.sin_tail);
-  return head + ((((head_error + partial_error) + odd) + even) + tails);
+  const double sum = head + ((((head_error + partial_error) + odd) + even) + tails);
+  // A zero is a sum of zeros, which rounds to -0 downward; the zeros of sin(pi |x|) and cos(pi x)
+  // are +0.
+  return fp::select(sum == 0, 0.0, sum);
 }
 
 // Below it, the sine is pi x, and the cube of pi x might underflow.
@@ -89,7 +92,8 @@ VORN_INLINE double cospi_of(double x) {
 
 // The float forms: x = n + r with an integer n and |r| <= 1/2, and sin(pi x) = (-1)^n sin(pi r).
 
-// sin(pi r), for |r| <= 1/2. The ends are exact in every direction.
+// sin(pi r), for |r| <= 1/2. The ends and the middle are exact in every direction, and the zero is
+// +0.
 template <MulAdd mode>
 VORN_INLINE double float_sine(double r) {
   // (sin t - t) / t^3, in t^2
@@ -98,7 +102,7 @@ VORN_INLINE double float_sine(double r) {
   const double t = r * pi_hi;
   const double z = t * t;
   const double sine = mul_add<mode>(fp::horner<mode>(z, c) * z, t, t);
-  return fp::select(fp::abs(r) == 0.5, fp::copy_sign(1.0, r), sine);
+  return fp::select(fp::abs(r) == 0.5, fp::copy_sign(1.0, r), fp::select(r == 0, 0.0, sine));
 }
 
 constexpr float float_direct_limit = 0x1p22f;
