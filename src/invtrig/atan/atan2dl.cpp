@@ -82,6 +82,11 @@ VORN_EXPORT long double __libm_atan2dl_ex(long double y, long double x) {
     const long double angle = sign_of(y) * (45 * special_eighths(y, x));
     return report_if_origin(Error::atan2d_zeros, angle, x, y);
   }
+  // The x87 takes an unnormal for a NaN, but the exact steps on the bits below would not.
+  if (!fp::is_normal(y) || !fp::is_normal(x)) [[unlikely]] {
+    if (fp::biased_exponent(y) != 0 && !fp::is_normal(y)) return propagate_nan(x, y);
+    if (fp::biased_exponent(x) != 0 && !fp::is_normal(x)) return propagate_nan(x, y);
+  }
   if (fp::magnitude_bits(y) == fp::magnitude_bits(x)) [[unlikely]]
     return sign_of(y) * (fp::sign_bit(x) ? 135 : 45);
 
