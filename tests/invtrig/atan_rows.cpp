@@ -102,7 +102,7 @@ const Rows rows = {
     binary<double>("atand2", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5),
     binary<float>("atand2f", "ex bwr", atan2_in_degrees, 0.502, 1.002),
     binary<long double>("atand2l", "ex", atan2_in_degrees, 0.502, 0.502),
-    binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 2.7),
+    binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 1.2),
     binary<float>("atan2pif", "ex l9 bwr", mpfr_atan2pi, 0.85, 2.01),
 };
 
