@@ -134,7 +134,7 @@ const Rows rows = {
     with_exact(with_range(binary<long double>("atand2l", "ex", atan2_in_degrees, 0.502, 0.502),
                           {-180, 180}),
                {simple_pair}),
-    with_exact(with_range(binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 2.7), {-1, 1}),
+    with_exact(with_range(binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 1.2), {-1, 1}),
                {simple_pair}),
     with_exact(
         with_range(binary<float>("atan2pif", "ex l9 bwr", mpfr_atan2pi, 0.85, 2.01), {-1, 1}),

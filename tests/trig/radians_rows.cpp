@@ -82,8 +82,7 @@ const Rows rows = {
      .regions = float_sine_regions,
      .bound = 0.56,
      .directed_bound = 0.56,
-     // Upward, these two give the cosine of a tiny angle as the float above 1.
-     .variant_bounds = {{"ex bwr", 0.51, 2.01}},
+     .variant_bounds = {{"ex bwr", 0.51, 1.01}},
      .range = {-1, 1}},
     {.name = "tan",
      .signature = signature<double(double)>(),

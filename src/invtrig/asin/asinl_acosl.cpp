@@ -162,7 +162,8 @@ constexpr long double nudge = 0x1p-10000L;
   if (fp::is_zero(x)) return x;
   if (fp::is_subnormal(x)) return x + fp::underflow<long double>(fp::sign_bit(x));
   if (fp::magnitude_below<1.0L>(x)) return (x + 0x1p75f * x) * 0x1p-75f;
-  if (magnitude_is<1.0L>(x)) return half_pi<long double>.hi * x + nudge * x;
+  // +-pi/2 rounded in the caller's direction: the tail has the sign that tells its side.
+  if (magnitude_is<1.0L>(x)) return half_pi<long double>.hi * x + half_pi<long double>.lo * x;
   return outside_domain(Error::asin_domain, x);
 }
 

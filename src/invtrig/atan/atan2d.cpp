@@ -73,6 +73,11 @@ VORN_INLINE double atan2d_scaled(double y, double x, double scale, int gap) {
 // It halves the exponent of x, which keeps 1/x and the tail of a quotient in the normal range.
 VORN_INLINE double scale_for(double x) { return fp::pow2(-(fp::exponent(x) >> 1)); }
 
+// The core reaches 45 and 135 only to nearest.
+VORN_INLINE double diagonal(double y, double x) {
+  return fp::copy_sign(fp::sign_bit(x) ? 135.0 : 45.0, y);
+}
+
 VORN_RARE double atan2d_abnormal(double y, double x) {
   if (fp::is_nan(y)) return y + y;
   if (fp::is_nan(x)) return x + x;
@@ -81,6 +86,7 @@ VORN_RARE double atan2d_abnormal(double y, double x) {
   if (is_special_point(y, x))
     return report_if_origin(Error::atan2d_zeros,
                             fp::copy_sign<double>(45 * special_eighths(y, x), y), y, x);
+  if (fp::abs(y) == fp::abs(x)) return diagonal(y, x);
 
   double scale = scale_for(x);
   if (fp::is_subnormal(x)) {
@@ -104,6 +110,8 @@ VORN_EXPORT double __libm_atan2d_ex(double y, double x) {
   const int gap = fp::exponent(y) - fp::exponent(x);
   if (gap >= vertical_gap) return fp::copy_sign(90.0, y);
   if (gap <= horizontal_gap && fp::sign_bit(x)) return fp::copy_sign(180.0, y);
+  if (fp::abs(y) == fp::abs(x)) [[unlikely]]
+    return diagonal(y, x);
   return atan2d_scaled(y, x, scale_for(x), gap);
 }
 

@@ -10,7 +10,7 @@ namespace vorn::invtrig::half_turns {
 namespace {
 
 // height / (pi * width), for a quotient that may underflow. Whatever is close to doing so is
-// magnified until the end.
+// magnified until the end. The height keeps its sign, so that each rounding is on the side of it.
 template <MulAdd mode>
 VORN_INLINE double tiny_angle(double height, double width) {
   constexpr double gain = 0x1p82;
@@ -27,9 +27,16 @@ VORN_INLINE double tiny_angle(double height, double width) {
   return from_radians<mode>(split(magnified), factor) * (1 / gain);
 }
 
-// atan2pi(|y|, x), for finite operands that are not zero.
+// From this gap of the exponents down, |y/x| / pi is below half the least subnormal.
+constexpr int vanishing_gap = -1077;
+
+// atan2pi(y, x), for finite operands that are not zero. The angles beside 0 and 1/2 take the sign
+// of y before their last rounding, so that it rounds to their side of those.
 template <MulAdd mode>
-VORN_INLINE double unsigned_angle(double y, double x) {
+VORN_INLINE double signed_angle(double y, double x) {
+  if (fp::abs(y) == fp::abs(x)) return fp::copy_sign(fp::sign_bit(x) ? 0.75 : 0.25, y);
+  if (fp::exponent(y) - fp::exponent(x) <= vanishing_gap && !fp::sign_bit(x))
+    return fp::underflow<double>(fp::sign_bit(y));
   const double larger = std::max(fp::abs(y), fp::abs(x));
   if (!fp::magnitude_in<0x1p-896, 0x1p897>(larger)) [[unlikely]] {
     const double scale = larger > 1 ? 0x1p-128 : 0x1p128;
@@ -38,11 +45,11 @@ VORN_INLINE double unsigned_angle(double y, double x) {
   }
 
   const int gap = fp::exponent(y) - fp::exponent(x);
-  if (gap <= -linear_gap) return fp::sign_bit(x) ? 1 : tiny_angle<mode>(fp::abs(y), x);
-  if (gap >= negligible_gap) return 0.5;
-  if (gap >= linear_gap)
-    return from_radians<mode>({half_pi<double>.hi, half_pi<double>.lo - x / fp::abs(y)});
-  return from_radians<mode>(split(angle_in_radians<mode>(y, x)));
+  if (gap <= -linear_gap) return fp::sign_bit(x) ? fp::copy_sign(1.0, y) : tiny_angle<mode>(y, x);
+  if (gap >= negligible_gap) return fp::copy_sign(0.5, y);
+  // 1/2 - x / (pi |y|), where the quotient is below 2^-53.
+  if (gap >= linear_gap) return fp::copy_sign(0.5, y) - (x / y) * inverse_pi;
+  return fp::copy_sign(from_radians<mode>(split(angle_in_radians<mode>(y, x))), y);
 }
 
 template <MulAdd mode>
@@ -50,7 +57,7 @@ VORN_INLINE double atan2pi_complete(double raw_y, double raw_x) {
   const double y = fp::times_one(raw_y);
   const double x = fp::times_one(raw_x);
   if (!is_special_point(y, x)) [[likely]]
-    return fp::copy_sign(unsigned_angle<mode>(y, x), y);
+    return signed_angle<mode>(y, x);
 
   if (either_is_nan(y, x)) return propagate_nan(y, x);
   const double angle = fp::copy_sign(0.25 * special_eighths(y, x), y);
@@ -60,9 +67,10 @@ VORN_INLINE double atan2pi_complete(double raw_y, double raw_x) {
 
 VORN_INLINE bool is_moderate(double x) { return fp::positive_in<0x1p-906, 0x1p961>(x); }
 
+// The diagonals are exact, and the fast method would raise inexact on its way to them.
 template <auto fast_angle, MulAdd mode>
 VORN_INLINE double atan2pi_by(double y, double x) {
-  if (is_moderate(fp::abs(y)) && is_moderate(fp::abs(x))) [[likely]] {
+  if (is_moderate(fp::abs(y)) && is_moderate(fp::abs(x)) && fp::abs(y) != fp::abs(x)) [[likely]] {
     const auto [angle, quotient] = fast_angle(fp::abs(y), fp::abs(x));
     fp::evaluate(angle);  // its flags stand even if it is not used
     if (is_moderate(quotient)) return in_quadrant(angle, y, x);

@@ -46,35 +46,42 @@ VORN_INLINE double tiny_radians(double q) {
   return fp::is_normal(narrow) ? q * (1 + q) : narrow * narrow + q;
 }
 
-// atan2(|y|, x) in radians.
-template <MulAdd mode>
-VORN_INLINE double unsigned_radians(double y, double x) {
-  if (is_special_point(y, x)) return sum_of(eighths_of_turn[special_eighths(y, x)]);
+// From this difference of the exponents on, either way, atan q is q to far below the last place of
+// a float.
+constexpr int float_linear_gap = 26;
 
+// atan2(y, x)/pi in double, for finite operands that are not zero. Beside 1 and 1/2 the angle
+// would lose to its product with a rounded 1/pi the side on which it lies: there it is 1 or 1/2
+// less the quotient over pi, with the sign of y from the start.
+template <MulAdd mode>
+VORN_INLINE double signed_turns(double y, double x) {
+  if (fp::abs(y) == fp::abs(x)) return fp::copy_sign(fp::sign_bit(x) ? 0.75 : 0.25, y);
   const int gap = fp::exponent(y) - fp::exponent(x);
-  if (gap <= -linear_gap)
-    return fp::sign_bit(x) ? sum_of(pi<double>) : tiny_radians(fp::abs(y) / x);
-  if (gap >= negligible_gap) return sum_of(half_pi<double>);
-  if (gap >= linear_gap) return (half_pi<double>.lo - x / fp::abs(y)) + half_pi<double>.hi;
-  return sum_of(angle_in_radians<mode, MulAdd::separate>(y, x));
+  if (gap <= -float_linear_gap && fp::sign_bit(x))
+    return fp::copy_sign(1.0, y) + (y / x) * inverse_pi;
+  if (gap <= -linear_gap) return fp::copy_sign(tiny_radians(fp::abs(y) / x), y) * inverse_pi;
+  if (gap >= float_linear_gap) return fp::copy_sign(0.5, y) - (x / y) * inverse_pi;
+  return fp::copy_sign(sum_of(angle_in_radians<mode, MulAdd::separate>(y, x)), y) * inverse_pi;
 }
 
+// The angles of zeros and infinities are written exactly.
 template <MulAdd mode>
 VORN_INLINE float atan2pi_complete(float raw_y, float raw_x) {
   const float y = fp::times_one(raw_y);
   const float x = fp::times_one(raw_x);
   if (either_is_nan(y, x)) return propagate_nan(y, x);
+  if (!is_special_point(y, x)) return static_cast<float>(signed_turns<mode>(y, x));
 
-  const double radians = fp::copy_sign<double>(unsigned_radians<mode>(y, x), y);
-  const auto angle = static_cast<float>(radians * inverse_pi);
+  const float angle = fp::copy_sign(0.25f * static_cast<float>(special_eighths(y, x)), y);
   return fp::is_zero(y) && fp::is_zero(x) ? report(Error::atan2pi_zeros, angle, raw_y, raw_x)
                                           : angle;
 }
 
+// The diagonals are exact, and the fast method would raise inexact on its way to them.
 template <Seed seed, MulAdd mode>
 VORN_INLINE float atan2pi_by(float y, float x) {
-  if (fp::magnitude_in<0x1p-103f, 0x1p123f>(y) && fp::magnitude_in<0x1p-103f, 0x1p123f>(x))
-      [[likely]]
+  if (fp::magnitude_in<0x1p-103f, 0x1p123f>(y) && fp::magnitude_in<0x1p-103f, 0x1p123f>(x) &&
+      fp::abs(y) != fp::abs(x)) [[likely]]
     return in_quadrant(fast_angle<seed, mode>(fp::abs(y), fp::abs(x)), y, x);
   return atan2pi_complete<mode>(y, x);
 }

@@ -33,6 +33,7 @@ double atand_large(double x) {
 
 VORN_EXPORT double __libm_atand_ex(double x) {
   if (fp::magnitude_in<0x1p-6, 64.0>(x)) [[likely]] {
+    if (fp::abs(x) == 1) return fp::copy_sign(45.0, x);  // which the table's sum is only to nearest
     const auto [hi, lo] = atand_by_table(breakpoint_of(x), fp::abs(x));
     return fp::copy_sign(hi + lo, x);
   }

@@ -30,6 +30,7 @@ VORN_INLINE float atanpi_in_double(float x) {
   if (fp::magnitude_below<1.0f>(x))
     return fp::copy_sign(static_cast<float>(a * atanpi_over_argument<mode>(a)), x);
 
+  if (a == 1) return fp::copy_sign(0.25f, x);  // which the sum below reaches only to nearest
   const double t = 1 / a;
   const double p = atanpi_over_argument<mode>(t);
   if constexpr (mode == MulAdd::fused)

@@ -164,7 +164,8 @@ VORN_INLINE double wave_by_even_degrees(double x) {
   if (!fp::is_finite(x)) return x * 0;
   const double w = within_two_turns(a);
   if (w >= 0.5) return wave_within_turns<wave>(w, fp::sign_bit(x));
-  return wave_of_small<wave>(wave == Wave::sine && w != 0 ? fp::negate_if(fp::sign_bit(x), w) : w);
+  if (w == 0) return wave == Wave::sine ? 0.0 : 1.0;  // +0 though the reduction gave -0 downward
+  return wave_of_small<wave>(wave == Wave::sine ? fp::negate_if(fp::sign_bit(x), w) : w);
 }
 
 // The second method ------------------------------------------------------------------------------

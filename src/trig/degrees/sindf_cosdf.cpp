@@ -87,6 +87,8 @@ VORN_INLINE double wave_in_double(float x) {
   const unsigned quadrant = quadrant_of<wave>(count);
   if (r == 0) return wave_at_right_angle<wave, form>(x, quadrant);
   const bool negative = negative_in<wave>(quadrant, fp::sign_bit(x));
+  // sin 30 = 1/2, which the polynomial reaches only to nearest.
+  if (quadrant % 2 == 0 && fp::abs(r) == 30) return fp::negate_if(negative, fp::copy_sign(0.5, r));
   if constexpr (polynomial_to_nearest)
     return fp::negate_if(negative,
                          fp::opaque(fp::in_nearest<polynomial_of<form>>(r, quadrant % 2)));

@@ -142,6 +142,8 @@ VORN_INLINE double by_even_degrees_within_turns(double x, double w) {
     if (at.reciprocal) return pole<kind>(x, at.negative);
     return 0;
   }
+  // At 45 degrees both evaluations give 1, but only to nearest.
+  if (at.t == int64_t{45} << at.shift) return fp::negate_if(at.negative, 1.0);
   const auto [head, tail] = fp::in_nearest<tangent_near_even_degree>(j, r, at.reciprocal);
   return fp::negate_if(at.negative, head) + fp::negate_if(at.negative, tail);
 }
@@ -244,6 +246,8 @@ VORN_INLINE double by_right_angles(double x) {
   const auto count = static_cast<unsigned>(low) + (kind == Kind::cotangent);
   if (r == 0) [[unlikely]]
     return at_right_angle<kind>(x, count);
+  if (fp::abs(r) == 45) [[unlikely]]
+    return at_half_right_angle(r, count);
   const auto [head, tail] = fp::in_nearest<branch_of>(r, count % 2);
   return head + tail;
 }

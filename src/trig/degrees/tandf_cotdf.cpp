@@ -49,6 +49,7 @@ VORN_INLINE float tangent_of(float x) {
     r -= fp::copy_sign(90.0, r);
   }
   if (r == 0) return at_right_angle<kind>(x, count);
+  if (fp::abs(r) == 45) return static_cast<float>(at_half_right_angle(r, count));
   return static_cast<float>(fp::opaque(fp::in_nearest<polynomial_of>(r, count % 2)));
 }
 

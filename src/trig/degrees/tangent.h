@@ -27,6 +27,13 @@ VORN_INLINE T at_right_angle(T x, unsigned count) {
   return kind == Kind::tangent ? fp::negate_if(upper_half != fp::sign_bit(x), T{0}) : T{0};
 }
 
+// At r = +-45 degrees from `count` right angles, tan r for an even count and -cot r for an odd one:
+// +-1, which the polynomials reach only to nearest.
+template <class T>
+VORN_INLINE T at_half_right_angle(T r, unsigned count) {
+  return fp::copy_sign(T{1}, count % 2 ? -r : r);
+}
+
 // For a finite integer |x|, from the table of whole degrees: in double as head + tail, in float
 // narrowed from their sum.
 template <Kind kind, class T>

@@ -37,6 +37,12 @@ VORN_INLINE Waves waves_of(double a) {
   const unsigned node = static_cast<unsigned>(step) & 63;
   const bool odd_half = (step & 64) != 0;
   const bool on_node = r == 0;
+  const SlopeNode& at = pi64_slopes[node];
+  if (on_node) [[unlikely]] {
+    // The node's own value, as the sums below give it, but for their zeros, -0 downward.
+    return {fp::negate_if(odd_half && node != 0, at.sine + at.sine_tail),
+            fp::negate_if(odd_half && node != 32, at.cosine + at.cosine_tail)};
+  }
 
   constexpr double p[] = {-0x1.3bd3cc9be45cfp+2, 0x1.03c1f08088742p+2, -0x1.55d1e5eff55cfp+0};
   constexpr double q[] = {-0x1.a51a6625307ccp+0, 0x1.9f9cb401b0868p-1, -0x1.86a7380ae4ebfp-3};
@@ -44,14 +50,11 @@ VORN_INLINE Waves waves_of(double a) {
   const double even = fp::horner<mode>(z, p);
   const double odd = fp::horner<mode>(z, q);
 
-  const SlopeNode& at = pi64_slopes[node];
   const double sine =
       from_node<mode>(r, z, at.sine, at.sine_slope, at.sine_tail, at.sine_slope_tail, even, odd);
   const double cosine = from_node<mode>(r, z, at.cosine, at.cosine_slope, at.cosine_tail,
                                         at.cosine_slope_tail, even, odd);
-  // The odd half turn negates both, except the exact zeros at its start and its middle.
-  return {fp::negate_if(odd_half && (node != 0 || !on_node), sine),
-          fp::negate_if(odd_half && (node != 32 || !on_node), cosine)};
+  return {fp::negate_if(odd_half, sine), fp::negate_if(odd_half, cosine)};  // the odd half turn
 }
 
 template <MulAdd mode>
@@ -85,6 +88,10 @@ VORN_INLINE Waves float_waves_of(double a) {
   const auto [steps, step] = fp::round_to_nearest(a * 0x1p5);
   const double r = a - steps * 0x1p-5;
   const auto [node_sine, node_cosine] = at_node<32>(static_cast<unsigned>(step) & 63);
+  // On a node, its own values: the fitted cos(pi r) is not 1 at r = 0, and the zeros of the table
+  // are +0.
+  if (r == 0) [[unlikely]]
+    return {node_sine, node_cosine};
 
   // sin(pi r) / r and cos(pi r), in r^2.
   constexpr double sine_fit[] = {0x1.921fb54442ab3p+1, -0x1.4abbce4cc961ap+2, 0x1.466495999bf96p+1};

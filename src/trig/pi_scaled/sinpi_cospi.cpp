@@ -43,6 +43,9 @@ VORN_INLINE double wave_of(double a) {
   const double r = a - steps * 0x1p-8;
   const auto [t, t_lo] = pi_times<mode>(r);
   const SineNode& at = pi256_nodes[row_of<wave, 512>(static_cast<unsigned>(step))];
+  // The zeros of sin(pi |x|) and cos(pi x) are +0, and the sums below would give -0 downward.
+  if (r == 0 && at.sin_head == 0) [[unlikely]]
+    return 0;
 
   // (sin t - t) / t^3 and (cos t - 1) / t^2, in t^2, for |t| <= pi/512.
   constexpr double s3 = -0x1.5555555554448p-3;
@@ -89,12 +92,15 @@ VORN_INLINE double cospi_of(double x) {
 
 // The float forms: x = n + r with an integer n and |r| <= 1/2, and sin(pi x) = (-1)^n sin(pi r).
 
-// sin(pi r), for |r| <= 1/2. The ends are exact in every direction.
+// sin(pi r), for |r| <= 1/2. The ends and the middle are exact in every direction, and the zero is
+// +0.
 template <MulAdd mode>
 VORN_INLINE double float_sine(double r) {
   // (sin t - t) / t^3, in t^2
   constexpr double c[] = {-0x1.555555476967cp-3, 0x1.11110c4a013b4p-7, -0x1.a017d9a0553b1p-13,
                           0x1.717080264d47cp-19, -0x1.9a6887e356df0p-26};
+  if (r == 0) [[unlikely]]
+    return 0;
   const double t = r * pi_hi;
   const double z = t * t;
   const double sine = mul_add<mode>(fp::horner<mode>(z, c) * z, t, t);
@@ -127,7 +133,7 @@ VORN_INLINE float cospif_of(float x) {
   }
   const auto [n, integer] = fp::round_to_nearest(a + 0.5f);  // exact, and below 2^22
   const double r = static_cast<double>(a) - (static_cast<double>(n) - 0.5);
-  return static_cast<float>(float_sine<mode>(fp::negate_if((integer & 1) != 0 && r != 0, r)));
+  return static_cast<float>(float_sine<mode>(fp::negate_if((integer & 1) != 0, r)));
 }
 
 }  // namespace

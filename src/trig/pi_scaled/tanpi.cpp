@@ -8,8 +8,9 @@
 // the tangent T of the nearest multiple of 1/16 (1/32 for float): (T + tan R) / (1 - T tan R),
 // divided with corrections by fused steps.
 //
-// Integers give zeros and half-integers infinities, chosen rather than computed. The first method
-// rounds in the caller's direction; the second rounds to nearest in every direction.
+// Integers give zeros and half-integers infinities, chosen rather than computed, and the first
+// method chooses the ones a quarter from them too. It rounds in the caller's direction; the second
+// rounds to nearest in every direction.
 #include <vorn/trig.h>
 
 #include "fp/flags.h"
@@ -118,6 +119,8 @@ VORN_INLINE T tanpi_by_table(T x) {
   const T value = s + (big_r * p + low);
 
   if (r == 0 && j == 0) return fp::negate_if(fp::sign_bit(x) != odd, T{0});
+  // A quarter turn from the zero is 1, from the pole -1; the sum would round away from them.
+  if (r == 0 && j % (Table::points / 2) == Table::points / 4) return j < Table::points / 2 ? 1 : -1;
   if (r == 0 && j == Table::points / 2) {
     // The discarded pole term multiplies a zero distance by an infinite seed; the reproducible
     // forms reach that seed by a division by zero.

@@ -74,7 +74,8 @@ VORN_EXPORT SineCosine<double> __libm_sse2_sincos(double x) {
   if (fp::magnitude_in<pi32::tiny_limit, pi32::direct_limit>(x)) [[likely]]
     return sums_of(terms_of<pi32::locate<ties_to_even>>(x));
   if (fp::magnitude_below<pi32::tiny_limit>(x)) {
-    const double sine = fp::is_normal(x) ? (x - x * 0x1p55) * -0x1p-55 : pi32::tiny_sine(x);
+    // 2^55 x - x rounds to 2^55 x or its neighbour toward zero, as sin x does to x.
+    const double sine = fp::is_normal(x) ? (x * 0x1p55 - x) * 0x1p-55 : pi32::tiny_sine(x);
     return {sine, pi32::tiny_cosine(x)};
   }
   if (!fp::is_finite(x)) return {x * 0, x * 0};

@@ -2,6 +2,8 @@
 // t is the nearest node of a table and Taylor polynomials give cos r and sin r.
 #include <vorn/trig.h>
 
+#include <algorithm>
+
 #include "trig/radians/float_angle.h"
 
 namespace vorn::trig {
@@ -27,7 +29,9 @@ VORN_INLINE SineCosine<float> by_32nds(float x) {
 
   const double r2 = rough_r * rough_r;
   const double r4 = r2 * r2;
-  const double cos_r = (1 + -0x1p-1 * r2) + 0x1.5555555555555p-5 * r4;
+  // cos r < 1, but for |r| < 2^-26 the r^2 term vanishes into 1, and the r^4 term rounded upward
+  // would lift a sine or cosine of +-1 beyond it. The bound leaves the nearest rounding as it is.
+  const double cos_r = std::min((1 + -0x1p-1 * r2) + 0x1.5555555555555p-5 * r4, 1.0);
   const double sin_r_over_r = (1 + -0x1.5555555555555p-3 * r2) + 0x1.1111111111111p-7 * r4;
   const auto sine_from = [&](SineCosine<double> at) {
     return at.sine * cos_r + (r * at.cosine) * sin_r_over_r;
@@ -36,11 +40,13 @@ VORN_INLINE SineCosine<float> by_32nds(float x) {
 }
 
 VORN_INLINE SineCosine<float> in_callers_direction(float x) {
-  if (fp::magnitude_in<fp::min_normal<float>, 8192.0f>(x)) [[likely]]
+  if (fp::magnitude_in<0x1p-25f, 8192.0f>(x)) [[likely]]
     return by_32nds(x);
   if (!fp::is_finite(x)) return {x * 0, x * 0};
   const double wide = x;
-  if (!fp::is_normal(x)) return {tiny_sinf(x), static_cast<float>(1 - wide * wide)};
+  // Below 2^-25 a product with the rounded polynomial would lose the side of x on which sin x lies;
+  // cos x lies between 1 - x^2 and 1.
+  if (fp::magnitude_below<0x1p-25f>(x)) return {tiny_sinf(x), static_cast<float>(1 - wide * wide)};
   const auto [sine, cosine] = __libm_sse2_sincos(wide);
   return narrowed(sine, cosine);
 }
