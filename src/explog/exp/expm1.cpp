@@ -26,7 +26,7 @@ VORN_INLINE fp::Pair<double> exp_as_pair(double x) {
 
 VORN_RARE double expm1_by_pairs_large(double x) {
   if (!in_range<saturation, overflow_limit>(x)) {
-    if (fp::is_nan(x)) return x;
+    if (fp::is_nan(x)) return x + x;
     if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
     if (fp::sign_bit(x)) return fp::opaque(fp::min_normal<double>) - 1;
     return report(Error::expm1_overflow, fp::overflow(), x);

@@ -29,7 +29,7 @@ VORN_INLINE float expm1f_by_fit(float x) {
 
 VORN_RARE float large_by_64ths(float x) {
   constexpr float overflow_limit = 0x1.62e43p6f;  // ln 2^128
-  if (fp::is_nan(x)) return x;
+  if (fp::is_nan(x)) return x + x;
   if (fp::sign_bit(x)) return -1;
   if (fp::magnitude_below<overflow_limit>(x)) return expm1f_by_64ths(x);
   return fp::is_infinite(x) ? x : report(Error::expm1_overflow, fp::overflow<float>(), x);

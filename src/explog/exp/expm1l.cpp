@@ -74,7 +74,7 @@ VORN_INLINE bool is_saturated(const long double& x) {
 
 // For a NaN, an infinity, or an x that saturates or overflows.
 VORN_RARE long double expm1l_out_of_range(long double x) {
-  if (fp::is_nan(x)) return x;
+  if (fp::is_nan(x)) return x + x;
   if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
   if (fp::sign_bit(x)) return fp::opaque(fp::min_normal<long double>) - 1;
   return fp::overflow<long double>();

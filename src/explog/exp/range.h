@@ -28,18 +28,17 @@ VORN_INLINE bool in_range(const T& x) {
   return fp::sign_bit(x) ? fp::magnitude_below<lowest>(x) : fp::magnitude_below<highest>(x);
 }
 
-// The result for an x beyond the range. A NaN comes back as it is.
+// The result for an x beyond the range. A NaN comes back quiet.
 template <class T>
 VORN_INLINE T saturated(T x) {
-  if (fp::is_nan(x)) return x;
+  if (fp::is_nan(x)) return x + x;
   if (fp::is_infinite(x)) return fp::sign_bit(x) ? 0 : x;
   return fp::sign_bit(x) ? fp::underflow<T>() : fp::overflow<T>();
 }
 
-// The same, reported if x is finite. A NaN is made quiet, except in the 80-bit format.
+// The same, reported if x is finite.
 template <class T>
 VORN_RARE T out_of_range(RangeErrors errors, T x) {
-  if (fp::Sse<T> && fp::is_nan(x)) return x + x;
   if (!fp::is_finite(x)) return saturated(x);
   return report(fp::sign_bit(x) ? errors.underflow : errors.overflow, saturated(x), x);
 }

@@ -6,11 +6,11 @@
 
 namespace vorn::explog::hyperbolic {
 
-// The results for an x that overflows, an infinity or a NaN. An 80-bit sinh leaves a NaN as it is.
+// The results for an x that overflows, an infinity or a NaN, which comes back quiet.
 
 template <class T>
 VORN_RARE T sinh_out_of_range(T x) {
-  if (!fp::is_finite(x)) return fp::Sse<T> ? x + x : x;
+  if (!fp::is_finite(x)) return x + x;
   return report(Error::sinh_overflow, fp::overflow<T>(fp::sign_bit(x)), x);
 }
 
@@ -74,10 +74,10 @@ VORN_INLINE T with_underflow(T x) {
   return x;
 }
 
-// tanh x where it is all but 1 or -1, rounded in the caller's direction. A NaN comes back as it is.
+// tanh x where it is all but 1 or -1, rounded in the caller's direction. A NaN comes back quiet.
 template <class T>
 VORN_INLINE T tanh_saturated(T x) {
-  if (fp::is_nan(x)) return x;
+  if (fp::is_nan(x)) return x + x;
   const T one = fp::copy_sign(T{1}, x);
   return fp::is_infinite(x) ? one : one - one * fp::min_normal<T>;
 }
