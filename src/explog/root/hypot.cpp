@@ -49,6 +49,25 @@ struct Operands {
   VORN_INLINE bool far_apart() const { return (large >> 48) - (small >> 48) > 32 * 16; }
 };
 
+// Where the smaller operand is more than 32 binades below the larger, the root exceeds the larger
+// by less than 2^-11 of its last place. To nearest that is the larger, as `nearest` gives it; in
+// another direction the larger plus the smallest subnormal rounds as the root does, to the largest
+// finite value or beyond. Below 2^-1021 that sum would be exact, so it is taken 64 binades higher.
+template <auto nearest>
+VORN_RARE double far_apart_root(double x, double y, Operands operands) {
+  if (!fp::is_directed<fp::Probe::mxcsr>()) return nearest(x, y);
+  const double large = fp::from_bits(operands.large);
+  if (operands.small == 0) return large;
+  const double sliver = fp::opaque(fp::from_bits(uint64_t{1}));
+  if (large < 0x1p-1021) return (large * 0x1p64 + sliver) * 0x1p-64;
+  const double result = large + sliver;
+  return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
+}
+
+VORN_INLINE double larger_magnitude(double x, double y) {
+  return fp::from_bits(Operands::of(x, y).large);
+}
+
 // x^2 - square, for a `square` that is x^2 to working precision.
 VORN_INLINE double squaring_error(double x, double square) {
   const auto [hi, lo] = fp::split_by_clearing<27>(x);
@@ -77,7 +96,7 @@ VORN_INLINE double corrected_root(Operands operands) {
 
   const Operands operands = Operands::of(x, y);
   const double large = fp::from_bits(operands.large);
-  if (operands.far_apart()) return large;
+  if (operands.far_apart()) return far_apart_root<larger_magnitude>(x, y, operands);
   if (large > 1) {
     const double result = corrected_root(operands);
     return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
@@ -96,10 +115,20 @@ VORN_RARE float hypotf_outside_window(float x, float y, double root) {
 
 }  // namespace
 
-VORN_EXPORT double __libm_hypot_ex(double x, double y) {
+VORN_INLINE double hypot_on_x87(double x, double y) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(__libm_hypot_ex, x, y);
+    return fp::call_in<fp::Mode::extended>(hypot_by_widening<long double, double>, x, y);
   return hypot_by_widening<long double>(x, y);
+}
+
+// Each step on the x87 rounds in the caller's direction, and where the root is all but the larger
+// operand, they can take it past a double: to +inf for hypot(0, max) when rounding upward.
+VORN_EXPORT double __libm_hypot_ex(double x, double y) {
+  const Operands operands = Operands::of(x, y);
+  if ((operands.far_apart() || operands.small == 0) && operands.large < Double::infinity)
+      [[unlikely]]
+    return far_apart_root<hypot_on_x87>(x, y, operands);
+  return hypot_on_x87(x, y);
 }
 VORN_ALIAS(__bwr_hypot, __libm_hypot_ex);
 
