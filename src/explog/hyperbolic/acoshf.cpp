@@ -27,7 +27,7 @@ VORN_RARE float acoshf_domain(float x) {
 
 }  // namespace
 
-// A NaN, even a signalling one, and +inf come back as they are.
+// A NaN comes back quiet, and +inf as it is.
 VORN_EXPORT float __libm_acoshf_ex(float x) {
   if (!fp::positive_in<1.0f, fp::infinity<float>>(x)) [[unlikely]]
     return fp::is_nan(x) || x == fp::infinity<float> ? x + x : acoshf_domain(x);
