@@ -22,6 +22,13 @@ VORN_INLINE T checked(RangeErrors errors, T y, T x) {
   return report(fp::is_infinite(y) ? errors.overflow : errors.underflow, y, x);
 }
 
+// e^x - 1 for a finite x so far below zero that e^x is less than half a unit in the last place of
+// 1: -1 plus a sliver, which rounds as the result does, with inexact.
+template <class T>
+VORN_INLINE T all_but_minus_one() {
+  return fp::opaque(fp::min_normal<T>) - 1;
+}
+
 // Whether -lowest < x < highest. False for a NaN.
 template <auto lowest, auto highest, class T>
 VORN_INLINE bool in_range(const T& x) {
