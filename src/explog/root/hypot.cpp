@@ -51,15 +51,16 @@ struct Operands {
 
 // Where the smaller operand is more than 32 binades below the larger, the root exceeds the larger
 // by less than 2^-11 of its last place. To nearest that is the larger, as `nearest` gives it; in
-// another direction the larger plus the smallest subnormal rounds as the root does, to the largest
-// finite value or beyond. Below 2^-1021 that sum would be exact, so it is taken 64 binades higher.
+// another direction the larger plus the smallest normal number rounds as the root does, to the
+// largest finite value or beyond. Below 2^-968 that sum would not round, so it is taken 128 binades
+// higher.
 template <auto nearest>
 VORN_RARE double far_apart_root(double x, double y, Operands operands) {
   if (!fp::is_directed<fp::Probe::mxcsr>()) return nearest(x, y);
   const double large = fp::from_bits(operands.large);
   if (operands.small == 0) return large;
-  const double sliver = fp::opaque(fp::from_bits(uint64_t{1}));
-  if (large < 0x1p-1021) return (large * 0x1p64 + sliver) * 0x1p-64;
+  const double sliver = fp::opaque(fp::min_normal<double>);
+  if (large < 0x1p-968) return (large * 0x1p128 + sliver) * 0x1p-128;
   const double result = large + sliver;
   return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
 }
@@ -90,6 +91,10 @@ VORN_INLINE double corrected_root(Operands operands) {
   return (c * scale - half_inverse * c * (c * scale)) + q * scale;
 }
 
+VORN_INLINE double scaled_up_root(double x, double y) {
+  return corrected_root(Operands::of(x * 0x1p191, y * 0x1p191)) * 0x1p-191;
+}
+
 [[gnu::noinline]] double hypot_outside_window(double x, double y) {
   if (!fp::is_finite(x) || !fp::is_finite(y))
     return fp::is_infinite(y) || fp::is_finite(x) ? y * y : x * x;
@@ -102,8 +107,12 @@ VORN_INLINE double corrected_root(Operands operands) {
     return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
   }
 
+  // A subnormal operand may lie more than 32 binades below the other, as only its scaled encoding
+  // shows.
   const Operands scaled = Operands::of(x * 0x1p191, y * 0x1p191);
-  return scaled.small == 0 ? large : corrected_root(scaled) * 0x1p-191;
+  if (scaled.small == 0) return large;
+  if (scaled.far_apart()) return far_apart_root<scaled_up_root>(x, y, operands);
+  return corrected_root(scaled) * 0x1p-191;
 }
 
 VORN_RARE float hypotf_outside_window(float x, float y, double root) {
