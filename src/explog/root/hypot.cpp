@@ -75,8 +75,16 @@ VORN_INLINE double squaring_error(double x, double square) {
   return (2 * hi * lo - (square - hi * hi)) + lo * lo;
 }
 
+// The root is (q + c - c^2/2q) * scale.
+struct RootTerms {
+  double q;
+  double c;
+  double half_inverse;
+  double scale;
+};
+
 // For normal operands whose quotient is normal too.
-VORN_INLINE double corrected_root(Operands operands) {
+VORN_INLINE RootTerms root_terms(Operands operands) {
   const double scale = fp::from_bits(operands.large & Double::exponent_mask);
   const uint64_t shift = fp::bits(1.0) - fp::bits(scale);
   const double a = fp::from_bits(operands.large + shift);
@@ -87,8 +95,31 @@ VORN_INLINE double corrected_root(Operands operands) {
   const double q = fp::clear_low_bits<27>(fp::sqrt(sum));
   const double residual = ((sum - q * q) + squaring_error(a, a2)) + squaring_error(b, sum - a2);
   const double half_inverse = 0.5 / q;
-  const double c = residual * half_inverse;
-  return (c * scale - half_inverse * c * (c * scale)) + q * scale;
+  return {q, residual * half_inverse, half_inverse, scale};
+}
+
+VORN_INLINE double joined(const RootTerms& terms, double scale) {
+  const double c = terms.c;
+  return (c * scale - terms.half_inverse * c * (c * scale)) + terms.q * scale;
+}
+
+VORN_INLINE double corrected_root(Operands operands) {
+  const RootTerms terms = root_terms(operands);
+  return joined(terms, terms.scale);
+}
+
+// Rounding upward, the last sum can carry a root a sliver below the largest finite value past it.
+// Scaled by half that sum stays finite; where it reaches 2^1023, the root overflows only if
+// q + c - c^2/2q exceeds 2 - 2^-52, of which q - (2 - 2^-52) is exact.
+VORN_RARE double directed_root_at_top(double x, double y, Operands operands) {
+  const RootTerms terms = root_terms(operands);
+  const double half = joined(terms, terms.scale / 2);
+  if (half < 0x1p1023) return half * 2;
+  constexpr double top = 0x1.fffffffffffffp0;
+  const double c = terms.c;
+  if ((terms.q - top) + (c - terms.half_inverse * c * c) <= 0) return fp::max_finite<double>;
+  const double result = half * 2;
+  return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
 }
 
 VORN_INLINE double scaled_up_root(double x, double y) {
@@ -103,6 +134,7 @@ VORN_INLINE double scaled_up_root(double x, double y) {
   const double large = fp::from_bits(operands.large);
   if (operands.far_apart()) return far_apart_root<larger_magnitude>(x, y, operands);
   if (large > 1) {
+    if (fp::is_directed<fp::Probe::mxcsr>()) return directed_root_at_top(x, y, operands);
     const double result = corrected_root(operands);
     return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
   }
