@@ -61,17 +61,38 @@ VORN_INLINE double subnormal_sum(double head, double tail, double factor) {
   return fp::from_bits(opposed ? fp::bits(exact) - change : fp::bits(exact) + change);
 }
 
-// As grow, where the result or 2^m * p can leave the normal range: 2^m is applied in two halves.
-VORN_INLINE double grow_extreme(int m, uint64_t fraction, double p) {
+// 2^m * head * (1 + p) = sum * factor, where sum = tail + head rounded, and head * factor is exact.
+struct Halves {
+  double head;
+  double tail;
+  double sum;
+  double factor;
+};
+
+// Where the result or 2^m * p can leave the normal range, 2^m is applied in two halves.
+VORN_INLINE Halves halves_of(int m, uint64_t fraction, double p) {
   using Double = fp::Format<double>;
   const double factor = fp::pow2(m >> 1);
   const double scale = head_times_pow2(fraction, m - (m >> 1));
-  if (m < Double::min_exponent - Double::fraction_bits) return (scale * p + scale) * factor;
-
+  if (m < Double::min_exponent - Double::fraction_bits) {
+    const double sum = scale * p + scale;
+    return {0, sum, sum, factor};
+  }
   const auto [head, rest] = split_for_subnormal(scale, m);
   const double tail = scale * p + rest;
-  const double y = (tail + head) * factor;
+  return {head, tail, tail + head, factor};
+}
+
+// The last rounding, the only one that can overflow or underflow.
+VORN_INLINE double joined(const Halves& halves) {
+  const auto [head, tail, sum, factor] = halves;
+  const double y = sum * factor;
   return fp::magnitude_below<fp::min_normal<double>>(y) ? subnormal_sum(head, tail, factor) : y;
+}
+
+// As grow, where the result or 2^m * p can leave the normal range.
+VORN_INLINE double grow_extreme(int m, uint64_t fraction, double p) {
+  return joined(halves_of(m, fraction, p));
 }
 
 }  // namespace vorn::explog

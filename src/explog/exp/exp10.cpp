@@ -69,7 +69,7 @@ constexpr Step<double> log10_2_by_64 = {0x1.a934f0979a371p7, 0x1.34413509ep-8,
                                         0x1.79fef311f12b3p-44};
 
 template <auto reconstruct>
-VORN_INLINE double exp10_by_64ths(double x) {
+VORN_INLINE auto exp10_by_64ths(double x) {
   const auto [steps, parts] = reduce_by(log10_2_by_64, x);
   const auto& [fraction, excess] = exp_steps[steps & 63];
 
@@ -85,15 +85,17 @@ VORN_INLINE double exp10_by_64ths(double x) {
   return reconstruct(steps >> 6, fraction, p);
 }
 
-double exp10_by_64ths_anywhere(double x) {
-  if (fp::magnitude_below<0x1p-56>(x)) return 1 + x;
-  if (fp::magnitude_below<336.0>(x)) return exp10_by_64ths<grow_extreme>(x);
-  return fp::is_nan(x) ? x + x : saturated(x);
-}
+VORN_INLINE double one_plus(double x) { return 1 + x; }
+VORN_INLINE Halves exp10_halves(double x) { return exp10_by_64ths<halves_of>(x); }
 
+// Beside overflow and underflow only the last product rounds in the caller's direction, so that an
+// overflow gives the largest finite value where that direction asks for it, and an underflow the
+// smallest subnormal.
 VORN_RARE double exp10_outside_window(double x) {
-  const double y = fp::in_nearest<exp10_by_64ths_anywhere, fp::Probe::mxcsr>(x);
-  return fp::is_finite(x) ? checked(exp10_errors, y, x) : y;
+  if (fp::magnitude_below<0x1p-56>(x)) return fp::in_nearest<one_plus, fp::Probe::mxcsr>(x);
+  if (!fp::magnitude_below<336.0>(x)) return out_of_range(exp10_errors, x);
+  const Halves halves = fp::in_nearest<exp10_halves, fp::Probe::mxcsr>(x);
+  return checked(exp10_errors, joined(halves), x);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ VORN_RARE float extreme_silently(float x) {
 VORN_RARE float extreme_with_reports(float x) {
   if (in_range<underflow_limit, overflow_limit>(x))
     return checked(exp10_errors, exp10f_by_64ths(x), x);
-  return fp::is_nan(x) ? x : out_of_range(exp10_errors, x);
+  return out_of_range(exp10_errors, x);
 }
 
 template <auto extreme>

@@ -80,8 +80,10 @@ VORN_RARE double exp2_by_128ths_extreme(double x) {
   constexpr double past_half_smallest = 0x1.0cc01p10;  // just above 1075
   if (!in_range<past_half_smallest, 1024.0>(x)) return out_of_range(exp2_errors, x);
   if (!fp::magnitude_below<past_smallest>(x)) {
-    fp::raise_underflow();
-    return report(Error::exp2_underflow, fp::from_bits(1), x);
+    // 2^x / 2^-1074 is 1/2 at x = -1075, and otherwise on the same side of 1/2 as x of -1075, so
+    // the product rounds as 2^x does: a tie goes to even, +0.
+    const double ratio = x == -1075.0 ? 0.5 : x > -1075.0 ? 0.75 : 0.25;
+    return report(Error::exp2_underflow, fp::from_bits(1) * fp::opaque(ratio), x);
   }
 
   const auto [scale, correction, m, deferred] =

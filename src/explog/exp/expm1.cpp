@@ -26,9 +26,9 @@ VORN_INLINE fp::Pair<double> exp_as_pair(double x) {
 
 VORN_RARE double expm1_by_pairs_large(double x) {
   if (!in_range<saturation, overflow_limit>(x)) {
-    if (fp::is_nan(x)) return x;
+    if (fp::is_nan(x)) return x + x;
     if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
-    if (fp::sign_bit(x)) return fp::opaque(fp::min_normal<double>) - 1;
+    if (fp::sign_bit(x)) return all_but_minus_one<double>();
     return report(Error::expm1_overflow, fp::overflow(), x);
   }
   if (x < one_negligible) {
@@ -140,8 +140,9 @@ VORN_INLINE double expm1_by_64ths(double x) {
   if (fp::magnitude_below<1.0>(x)) return expm1_by_series(x);
   if (in_range<lowest_plain, 1024.0>(x)) return expm1_by_64ths(x);
   if (fp::is_nan(x)) return x + x;
-  if (fp::sign_bit(x)) return -1;
-  return fp::is_infinite(x) ? x : report(Error::expm1_overflow, fp::overflow(), x);
+  if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
+  if (fp::sign_bit(x)) return all_but_minus_one<double>();
+  return report(Error::expm1_overflow, fp::overflow(), x);
 }
 
 // By the table of exp, with fused operations that recover the leading terms' rounding errors.
@@ -196,7 +197,7 @@ VORN_EXPORT VORN_AVX double __libm_expm1_l9(double x) {
     return expm1_fused(x);
   if (fp::magnitude_below<0x1p-55>(x)) return x;
   if (fp::magnitude_below<1.0>(x)) return fp::fma(fused_tail(x), x * x, x);
-  return fp::sign_bit(x) && fp::is_finite(x) ? -1 : __libm_expm1_e7(x);
+  return fp::sign_bit(x) && fp::is_finite(x) ? all_but_minus_one<double>() : __libm_expm1_e7(x);
 }
 
 }  // namespace vorn::explog

@@ -2,6 +2,7 @@
 // the octave, and has enough bits to spare for those that cancel.
 #include <vorn/exp_log.h>
 
+#include "explog/exp/range.h"
 #include "explog/exp/reductionf.h"
 #include "frame/report.h"
 
@@ -29,10 +30,11 @@ VORN_INLINE float expm1f_by_fit(float x) {
 
 VORN_RARE float large_by_64ths(float x) {
   constexpr float overflow_limit = 0x1.62e43p6f;  // ln 2^128
-  if (fp::is_nan(x)) return x;
-  if (fp::sign_bit(x)) return -1;
+  if (fp::is_nan(x)) return x + x;
+  if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
+  if (fp::sign_bit(x)) return all_but_minus_one<float>();
   if (fp::magnitude_below<overflow_limit>(x)) return expm1f_by_64ths(x);
-  return fp::is_infinite(x) ? x : report(Error::expm1_overflow, fp::overflow<float>(), x);
+  return report(Error::expm1_overflow, fp::overflow<float>(), x);
 }
 
 // With 256 steps.
@@ -57,8 +59,8 @@ VORN_INLINE float expm1f_by_series(float x) {
 
 VORN_RARE float large_by_256ths(float x) {
   if (fp::is_nan(x)) return x + x;
-  if (fp::sign_bit(x)) return -1;
-  if (fp::is_infinite(x)) return x;
+  if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
+  if (fp::sign_bit(x)) return all_but_minus_one<float>();
   if (x >= 128) return report(Error::expm1_overflow, fp::overflow<float>(), x);
   const auto y = static_cast<float>(power_by_256ths(base_e_256ths, x));
   return fp::is_infinite(y) ? report(Error::expm1_overflow, y, x) : y;

@@ -5,6 +5,7 @@
 #include <vorn/exp_log.h>
 
 #include "explog/exp/kernels.h"
+#include "explog/exp/range.h"
 #include "explog/exp/reductionl.h"
 #include "frame/report.h"
 
@@ -74,9 +75,9 @@ VORN_INLINE bool is_saturated(const long double& x) {
 
 // For a NaN, an infinity, or an x that saturates or overflows.
 VORN_RARE long double expm1l_out_of_range(long double x) {
-  if (fp::is_nan(x)) return x;
+  if (fp::is_nan(x)) return x + x;
   if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
-  if (fp::sign_bit(x)) return fp::opaque(fp::min_normal<long double>) - 1;
+  if (fp::sign_bit(x)) return all_but_minus_one<long double>();
   return fp::overflow<long double>();
 }
 

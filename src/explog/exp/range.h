@@ -22,24 +22,30 @@ VORN_INLINE T checked(RangeErrors errors, T y, T x) {
   return report(fp::is_infinite(y) ? errors.overflow : errors.underflow, y, x);
 }
 
+// e^x - 1 for a finite x so far below zero that e^x is less than half a unit in the last place of
+// 1: -1 plus a sliver, which rounds as the result does, with inexact.
+template <class T>
+VORN_INLINE T all_but_minus_one() {
+  return fp::opaque(fp::min_normal<T>) - 1;
+}
+
 // Whether -lowest < x < highest. False for a NaN.
 template <auto lowest, auto highest, class T>
 VORN_INLINE bool in_range(const T& x) {
   return fp::sign_bit(x) ? fp::magnitude_below<lowest>(x) : fp::magnitude_below<highest>(x);
 }
 
-// The result for an x beyond the range. A NaN comes back as it is.
+// The result for an x beyond the range. A NaN comes back quiet.
 template <class T>
 VORN_INLINE T saturated(T x) {
-  if (fp::is_nan(x)) return x;
+  if (fp::is_nan(x)) return x + x;
   if (fp::is_infinite(x)) return fp::sign_bit(x) ? 0 : x;
   return fp::sign_bit(x) ? fp::underflow<T>() : fp::overflow<T>();
 }
 
-// The same, reported if x is finite. A NaN is made quiet, except in the 80-bit format.
+// The same, reported if x is finite.
 template <class T>
 VORN_RARE T out_of_range(RangeErrors errors, T x) {
-  if (fp::Sse<T> && fp::is_nan(x)) return x + x;
   if (!fp::is_finite(x)) return saturated(x);
   return report(fp::sign_bit(x) ? errors.underflow : errors.overflow, saturated(x), x);
 }

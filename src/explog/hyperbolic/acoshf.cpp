@@ -27,10 +27,10 @@ VORN_RARE float acoshf_domain(float x) {
 
 }  // namespace
 
-// A NaN, even a signalling one, and +inf come back as they are.
+// A NaN comes back quiet, and +inf as it is.
 VORN_EXPORT float __libm_acoshf_ex(float x) {
   if (!fp::positive_in<1.0f, fp::infinity<float>>(x)) [[unlikely]]
-    return fp::is_nan(x) || x == fp::infinity<float> ? x : acoshf_domain(x);
+    return fp::is_nan(x) || x == fp::infinity<float> ? x + x : acoshf_domain(x);
   if (x < series_end) {
     if (x == 1) return 0;
     const double t = double{x} - 1;

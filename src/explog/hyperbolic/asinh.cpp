@@ -35,7 +35,7 @@ constexpr double odd_terms[] = {-0x1.5555555555542p-3, 0x1.333333331655ap-4, -0x
 }  // namespace
 
 VORN_EXPORT double __libm_asinh_ex(double x) {
-  if (!fp::is_finite(x)) return x;
+  if (!fp::is_finite(x)) return x + x;
   const double a = fp::abs(x);
   if (!fp::magnitude_below<0x1p-4>(x)) {
     const Scaled s = !fp::magnitude_below<huge>(x)   ? twice(a)

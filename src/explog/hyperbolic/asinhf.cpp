@@ -29,7 +29,7 @@ VORN_INLINE float tiny(float x) { return fp::is_normal(x) ? shaved(x) : underflo
 }  // namespace
 
 VORN_EXPORT float __libm_asinhf_ex(float x) {
-  if (!fp::is_finite(x)) return x;
+  if (!fp::is_finite(x)) return x + x;
   if (!fp::magnitude_below<0.5f>(x))
     return static_cast<float>(fp::negate_if(fp::sign_bit(x), ln_of_sum(x)));
   if (fp::magnitude_below<0x1p-27f>(x)) return tiny(x);

@@ -51,12 +51,12 @@ VORN_INLINE long double ln_of_sum(long double a) {
 
 }  // namespace
 
-// An infinity or a NaN, even a signalling one, comes back as it is.
+// An infinity comes back as it is, and a NaN quiet.
 VORN_EXPORT long double __libm_asinhl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_asinhl_ex, x);
   if (fp::biased_exponent(x) == 0x7fff) [[unlikely]]
-    return x;
+    return x + x;
   if (fp::magnitude_below<0.5L>(x)) return asinhl_below_half(x);
   return sign_of(x) * ln_of_sum(fp::abs(x));
 }

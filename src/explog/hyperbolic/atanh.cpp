@@ -32,7 +32,7 @@ VORN_INLINE Scaled ratio(double a) {
 
 template <class T>
 VORN_RARE T atanh_special(T x) {
-  if (fp::is_nan(x)) return fp::Sse<T> ? x + x : x;
+  if (fp::is_nan(x)) return x + x;
   if (fp::abs(x) == 1) return report(Error::atanh_pole, fp::pole<T>(fp::sign_bit(x)), x);
   return report(Error::atanh_domain, fp::invalid<T>(), x);
 }

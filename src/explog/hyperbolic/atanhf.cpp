@@ -45,18 +45,18 @@ VORN_INLINE float ln_ratio(float x) {
   return static_cast<float>(0.5 * ((above.value - below.value) + leading));
 }
 
-VORN_RARE float atanhf_special(float x, float nan) {
-  if (fp::is_nan(x)) return nan;
+// Only a NaN is doubled: 2x overflows for a large x.
+VORN_RARE float atanhf_special(float x) {
+  if (fp::is_nan(x)) return x + x;
   if (fp::abs(x) == 1) return report(Error::atanh_pole, fp::pole<float>(fp::sign_bit(x)), x);
   return report(Error::atanh_domain, fp::invalid<float>(), x);
 }
 
 }  // namespace
 
-// A NaN, even a signalling one, comes back as it is.
 VORN_EXPORT float __libm_atanhf_ex(float x) {
   if (!fp::magnitude_below<1.0f>(x)) [[unlikely]]
-    return atanhf_special(x, x);
+    return atanhf_special(x);
   if (!fp::magnitude_below<0.5f>(x)) return ln_ratio(x);
   if (!fp::magnitude_below<0x1p-27f>(x)) {
     const double wide = x;
@@ -72,7 +72,7 @@ VORN_ALIAS(__bwr_atanhf, __libm_atanhf_ex);
 
 VORN_EXPORT float __libm_atanhf_e7(float x) {
   if (!fp::magnitude_below<1.0f>(x)) [[unlikely]]
-    return atanhf_special(x, x + x);
+    return atanhf_special(x);
   if (!fp::magnitude_below<0.5f>(x)) return ln_ratio(x);
   if (!fp::magnitude_below<0x1p-27f>(x)) {
     const double wide = x;

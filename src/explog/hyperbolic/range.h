@@ -6,11 +6,11 @@
 
 namespace vorn::explog::hyperbolic {
 
-// The results for an x that overflows, an infinity or a NaN. An 80-bit sinh leaves a NaN as it is.
+// The results for an x that overflows, an infinity or a NaN, which comes back quiet.
 
 template <class T>
 VORN_RARE T sinh_out_of_range(T x) {
-  if (!fp::is_finite(x)) return fp::Sse<T> ? x + x : x;
+  if (!fp::is_finite(x)) return x + x;
   return report(Error::sinh_overflow, fp::overflow<T>(fp::sign_bit(x)), x);
 }
 
@@ -26,19 +26,11 @@ VORN_INLINE SinhAndCosh<T> overflowed(SinhAndCosh<T> y, T x) {
   return y;
 }
 
-// A NaN comes back as it is for the sine, and quiet for the cosine.
+// Both NaNs come back quiet.
 template <class T>
 VORN_RARE SinhAndCosh<T> both_out_of_range(T x) {
-  if (!fp::is_finite(x)) return {x, x * x};
-  return overflowed<T>({fp::overflow<T>(fp::sign_bit(x)), fp::overflow<T>()}, x);
-}
-
-// The same for the variants that make both NaNs quiet, and whose cosine is infinite in every
-// rounding direction.
-template <class T>
-VORN_RARE SinhAndCosh<T> both_out_of_range_quieted(T x) {
   if (!fp::is_finite(x)) return {x + x, x * x};
-  return overflowed<T>({fp::overflow<T>(fp::sign_bit(x)), fp::infinity<T>}, x);
+  return overflowed<T>({fp::overflow<T>(fp::sign_bit(x)), fp::overflow<T>()}, x);
 }
 
 // The result y for a finite x, reported if it is infinite.
@@ -47,11 +39,13 @@ VORN_INLINE T checked(Error overflow, T y, T x) {
   return fp::is_infinite(y) ? report(overflow, y, x) : y;
 }
 
-// Both results, where the sine is so large that the cosine is its magnitude.
-template <class T>
-VORN_INLINE SinhAndCosh<T> both_from_large_sinh(T sinh, T x) {
-  const SinhAndCosh<T> y = {sinh, fp::abs(sinh)};
-  return fp::is_infinite(sinh) ? overflowed(y, x) : y;
+// Both results, where the sine is so large that the cosine is its magnitude. A directed rounding
+// takes a negative sine the other way, so for x < 0 the cosine is rounded on its own.
+template <auto half_exp, class T>
+VORN_INLINE SinhAndCosh<T> both_from_large(double magnitude, T x) {
+  const T cosh = half_exp(magnitude, false);
+  const SinhAndCosh<T> y = {fp::sign_bit(x) ? half_exp(magnitude, true) : cosh, cosh};
+  return fp::is_infinite(y.sinh) || fp::is_infinite(cosh) ? overflowed(y, x) : y;
 }
 
 // Tiny arguments. A zero passes through all of these unchanged and without a flag.
@@ -80,10 +74,10 @@ VORN_INLINE T with_underflow(T x) {
   return x;
 }
 
-// tanh x where it is all but 1 or -1, rounded in the caller's direction. A NaN comes back as it is.
+// tanh x where it is all but 1 or -1, rounded in the caller's direction. A NaN comes back quiet.
 template <class T>
 VORN_INLINE T tanh_saturated(T x) {
-  if (fp::is_nan(x)) return x;
+  if (fp::is_nan(x)) return x + x;
   const T one = fp::copy_sign(T{1}, x);
   return fp::is_infinite(x) ? one : one - one * fp::min_normal<T>;
 }

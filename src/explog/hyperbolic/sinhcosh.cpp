@@ -62,8 +62,8 @@ VORN_INLINE SinhAndCosh<double> both(double x) {
   }
   if (fp::magnitude_below<sinh_tiny>(x)) return {sinh_of_tiny(x), 1};
   if (fp::magnitude_below<sinh_series_end>(x)) return {sinh_by_series(x), cosh_by_long_series(x)};
-  if (!fp::magnitude_below<overflow_certain>(x)) return both_out_of_range_quieted(x);
-  return both_from_large_sinh(half_exp(fp::abs(x), fp::sign_bit(x)), x);
+  if (!fp::magnitude_below<overflow_certain>(x)) return both_out_of_range(x);
+  return both_from_large<half_exp>(fp::abs(x), x);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ VORN_INLINE SinhAndCosh<float> both_by_32nds(float x) {
   if (fp::magnitude_below<sinh_series_end>(x))
     return {sinh_of_small(x),
             fp::magnitude_below<tiny>(x) ? 1 : cosh_by_series(x, 0x1.6c823cp-10f)};
-  if (!fp::magnitude_below<overflow_certain>(x)) return both_out_of_range_quieted(x);
-  return both_from_large_sinh(half_exp(fp::abs(x), fp::sign_bit(x)), x);
+  if (!fp::magnitude_below<overflow_certain>(x)) return both_out_of_range(x);
+  return both_from_large<half_exp>(fp::abs(x), x);
 }
 
 }  // namespace

@@ -64,12 +64,6 @@ VORN_INLINE double baseline_of_significand(float x, const BaselineSeries& series
   return (c3 * t + c2) * t * t + (t + ln_of_inverse) * c1;
 }
 
-// The baseline forms return even a signalling NaN as it is.
-template <LogErrors errors>
-VORN_RARE float baseline_special(float x) {
-  return fp::is_nan(x) ? x : log_special<errors>(x);
-}
-
 // The scheme of the _e7 forms, with r from the processor's estimate.
 
 // ln x = e * ln 2 - ln r + linear + curvature

@@ -43,7 +43,7 @@ VORN_INLINE float avx_special(float x) { return log_special_as_double(x + 0); }
 }  // namespace
 
 VORN_EXPORT float __libm_log10f_ex(float x) {
-  return screened<log10f_baseline, baseline_special<log10_errors>>(x);
+  return screened<log10f_baseline, log_special<log10_errors, float>>(x);
 }
 VORN_ALIAS(__bwr_log10f, __libm_log10f_ex);
 

@@ -36,7 +36,7 @@ VORN_INLINE double log2f_avx(float x, int lift) {
 }  // namespace
 
 VORN_EXPORT float __libm_log2f_ex(float x) {
-  return screened<log2f_baseline, baseline_special<log2_errors>>(x);
+  return screened<log2f_baseline, log_special<log2_errors, float>>(x);
 }
 VORN_ALIAS(__bwr_log2f, __libm_log2f_ex);
 

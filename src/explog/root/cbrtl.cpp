@@ -59,7 +59,7 @@ VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
 }
 
 VORN_RARE long double cbrtl_special(long double x) {
-  return fp::is_subnormal(x) ? cbrtl_of_normal(x * 0x1p75, -25) : x;
+  return fp::is_subnormal(x) ? cbrtl_of_normal(x * 0x1p75, -25) : x + x;
 }
 
 }  // namespace

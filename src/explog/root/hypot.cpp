@@ -49,14 +49,42 @@ struct Operands {
   VORN_INLINE bool far_apart() const { return (large >> 48) - (small >> 48) > 32 * 16; }
 };
 
+// Where the smaller operand is more than 32 binades below the larger, the root exceeds the larger
+// by less than 2^-11 of its last place. To nearest that is the larger, as `nearest` gives it; in
+// another direction the larger plus the smallest normal number rounds as the root does, to the
+// largest finite value or beyond. Below 2^-968 that sum would not round, so it is taken 128 binades
+// higher.
+template <auto nearest>
+VORN_RARE double far_apart_root(double x, double y, Operands operands) {
+  if (!fp::is_directed<fp::Probe::mxcsr>()) return nearest(x, y);
+  const double large = fp::from_bits(operands.large);
+  if (operands.small == 0) return large;
+  const double sliver = fp::opaque(fp::min_normal<double>);
+  if (large < 0x1p-968) return (large * 0x1p128 + sliver) * 0x1p-128;
+  const double result = large + sliver;
+  return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
+}
+
+VORN_INLINE double larger_magnitude(double x, double y) {
+  return fp::from_bits(Operands::of(x, y).large);
+}
+
 // x^2 - square, for a `square` that is x^2 to working precision.
 VORN_INLINE double squaring_error(double x, double square) {
   const auto [hi, lo] = fp::split_by_clearing<27>(x);
   return (2 * hi * lo - (square - hi * hi)) + lo * lo;
 }
 
+// The root is (q + c - c^2/2q) * scale.
+struct RootTerms {
+  double q;
+  double c;
+  double half_inverse;
+  double scale;
+};
+
 // For normal operands whose quotient is normal too.
-VORN_INLINE double corrected_root(Operands operands) {
+VORN_INLINE RootTerms root_terms(Operands operands) {
   const double scale = fp::from_bits(operands.large & Double::exponent_mask);
   const uint64_t shift = fp::bits(1.0) - fp::bits(scale);
   const double a = fp::from_bits(operands.large + shift);
@@ -67,8 +95,35 @@ VORN_INLINE double corrected_root(Operands operands) {
   const double q = fp::clear_low_bits<27>(fp::sqrt(sum));
   const double residual = ((sum - q * q) + squaring_error(a, a2)) + squaring_error(b, sum - a2);
   const double half_inverse = 0.5 / q;
-  const double c = residual * half_inverse;
-  return (c * scale - half_inverse * c * (c * scale)) + q * scale;
+  return {q, residual * half_inverse, half_inverse, scale};
+}
+
+VORN_INLINE double joined(const RootTerms& terms, double scale) {
+  const double c = terms.c;
+  return (c * scale - terms.half_inverse * c * (c * scale)) + terms.q * scale;
+}
+
+VORN_INLINE double corrected_root(Operands operands) {
+  const RootTerms terms = root_terms(operands);
+  return joined(terms, terms.scale);
+}
+
+// Rounding upward, the last sum can carry a root a sliver below the largest finite value past it.
+// Scaled by half that sum stays finite; where it reaches 2^1023, the root overflows only if
+// q + c - c^2/2q exceeds 2 - 2^-52, of which q - (2 - 2^-52) is exact.
+VORN_RARE double directed_root_at_top(double x, double y, Operands operands) {
+  const RootTerms terms = root_terms(operands);
+  const double half = joined(terms, terms.scale / 2);
+  if (half < 0x1p1023) return half * 2;
+  constexpr double top = 0x1.fffffffffffffp0;
+  const double c = terms.c;
+  if ((terms.q - top) + (c - terms.half_inverse * c * c) <= 0) return fp::max_finite<double>;
+  const double result = half * 2;
+  return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
+}
+
+VORN_INLINE double scaled_up_root(double x, double y) {
+  return corrected_root(Operands::of(x * 0x1p191, y * 0x1p191)) * 0x1p-191;
 }
 
 [[gnu::noinline]] double hypot_outside_window(double x, double y) {
@@ -77,14 +132,19 @@ VORN_INLINE double corrected_root(Operands operands) {
 
   const Operands operands = Operands::of(x, y);
   const double large = fp::from_bits(operands.large);
-  if (operands.far_apart()) return large;
+  if (operands.far_apart()) return far_apart_root<larger_magnitude>(x, y, operands);
   if (large > 1) {
+    if (fp::is_directed<fp::Probe::mxcsr>()) return directed_root_at_top(x, y, operands);
     const double result = corrected_root(operands);
     return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
   }
 
+  // A subnormal operand may lie more than 32 binades below the other, as only its scaled encoding
+  // shows.
   const Operands scaled = Operands::of(x * 0x1p191, y * 0x1p191);
-  return scaled.small == 0 ? large : corrected_root(scaled) * 0x1p-191;
+  if (scaled.small == 0) return large;
+  if (scaled.far_apart()) return far_apart_root<scaled_up_root>(x, y, operands);
+  return corrected_root(scaled) * 0x1p-191;
 }
 
 VORN_RARE float hypotf_outside_window(float x, float y, double root) {
@@ -96,10 +156,20 @@ VORN_RARE float hypotf_outside_window(float x, float y, double root) {
 
 }  // namespace
 
-VORN_EXPORT double __libm_hypot_ex(double x, double y) {
+VORN_INLINE double hypot_on_x87(double x, double y) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(__libm_hypot_ex, x, y);
+    return fp::call_in<fp::Mode::extended>(hypot_by_widening<long double, double>, x, y);
   return hypot_by_widening<long double>(x, y);
+}
+
+// Each step on the x87 rounds in the caller's direction, and where the root is all but the larger
+// operand, they can take it past a double: to +inf for hypot(0, max) when rounding upward.
+VORN_EXPORT double __libm_hypot_ex(double x, double y) {
+  const Operands operands = Operands::of(x, y);
+  if ((operands.far_apart() || operands.small == 0) && operands.large < Double::infinity)
+      [[unlikely]]
+    return far_apart_root<hypot_on_x87>(x, y, operands);
+  return hypot_on_x87(x, y);
 }
 VORN_ALIAS(__bwr_hypot, __libm_hypot_ex);
 

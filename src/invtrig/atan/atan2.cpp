@@ -60,8 +60,7 @@ Lifted lift(double x) {
 }
 
 VORN_RARE double atan2_extreme(double y, double x) {
-  if (fp::is_nan(y)) return y + y;
-  if (fp::is_nan(x)) return x + x;
+  if (either_is_nan(y, x)) return propagate_nan(y, x);
 
   const auto [lifted_y, y_exponent] = lift(y);
   const auto [lifted_x, x_exponent] = lift(x);

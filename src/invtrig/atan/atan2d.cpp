@@ -79,8 +79,7 @@ VORN_INLINE double diagonal(double y, double x) {
 }
 
 VORN_RARE double atan2d_abnormal(double y, double x) {
-  if (fp::is_nan(y)) return y + y;
-  if (fp::is_nan(x)) return x + x;
+  if (either_is_nan(y, x)) return propagate_nan(y, x);
   y = as_operand(y);
   x = as_operand(x);
   if (is_special_point(y, x))

@@ -94,8 +94,7 @@ VORN_INLINE float atan2_in_float(float y, float x, float q) {
 }
 
 VORN_RARE float atan2_outside_window(float y, float x) {
-  if (fp::is_nan(y)) return y + y;
-  if (fp::is_nan(x)) return x + x;
+  if (either_is_nan(y, x)) return propagate_nan(y, x);
   if (is_special_point(y, x)) {
     const int eighths = special_eighths(y, x);
     const float angle = eighths == 0 ? fp::copy_sign(0.0f, y)
