@@ -13,7 +13,7 @@
 #include "complex/arc/arcsine_tables.h"
 #include "complex/parts.h"
 #include "complex/scaled.h"
-#include "explog/log/kernels.h"
+#include "explog/kernels.h"
 #include "invtrig/angles.h"
 
 namespace vorn::complex::arc {

@@ -7,7 +7,7 @@
 // value does.
 #include "complex/exp/special_values.h"
 #include "complex/scaled.h"
-#include "explog/exp/kernels.h"
+#include "explog/kernels.h"
 #include "trig/kernels/kernels.h"
 
 namespace vorn::complex {

@@ -7,7 +7,7 @@
 
 #include "complex/exp/special_values.h"
 #include "complex/scaling.h"
-#include "explog/exp/kernels.h"
+#include "explog/kernels.h"
 #include "trig/kernels/kernels.h"
 
 namespace vorn::complex {

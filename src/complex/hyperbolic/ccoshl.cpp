@@ -6,7 +6,7 @@
 // once, with its power of two, so that it overflows or underflows only if its own value does.
 #include "complex/hyperbolic/special_values.h"
 #include "complex/scaled.h"
-#include "explog/hyperbolic/kernels.h"
+#include "explog/kernels.h"
 #include "trig/kernels/kernels.h"
 
 namespace vorn::complex {

@@ -10,7 +10,7 @@
 #include "complex/parts.h"
 #include "complex/real.h"
 #include "complex/scaled.h"
-#include "explog/log/kernels.h"
+#include "explog/kernels.h"
 #include "invtrig/atan/kernels.h"
 
 namespace vorn::complex {
