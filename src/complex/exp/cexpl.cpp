@@ -8,7 +8,7 @@
 #include "complex/exp/special_values.h"
 #include "complex/scaled.h"
 #include "explog/kernels.h"
-#include "trig/kernels/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::complex {
 namespace {

@@ -13,7 +13,7 @@
 #include "special/bessel/binary128.h"
 #include "special/bessel/integer_order.h"
 #include "special/bessel/special_values.h"
-#include "trig/kernels/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::bessel {
 
