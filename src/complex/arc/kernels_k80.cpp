@@ -14,7 +14,7 @@
 #include "complex/parts.h"
 #include "complex/scaled.h"
 #include "explog/kernels.h"
-#include "invtrig/angles.h"
+#include "invtrig/kernels.h"
 
 namespace vorn::complex::arc {
 namespace {

@@ -11,7 +11,7 @@
 #include "complex/real.h"
 #include "complex/scaled.h"
 #include "explog/kernels.h"
-#include "invtrig/atan/kernels.h"
+#include "invtrig/kernels.h"
 
 namespace vorn::complex {
 namespace {

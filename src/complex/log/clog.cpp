@@ -2,7 +2,7 @@
 // mathematics.
 #include "complex/log/logarithm.h"
 #include "explog/kernels.h"
-#include "invtrig/atan/kernels.h"
+#include "invtrig/kernels.h"
 
 namespace vorn::complex {
 

@@ -2,7 +2,7 @@
 // the sum of squares, its logarithm and the angle, and the x87 works at 64-bit precision.
 #include "complex/log/logarithm.h"
 #include "explog/kernels.h"
-#include "invtrig/atan/kernels.h"
+#include "invtrig/kernels.h"
 
 namespace vorn::complex {
 
