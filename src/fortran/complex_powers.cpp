@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "complex/quad/arithmetic.h"
+#include "complex/kernels.h"
 #include "fortran/integers.h"
 
 namespace vorn::fortran {
