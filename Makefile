@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 BUILD_PACKAGES = g++ cmake ninja-build
 TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libbenchmark-dev libmpfr-dev libmpc-dev qemu-user \
                 gfortran pkg-config mawk
-LINT_PACKAGES = clang-format-19 clang-tidy-19
+LINT_PACKAGES = clang-format-19 clang-tidy-19 python3
 TABLE_PACKAGES = python3-mpmath python3-gmpy2
 
 SOURCES = $(shell find bench examples include runtime src tests tools -name '*.[ch]' -o -name '*.cpp')
@@ -58,6 +58,7 @@ bench: configure-tests
 
 lint: configure-tests
 	@tools/require-packages $(LINT_PACKAGES)
+	@tools/check-boundaries
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 	@printf '%s\n' $(TIDY_SOURCES) | xargs -P $(JOBS) -n 1 clang-tidy-19 -p $(BUILD) --quiet
 

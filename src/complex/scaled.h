@@ -12,7 +12,7 @@
 #pragma once
 
 #include "complex/scaling.h"
-#include "explog/records.h"
+#include "explog/kernels.h"
 #include "fp/fp.h"
 #include "fp/x87.h"
 

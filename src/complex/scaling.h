@@ -6,7 +6,7 @@
 #pragma once
 
 #include "complex/parts.h"
-#include "explog/records.h"
+#include "explog/kernels.h"
 #include "fp/fp.h"
 
 // *product = (a->hi + a->lo) * (b->hi + b->lo) * 2^n, for heads below 2^1023. If a head is zero,

@@ -9,7 +9,7 @@
 #include <vorn/power.h>
 #include <vorn/trig.h>
 
-#include "complex/parts.h"
+#include "complex/kernels.h"
 
 namespace vorn::fortran {
 namespace {

@@ -9,7 +9,7 @@
 // there the reciprocal of z is raised instead, and the flags of the failed power are taken back.
 #include <vorn/fortran.h>
 
-#include "complex/quad/arithmetic.h"
+#include "complex/kernels.h"
 #include "fortran/integers.h"
 
 namespace vorn::fortran {

@@ -2,7 +2,7 @@
 // +0, so that both sides of the negative real axis give the result of its upper side.
 #include <vorn/fortran.h>
 
-#include "complex/parts.h"
+#include "complex/kernels.h"
 
 namespace vorn::fortran {
 namespace {

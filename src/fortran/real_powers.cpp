@@ -6,7 +6,7 @@
 #include <vorn/fortran.h>
 #include <vorn/power.h>
 
-#include "complex/quad/arithmetic.h"
+#include "complex/kernels.h"
 #include "fortran/integers.h"
 
 namespace vorn::fortran {

@@ -8,7 +8,7 @@
 // records, which hold values of any size.
 #pragma once
 
-#include "explog/records.h"
+#include "explog/kernels.h"
 
 // Fills w0 to w7 with X, Y, X - 1, X + 1, Y^2, R, S and R + S.
 VORN_EXPORT void __libm_carctrigprepare_k80(const long double* x, const long double* y,

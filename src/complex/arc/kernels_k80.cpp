@@ -13,8 +13,8 @@
 #include "complex/arc/arcsine_tables.h"
 #include "complex/parts.h"
 #include "complex/scaled.h"
-#include "explog/log/kernels.h"
-#include "invtrig/angles.h"
+#include "explog/kernels.h"
+#include "invtrig/kernels.h"
 
 namespace vorn::complex::arc {
 namespace {

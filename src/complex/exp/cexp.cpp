@@ -7,7 +7,7 @@
 // kernel, and arguments outside the tables' range go to the general routine.
 #include "complex/exp/general.h"
 #include "complex/exp/lanes.h"
-#include "explog/exp/by64ths.h"
+#include "explog/kernels.h"
 
 namespace vorn::complex {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "complex/exp/lanes.h"
 #include "complex/parts.h"
-#include "explog/exp/expf_tables.h"
+#include "explog/kernels.h"
 
 namespace vorn::complex {
 namespace {

@@ -7,8 +7,8 @@
 // value does.
 #include "complex/exp/special_values.h"
 #include "complex/scaled.h"
-#include "explog/exp/kernels.h"
-#include "trig/kernels/kernels.h"
+#include "explog/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::complex {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "complex/exp/special_values.h"
 #include "complex/scaling.h"
-#include "explog/exp/kernels.h"
-#include "trig/kernels/kernels.h"
+#include "explog/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::complex {
 

@@ -5,7 +5,7 @@
 // that P u is exact, and the head sums S + P u + R u with the errors of both sums.
 #pragma once
 
-#include "trig/radians/pi32.h"
+#include "trig/kernels.h"
 
 namespace vorn::complex {
 

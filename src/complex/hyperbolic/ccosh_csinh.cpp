@@ -7,7 +7,7 @@
 // tiny it stands for its own sine, scaled so that it is normal.
 #include "complex/hyperbolic/sine.h"
 #include "complex/hyperbolic/special_values.h"
-#include "trig/kernels/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::complex {
 namespace {

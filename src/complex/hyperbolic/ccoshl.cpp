@@ -6,8 +6,8 @@
 // once, with its power of two, so that it overflows or underflows only if its own value does.
 #include "complex/hyperbolic/special_values.h"
 #include "complex/scaled.h"
-#include "explog/hyperbolic/kernels.h"
-#include "trig/kernels/kernels.h"
+#include "explog/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::complex {
 namespace {

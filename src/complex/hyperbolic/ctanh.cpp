@@ -7,7 +7,7 @@
 // real part is 1 and the imaginary part underflows.
 #include "complex/hyperbolic/sine.h"
 #include "complex/hyperbolic/special_values.h"
-#include "trig/kernels/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::complex {
 namespace {

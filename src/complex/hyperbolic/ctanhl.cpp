@@ -5,9 +5,8 @@
 // beyond the format, and the imaginary part, at most 4 e^(-2|x|), underflows.
 #include "complex/hyperbolic/special_values.h"
 #include "complex/scaled.h"
-#include "explog/hyperbolic/kernels.h"
-#include "explog/root/kernels.h"
-#include "trig/kernels/kernels.h"
+#include "explog/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::complex {
 namespace {

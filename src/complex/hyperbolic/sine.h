@@ -2,8 +2,7 @@
 #pragma once
 
 #include "complex/scaling.h"
-#include "explog/hyperbolic/by128ths.h"
-#include "explog/hyperbolic/kernels.h"
+#include "explog/kernels.h"
 
 namespace vorn::complex {
 

@@ -10,8 +10,8 @@
 #include "complex/parts.h"
 #include "complex/real.h"
 #include "complex/scaled.h"
-#include "explog/log/kernels.h"
-#include "invtrig/atan/kernels.h"
+#include "explog/kernels.h"
+#include "invtrig/kernels.h"
 
 namespace vorn::complex {
 namespace {

@@ -1,9 +1,8 @@
 // The complex logarithms in double, and those of float that go through them. logarithm.h has the
 // mathematics.
 #include "complex/log/logarithm.h"
-#include "explog/log/kernels.h"
-#include "explog/root/kernels.h"
-#include "invtrig/atan/kernels.h"
+#include "explog/kernels.h"
+#include "invtrig/kernels.h"
 
 namespace vorn::complex {
 

@@ -9,7 +9,7 @@
 
 #include "complex/log/clogf_tables.h"
 #include "complex/parts.h"
-#include "explog/log/tables.h"
+#include "explog/kernels.h"
 
 namespace vorn::complex {
 namespace {

@@ -1,9 +1,8 @@
 // The complex logarithms in long double. logarithm.h has the mathematics; the 80-bit kernels give
 // the sum of squares, its logarithm and the angle, and the x87 works at 64-bit precision.
 #include "complex/log/logarithm.h"
-#include "explog/log/kernels.h"
-#include "explog/root/kernels.h"
-#include "invtrig/atan/kernels.h"
+#include "explog/kernels.h"
+#include "invtrig/kernels.h"
 
 namespace vorn::complex {
 

@@ -7,7 +7,7 @@
 #include "complex/parts.h"
 #include "complex/scaled.h"
 #include "complex/scaling.h"
-#include "explog/root/kernels.h"
+#include "explog/kernels.h"
 
 namespace vorn::complex {
 namespace {

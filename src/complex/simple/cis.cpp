@@ -2,7 +2,7 @@
 #include <vorn/trig.h>
 
 #include "complex/parts.h"
-#include "trig/radians/sincos.h"
+#include "trig/kernels.h"
 
 namespace vorn::complex {
 namespace {

@@ -5,7 +5,7 @@
 #include <vorn/exact.h>
 #include <vorn/power.h>
 
-#include "exact/helpers.h"
+#include "exact/kernels.h"
 #include "explog/exp/kernels.h"
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"

@@ -5,7 +5,7 @@
 // and so much larger than |y| that the angle is their quotient, which might underflow.
 #pragma once
 
-#include "explog/records.h"
+#include "explog/kernels.h"
 
 // atan2(y, x) = (hi + lo) * 2^n to about 59 bits, where n is the value returned. Beside the
 // negative x axis, for |y/x| < 2^-53, it has 54 bits.

@@ -10,7 +10,7 @@
 #include <optional>
 #include <tuple>
 
-#include "exact/fma/words.h"
+#include "exact/kernels.h"
 #include "quad/exact/pack.h"
 
 namespace vorn::quad {

@@ -1,7 +1,7 @@
 // The default NaN, sign bit and all, with the number in a tag as the low word of its payload.
 #include <vorn/quad.h>
 
-#include "exact/helpers.h"
+#include "exact/kernels.h"
 #include "quad/words.h"
 
 namespace vorn::quad {

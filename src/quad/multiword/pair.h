@@ -8,7 +8,7 @@
 // overflow or underflow. No result is normalised: its lo may exceed half a last place of its hi.
 #pragma once
 
-#include "explog/records.h"
+#include "explog/kernels.h"
 #include "fp/fp.h"
 #include "fp/x87.h"
 

@@ -2,7 +2,7 @@
 // the value rounded to 64 bits and lo is the rest, rounded likewise.
 #pragma once
 
-#include "explog/records.h"
+#include "explog/kernels.h"
 
 // Entry k is sin(k * pi/1024).
 VORN_EXPORT const vorn::libm_k80_pair __libm128_sincosq_table_512x[513];

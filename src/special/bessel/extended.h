@@ -7,13 +7,13 @@
 // with phi = pi/4 for order 0 and 3 pi/4 for order 1. They need the x87 at 64-bit precision.
 #pragma once
 
-#include "explog/root/kernels.h"
+#include "explog/kernels.h"
 #include "fp/fp.h"
 #include "special/bessel/bessel_tables.h"
 #include "special/bessel/binary128.h"
 #include "special/bessel/integer_order.h"
 #include "special/bessel/special_values.h"
-#include "trig/kernels/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::bessel {
 

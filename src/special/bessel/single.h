@@ -5,7 +5,7 @@
 #include "fp/fp.h"
 #include "special/bessel/besself_tables.h"
 #include "special/bessel/integer_order.h"
-#include "trig/kernels/kernels.h"
+#include "trig/kernels.h"
 
 namespace vorn::bessel {
 

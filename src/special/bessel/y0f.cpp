@@ -3,7 +3,7 @@
 // sixth zero of Y1 the asymptotic form.
 #include <vorn/bessel.h>
 
-#include "explog/log/kernels.h"
+#include "explog/kernels.h"
 #include "special/bessel/single.h"
 #include "special/bessel/special_values.h"
 

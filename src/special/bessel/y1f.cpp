@@ -2,7 +2,7 @@
 // x R(x^2) + 2/pi (ln x J1(x) - 1/x), with R and J1(x) / x as polynomials in x^2.
 #include <vorn/bessel.h>
 
-#include "explog/log/kernels.h"
+#include "explog/kernels.h"
 #include "special/bessel/single.h"
 #include "special/bessel/special_values.h"
 

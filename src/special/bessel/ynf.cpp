@@ -8,7 +8,7 @@
 // in the caller's direction; __bwr_ynf works in the caller's direction throughout.
 #include <vorn/bessel.h>
 
-#include "explog/log/kernels.h"
+#include "explog/kernels.h"
 #include "special/bessel/single.h"
 
 namespace vorn::bessel {

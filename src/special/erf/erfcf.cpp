@@ -5,7 +5,7 @@
 // polynomial in 1/x^2.
 #include <vorn/error_gamma.h>
 
-#include "explog/exp/kernels.h"
+#include "explog/kernels.h"
 #include "fp/fp.h"
 #include "frame/report.h"
 #include "special/erf/erfcf_tables.h"

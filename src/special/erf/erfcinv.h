@@ -6,7 +6,7 @@
 // t = sqrt(-ln v), where v is the distance of the argument from the nearer end of its domain.
 #pragma once
 
-#include "explog/log/tables.h"
+#include "explog/kernels.h"
 #include "fp/fp.h"
 #include "frame/report.h"
 #include "special/erf/erfcinv_tables.h"

@@ -7,7 +7,7 @@
 // the block factors 16, so the products of high parts are exact.
 #include <vorn/error_gamma.h>
 
-#include "explog/exp/kernels.h"
+#include "explog/kernels.h"
 #include "fp/fp.h"
 #include "frame/report.h"
 #include "special/erf/erfcl_tables.h"

@@ -8,7 +8,7 @@
 
 #include <iterator>
 
-#include "explog/log/pair_log.h"
+#include "explog/kernels.h"
 #include "frame/report.h"
 #include "special/erf/erfinv_tables.h"
 #include "special/erf/inverse_pieces.h"

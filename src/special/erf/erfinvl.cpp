@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-#include "explog/log/extended_schemes.h"
+#include "explog/kernels.h"
 #include "frame/report.h"
 #include "special/erf/erfinvl_tables.h"
 #include "special/erf/inverse_pieces.h"

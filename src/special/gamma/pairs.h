@@ -3,7 +3,7 @@
 // A pair is "short" if its head has at most 32 bits. The product of two such heads is exact.
 #pragma once
 
-#include "explog/log/kernels.h"
+#include "explog/kernels.h"
 #include "fp/x87.h"
 #include "special/gamma/polynomial.h"
 

@@ -7,7 +7,7 @@
 //   |Gamma(x)| = 1 / (s * |x| * Gamma(|x|)).
 #include <vorn/error_gamma.h>
 
-#include "explog/exp/kernels.h"
+#include "explog/kernels.h"
 #include "special/gamma/pairs.h"
 #include "special/gamma/rounding.h"
 #include "special/gamma/screen.h"

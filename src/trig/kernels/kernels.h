@@ -4,7 +4,7 @@
 // x87 at 64-bit precision. The errors given are relative, and hold when rounding to nearest.
 #pragma once
 
-#include "explog/records.h"
+#include "explog/kernels.h"
 
 // The sine and the cosine of the phase x + octant_offset * pi/4, for a finite x: the first to
 // 2^-41 (2^-35 from |x| = 2^29 on), the others to about 2 ulps. Beside a zero, the error is

@@ -2,7 +2,7 @@
 // bits and lo is the rest, rounded likewise.
 #pragma once
 
-#include "explog/records.h"
+#include "explog/kernels.h"
 
 // Entry 64 + k is 2^(k/128) and entry 129 + 64 + k is 2^(k/16384), for |k| <= 64.
 VORN_EXPORT const vorn::libm_k80_pair __libm128_expq_tz_table[258];

@@ -1,7 +1,7 @@
 // The exported tables of the binary128 logarithms.
 #pragma once
 
-#include "explog/records.h"
+#include "explog/kernels.h"
 
 namespace vorn::quad {
 

@@ -4,7 +4,7 @@
 // into place. Only the difference of the exponents takes part, so nothing overflows or underflows.
 #include <vorn/quad_trig.h>
 
-#include "invtrig/atan/quadrants.h"
+#include "invtrig/kernels.h"
 #include "quad/trig/inverse/reduction.h"
 #include "quad/trig/inverse/results.h"
 
