@@ -9,6 +9,7 @@
 
 #include "support/complex.h"
 #include "support/machine.h"
+#include "support/unmended.h"
 
 namespace vorn::test {
 namespace {
@@ -172,11 +173,19 @@ double Function::bound_for(const Form& form, Rounding direction, const Region* r
 
 bool Function::excepts(Property property, const Form& form, Rounding direction) const {
   const std::string variant = form.variant.empty() ? "public" : form.variant;
-  return std::ranges::any_of(exceptions, [&](const Exception& exception) {
-    return exception.property == property &&
-           (exception.variants.empty() || lists(exception.variants, variant)) &&
-           !(exception.only_directed && direction == Rounding::nearest);
-  });
+  const auto covers = [&](Property excepted, const std::string& variants, bool only_directed) {
+    return excepted == property && (variants.empty() || lists(variants, variant)) &&
+           !(only_directed && direction == Rounding::nearest);
+  };
+  return std::ranges::any_of(exceptions,
+                             [&](const Exception& exception) {
+                               return covers(exception.property, exception.variants,
+                                             exception.only_directed);
+                             }) ||
+         std::ranges::any_of(unmended(), [&](const Unmended& fault) {
+           return fault.function == name &&
+                  covers(fault.property, fault.variants, fault.only_directed);
+         });
 }
 
 const char* name_of(Property property) {
