@@ -31,7 +31,12 @@ VORN_INLINE Complex<double> ordinary_catanh(double x, double y) {
           ? 0.5L * (real::atan2(wide_y, 1 + wide_x) - real::atan2(-wide_y, 1 - wide_x))
           : 0.5L * real::atan2(2 * wide_y, d);
   const auto im = static_cast<double>(angle);
-  return Complex<double>{static_cast<double>(real_part(wide_x, y2, x2)), im};
+  // The squares are formed again from the doubles, which cost less to keep across the call than
+  // 80-bit values do; the same operations round to the same bits.
+  const long double again_x = fp::opaque(x);
+  const long double again_y = fp::opaque(y);
+  return Complex<double>{
+      static_cast<double>(real_part(again_x, again_y * again_y, again_x * again_x)), im};
 }
 
 // y = 0 and |x| > 1: the real part alone is computed.
