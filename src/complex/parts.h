@@ -129,6 +129,16 @@ VORN_INLINE Complex<float> narrow(Complex<double> z) {
   return packed(static_cast<float>(x), static_cast<float>(y));
 }
 
+// Whether every double within `margin` ulps of v rounds to the same float as v, in every direction:
+// v is a normal float's worth and lies that far from each float and each midpoint of two.
+template <uint64_t margin>
+VORN_INLINE bool settles_float_rounding(double v) {
+  constexpr int dropped = fp::Format<double>::digits - fp::Format<float>::digits;
+  constexpr uint64_t half_float_ulp = uint64_t{1} << (dropped - 1);
+  return fp::positive_in<double{fp::min_normal<float>}, fp::infinity<double>>(fp::abs(v)) &&
+         (fp::bits(v) + margin) % half_float_ulp >= 2 * margin;
+}
+
 // A finite x as a double, even where denormals are zero.
 VORN_INLINE double widen_exactly(float x) {
   if (fp::biased_exponent(x) != 0) return x;

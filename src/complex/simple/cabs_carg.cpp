@@ -19,16 +19,10 @@ namespace {
 // not return the larger part unchanged, which it does only for parts more than 32 binades apart.
 constexpr int widest_gap = 30;
 constexpr uint64_t margin = 8;
-constexpr uint64_t half_float_ulp = uint64_t{1} << (fp::Format<double>::digits - 25);
 
 VORN_INLINE bool are_close(double x, double y) {
   const int gap = fp::biased_exponent(x) - fp::biased_exponent(y);
   return static_cast<unsigned>(gap + widest_gap) <= 2 * widest_gap;
-}
-
-VORN_INLINE bool rounds_as_hypot(double root) {
-  return fp::positive_in<0x1p-126, fp::infinity<double>>(root) &&
-         (fp::bits(root) + margin) % half_float_ulp >= 2 * margin;
 }
 
 // Only the library's own variants are known to keep that bound.
@@ -44,7 +38,7 @@ VORN_EXPORT float cabsf(Complex<float> z) {
   const auto [x, y] = parts_of(widen(z));
   if (are_close(x, y) && hypot_is_own()) [[likely]] {
     const double root = fp::sqrt(x * x + y * y);
-    if (rounds_as_hypot(root)) [[likely]]
+    if (settles_float_rounding<margin>(root)) [[likely]]
       return static_cast<float>(root);
   }
   return static_cast<float>(cabs(widen(z)));
