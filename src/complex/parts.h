@@ -139,6 +139,19 @@ VORN_INLINE bool settles_float_rounding(double v) {
          (fp::bits(v) + margin) % half_float_ulp >= 2 * margin;
 }
 
+// A float result rounded from a double estimate, and whether every double within `margin` ulps of
+// each part rounds to it too.
+struct FloatEstimate {
+  Complex<float> value;
+  bool settled;
+};
+
+template <uint64_t margin>
+VORN_INLINE FloatEstimate float_estimate(double re, double im) {
+  return {narrow(Complex<double>{re, im}),
+          settles_float_rounding<margin>(re) && settles_float_rounding<margin>(im)};
+}
+
 // A finite x as a double, even where denormals are zero.
 VORN_INLINE double widen_exactly(float x) {
   if (fp::biased_exponent(x) != 0) return x;

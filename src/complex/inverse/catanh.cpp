@@ -84,12 +84,7 @@ VORN_RARE Complex<double> special_catanh(double x, double y) {
 // double function, since one variant of log1p raises underflow there.
 constexpr uint64_t estimate_margin = 256;
 
-struct Estimate {
-  Complex<float> value;
-  bool settled;
-};
-
-VORN_INLINE Estimate estimated_catanhf(double x, double y) {
+VORN_INLINE FloatEstimate estimated_catanhf(double x, double y) {
   const double a = fp::abs(x) > fp::abs(y) ? fp::abs(x) : fp::abs(y);
   const double b = fp::abs(x) > fp::abs(y) ? fp::abs(y) : fp::abs(x);
   const double m = (1 - x) * (1 - x) + y * y;
@@ -100,8 +95,7 @@ VORN_INLINE Estimate estimated_catanhf(double x, double y) {
                                      : __libm_log(((1 + x) * (1 + x) + y * y) / m);
   const double re = 0.25 * log_of_quotient;
   const double im = 0.5 * __libm_atan2(2 * y, (1 - a * a) - b * b);
-  return {narrow(Complex<double>{re, im}), settles_float_rounding<estimate_margin>(re) &&
-                                               settles_float_rounding<estimate_margin>(im)};
+  return float_estimate<estimate_margin>(re, im);
 }
 
 }  // namespace

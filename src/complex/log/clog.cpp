@@ -108,9 +108,9 @@ VORN_INLINE Complex<float> float_logarithm(Complex<float> z) {
       const double log_of_norm = near_circle ? __libm_log1p(t) : __libm_log(a * a + b * b);
       const double re = log_of_norm * per_log_of_norm<base>;
       const double im = __libm_atan2(y, x) * per_log<base>;
-      if (settles_float_rounding<estimate_margin>(re) &&
-          settles_float_rounding<estimate_margin>(im)) [[likely]]
-        return narrow(Complex<double>{re, im});
+      const auto [value, settled] = float_estimate<estimate_margin>(re, im);
+      if (settled) [[likely]]
+        return value;
     }
   }
   return narrow(logarithm(wide));
