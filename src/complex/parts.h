@@ -131,25 +131,32 @@ VORN_INLINE Complex<float> narrow(Complex<double> z) {
 
 // Whether every double within `margin` ulps of v rounds to the same float as v, in every direction:
 // v is a normal float's worth and lies that far from each float and each midpoint of two.
-template <uint64_t margin>
-VORN_INLINE bool settles_float_rounding(double v) {
-  constexpr int dropped = fp::Format<double>::digits - fp::Format<float>::digits;
-  constexpr uint64_t half_float_ulp = uint64_t{1} << (dropped - 1);
+inline constexpr uint64_t half_float_ulp = uint64_t{1}
+                                           << (fp::Format<double>::digits - fp::Format<float>::digits - 1);
+
+// For a margin below half_float_ulp / 2.
+VORN_INLINE bool settles_float_rounding(double v, uint64_t margin) {
   return fp::positive_in<double{fp::min_normal<float>}, fp::infinity<double>>(fp::abs(v)) &&
          (fp::bits(v) + margin) % half_float_ulp >= 2 * margin;
 }
 
-// A float result rounded from a double estimate, and whether every double within `margin` ulps of
-// each part rounds to it too.
+template <uint64_t margin>
+VORN_INLINE bool settles_float_rounding(double v) {
+  static_assert(margin < half_float_ulp / 2);
+  return settles_float_rounding(v, margin);
+}
+
+// A double estimate of a float result, and whether every double within the margin of each part
+// rounds to float as that part does. It is narrowed only if so: the rounding of an estimate that
+// is not taken could raise underflow or overflow where the result does not.
 struct FloatEstimate {
-  Complex<float> value;
+  Complex<double> value;
   bool settled;
 };
 
 template <uint64_t margin>
 VORN_INLINE FloatEstimate float_estimate(double re, double im) {
-  return {narrow(Complex<double>{re, im}),
-          settles_float_rounding<margin>(re) && settles_float_rounding<margin>(im)};
+  return {{re, im}, settles_float_rounding<margin>(re) && settles_float_rounding<margin>(im)};
 }
 
 // A finite x as a double, even where denormals are zero.

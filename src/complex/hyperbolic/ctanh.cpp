@@ -121,7 +121,7 @@ VORN_EXPORT Complex<float> __libm_ctanhf_ex(Complex<float> z) {
   if (is_ordinary(x, y) && fp::magnitude_below<estimated_below>(x)) [[likely]] {
     const auto [value, settled] = estimated_ctanhf(x, y);
     if (settled) [[likely]]
-      return value;
+      return narrow(value);
   }
   return through_double<__libm_ctanh>(z);
 }

@@ -109,7 +109,7 @@ VORN_EXPORT Complex<float> __libm_catanhf_ex(Complex<float> z) {
   if (is_ordinary(x, y)) [[likely]] {
     const auto [value, settled] = estimated_catanhf(x, y);
     if (settled) [[likely]]
-      return value;
+      return narrow(value);
   }
   return through_double<__libm_catanh>(z);
 }

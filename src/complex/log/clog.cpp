@@ -110,7 +110,7 @@ VORN_INLINE Complex<float> float_logarithm(Complex<float> z) {
       const double im = __libm_atan2(y, x) * per_log<base>;
       const auto [value, settled] = float_estimate<estimate_margin>(re, im);
       if (settled) [[likely]]
-        return value;
+        return narrow(value);
     }
   }
   return narrow(logarithm(wide));
