@@ -171,6 +171,19 @@ VORN_INLINE Complex<float> through_double(Complex<float> z) {
   return flag_subnormal(narrow(function(widen(z))));
 }
 
+// The float form of a double function, taken from `estimate` of the widened parts wherever that
+// settles the rounding. The estimate is tried only off the axes, where every part is finite.
+template <auto function, auto estimate>
+VORN_INLINE Complex<float> through_double_estimated(Complex<float> z) {
+  const auto [x, y] = parts_of(widen(z));
+  if (is_ordinary(x, y)) [[likely]] {
+    const auto [value, settled] = estimate(x, y);
+    if (settled) [[likely]]
+      return narrow(value);
+  }
+  return through_double<function>(z);
+}
+
 // The float form of a circular function, -i f(iz) or f(iz) for a hyperbolic f in double, turned
 // in double: the float form of f would take the value apart and pack it once more.
 template <auto hyperbolic, bool turned_back = true>

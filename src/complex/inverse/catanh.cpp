@@ -105,13 +105,7 @@ VORN_EXPORT Complex<double> __libm_catanh_ex(Complex<double> z) {
 }
 
 VORN_EXPORT Complex<float> __libm_catanhf_ex(Complex<float> z) {
-  const auto [x, y] = parts_of(widen(z));
-  if (is_ordinary(x, y)) [[likely]] {
-    const auto [value, settled] = estimated_catanhf(x, y);
-    if (settled) [[likely]]
-      return narrow(value);
-  }
-  return through_double<__libm_catanh>(z);
+  return through_double_estimated<__libm_catanh, estimated_catanhf>(z);
 }
 
 }  // namespace vorn::complex
