@@ -131,8 +131,8 @@ VORN_INLINE Complex<float> narrow(Complex<double> z) {
 
 // Whether every double within `margin` ulps of v rounds to the same float as v, in every direction:
 // v is a normal float's worth and lies that far from each float and each midpoint of two.
-inline constexpr uint64_t half_float_ulp = uint64_t{1}
-                                           << (fp::Format<double>::digits - fp::Format<float>::digits - 1);
+inline constexpr uint64_t half_float_ulp =
+    uint64_t{1} << (fp::Format<double>::digits - fp::Format<float>::digits - 1);
 
 // For a margin below half_float_ulp / 2.
 VORN_INLINE bool settles_float_rounding(double v, uint64_t margin) {

@@ -49,7 +49,8 @@ VORN_INLINE ArcParts<W> arc_parts(double x, std::type_identity_t<W> y) {
       opposite = root(W{0.5} * (a + x) * (y2 / (r + xp1) + (s + xm1)));
     else
       opposite = y * root(W{0.5} * ((a + x) / (r + xp1) + (a + x) / (s - xm1)));
-    angle = arc == Arc::cosine ? real::atan2(opposite, static_cast<W>(x)) : real::atan(x / opposite);
+    angle =
+        arc == Arc::cosine ? real::atan2(opposite, static_cast<W>(x)) : real::atan(x / opposite);
   }
 
   W magnitude;

@@ -90,9 +90,8 @@ VORN_INLINE FloatEstimate estimated_catanhf(double x, double y) {
   const double m = (1 - x) * (1 - x) + y * y;
   const double u = 4 * x / m;
   if (fp::magnitude_below<0x1p-50>(u)) return {{}, false};
-  const double log_of_quotient = fp::magnitude_below<0.5>(u)
-                                     ? __libm_log1p(u)
-                                     : __libm_log(((1 + x) * (1 + x) + y * y) / m);
+  const double log_of_quotient =
+      fp::magnitude_below<0.5>(u) ? __libm_log1p(u) : __libm_log(((1 + x) * (1 + x) + y * y) / m);
   const double re = 0.25 * log_of_quotient;
   const double im = 0.5 * __libm_atan2(2 * y, (1 - a * a) - b * b);
   return float_estimate<estimate_margin>(re, im);

@@ -119,6 +119,8 @@ VORN_INLINE Complex<float> float_logarithm(Complex<float> z) {
 }  // namespace
 
 VORN_EXPORT Complex<float> clog2f(Complex<float> z) { return float_logarithm<Base::two, clog2>(z); }
-VORN_EXPORT Complex<float> clog10f(Complex<float> z) { return float_logarithm<Base::ten, clog10>(z); }
+VORN_EXPORT Complex<float> clog10f(Complex<float> z) {
+  return float_logarithm<Base::ten, clog10>(z);
+}
 
 }  // namespace vorn::complex

@@ -173,10 +173,11 @@ VORN_INLINE FloatEstimate estimated_cpowf(double a, double b, double c, double d
   const double common_error = exponent_error + 1.5 + 2.5;
   const double re_error = common_error + phase_error / fp::abs(cosine);
   const double im_error = common_error + phase_error / fp::abs(sine);
-  if (!(re_error < largest_estimated_error && im_error < largest_estimated_error))
+  if (re_error >= largest_estimated_error || im_error >= largest_estimated_error)
     return {{}, false};
-  return {{re, im}, settles_float_rounding(re, margin_for(re_error)) &&
-                        settles_float_rounding(im, margin_for(im_error))};
+  return {{re, im},
+          settles_float_rounding(re, margin_for(re_error)) &&
+              settles_float_rounding(im, margin_for(im_error))};
 }
 
 }  // namespace
