@@ -129,12 +129,12 @@ VORN_INLINE Complex<float> narrow(Complex<double> z) {
   return packed(static_cast<float>(x), static_cast<float>(y));
 }
 
-// Whether every double within `margin` ulps of v rounds to the same float as v, in every direction:
-// v is a normal float's worth and lies that far from each float and each midpoint of two.
 inline constexpr uint64_t half_float_ulp =
     uint64_t{1} << (fp::Format<double>::digits - fp::Format<float>::digits - 1);
 
-// For a margin below half_float_ulp / 2.
+// Whether every double within `margin` ulps of v rounds to the same float as v, in every direction:
+// v is a normal float's worth and lies that far from each float and each midpoint of two. The
+// margin is below half_float_ulp / 2.
 VORN_INLINE bool settles_float_rounding(double v, uint64_t margin) {
   return fp::positive_in<double{fp::min_normal<float>}, fp::infinity<double>>(fp::abs(v)) &&
          (fp::bits(v) + margin) % half_float_ulp >= 2 * margin;
@@ -172,7 +172,8 @@ VORN_INLINE Complex<float> through_double(Complex<float> z) {
 }
 
 // The float form of a double function, taken from `estimate` of the widened parts wherever that
-// settles the rounding. The estimate is tried only off the axes, where every part is finite.
+// settles the rounding. The estimate is tried only off the axes, where every part is finite; a
+// part that it settles is a normal float, so no underflow is due.
 template <auto function, auto estimate>
 VORN_INLINE Complex<float> through_double_estimated(Complex<float> z) {
   const auto [x, y] = parts_of(widen(z));
@@ -182,17 +183,6 @@ VORN_INLINE Complex<float> through_double_estimated(Complex<float> z) {
       return narrow(value);
   }
   return through_double<function>(z);
-}
-
-// The float form of a circular function, -i f(iz) or f(iz) for a hyperbolic f in double, turned
-// in double: the float form of f would take the value apart and pack it once more.
-template <auto hyperbolic, bool turned_back = true>
-VORN_INLINE Complex<float> rotated_through_double(Complex<float> z) {
-  const Complex<float> value = flag_subnormal(narrow(hyperbolic(times_i(widen(z)))));
-  if constexpr (turned_back)
-    return over_i(value);
-  else
-    return value;
 }
 
 // Whether SSE arithmetic rounds to nearest, for a function that is inexact at ordinary arguments.
