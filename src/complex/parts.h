@@ -129,6 +129,36 @@ VORN_INLINE Complex<float> narrow(Complex<double> z) {
   return packed(static_cast<float>(x), static_cast<float>(y));
 }
 
+inline constexpr uint64_t half_float_ulp =
+    uint64_t{1} << (fp::Format<double>::digits - fp::Format<float>::digits - 1);
+
+// Whether every double within `margin` ulps of v rounds to the same float as v, in every direction:
+// v is a normal float's worth and lies that far from each float and each midpoint of two. The
+// margin is below half_float_ulp / 2.
+VORN_INLINE bool settles_float_rounding(double v, uint64_t margin) {
+  return fp::positive_in<double{fp::min_normal<float>}, fp::infinity<double>>(fp::abs(v)) &&
+         (fp::bits(v) + margin) % half_float_ulp >= 2 * margin;
+}
+
+template <uint64_t margin>
+VORN_INLINE bool settles_float_rounding(double v) {
+  static_assert(margin < half_float_ulp / 2);
+  return settles_float_rounding(v, margin);
+}
+
+// A double estimate of a float result, and whether every double within the margin of each part
+// rounds to float as that part does. It is narrowed only if so: the rounding of an estimate that
+// is not taken could raise underflow or overflow where the result does not.
+struct FloatEstimate {
+  Complex<double> value;
+  bool settled;
+};
+
+template <uint64_t margin>
+VORN_INLINE FloatEstimate float_estimate(double re, double im) {
+  return {{re, im}, settles_float_rounding<margin>(re) && settles_float_rounding<margin>(im)};
+}
+
 // A finite x as a double, even where denormals are zero.
 VORN_INLINE double widen_exactly(float x) {
   if (fp::biased_exponent(x) != 0) return x;
@@ -141,15 +171,18 @@ VORN_INLINE Complex<float> through_double(Complex<float> z) {
   return flag_subnormal(narrow(function(widen(z))));
 }
 
-// The float form of a circular function, -i f(iz) or f(iz) for a hyperbolic f in double, turned
-// in double: the float form of f would take the value apart and pack it once more.
-template <auto hyperbolic, bool turned_back = true>
-VORN_INLINE Complex<float> rotated_through_double(Complex<float> z) {
-  const Complex<float> value = flag_subnormal(narrow(hyperbolic(times_i(widen(z)))));
-  if constexpr (turned_back)
-    return over_i(value);
-  else
-    return value;
+// The float form of a double function, taken from `estimate` of the widened parts wherever that
+// settles the rounding. The estimate is tried only off the axes, where every part is finite; a
+// part that it settles is a normal float, so no underflow is due.
+template <auto function, auto estimate>
+VORN_INLINE Complex<float> through_double_estimated(Complex<float> z) {
+  const auto [x, y] = parts_of(widen(z));
+  if (is_ordinary(x, y)) [[likely]] {
+    const auto [value, settled] = estimate(x, y);
+    if (settled) [[likely]]
+      return narrow(value);
+  }
+  return through_double<function>(z);
 }
 
 // Whether SSE arithmetic rounds to nearest, for a function that is inexact at ordinary arguments.

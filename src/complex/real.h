@@ -45,6 +45,8 @@ VORN_INLINE double acosh(double x) { return __libm_acosh(x); }
 VORN_INLINE double atanh(double x) { return __libm_atanh(x); }
 VORN_INLINE long double atanh(long double x) { return __libm_atanhl(x); }
 
+VORN_INLINE double log(double x) { return __libm_log(x); }
+VORN_INLINE double log1p(double x) { return __libm_log1p(x); }
 VORN_INLINE long double log(long double x) { return __libm_logl(x); }
 VORN_INLINE long double log1p(long double x) { return __libm_log1pl(x); }
 

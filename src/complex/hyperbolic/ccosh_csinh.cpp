@@ -54,6 +54,28 @@ VORN_INLINE Complex<double> hyperbolic_to_nearest(Complex<double> z) {
   return hyperbolic<function>(x, y);
 }
 
+// The float functions are the double ones rounded to float, and the double ones lie within 1.1
+// ulps of the value in every direction. For float parts with |x| < 80, where nothing overflows in
+// double, each part below is one product of two values within 1.4 ulps, so within 4 ulps of the
+// value. Where each lies 64 ulps from every float and every midpoint of two, it rounds to float
+// as the double result does, and both raise inexact alone, since neither comes near the subnormal
+// floats.
+inline constexpr double estimated_below = 80;
+inline constexpr uint64_t estimate_margin = 64;
+
+template <Hyperbolic function>
+VORN_INLINE FloatEstimate estimated(double x, double y) {
+  if (!fp::magnitude_below<estimated_below>(x)) return {{}, false};
+  const double cosh_x = real::cosh(x);
+  const double sinh_x = real::sinh(x);
+  double sin_y, cos_y;
+  __libm_sincos(y, &sin_y, &cos_y);
+  if constexpr (function == Hyperbolic::cosine)
+    return float_estimate<estimate_margin>(cosh_x * cos_y, sinh_x * sin_y);
+  else
+    return float_estimate<estimate_margin>(sinh_x * cos_y, cosh_x * sin_y);
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_ccosh_ex(Complex<double> z) {
@@ -65,11 +87,11 @@ VORN_EXPORT Complex<double> __libm_csinh_ex(Complex<double> z) {
 }
 
 VORN_EXPORT Complex<float> __libm_ccoshf_ex(Complex<float> z) {
-  return through_double<__libm_ccosh>(z);
+  return through_double_estimated<__libm_ccosh, estimated<Hyperbolic::cosine>>(z);
 }
 
 VORN_EXPORT Complex<float> __libm_csinhf_ex(Complex<float> z) {
-  return through_double<__libm_csinh>(z);
+  return through_double_estimated<__libm_csinh, estimated<Hyperbolic::sine>>(z);
 }
 
 }  // namespace vorn::complex

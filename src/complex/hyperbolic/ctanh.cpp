@@ -85,6 +85,27 @@ VORN_RARE Complex<double> saturated(double x, double y) {
   return Complex<double>{re, zero_signed_as(real::tan(y))};
 }
 
+// The float function is the double one rounded to float, and the double one lies within 2.01 ulps
+// of the value in every direction. For float parts with |x| < 8 the quotients below sum and
+// multiply only positive terms, so with sinh and cosh within 1.4 ulps and sincos within 1.05,
+// each part is within 20 ulps. Where each lies 256 ulps from every float and every midpoint of
+// two, it rounds to float as the double result does, and both raise inexact alone, since neither
+// comes near the subnormal floats.
+inline constexpr double estimated_below = 8;
+inline constexpr uint64_t estimate_margin = 256;
+
+VORN_INLINE FloatEstimate estimated_ctanhf(double x, double y) {
+  if (!fp::magnitude_below<estimated_below>(x)) return {{}, false};
+  const double sinh_x = real::sinh(x);
+  const double cosh_x = real::cosh(x);
+  double sin_y, cos_y;
+  __libm_sincos(y, &sin_y, &cos_y);
+  const double d = sinh_x * sinh_x + cos_y * cos_y;
+  const double re = (sinh_x * cosh_x) / d;
+  const double im = (sin_y * cos_y) / d;
+  return float_estimate<estimate_margin>(re, im);
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_ctanh_ex(Complex<double> z) {
@@ -97,7 +118,7 @@ VORN_EXPORT Complex<double> __libm_ctanh_ex(Complex<double> z) {
 }
 
 VORN_EXPORT Complex<float> __libm_ctanhf_ex(Complex<float> z) {
-  return through_double<__libm_ctanh>(z);
+  return through_double_estimated<__libm_ctanh, estimated_ctanhf>(z);
 }
 
 }  // namespace vorn::complex

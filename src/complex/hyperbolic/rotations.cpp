@@ -13,17 +13,11 @@ VORN_INLINE Z cosine(Z z) {
 }  // namespace
 
 VORN_EXPORT Complex<double> ccos(Complex<double> z) { return cosine<__libm_ccosh>(z); }
-VORN_EXPORT Complex<float> ccosf(Complex<float> z) {
-  return rotated_through_double<__libm_ccosh, false>(z);
-}
+VORN_EXPORT Complex<float> ccosf(Complex<float> z) { return cosine<__libm_ccoshf>(z); }
 VORN_EXPORT Complex<double> csin(Complex<double> z) { return rotated<__libm_csinh>(z); }
-VORN_EXPORT Complex<float> csinf(Complex<float> z) {
-  return rotated_through_double<__libm_csinh>(z);
-}
+VORN_EXPORT Complex<float> csinf(Complex<float> z) { return rotated<__libm_csinhf>(z); }
 VORN_EXPORT Complex<double> ctan(Complex<double> z) { return rotated<__libm_ctanh>(z); }
-VORN_EXPORT Complex<float> ctanf(Complex<float> z) {
-  return rotated_through_double<__libm_ctanh>(z);
-}
+VORN_EXPORT Complex<float> ctanf(Complex<float> z) { return rotated<__libm_ctanhf>(z); }
 VORN_EXPORT Complex<long double> ccosl(Complex<long double> z) { return cosine<__libm_ccoshl>(z); }
 VORN_EXPORT Complex<long double> csinl(Complex<long double> z) { return rotated<__libm_csinhl>(z); }
 VORN_EXPORT Complex<long double> ctanl(Complex<long double> z) { return rotated<__libm_ctanhl>(z); }

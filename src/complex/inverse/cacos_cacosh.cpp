@@ -10,10 +10,11 @@ inline constexpr double half_pi_hi = 0x1.921fb54442d18p0;
 inline constexpr double half_pi_lo = 0x1.1a62633145c07p-54;
 
 // The real part of acos z, for x and y finite and non-zero: acos B, turned for a negative x.
-VORN_INLINE ArcParts cosine_parts(double x, double y) {
-  const auto [angle, magnitude] = arc_parts<Arc::cosine>(fp::abs(x), fp::abs(y));
+template <class W = long double>
+VORN_INLINE ArcParts<W> cosine_parts(double x, double y) {
+  const auto [angle, magnitude] = arc_parts<Arc::cosine, W>(fp::abs(x), fp::abs(y));
   if (!fp::sign_bit(x)) return {angle, magnitude};
-  const long double pi = 2 * (static_cast<long double>(half_pi_hi) + half_pi_lo);
+  const W pi = 2 * (static_cast<W>(half_pi_hi) + half_pi_lo);
   return {pi - angle, magnitude};
 }
 
@@ -69,6 +70,19 @@ VORN_RARE Complex<double> special_cacosh(double x, double y) {
   return Complex<double>{x * x, real::atan2(y, x)};
 }
 
+// arc.h bounds their errors.
+VORN_INLINE FloatEstimate estimated_cacosf(double x, double y) {
+  if (fp::magnitude_below<smallest_estimated_y>(y)) return {{}, false};
+  const auto [angle, magnitude] = cosine_parts<double>(x, y);
+  return float_estimate<estimate_margin>(angle, fp::sign_bit(y) ? magnitude : -magnitude);
+}
+
+VORN_INLINE FloatEstimate estimated_cacoshf(double x, double y) {
+  if (fp::magnitude_below<smallest_estimated_y>(y)) return {{}, false};
+  const auto [angle, magnitude] = cosine_parts<double>(x, y);
+  return float_estimate<estimate_margin>(fp::abs(magnitude), fp::copy_sign(angle, y));
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_cacos_ex(Complex<double> z) {
@@ -79,7 +93,11 @@ VORN_EXPORT Complex<double> __libm_cacosh_ex(Complex<double> z) {
   return inverse<special_cacosh, ordinary_cacosh>(z);
 }
 
-VORN_EXPORT Complex<float> cacosf(Complex<float> z) { return through_double<__libm_cacos>(z); }
-VORN_EXPORT Complex<float> cacoshf(Complex<float> z) { return through_double<__libm_cacosh>(z); }
+VORN_EXPORT Complex<float> cacosf(Complex<float> z) {
+  return through_double_estimated<__libm_cacos, estimated_cacosf>(z);
+}
+VORN_EXPORT Complex<float> cacoshf(Complex<float> z) {
+  return through_double_estimated<__libm_cacosh, estimated_cacoshf>(z);
+}
 
 }  // namespace vorn::complex

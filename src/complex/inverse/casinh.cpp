@@ -31,6 +31,13 @@ VORN_RARE Complex<double> special_casinh(double x, double y) {
   return Complex<double>{sign_of(x) * (x * x), real::atan2(y, fp::abs(x))};
 }
 
+// arc.h bounds its errors.
+VORN_INLINE FloatEstimate estimated_casinhf(double x, double y) {
+  if (fp::magnitude_below<smallest_estimated_y>(x)) return {{}, false};
+  const auto [angle, magnitude] = arc_parts<Arc::sine, double>(fp::abs(y), fp::abs(x));
+  return float_estimate<estimate_margin>(fp::copy_sign(magnitude, x), fp::copy_sign(angle, y));
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_casinh_ex(Complex<double> z) {
@@ -38,7 +45,7 @@ VORN_EXPORT Complex<double> __libm_casinh_ex(Complex<double> z) {
 }
 
 VORN_EXPORT Complex<float> __libm_casinhf_ex(Complex<float> z) {
-  return through_double<__libm_casinh>(z);
+  return through_double_estimated<__libm_casinh, estimated_casinhf>(z);
 }
 
 }  // namespace vorn::complex

@@ -31,7 +31,12 @@ VORN_INLINE Complex<double> ordinary_catanh(double x, double y) {
           ? 0.5L * (real::atan2(wide_y, 1 + wide_x) - real::atan2(-wide_y, 1 - wide_x))
           : 0.5L * real::atan2(2 * wide_y, d);
   const auto im = static_cast<double>(angle);
-  return Complex<double>{static_cast<double>(real_part(wide_x, y2, x2)), im};
+  // The squares are formed again from the doubles, which cost less to keep across the call than
+  // 80-bit values do; the same operations round to the same bits.
+  const long double again_x = fp::opaque(x);
+  const long double again_y = fp::opaque(y);
+  return Complex<double>{
+      static_cast<double>(real_part(again_x, again_y * again_y, again_x * again_x)), im};
 }
 
 // y = 0 and |x| > 1: the real part alone is computed.
@@ -61,6 +66,37 @@ VORN_RARE Complex<double> special_catanh(double x, double y) {
   return Complex<double>{re, real::asin(sign_of(y))};
 }
 
+// The float function is the double one rounded to float, and the double one lies within 1.1 ulps
+// of the value in every direction. For float parts the double estimate below is within 50 ulps,
+// with log, log1p and atan2 within 1.06 ulps:
+//
+// - Im = atan2(2y, d) / 2 with d = (1 - a^2) - b^2 for the larger and the smaller magnitude a and
+//   b. The squares are exact, and so is 1 - a^2 for a from 1/8 to 2^25; elsewhere no term cancels.
+//   So d is within 2.1 units of 2^-52 relative, and the angle no more than that.
+// - Re = log1p(u) / 4 with u = 4x / m, m = (1 - x)^2 + y^2, since n = m + 4x. 1 - x is exact near
+//   1 and does not cancel elsewhere, so u is within 5 units of 2^-52 relative, and log1p enlarges
+//   that at most 1.5 times for |u| <= 1/2. Beyond, Re = ln(n / m) / 4, within 9 units before the
+//   logarithm, which enlarges them at most 2.5 times for n / m outside (1/2, 3/2).
+//
+// Where each part lies 256 ulps from every float and every midpoint of two, it rounds to float as
+// the double result does, and both raise inexact alone: the angle of an ordinary point is never
+// exact, and neither rounding comes near the subnormal floats. A u below 2^-50 is left to the
+// double function, since one variant of log1p raises underflow there.
+constexpr uint64_t estimate_margin = 256;
+
+VORN_INLINE FloatEstimate estimated_catanhf(double x, double y) {
+  const double a = fp::abs(x) > fp::abs(y) ? fp::abs(x) : fp::abs(y);
+  const double b = fp::abs(x) > fp::abs(y) ? fp::abs(y) : fp::abs(x);
+  const double m = (1 - x) * (1 - x) + y * y;
+  const double u = 4 * x / m;
+  if (fp::magnitude_below<0x1p-50>(u)) return {{}, false};
+  const double log_of_quotient =
+      fp::magnitude_below<0.5>(u) ? __libm_log1p(u) : __libm_log(((1 + x) * (1 + x) + y * y) / m);
+  const double re = 0.25 * log_of_quotient;
+  const double im = 0.5 * __libm_atan2(2 * y, (1 - a * a) - b * b);
+  return float_estimate<estimate_margin>(re, im);
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_catanh_ex(Complex<double> z) {
@@ -68,7 +104,7 @@ VORN_EXPORT Complex<double> __libm_catanh_ex(Complex<double> z) {
 }
 
 VORN_EXPORT Complex<float> __libm_catanhf_ex(Complex<float> z) {
-  return through_double<__libm_catanh>(z);
+  return through_double_estimated<__libm_catanh, estimated_catanhf>(z);
 }
 
 }  // namespace vorn::complex

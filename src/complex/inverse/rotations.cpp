@@ -5,13 +5,9 @@
 namespace vorn::complex {
 
 VORN_EXPORT Complex<double> casin(Complex<double> z) { return rotated<__libm_casinh>(z); }
-VORN_EXPORT Complex<float> casinf(Complex<float> z) {
-  return rotated_through_double<__libm_casinh>(z);
-}
+VORN_EXPORT Complex<float> casinf(Complex<float> z) { return rotated<__libm_casinhf>(z); }
 VORN_EXPORT Complex<double> catan(Complex<double> z) { return rotated<__libm_catanh>(z); }
-VORN_EXPORT Complex<float> catanf(Complex<float> z) {
-  return rotated_through_double<__libm_catanh>(z);
-}
+VORN_EXPORT Complex<float> catanf(Complex<float> z) { return rotated<__libm_catanhf>(z); }
 VORN_EXPORT Complex<long double> casinl(Complex<long double> z) {
   return rotated<__libm_casinhl>(z);
 }

@@ -73,7 +73,53 @@ VORN_EXPORT Complex<double> __libm_clog_ex(Complex<double> z) {
 VORN_EXPORT Complex<double> clog2(Complex<double> z) { return logarithm_to_nearest<Base::two>(z); }
 VORN_EXPORT Complex<double> clog10(Complex<double> z) { return logarithm_to_nearest<Base::ten>(z); }
 
-VORN_EXPORT Complex<float> clog2f(Complex<float> z) { return narrow(clog2(widen(z))); }
-VORN_EXPORT Complex<float> clog10f(Complex<float> z) { return narrow(clog10(widen(z))); }
+namespace {
+
+// The float logarithms are the double ones rounded to float, and the double logarithm lies within
+// 0.52 ulps of the value. For float parts, with a and b the larger and the smaller magnitude, a^2
+// and b^2 are exact in double, and so is a^2 - 1 for a in [1/2, 2). There, ln(a^2 + b^2) is
+// log1p of t = (a^2 - 1) + b^2, which rounds once, and which log1p enlarges at most 2.2 times in
+// relative terms; elsewhere it is log of the rounded sum, which lies outside [1/2, 4) and which
+// log enlarges at most 1.5 times. With log, log1p and atan2 within 1.06 ulps in every direction and
+// a product by a rounded constant, the parts below lie within 10 ulps of the value. Where each lies
+// 64 ulps from every float and every midpoint of two, it rounds to float as the double logarithm
+// does; both raise inexact alone, since the angle of an ordinary point is never exact. A t below
+// 2^-50 is left to the double logarithm: one variant of log1p raises underflow there.
+constexpr uint64_t estimate_margin = 64;
+
+template <Base base>
+inline constexpr double per_log = base == Base::two ? 0x1.71547652b82fep+0 : 0x1.bcb7b1526e50ep-2;
+template <Base base>
+inline constexpr double per_log_of_norm =
+    base == Base::two ? 0x1.71547652b82fep-1 : 0x1.bcb7b1526e50ep-3;
+
+// `logarithm` is the double function of `base`.
+template <Base base, auto logarithm>
+VORN_INLINE Complex<float> float_logarithm(Complex<float> z) {
+  const Complex<double> wide = widen(z);
+  const auto& [x, y] = wide;
+  if (is_ordinary(x, y)) [[likely]] {
+    const double a = fp::abs(x) > fp::abs(y) ? fp::abs(x) : fp::abs(y);
+    const double b = fp::abs(x) > fp::abs(y) ? fp::abs(y) : fp::abs(x);
+    const bool near_circle = fp::positive_in<0.5, 2.0>(a);
+    const double t = (a * a - 1) + b * b;
+    if (!near_circle || !fp::magnitude_below<0x1p-50>(t)) [[likely]] {
+      const double log_of_norm = near_circle ? __libm_log1p(t) : __libm_log(a * a + b * b);
+      const double re = log_of_norm * per_log_of_norm<base>;
+      const double im = __libm_atan2(y, x) * per_log<base>;
+      const auto [value, settled] = float_estimate<estimate_margin>(re, im);
+      if (settled) [[likely]]
+        return narrow(value);
+    }
+  }
+  return narrow(logarithm(wide));
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<float> clog2f(Complex<float> z) { return float_logarithm<Base::two, clog2>(z); }
+VORN_EXPORT Complex<float> clog10f(Complex<float> z) {
+  return float_logarithm<Base::ten, clog10>(z);
+}
 
 }  // namespace vorn::complex

@@ -127,6 +127,59 @@ VORN_INLINE Complex<double> power_in_extended(Complex<double> z, Complex<double>
   return fp::opaque(power(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
 }
 
+// The float power is the double one rounded to float. Where all four parts are finite and not
+// zero, the double estimate below follows the same formula with the angle in radians, and bounds
+// its own error e as it goes, in units u of 2^-52 relative, with log, atan2, exp and sincos within
+// 1.5 ulps: ln(a^2 + b^2) / 2 to within (1/2 + 1.5 |ln|z||) u, the angle to within 1.5 u times
+// itself, and each product and sum to within u times its size besides what its operands carry.
+// The exponent's error is the modulus' relative error; the phase's, over the cosine or the sine,
+// that of the part, so that a part near zero is left to the double function. The 80-bit arithmetic
+// of that function has errors of the same shape and a 2048th of the size, and it rounds once more
+// to double, so its result lies within e + u of the value. An ulp is at least u/2 relative: where
+// each part lies 4e + 8 ulps from every float and every midpoint of two, it rounds to float as the
+// double result does, and both raise inexact alone. The exponent of the modulus is bounded before
+// exp is called, so that it neither overflows nor underflows; no other step comes near either end
+// of the range, since the smallest product of float parts and the angle is above 2^-430.
+inline constexpr double largest_estimated_exponent = 80;
+inline constexpr double largest_estimated_error = 0x1p22;
+
+VORN_INLINE uint64_t margin_for(double error) { return static_cast<uint64_t>(4 * error + 8); }
+
+VORN_INLINE FloatEstimate estimated_cpowf(double a, double b, double c, double d) {
+  const double half_log = 0.5 * __libm_log(a * a + b * b);
+  const double angle = __libm_atan2(b, a);
+  const double growth = c * half_log;
+  const double decay = d * angle;
+  const double exponent = growth - decay;
+  if (!fp::magnitude_below<largest_estimated_exponent>(exponent)) return {{}, false};
+  const double turn = c * angle;
+  const double twist = d * half_log;
+  const double phase = turn + twist;
+  double sine, cosine;
+  __libm_sincos(phase, &sine, &cosine);
+  const double modulus = __libm_exp(exponent);
+  const double re = modulus * cosine;
+  const double im = modulus * sine;
+
+  const double log_error = 0.5 + 1.5 * fp::abs(half_log);
+  const double angle_error = 1.5 * fp::abs(angle);
+  const double exponent_error = fp::abs(c) * log_error + fp::abs(d) * angle_error +
+                                fp::abs(growth) + fp::abs(decay) + fp::abs(exponent);
+  const double phase_error = fp::abs(c) * angle_error + fp::abs(d) * log_error + fp::abs(turn) +
+                             fp::abs(twist) + fp::abs(phase);
+  // A part that is zero would take a division by zero.
+  if (fp::is_zero(cosine) || fp::is_zero(sine)) return {{}, false};
+  // exp, then sincos and the last product.
+  const double common_error = exponent_error + 1.5 + 2.5;
+  const double re_error = common_error + phase_error / fp::abs(cosine);
+  const double im_error = common_error + phase_error / fp::abs(sine);
+  if (re_error >= largest_estimated_error || im_error >= largest_estimated_error)
+    return {{}, false};
+  return {{re, im},
+          settles_float_rounding(re, margin_for(re_error)) &&
+              settles_float_rounding(im, margin_for(im_error))};
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<double> cpow(Complex<double> z, Complex<double> w) {
@@ -134,6 +187,13 @@ VORN_EXPORT Complex<double> cpow(Complex<double> z, Complex<double> w) {
 }
 
 VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
+  const auto [a, b] = parts_of(widen(z));
+  const auto [c, d] = parts_of(widen(w));
+  if (is_ordinary(a, b) && is_ordinary(c, d)) [[likely]] {
+    const auto [value, settled] = estimated_cpowf(a, b, c, d);
+    if (settled) [[likely]]
+      return narrow(value);
+  }
   return narrow(power_in_extended(widen(z), widen(w)));
 }
 
