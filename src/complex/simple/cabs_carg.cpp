@@ -3,7 +3,6 @@
 #include <vorn/power.h>
 
 #include "complex/parts.h"
-#include "frame/dispatch.h"
 
 namespace vorn::complex {
 namespace {
@@ -25,18 +24,12 @@ VORN_INLINE bool are_close(double x, double y) {
   return static_cast<unsigned>(gap + widest_gap) <= 2 * widest_gap;
 }
 
-// Only the library's own variants are known to keep that bound.
-VORN_INLINE bool hypot_is_own() {
-  const auto chosen = frame::load(__libm_hypot_chosen_core_func);
-  return chosen == __libm_hypot_e7 || chosen == __libm_hypot_ex;
-}
-
 }  // namespace
 
 VORN_EXPORT double cabs(Complex<double> z) { return __libm_hypot(__imag__ z, __real__ z); }
 VORN_EXPORT float cabsf(Complex<float> z) {
   const auto [x, y] = parts_of(widen(z));
-  if (are_close(x, y) && hypot_is_own()) [[likely]] {
+  if (are_close(x, y)) [[likely]] {
     const double root = fp::sqrt(x * x + y * y);
     if (settles_float_rounding<margin>(root)) [[likely]]
       return static_cast<float>(root);
