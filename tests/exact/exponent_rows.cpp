@@ -76,23 +76,28 @@ const std::vector<Exception> finite_kernel = {
     {Property::thresholds, "__libm_internal_ldexpl", "a kernel for finite arguments"},
     {Property::underflow, "__libm_internal_ldexpl", "a kernel for finite arguments"}};
 
+// These forms take a NaN by its bits alone, and return a signalling one as they find it.
+std::vector<Exception> nan_kept(const std::string& variants) {
+  return {{Property::nans, variants, "a signalling NaN is returned as it is, without a flag"}};
+}
+
 const Rows rows = {
     scaling<double, int>("ldexp", "ex e7 bwr"),
     scaling<float, int>("ldexp", "ex bwr"),
     with_exceptions(scaling<Long, int>("ldexp", "__libm_internal_ldexpl"), finite_kernel),
     scaling<double, int>("scalbn", "ex e7 bwr"),
     scaling<float, int>("scalbn", "ex bwr"),
-    scaling<Long, int>("scalbn", ""),
+    with_exceptions(scaling<Long, int>("scalbn", ""), nan_kept("public")),
     scaling<double, long>("scalbln", "ex e7 bwr"),
     scaling<float, long>("scalbln", "ex bwr"),
-    scaling<Long, long>("scalbln", ""),
+    with_exceptions(scaling<Long, long>("scalbln", ""), nan_kept("public")),
     scaling<double, double>("scalb", "ex e7 bwr"),
     scaling<float, float>("scalb", "ex bwr"),
     scaling<Long, Long>("scalb", ""),
 
-    decomposition<double, double(double, int*)>("frexp", "ex e7 bwr", fraction_and_exponent),
+    with_exceptions(decomposition<double, double(double, int*)>("frexp", "ex e7 bwr", fraction_and_exponent), nan_kept("bwr")),
     decomposition<float, float(float, int*)>("frexp", "ex bwr", fraction_and_exponent),
-    decomposition<Long, Long(Long, int*)>("frexp", "ex", fraction_and_exponent),
+    with_exceptions(decomposition<Long, Long(Long, int*)>("frexp", "ex", fraction_and_exponent), nan_kept("ex")),
     with_exceptions(decomposition<double, int(double)>("ilogb", "ex e7 bwr", exponent_of),
                     integer_result),
     with_exceptions(decomposition<float, int(float)>("ilogb", "ex bwr", exponent_of),
@@ -102,8 +107,8 @@ const Rows rows = {
     decomposition<float, float(float)>("logb", "ex bwr", exponent_of),
     decomposition<Long, Long(Long)>("logb", "", exponent_of),
     decomposition<double, double(double)>("significand", "ex e7 bwr", significand_of),
-    decomposition<float, float(float)>("significand", "ex e7 bwr", significand_of),
-    decomposition<Long, Long(Long)>("significand", "", significand_of),
+    with_exceptions(decomposition<float, float(float)>("significand", "ex e7 bwr", significand_of), nan_kept("ex bwr")),
+    with_exceptions(decomposition<Long, Long(Long)>("significand", "", significand_of), nan_kept("public")),
 
     with_exceptions(stepping<double, double>("nextafter", "ex e7 bwr"), stepping_to_zero),
     with_exceptions(stepping<float, float>("nextafterf", "ex e7 bwr"), stepping_to_zero),

@@ -52,24 +52,29 @@ Reals in_direction(const Reals& x, mpfr_rnd_t direction) {
 const std::vector<Exception> integer_result = {
     {Property::nans, "", "an integer result raises invalid for every NaN"}};
 
+// These forms take a NaN by its bits alone, and return a signalling one as they find it.
+std::vector<Exception> nan_kept(const std::string& variants) {
+  return {{Property::nans, variants, "a signalling NaN is returned as it is, without a flag"}};
+}
+
 const Rows rows = {
     to_integral<double>("ceil", "ex e7 y8 bwr", mpfr_rint_ceil),
-    to_integral<float>("ceil", "ex e7 y8 bwr", mpfr_rint_ceil),
+    with_exceptions(to_integral<float>("ceil", "ex e7 y8 bwr", mpfr_rint_ceil), nan_kept("ex bwr")),
     to_integral<long double>("ceil", "", mpfr_rint_ceil),
     to_integral<double>("floor", "ex e7 y8 bwr", mpfr_rint_floor),
-    to_integral<float>("floor", "ex e7 y8 bwr", mpfr_rint_floor),
+    with_exceptions(to_integral<float>("floor", "ex e7 y8 bwr", mpfr_rint_floor), nan_kept("ex bwr")),
     to_integral<long double>("floor", "", mpfr_rint_floor),
     to_integral<double>("trunc", "ex e7 y8 bwr", mpfr_rint_trunc),
     to_integral<float>("trunc", "ex bwr", mpfr_rint_trunc),
     to_integral<long double>("trunc", "", mpfr_rint_trunc),
-    to_integral<double>("round", "ex y8 bwr", mpfr_rint_round),
-    to_integral<float>("round", "ex y8 bwr", mpfr_rint_round),
+    with_exceptions(to_integral<double>("round", "ex y8 bwr", mpfr_rint_round), nan_kept("ex bwr")),
+    with_exceptions(to_integral<float>("round", "ex y8 bwr", mpfr_rint_round), nan_kept("ex bwr")),
     to_integral<long double>("round", "", mpfr_rint_round),
-    to_integral<double>("rint", "ex y8 bwr", in_direction),
-    to_integral<float>("rint", "ex y8 bwr", in_direction),
-    to_integral<long double>("rint", "", in_direction),
+    with_exceptions(to_integral<double>("rint", "ex y8 bwr", in_direction), nan_kept("bwr")),
+    with_exceptions(to_integral<float>("rint", "ex y8 bwr", in_direction), nan_kept("bwr")),
+    with_exceptions(to_integral<long double>("rint", "", in_direction), nan_kept("public")),
     to_integral<double>("nearbyint", "ex e7 y8 bwr", in_direction),
-    to_integral<float>("nearbyint", "ex e7 y8 bwr", in_direction),
+    with_exceptions(to_integral<float>("nearbyint", "ex e7 y8 bwr", in_direction), nan_kept("bwr")),
     to_integral<long double>("nearbyint", "ex", in_direction),
 
     modf_row<double>("ex e7 bwr"),
