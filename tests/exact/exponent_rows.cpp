@@ -95,9 +95,12 @@ const Rows rows = {
     scaling<float, float>("scalb", "ex bwr"),
     scaling<Long, Long>("scalb", ""),
 
-    with_exceptions(decomposition<double, double(double, int*)>("frexp", "ex e7 bwr", fraction_and_exponent), nan_kept("bwr")),
+    with_exceptions(
+        decomposition<double, double(double, int*)>("frexp", "ex e7 bwr", fraction_and_exponent),
+        nan_kept("bwr")),
     decomposition<float, float(float, int*)>("frexp", "ex bwr", fraction_and_exponent),
-    with_exceptions(decomposition<Long, Long(Long, int*)>("frexp", "ex", fraction_and_exponent), nan_kept("ex")),
+    with_exceptions(decomposition<Long, Long(Long, int*)>("frexp", "ex", fraction_and_exponent),
+                    nan_kept("ex")),
     with_exceptions(decomposition<double, int(double)>("ilogb", "ex e7 bwr", exponent_of),
                     integer_result),
     with_exceptions(decomposition<float, int(float)>("ilogb", "ex bwr", exponent_of),
@@ -107,8 +110,10 @@ const Rows rows = {
     decomposition<float, float(float)>("logb", "ex bwr", exponent_of),
     decomposition<Long, Long(Long)>("logb", "", exponent_of),
     decomposition<double, double(double)>("significand", "ex e7 bwr", significand_of),
-    with_exceptions(decomposition<float, float(float)>("significand", "ex e7 bwr", significand_of), nan_kept("ex bwr")),
-    with_exceptions(decomposition<Long, Long(Long)>("significand", "", significand_of), nan_kept("public")),
+    with_exceptions(decomposition<float, float(float)>("significand", "ex e7 bwr", significand_of),
+                    nan_kept("ex bwr")),
+    with_exceptions(decomposition<Long, Long(Long)>("significand", "", significand_of),
+                    nan_kept("public")),
 
     with_exceptions(stepping<double, double>("nextafter", "ex e7 bwr"), stepping_to_zero),
     with_exceptions(stepping<float, float>("nextafterf", "ex e7 bwr"), stepping_to_zero),

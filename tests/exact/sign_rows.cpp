@@ -55,7 +55,8 @@ const std::vector<Exception> nan_returned = {
 // The magnitudes are compared by ordered comparisons, which raise invalid for a quiet NaN too, and
 // a NaN gives the other argument.
 const std::vector<Exception> compared_magnitudes = {
-    {Property::nans, "", "ordered comparisons raise invalid for any NaN; a NaN gives the other argument"}};
+    {Property::nans, "",
+     "ordered comparisons raise invalid for any NaN; a NaN gives the other argument"}};
 
 const Rows rows = {
     with_exceptions(fabs_row<double>("ex bwr"), bit_operation),

@@ -142,7 +142,8 @@ const std::vector<Exception> integer_result = {
 // Bit operations, the classification and the quiet comparisons read the words alone: they keep a
 // signalling NaN as it is and raise nothing.
 const std::vector<Exception> quiet_operation = {
-    {Property::nans, "", "a bit operation, a classification or a quiet comparison raises nothing for any NaN"}};
+    {Property::nans, "",
+     "a bit operation, a classification or a quiet comparison raises nothing for any NaN"}};
 
 const std::vector<Exception> missing_data = {
     {Property::nans, "", "C returns the other argument where one is a NaN"}};

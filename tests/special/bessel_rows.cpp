@@ -185,11 +185,13 @@ const std::vector<Exception> tiny_j1 = {
 // j1's, with its underflow for a tiny argument.
 const std::vector<Exception> jn_zero = {
     {Property::thresholds, "", "jn is zero below the bound of its table for the order"},
-    {Property::underflow, "ex bwr", "jn of order 1 or -1 is j1, whose tiny product raises underflow"}};
+    {Property::underflow, "ex bwr",
+     "jn of order 1 or -1 is j1, whose tiny product raises underflow"}};
 
 // The long double functions are the binary128 values, rounded to nearest, rounded once more.
 const std::vector<Exception> from_binary128 = {
-    {Property::thresholds, "", "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits", true}};
+    {Property::thresholds, "",
+     "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits", true}};
 
 // The reproducible forms of y0 and y1 return a NaN as they find it.
 const std::vector<Exception> nan_kept = {
@@ -204,7 +206,8 @@ const Rows rows = {
     first_kind_row<Long, 0>({0.51, 1.01}),
     with_exceptions(first_kind_row<Long, 1>({0.51, 1.01}), from_binary128),
     // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's.
-    with_exceptions(second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.62}}), nan_kept),
+    with_exceptions(second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.62}}),
+                    nan_kept),
     with_exceptions(second_kind_row<double, 1>({0.51, 1.75, 1.25}), nan_kept),
     second_kind_row<float, 0>({0.62, 1.01}),
     second_kind_row<float, 1>({0.51, 1.01}),
