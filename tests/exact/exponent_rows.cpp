@@ -76,11 +76,6 @@ const std::vector<Exception> finite_kernel = {
     {Property::thresholds, "__libm_internal_ldexpl", "a kernel for finite arguments"},
     {Property::underflow, "__libm_internal_ldexpl", "a kernel for finite arguments"}};
 
-// These forms take a NaN by its bits alone, and return a signalling one as they find it.
-std::vector<Exception> nan_kept(const std::string& variants) {
-  return {{Property::nans, variants, "a signalling NaN is returned as it is, without a flag"}};
-}
-
 const Rows rows = {
     scaling<double, int>("ldexp", "ex e7 bwr"),
     scaling<float, int>("ldexp", "ex bwr"),

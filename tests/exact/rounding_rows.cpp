@@ -52,11 +52,6 @@ Reals in_direction(const Reals& x, mpfr_rnd_t direction) {
 const std::vector<Exception> integer_result = {
     {Property::nans, "", "an integer result raises invalid for every NaN"}};
 
-// These forms take a NaN by its bits alone, and return a signalling one as they find it.
-std::vector<Exception> nan_kept(const std::string& variants) {
-  return {{Property::nans, variants, "a signalling NaN is returned as it is, without a flag"}};
-}
-
 const Rows rows = {
     to_integral<double>("ceil", "ex e7 y8 bwr", mpfr_rint_ceil),
     with_exceptions(to_integral<float>("ceil", "ex e7 y8 bwr", mpfr_rint_ceil), nan_kept("ex bwr")),
