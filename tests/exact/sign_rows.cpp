@@ -48,6 +48,16 @@ const std::vector<Exception> bit_operation = {
 const std::vector<Exception> missing_data = {
     {Property::nans, "", "C returns the other argument where one is a NaN"}};
 
+// These forms return a NaN argument as they find it, a signalling one too, without a flag.
+const std::vector<Exception> nan_returned = {
+    {Property::nans, "ex bwr", "a NaN argument is returned as it is, without a flag"}};
+
+// The magnitudes are compared by ordered comparisons, which raise invalid for a quiet NaN too, and
+// a NaN gives the other argument.
+const std::vector<Exception> compared_magnitudes = {
+    {Property::nans, "",
+     "ordered comparisons raise invalid for any NaN; a NaN gives the other argument"}};
+
 const Rows rows = {
     with_exceptions(fabs_row<double>("ex bwr"), bit_operation),
     with_exceptions(fabs_row<float>("ex bwr"), bit_operation),
@@ -61,13 +71,13 @@ const Rows rows = {
     with_exceptions(binary<double>("fmin", "ex e7 bwr", mpfr_min), missing_data),
     with_exceptions(binary<float>("fmin", "ex e7 bwr", mpfr_min), missing_data),
     with_exceptions(binary<long double>("fmin", "", mpfr_min), missing_data),
-    binary<double>("fdim", "ex e7 bwr", mpfr_dim),
-    binary<float>("fdim", "ex e7 bwr", mpfr_dim),
+    with_exceptions(binary<double>("fdim", "ex e7 bwr", mpfr_dim), nan_returned),
+    with_exceptions(binary<float>("fdim", "ex e7 bwr", mpfr_dim), nan_returned),
     binary<long double>("fdim", "", mpfr_dim),
-    with_exceptions(binary<double>("maxmag", "ex l9", larger_magnitude), missing_data),
-    with_exceptions(binary<float>("maxmag", "ex l9", larger_magnitude), missing_data),
-    with_exceptions(binary<double>("minmag", "ex l9", smaller_magnitude), missing_data),
-    with_exceptions(binary<float>("minmag", "ex l9", smaller_magnitude), missing_data),
+    with_exceptions(binary<double>("maxmag", "ex l9", larger_magnitude), compared_magnitudes),
+    with_exceptions(binary<float>("maxmag", "ex l9", larger_magnitude), compared_magnitudes),
+    with_exceptions(binary<double>("minmag", "ex l9", smaller_magnitude), compared_magnitudes),
+    with_exceptions(binary<float>("minmag", "ex l9", smaller_magnitude), compared_magnitudes),
 };
 
 }  // namespace

@@ -139,9 +139,11 @@ Function predicate(const std::string& name) {
 const std::vector<Exception> integer_result = {
     {Property::nans, "", "an integer result raises invalid for every NaN"}};
 
-// Bit operations and the classification keep a signalling NaN as it is and raise nothing.
+// Bit operations, the classification and the quiet comparisons read the words alone: they keep a
+// signalling NaN as it is and raise nothing.
 const std::vector<Exception> quiet_operation = {
-    {Property::nans, "", "a bit operation or a classification raises nothing for any NaN"}};
+    {Property::nans, "",
+     "a bit operation, a classification or a quiet comparison raises nothing for any NaN"}};
 
 const std::vector<Exception> missing_data = {
     {Property::nans, "", "C returns the other argument where one is a NaN"}};
@@ -199,12 +201,12 @@ const Rows rows = {
                  fused_terms<16383>},
      .samples = 4000},
 
-    comparison<mpfr_greater_p>("__isgreaterq"),
-    comparison<mpfr_greaterequal_p>("__isgreaterequalq"),
-    comparison<mpfr_less_p>("__islessq"),
-    comparison<mpfr_lessequal_p>("__islessequalq"),
-    comparison<mpfr_lessgreater_p>("__islessgreaterq"),
-    comparison<mpfr_unordered_p>("__isunorderedq"),
+    with_exceptions(comparison<mpfr_greater_p>("__isgreaterq"), quiet_operation),
+    with_exceptions(comparison<mpfr_greaterequal_p>("__isgreaterequalq"), quiet_operation),
+    with_exceptions(comparison<mpfr_less_p>("__islessq"), quiet_operation),
+    with_exceptions(comparison<mpfr_lessequal_p>("__islessequalq"), quiet_operation),
+    with_exceptions(comparison<mpfr_lessgreater_p>("__islessgreaterq"), quiet_operation),
+    with_exceptions(comparison<mpfr_unordered_p>("__isunorderedq"), quiet_operation),
     with_exceptions(predicate("__fpclassifyq"), quiet_operation),
     with_exceptions(predicate("__isfiniteq"), quiet_operation),
     with_exceptions(predicate("__isinfq"), quiet_operation),

@@ -175,13 +175,27 @@ Function integer_order_row(bool first, Bounds bounds, std::string variants,
           .largest_order = 20000};
 }
 
-// The sign of a tiny j1 is set after its magnitude is rounded.
+// The sign of a tiny j1 is set after its magnitude is rounded, and the tiny product that sets its
+// rounding raises underflow for a normal result too.
 const std::vector<Exception> tiny_j1 = {
-    {Property::thresholds, "", "a tiny j1 is rounded before its sign is set", true}};
+    {Property::thresholds, "", "a tiny j1 is rounded before its sign is set", true},
+    {Property::underflow, "", "a tiny j1 raises underflow through the product that rounds it"}};
 
-// Below the bound of its table for an order, jn is zero, without underflow.
+// Below the bound of its table for an order, jn is zero, without underflow; orders 1 and -1 are
+// j1's, with its underflow for a tiny argument.
 const std::vector<Exception> jn_zero = {
-    {Property::thresholds, "", "jn is zero below the bound of its table for the order"}};
+    {Property::thresholds, "", "jn is zero below the bound of its table for the order"},
+    {Property::underflow, "ex bwr",
+     "jn of order 1 or -1 is j1, whose tiny product raises underflow"}};
+
+// The long double functions are the binary128 values, rounded to nearest, rounded once more.
+const std::vector<Exception> from_binary128 = {
+    {Property::thresholds, "",
+     "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits", true}};
+
+// The reproducible forms of y0 and y1 return a NaN as they find it.
+const std::vector<Exception> nan_kept = {
+    {Property::nans, "bwr", "a signalling NaN is returned as it is, without a flag"}};
 
 const Rows rows = {
     // Beside the zeros above 36, the binary128 result is rounded to 80 bits and then to double.
@@ -190,10 +204,11 @@ const Rows rows = {
     first_kind_row<float, 0>({0.65, 1.01}),
     with_exceptions(first_kind_row<float, 1>({0.51, 1.01}), tiny_j1),
     first_kind_row<Long, 0>({0.51, 1.01}),
-    first_kind_row<Long, 1>({0.51, 1.01}),
+    with_exceptions(first_kind_row<Long, 1>({0.51, 1.01}), from_binary128),
     // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's.
-    second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.62}}),
-    second_kind_row<double, 1>({0.51, 1.75, 1.25}),
+    with_exceptions(second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.62}}),
+                    nan_kept),
+    with_exceptions(second_kind_row<double, 1>({0.51, 1.75, 1.25}), nan_kept),
     second_kind_row<float, 0>({0.62, 1.01}),
     second_kind_row<float, 1>({0.51, 1.01}),
     second_kind_row<Long, 0>({0.51, 1.01}),
