@@ -15,18 +15,12 @@ namespace vorn::erfs {
 
 using fp::Pair;
 
-// a * b as a pair, with the low parts of a and b.
-VORN_INLINE Pair<double> times(Pair<double> a, Pair<double> b) {
-  const auto [p, error] = fp::two_product(a.hi, b.hi);
-  return {p, error + (a.hi * b.lo + a.lo * b.hi)};
-}
-
 // c[0] + u (c[1] + u (c[2] + ...)), all in pairs.
 template <std::size_t size>
 VORN_INLINE Pair<double> pair_horner(Pair<double> u, const Pair<double> (&c)[size]) {
   Pair<double> sum = c[size - 1];
   for (std::size_t i = size - 1; i-- > 0;) {
-    const Pair<double> product = times(sum, u);
+    const Pair<double> product = fp::product(sum, u);
     // The error of c + product, with c - s formed once: exact in round-to-nearest.
     const double s = c[i].hi + product.hi;
     const double back = c[i].hi - s;
@@ -34,14 +28,6 @@ VORN_INLINE Pair<double> pair_horner(Pair<double> u, const Pair<double> (&c)[siz
     sum = {s, s_error + (product.lo + c[i].lo)};
   }
   return sum;
-}
-
-VORN_INLINE Pair<double> divide(Pair<double> n, Pair<double> d) {
-  const double y = 1 / d.hi;
-  const auto [dy, dy_error] = fp::two_product(d.hi, y);
-  const double correction = -y * ((dy - 1) + (dy_error + d.lo * y));
-  const auto [q, q_error] = fp::two_product(n.hi, y);
-  return {q, q_error + (n.hi * correction + n.lo * y)};
 }
 
 // sqrt(-ln v) as a pair, for 0 < v <= 1/8, and whether v < 2^-53. With m = 2^-k v in [1, 2) and
@@ -136,23 +122,23 @@ VORN_INLINE double erfinv_of_pair(const InverseArgument& argument) {
   Pair<double> result;
   if (fp::abs(w) >= 0.875) {
     const auto [t, far] = tail_argument(argument.v);
-    Pair<double> n = times(pair_horner(t, far ? erfcinv_far_tail.p : erfcinv_tail.p), t);
+    Pair<double> n = fp::product(pair_horner(t, far ? erfcinv_far_tail.p : erfcinv_tail.p), t);
     if (argument.negative) n = {-n.hi, -n.lo};
-    result = divide(n, pair_horner(t, far ? erfcinv_far_tail.q : erfcinv_tail.q));
+    result = fp::quotient(n, pair_horner(t, far ? erfcinv_far_tail.q : erfcinv_tail.q));
   } else if (fp::abs(w) >= 0.125) {
     const auto [a, a_error] = fp::fast_two_sum(0.875, w);
     const auto [b, b_error] = fp::fast_two_sum(-0.875, w);
     const auto [u, u_error] = fp::two_product(a, b);
     const Pair<double> reduced = {u, u_error + (a * (b_error + e) + b * (a_error + e))};
-    result = divide(times(pair_horner(reduced, erfcinv_middle.p), {w, e}),
-                    pair_horner(reduced, erfcinv_middle.q));
+    result = fp::quotient(fp::product(pair_horner(reduced, erfcinv_middle.p), {w, e}),
+                          pair_horner(reduced, erfcinv_middle.q));
   } else {
     if (w == 0) return 0;
     const auto [h, l] = pair_horner(fp::two_product(w, w), erfcinv_central);
     const auto [p, error] = fp::two_product(h, w);
     result = {p, error + w * l};
   }
-  if constexpr (times_root_two) result = times(result, root_two);
+  if constexpr (times_root_two) result = fp::product(result, root_two);
   return result.hi + result.lo;
 }
 

@@ -75,8 +75,7 @@ VORN_INLINE ScaledPair erfc_of_magnitude(long double ax) {
   const auto [rh, rl] = reciprocal(y, yl);
 
   const long double p = erfcl_polynomial(c, ax - origin);
-  const long double f = 1 + p;
-  const long double fe = (1 - f) + p;
+  const auto [f, fe] = fp::fast_two_sum(1.0L, p);
   const auto [fh, fr] = halves(f);
   const long double fl = fr + fe;
 

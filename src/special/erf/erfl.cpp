@@ -28,8 +28,7 @@ VORN_RARE long double erfl_tiny(long double x) {
   if (!fp::magnitude_below<erfl_normal_from>(x) || fp::magnitude_below<0x1p-16393L>(x))
     return (hi + lo) * scale_down;
   // A subnormal result: the high half scales exactly, so the sum rounds once.
-  const long double v = hi + lo;
-  const long double v_error = (hi - v) + lo;
+  const auto [v, v_error] = fp::fast_two_sum(hi, lo);
   const auto [vh, vl] = halves(v);
   return vh * scale_down + (vl + v_error) * scale_down;
 }
