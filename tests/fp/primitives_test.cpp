@@ -110,6 +110,15 @@ TEST(Primitives, PairArithmeticKeepsNaNAndTheSignOfZero) {
   EXPECT_EQ(value_of(fp::quotient(top, fp::Pair<double>{0x1p-20, 0})), Real(0x1p990));
 }
 
+// Quarter binades counted from 1/8: each binade holds four, the first starting at the origin.
+TEST(Primitives, PiecesAreCountedFromTheOrigin) {
+  const std::pair<double, uint64_t> cases[] = {
+      {0.125, 0}, {0x1.3ffffffffffffp-3, 0}, {0.15625, 1}, {0.1875, 2}, {0.25, 4}, {0.3125, 5},
+      {6.0, 22}};
+  for (const auto& [x, piece] : cases) EXPECT_EQ((fp::piece_from<0.125, 2>(x)), piece) << x;
+  EXPECT_EQ((fp::piece_from<1.0f, 0>(0x1.fffffep3f)), 3u);
+}
+
 // The oracle must be able to tell a wrong result.
 TEST(Primitives, ErrorsAreMeasuredInLastPlaces) {
   EXPECT_EQ(ulp_error(Value::of(1.0), Real(1) + 0x1p-53), 0.5);

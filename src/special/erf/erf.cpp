@@ -41,7 +41,7 @@ VORN_INLINE double erf_small(double ax) {
 }
 
 VORN_INLINE double erf_block(double ax) {
-  const auto& [scale, offset, c0, c1, c2, c] = erf_blocks[(fp::high_word(ax) - 0x3fc0'0000) >> 18];
+  const auto& [scale, offset, c0, c1, c2, c] = erf_blocks[fp::piece_from<0.125, 2>(ax)];
   const double t = ax * scale + offset;
   const double tail = fp::horner(t, c) * t * t * t;
 
