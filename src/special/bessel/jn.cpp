@@ -13,7 +13,7 @@ namespace {
 
 using Long = long double;
 
-constexpr Hankel jn_hankel = {1001, HankelStop::exact, false};
+constexpr Hankel jn_hankel = {1001, Stop::exact, false};
 
 // The series forms n!, finite in 80 bits up to 1754!, and serves below x = 0.4 n.
 constexpr uint64_t series_max_order = 1753;
@@ -27,8 +27,8 @@ Long jn_extended(uint64_t order, Long x) {
   const auto n = static_cast<Long>(order);
   // Beyond x^2 = 8(n + 1), the terms of the series grow before they fall and cancel.
   if (order <= series_max_order && series_reach * n > x && x * x <= 8 * (n + 1))
-    return series<Long, false, 1001>(order, x);
-  if (x < n) return by_continued_fraction<Long, __j0l, __j1l, false>(order, x);
+    return series<Long, Stop::exact, 1001>(order, x);
+  if (x < n) return by_continued_fraction<Long, __j0l, __j1l, Stop::exact>(order, x);
   if (x < upward_slope * n + upward_reach || !beyond_hankel_limit(order, x)) {
     const Both start = x < 36 ? Both{__j0l(x), __j1l(x)} : asymptotic_pair<Kind::first>(x);
     return upward(start.zero, start.one, order, x);

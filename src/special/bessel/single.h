@@ -94,7 +94,7 @@ VORN_INLINE FloatBoth float_asymptotic_pair(double x) {
 template <bool first_kind>
 double hankel_double(uint64_t order, double x) {
   double p, q;
-  hankel_sums<double, Hankel{101, HankelStop::coarse, !first_kind}>(order, x, p, q);
+  hankel_sums<double, Hankel{101, Stop::coarse, !first_kind}>(order, x, p, q);
   double s, c;
   __libm_sincos_k32(&s, &c, hankel_octant(order), x);
   const double g = fp::sqrt(two_over_pi_double / x);
