@@ -10,6 +10,7 @@
 #include "fp/fp.h"
 #include "frame/report.h"
 #include "special/erf/erfcinv_tables.h"
+#include "special/erf/quantile.h"
 
 namespace vorn::erfs {
 
@@ -128,7 +129,7 @@ struct InverseArgument {
   bool negative;
 };
 
-template <bool times_root_two>
+template <Quantile quantile>
 VORN_INLINE double erfinv_of_pair(const InverseArgument& argument) {
   const auto [w, e] = argument.w;
   Pair<double> result;
@@ -150,7 +151,7 @@ VORN_INLINE double erfinv_of_pair(const InverseArgument& argument) {
     const auto [p, error] = fp::two_product(h, w);
     result = {p, error + w * l};
   }
-  if constexpr (times_root_two) result = fp::product(result, root_two);
+  if constexpr (quantile == Quantile::normal) result = fp::product(result, root_two);
   return result.hi + result.lo;
 }
 
