@@ -63,6 +63,9 @@ VORN_INLINE double coarse(double v) {
   return (v + big) - big;
 }
 
+// J, the first kind, or Y, the second.
+enum class Kind : uint8_t { first, second };
+
 // When a sum or a fraction has converged.
 enum class Stop : uint8_t {
   exact,   // when it no longer changes

@@ -59,10 +59,11 @@ double ynf_double(uint64_t order, double x) {
   const auto n = static_cast<double>(order);
   if (order < 6 && x <= 0.6) return log_series(order, x);
   if (order < 80 || x < 5 * n + 5000 || !beyond_hankel_limit(order, x)) {
-    const FloatBoth start = x < 18 ? FloatBoth{y0(x), y1(x)} : float_asymptotic_pair<false>(x);
+    const FloatBoth start =
+        x < 18 ? FloatBoth{y0(x), y1(x)} : float_asymptotic_pair<Kind::second>(x);
     return upward(start.zero, start.one, order, x);
   }
-  return hankel_double<false>(order, x);
+  return hankel_double<Kind::second>(order, x);
 }
 
 template <bool nearest, float (*y0f)(float), float (*y1f)(float), double (*y0)(double),
