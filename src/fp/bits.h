@@ -121,6 +121,15 @@ inline constexpr T max_finite = from_bits<T>(Format<T>::max_finite);
 template <class T>
 inline constexpr T min_normal = from_bits<T>(Format<T>::min_normal);
 
+// Which piece holds x, where the binades from `origin` on are each cut into 2^`split` equal pieces,
+// counted from origin's. For finite x >= origin > 0, in a format whose leading bit is implicit.
+template <auto origin, int split, class T>
+VORN_INLINE constexpr Bits<T> piece_from(const T& x) {
+  static_assert(!Extended<T>);
+  constexpr T from = origin;
+  return (bits(x) - bits(from)) >> (Format<T>::fraction_bits - split);
+}
+
 // The encoding without its sign. It orders magnitudes, with the NaNs above infinity.
 template <class T>
 VORN_INLINE constexpr Bits<T> magnitude_bits(const T& x) {

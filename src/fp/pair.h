@@ -91,4 +91,39 @@ VORN_INLINE Pair<T> two_product(T a, T b) {
   }
 }
 
+// a * b with the low parts' cross terms: relative error below 2^(4 - 2 digits) when |a.lo| and
+// |b.lo| are at most half a last place of their heads. a.lo * b.lo is dropped.
+template <MulAdd mode = MulAdd::separate, class T>
+VORN_INLINE Pair<T> product(Pair<T> a, Pair<T> b) {
+  const auto [p, error] = two_product<mode>(a.hi, b.hi);
+  return {p, error + (a.hi * b.lo + a.lo * b.hi)};
+}
+
+// a * b for heads whose product is exact (together at most the format's digits): the head product
+// and the three others, rounded. With |lo| <= 2^(1 - digits/2) |hi| the relative error stays below
+// 2^(5 - 3 digits / 2).
+template <class T>
+VORN_INLINE Pair<T> short_product(Pair<T> a, Pair<T> b) {
+  return {a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + b.hi * a.lo};
+}
+
+// n / d from 1/d.hi, corrected once: relative error below 2^(4 - 2 digits) when |n.lo| and |d.lo|
+// are at most half a last place of their heads.
+template <class T>
+VORN_INLINE Pair<T> quotient(Pair<T> n, Pair<T> d) {
+  const T y = 1 / d.hi;
+  const auto [dy, dy_error] = two_product(d.hi, y);
+  const T correction = -y * ((dy - 1) + (dy_error + d.lo * y));
+  const auto [q, q_error] = two_product(n.hi, y);
+  return {q, q_error + (n.hi * correction + n.lo * y)};
+}
+
+// 1/(v.hi + v.lo) from r, near 1/v.hi, by one Newton step, for v.hi * r exact. With
+// e = 1 - (v.hi + v.lo) r the relative error is below |e|^3 + 2^(2 - digits) |e|.
+template <class T>
+VORN_INLINE Pair<T> reciprocal(Pair<T> v, T r) {
+  const T e = (1 - v.hi * r) - v.lo * r;
+  return {r, ((e + 1) * e) * r};
+}
+
 }  // namespace vorn::fp

@@ -23,8 +23,6 @@ inline constexpr long double two_over_pi = 0x1.45f306dc9c882a54p-1L;
 // five bits, and the binary128 function takes over.
 inline constexpr long double cancelled = 0.03L;
 
-enum class Kind : uint8_t { first, second };
-
 // f(centre + t), from a table whose even and odd powers run as two chains in t^2. The chains step
 // down together, a coefficient of each at a time: written out, the compiler loads the whole table
 // first, and the x87 stack spills it to memory.

@@ -63,9 +63,18 @@ VORN_INLINE double coarse(double v) {
   return (v + big) - big;
 }
 
+// J, the first kind, or Y, the second.
+enum class Kind : uint8_t { first, second };
+
+// When a sum or a fraction has converged.
+enum class Stop : uint8_t {
+  exact,   // when it no longer changes
+  coarse,  // when its coarse value no longer changes
+};
+
 // (x/2)^n / n! times the power series, summed until it no longer changes, or its coarse value
 // does not; n! must be finite.
-template <class T, bool coarse_test, int terms>
+template <class T, Stop stop, int terms>
 T series(uint64_t order, T x) {
   const T h = x / 2;
   const T q = -h * h;
@@ -79,7 +88,7 @@ T series(uint64_t order, T x) {
   for (uint64_t k = 1; k <= terms; ++k) {
     term = term * q / static_cast<T>((order + k) * k);
     const T next = term + sum;
-    if constexpr (coarse_test) {
+    if constexpr (stop == Stop::coarse) {
       sum = next;
       const T rounded = coarse(sum);
       if (rounded == last) break;
@@ -115,7 +124,7 @@ VORN_INLINE T upward(T first, T second, uint64_t order, T x) {
 }
 
 // J(n, x) / J(n - 1, x), for x < n, to convergence. A coarse test serves the float functions.
-template <class T, bool coarse_test>
+template <class T, Stop stop>
 T continued_fraction(uint64_t order, T x) {
   const T q = -x * x;
   T c = 2 * static_cast<T>(order);
@@ -131,7 +140,7 @@ T continued_fraction(uint64_t order, T x) {
       b_before *= rescale_step<T>, b *= rescale_step<T>;
     }
     ratio = a / b;
-    if constexpr (coarse_test) {
+    if constexpr (stop == Stop::coarse) {
       const T rounded = coarse(ratio);
       if (rounded == last) return ratio;
       last = rounded;
@@ -176,21 +185,16 @@ Downward<T> downward(uint64_t order, T x, T ratio) {
 
 // J(n, x) from the ratio of the continued fraction, normalised by J0 or, where J0 is near a zero
 // and f(1) the larger, by J1.
-template <class T, T (*j0)(T), T (*j1)(T), bool coarse_test>
+template <class T, T (*j0)(T), T (*j1)(T), Stop stop>
 T by_continued_fraction(uint64_t order, T x) {
-  const auto [f0, f1, scale] = downward(order, x, continued_fraction<T, coarse_test>(order, x));
+  const auto [f0, f1, scale] = downward(order, x, continued_fraction<T, stop>(order, x));
   const T value = fp::abs(f1) > fp::abs(f0) ? j1(x) / f1 : j0(x) / f0;
   return unscaled(value, -scale);
 }
 
-enum class HankelStop : uint8_t {
-  exact,   // when P no longer changes
-  coarse,  // when its coarse value no longer changes
-};
-
 struct Hankel {
   int passes;
-  HankelStop stop;
+  Stop stop;
   bool term_alone;  // the smallest term decides, not the smallest term relative to P
 };
 
@@ -223,7 +227,7 @@ VORN_INLINE void hankel_sums(uint64_t order, T x, T& p_sum, T& q_sum) {
       break;
     }
     subtract = !subtract;
-    if constexpr (form.stop == HankelStop::exact) {
+    if constexpr (form.stop == Stop::exact) {
       if (p == before) break;
     } else {
       const T rounded = coarse(p);

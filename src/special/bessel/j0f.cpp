@@ -26,7 +26,7 @@ VORN_EXPORT float __libm_j0f_ex(float x) {
   if (!fp::is_finite(x)) return fp::is_nan(x) ? fp::times_one(x) : 0.0f;
   const float magnitude = fp::abs(x);
   const double a = magnitude;
-  if (magnitude >= j0f_breaks[4]) return static_cast<float>(float_asymptotic<true, 0>(a));
+  if (magnitude >= j0f_breaks[4]) return static_cast<float>(float_asymptotic<Kind::first, 0>(a));
   if (magnitude >= j0f_breaks[0])
     return static_cast<float>(in_four_chains(a, j0f_pieces[piece_between(magnitude, j0f_breaks)]));
   if (magnitude >= 0.25f) return static_cast<float>(first_piece(a));

@@ -22,7 +22,7 @@ VORN_INLINE double first_piece(double a) {
 
 VORN_INLINE double j1_of_magnitude(float magnitude) {
   const double a = magnitude;
-  if (magnitude >= j1f_breaks[5]) return float_asymptotic<true, 1>(a);
+  if (magnitude >= j1f_breaks[5]) return float_asymptotic<Kind::first, 1>(a);
   if (magnitude >= j1f_breaks[0])
     return in_four_chains(a, j1f_pieces[piece_between(magnitude, j1f_breaks)]);
   return first_piece(a);

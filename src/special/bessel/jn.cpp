@@ -13,15 +13,23 @@ namespace {
 
 using Long = long double;
 
-constexpr Hankel jn_hankel = {1001, HankelStop::exact, false};
+constexpr Hankel jn_hankel = {1001, Stop::exact, false};
+
+// The series forms n!, finite in 80 bits up to 1754!, and serves below x = 0.4 n.
+constexpr uint64_t series_max_order = 1753;
+constexpr Long series_reach = 0.4;
+// Below x = 20 n + 1000, and wherever the terms of Hankel's expansion do not fall from the first,
+// the upward recurrence.
+constexpr Long upward_slope = 20;
+constexpr Long upward_reach = 1000;
 
 Long jn_extended(uint64_t order, Long x) {
   const auto n = static_cast<Long>(order);
   // Beyond x^2 = 8(n + 1), the terms of the series grow before they fall and cancel.
-  if (order <= 1753 && static_cast<Long>(0.4) * n > x && x * x <= 8 * (n + 1))
-    return series<Long, false, 1001>(order, x);
-  if (x < n) return by_continued_fraction<Long, __j0l, __j1l, false>(order, x);
-  if (x < 20 * n + 1000 || !beyond_hankel_limit(order, x)) {
+  if (order <= series_max_order && series_reach * n > x && x * x <= 8 * (n + 1))
+    return series<Long, Stop::exact, 1001>(order, x);
+  if (x < n) return by_continued_fraction<Long, __j0l, __j1l, Stop::exact>(order, x);
+  if (x < upward_slope * n + upward_reach || !beyond_hankel_limit(order, x)) {
     const Both start = x < 36 ? Both{__j0l(x), __j1l(x)} : asymptotic_pair<Kind::first>(x);
     return upward(start.zero, start.one, order, x);
   }

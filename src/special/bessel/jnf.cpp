@@ -10,14 +10,14 @@ double jnf_double(uint64_t order, double x) {
   const auto n = static_cast<double>(order);
   // Beyond x^2 = 28(n + 1), the terms of the series grow before they fall and cancel.
   if (order <= 170 && x <= 0.6 * n && x * x <= 28 * (n + 1))
-    return series<double, true, 101>(order, x);
-  if (x < n) return by_continued_fraction<double, __libm_j0, __libm_j1, true>(order, x);
+    return series<double, Stop::coarse, 101>(order, x);
+  if (x < n) return by_continued_fraction<double, __libm_j0, __libm_j1, Stop::coarse>(order, x);
   if (x < 20 * n + 1000 || !beyond_hankel_limit(order, x)) {
     const FloatBoth start =
-        x < 17 ? FloatBoth{__libm_j0(x), __libm_j1(x)} : float_asymptotic_pair<true>(x);
+        x < 17 ? FloatBoth{__libm_j0(x), __libm_j1(x)} : float_asymptotic_pair<Kind::first>(x);
     return upward(start.zero, start.one, order, x);
   }
-  return hankel_double<true>(order, x);
+  return hankel_double<Kind::first>(order, x);
 }
 
 }  // namespace

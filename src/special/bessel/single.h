@@ -63,13 +63,13 @@ VORN_INLINE FloatAuxiliaries float_auxiliaries(const FloatAuxiliary& fit, double
 }
 
 // sqrt(2 / (pi a)) * (P cos - Q sin) or (P sin + Q cos) of a - (2 order + 1) pi/4.
-template <bool first_kind, int order>
+template <Kind kind, int order>
 VORN_INLINE double float_asymptotic(double a) {
   const double w = 1 / a;
   const auto [p, q] = float_auxiliaries(order == 0 ? float_order_0 : float_order_1, w);
   double s, c;
   __libm_sincos_k32(&s, &c, order == 0 ? -1 : -3, a);
-  const double sum = first_kind ? p * c - q * s : p * s + q * c;
+  const double sum = kind == Kind::first ? p * c - q * s : p * s + q * c;
   return fp::sqrt(two_over_pi_double * w) * sum;
 }
 
@@ -78,7 +78,7 @@ struct FloatBoth {
   double zero, one;
 };
 
-template <bool first_kind>
+template <Kind kind>
 VORN_INLINE FloatBoth float_asymptotic_pair(double x) {
   const double w = 1 / x;
   const auto [p0, q0] = float_auxiliaries(float_order_0, w);
@@ -86,19 +86,19 @@ VORN_INLINE FloatBoth float_asymptotic_pair(double x) {
   double s, c;
   __libm_sincos_k32(&s, &c, -1, x);
   const double g = fp::sqrt(two_over_pi_double * w);
-  if (first_kind) return {(p0 * c - q0 * s) * g, g * (p1 * s + q1 * c)};
+  if (kind == Kind::first) return {(p0 * c - q0 * s) * g, g * (p1 * s + q1 * c)};
   return {(p0 * s + q0 * c) * g, g * (q1 * s - p1 * c)};
 }
 
 // J(n, x) or Y(n, x) by Hankel's expansion. Y stops at its smallest term.
-template <bool first_kind>
+template <Kind kind>
 double hankel_double(uint64_t order, double x) {
   double p, q;
-  hankel_sums<double, Hankel{101, HankelStop::coarse, !first_kind}>(order, x, p, q);
+  hankel_sums<double, Hankel{101, Stop::coarse, kind == Kind::second}>(order, x, p, q);
   double s, c;
   __libm_sincos_k32(&s, &c, hankel_octant(order), x);
   const double g = fp::sqrt(two_over_pi_double / x);
-  return first_kind ? g * (p * c - q * s) : g * (p * s + q * c);
+  return kind == Kind::first ? g * (p * c - q * s) : g * (p * s + q * c);
 }
 
 }  // namespace vorn::bessel

@@ -18,9 +18,11 @@ VORN_RARE T half_toward_zero(T x) {
 
 // Y0 and Y1 of what is not a positive finite number: the IEEE results. The reproducible forms of
 // the double functions return a NaN as they find it.
-template <class T, bool quiets = true>
+enum class NaNs : uint8_t { quieted, as_found };
+
+template <class T, NaNs nans = NaNs::quieted>
 VORN_INLINE T second_kind_special(T x) {
-  if (fp::is_nan(x)) return quiets ? fp::times_one(x) : x;
+  if (fp::is_nan(x)) return nans == NaNs::quieted ? fp::times_one(x) : x;
   if (fp::is_zero(x)) return fp::pole<T>(true);
   return x > 0 ? T{0} : fp::invalid<T>();
 }

@@ -32,10 +32,10 @@ VORN_INLINE long double y0_kernel(long double x) {
   return even_odd(x - y0_centres[k], y0_pieces[k - 3]);
 }
 
-template <Logarithm log, fp::Mode mode, bool quiets, double (*self)(double)>
+template <Logarithm log, fp::Mode mode, NaNs nans, double (*self)(double)>
 VORN_INLINE double y0_of(double x) {
   if (!fp::is_finite(x) || !(x > 0)) [[unlikely]]
-    return second_kind_special<double, quiets>(x);
+    return second_kind_special<double, nans>(x);
   if (!fp::holds<mode>()) [[unlikely]]
     return fp::call_in<mode>(self, x);
   return static_cast<double>(y0_kernel<log>(x));
@@ -47,11 +47,12 @@ VORN_EXPORT long double __y0l(long double x) { return y0_kernel<__libm_log>(x); 
 VORN_EXPORT long double __bwr_y0l(long double x) { return y0_kernel<__bwr_log>(x); }
 
 VORN_EXPORT double __libm_y0_ex(double x) {
-  return y0_of < __libm_log, fp::Mode::nearest | fp::Mode::extended, true, __libm_y0_ex > (x);
+  return y0_of < __libm_log, fp::Mode::nearest | fp::Mode::extended, NaNs::quieted,
+         __libm_y0_ex > (x);
 }
 
 VORN_EXPORT double __bwr_y0(double x) {
-  return y0_of<__bwr_log, fp::Mode::extended, false, __bwr_y0>(x);
+  return y0_of<__bwr_log, fp::Mode::extended, NaNs::as_found, __bwr_y0>(x);
 }
 
 }  // namespace vorn::bessel

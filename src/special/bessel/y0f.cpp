@@ -12,7 +12,7 @@ namespace {
 
 VORN_INLINE double y0_of_positive(float x) {
   const double d = x;
-  if (x >= y0f_breaks[5]) return float_asymptotic<false, 0>(d);
+  if (x >= y0f_breaks[5]) return float_asymptotic<Kind::second, 0>(d);
   if (x >= y0f_breaks[1]) return evaluate(d, y0f_pieces[piece_between(x, y0f_breaks) - 1]);
   if (x >= y0f_breaks[0]) return evaluate(d, y0f_second);
   if (x >= 0.6f) return evaluate(d, y0f_first);

@@ -27,10 +27,10 @@ VORN_INLINE long double y1_kernel(long double x) {
   return even_odd(x - y1_centres[k], y1_pieces[k - 2]);
 }
 
-template <Logarithm log, bool quiets, double (*self)(double)>
+template <Logarithm log, NaNs nans, double (*self)(double)>
 VORN_INLINE double y1_of(double x) {
   if (!fp::is_finite(x) || !(x > 0)) [[unlikely]]
-    return second_kind_special<double, quiets>(x);
+    return second_kind_special<double, nans>(x);
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(self, x);
   return static_cast<double>(y1_kernel<log>(x));
@@ -41,7 +41,9 @@ VORN_INLINE double y1_of(double x) {
 VORN_EXPORT long double __y1l(long double x) { return y1_kernel<__libm_log>(x); }
 VORN_EXPORT long double __bwr_y1l(long double x) { return y1_kernel<__bwr_log>(x); }
 
-VORN_EXPORT double __libm_y1_ex(double x) { return y1_of<__libm_log, true, __libm_y1_ex>(x); }
-VORN_EXPORT double __bwr_y1(double x) { return y1_of<__bwr_log, false, __bwr_y1>(x); }
+VORN_EXPORT double __libm_y1_ex(double x) {
+  return y1_of<__libm_log, NaNs::quieted, __libm_y1_ex>(x);
+}
+VORN_EXPORT double __bwr_y1(double x) { return y1_of<__bwr_log, NaNs::as_found, __bwr_y1>(x); }
 
 }  // namespace vorn::bessel

@@ -11,7 +11,7 @@ namespace {
 
 VORN_INLINE double y1_of_positive(float x) {
   const double d = x;
-  if (x >= y1f_breaks[5]) return float_asymptotic<false, 1>(d);
+  if (x >= y1f_breaks[5]) return float_asymptotic<Kind::second, 1>(d);
   if (x >= y1f_breaks[0]) return evaluate(d, y1f_pieces[piece_between(x, y1f_breaks)]);
   if (x >= 1.77f) return evaluate(d, y1f_first);
   const double z = d * d;

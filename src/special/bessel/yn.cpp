@@ -12,7 +12,7 @@ namespace {
 
 using Long = long double;
 
-constexpr Hankel yn_hankel = {101, HankelStop::exact, false};
+constexpr Hankel yn_hankel = {101, Stop::exact, false};
 
 template <Long (*y0)(Long), Long (*y1)(Long)>
 Long yn_extended(uint64_t order, Long x) {

@@ -59,18 +59,22 @@ double ynf_double(uint64_t order, double x) {
   const auto n = static_cast<double>(order);
   if (order < 6 && x <= 0.6) return log_series(order, x);
   if (order < 80 || x < 5 * n + 5000 || !beyond_hankel_limit(order, x)) {
-    const FloatBoth start = x < 18 ? FloatBoth{y0(x), y1(x)} : float_asymptotic_pair<false>(x);
+    const FloatBoth start =
+        x < 18 ? FloatBoth{y0(x), y1(x)} : float_asymptotic_pair<Kind::second>(x);
     return upward(start.zero, start.one, order, x);
   }
-  return hankel_double<false>(order, x);
+  return hankel_double<Kind::second>(order, x);
 }
 
-template <bool nearest, float (*y0f)(float), float (*y1f)(float), double (*y0)(double),
+// Whether the work is done in round-to-nearest or in the caller's direction.
+enum class Direction : uint8_t { nearest, callers };
+
+template <Direction direction, float (*y0f)(float), float (*y1f)(float), double (*y0)(double),
           double (*y1)(double)>
 VORN_INLINE float ynf_of(int n, float x) {
   return second_kind_of<float, y0f, y1f, Reflect::before_rounding>(
       n, x, Bounds<float, 321>{ynf_overflow_bounds, 3, 7}, [](uint64_t order, float a) {
-        if constexpr (nearest)
+        if constexpr (direction == Direction::nearest)
           return fp::in_nearest<ynf_double<y0, y1>>(order, static_cast<double>(a));
         else
           return ynf_double<y0, y1>(order, a);
@@ -80,11 +84,11 @@ VORN_INLINE float ynf_of(int n, float x) {
 }  // namespace
 
 VORN_EXPORT float __libm_ynf_ex(int n, float x) {
-  return ynf_of<true, __libm_y0f, __libm_y1f, __libm_y0, __libm_y1>(n, x);
+  return ynf_of<Direction::nearest, __libm_y0f, __libm_y1f, __libm_y0, __libm_y1>(n, x);
 }
 
 VORN_EXPORT float __bwr_ynf(int n, float x) {
-  return ynf_of<false, __bwr_y0f, __bwr_y1f, __bwr_y0, __bwr_y1>(n, x);
+  return ynf_of<Direction::callers, __bwr_y0f, __bwr_y1f, __bwr_y0, __bwr_y1>(n, x);
 }
 
 }  // namespace vorn::bessel

@@ -21,8 +21,7 @@ struct CdfnormLimits {
 VORN_INLINE double one_minus(Pair<double> value, double scale) {
   const double h = -(value.hi * scale);
   const double l = -(value.lo * scale);
-  const double a = 1 + h;
-  const double a_error = (1 - a) + h;
+  const auto [a, a_error] = fp::fast_two_sum(1.0, h);
   const auto [b, b_error] = fp::two_sum(a, l);
   return (b_error + a_error) + b;
 }

@@ -21,7 +21,7 @@ VORN_EXPORT double __libm_cdfnorminv_ex(double p) {
   const double q = p + p;
   const double w = q - 1;
   const double e = q - (w + 1);
-  return erfinv_of_pair<true>({{w, e}, p < 0.5 ? q : 2 - q, p < 0.5});
+  return erfinv_of_pair<Quantile::normal>({{w, e}, p < 0.5 ? q : 2 - q, p < 0.5});
 }
 
 VORN_ALIAS(__bwr_cdfnorminv, __libm_cdfnorminv_ex);

@@ -22,7 +22,7 @@ VORN_EXPORT float __libm_cdfnorminvf_ex(float p) {
   const double wide = p;
   const bool negative = wide < 0.5;
   const double v = negative ? 2 * wide : (1 - wide) + (1 - wide);
-  return static_cast<float>(erfinvf_of<true>((wide + wide) - 1, v, negative));
+  return static_cast<float>(erfinvf_of<Quantile::normal>((wide + wide) - 1, v, negative));
 }
 
 VORN_ALIAS(__bwr_cdfnorminvf, __libm_cdfnorminvf_ex);

@@ -16,17 +16,12 @@ using fp::Pair;
 constexpr double scale_up = 0x1p200;
 constexpr double scale_down = 0x1p-200;
 
-// The exact products hi * h of a pair with 26-bit hi and a half h, and the rest, for x = h + l.
-VORN_INLINE Pair<double> times_pair(Pair<double> c, Pair<double> x) {
-  return {c.hi * x.hi, (c.lo * x.lo + c.hi * x.lo) + x.hi * c.lo};
-}
-
 // 2x/sqrt(pi) for |x| < 2^-40, scaled up so that neither the product nor its split underflows.
 VORN_RARE double erf_tiny(double x) {
   if (x == 0) return x;
   const double scaled = x * scale_up;
   if (fp::magnitude_below<0x1p-1034>(x)) return (two_by_root_pi_rounded * scaled) * scale_down;
-  const auto [hi, lo] = times_pair(two_by_root_pi, fp::split<27>(scaled));
+  const auto [hi, lo] = fp::short_product(two_by_root_pi, fp::split<27>(scaled));
   if (!fp::magnitude_below<erf_normal_from>(x)) return (lo + hi) * scale_down;
   // A subnormal result: the high half scales exactly, so the sum rounds once.
   const auto [high, low] = fp::split<27>(hi);
@@ -38,20 +33,20 @@ VORN_INLINE double erf_small(double ax) {
   const double x2 = ax * ax;
   const double x3 = ax * x2;
   const double series = fp::horner(x2, erf_odd) * x2 * x3;
-  const auto [cube, cube_error] = times_pair(cube_coefficient, fp::split<27>(x3));
+  const auto [cube, cube_error] = fp::short_product(cube_coefficient, fp::split<27>(x3));
   const auto [s1, e1] = fp::fast_two_sum(cube, series);
-  const auto [linear, linear_error] = times_pair(two_by_root_pi, fp::split<27>(ax));
+  const auto [linear, linear_error] = fp::short_product(two_by_root_pi, fp::split<27>(ax));
   const auto [s2, e2] = fp::fast_two_sum(linear, s1);
   return s2 + (e2 + (linear_error + (cube_error + e1)));
 }
 
 VORN_INLINE double erf_block(double ax) {
-  const auto& [scale, offset, c0, c1, c2, c] = erf_blocks[(fp::high_word(ax) - 0x3fc0'0000) >> 18];
+  const auto& [scale, offset, c0, c1, c2, c] = erf_blocks[fp::piece_from<0.125, 2>(ax)];
   const double t = ax * scale + offset;
   const double tail = fp::horner(t, c) * t * t * t;
 
   const Pair<double> th = fp::split<27>(t);
-  const auto [p, pl] = times_pair(c2, th);
+  const auto [p, pl] = fp::short_product(c2, th);
   const auto [sv, ev] = fp::fast_two_sum(c1.hi, p);
   const double lo1 = (pl + ev) + c1.lo;
   const auto [sh, sl] = fp::split<27>(sv);

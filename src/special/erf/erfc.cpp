@@ -18,8 +18,7 @@ constexpr double scale_down = 0x1p-200;
 VORN_INLINE double two_minus(Pair<double> value, double scale) {
   const double h = -(value.hi * scale);
   const double l = -(value.lo * scale);
-  const double a = 2 + h;
-  const double a_error = (2 - a) + h;
+  const auto [a, a_error] = fp::fast_two_sum(2.0, h);
   const auto [b, b_error] = fp::two_sum(a, l);
   return b + (a_error + b_error);
 }

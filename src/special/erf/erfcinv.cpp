@@ -19,7 +19,7 @@ VORN_EXPORT double erfcinv(double x) {
     return erfcinv_outside(x);
   const double w = 1 - x;
   const double e = (1 - w) - x;
-  return erfinv_of_pair<false>({{w, e}, x > 1 ? 2 - x : x, x > 1});
+  return erfinv_of_pair<Quantile::erf>({{w, e}, x > 1 ? 2 - x : x, x > 1});
 }
 
 }  // namespace vorn::erfs

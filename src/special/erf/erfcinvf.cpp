@@ -20,7 +20,8 @@ VORN_EXPORT float __libm_erfcinvf_ex(float x) {
     return erfcinvf_outside(x);
   const double wide = x;
   const bool negative = wide > 1;
-  return static_cast<float>(erfinvf_of<false>(1 - wide, negative ? 2 - wide : wide, negative));
+  return static_cast<float>(
+      erfinvf_of<Quantile::erf>(1 - wide, negative ? 2 - wide : wide, negative));
 }
 
 }  // namespace vorn::erfs

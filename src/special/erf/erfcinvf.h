@@ -9,6 +9,7 @@
 #include "fp/fp.h"
 #include "frame/report.h"
 #include "special/erf/erfcinvf_tables.h"
+#include "special/erf/quantile.h"
 
 namespace vorn::erfs {
 
@@ -42,9 +43,9 @@ VORN_INLINE double root_of_minus_log(double v) {
 }
 
 // erfinv(w) times the factor, where w is near 1 or -1 from an |w| of 7/8, and then 1 - |w| is v.
-template <bool times_root_two>
+template <Quantile quantile>
 VORN_INLINE double erfinvf_of(double w, double v, bool negative) {
-  constexpr double factor = times_root_two ? root_two_rounded : 1;
+  constexpr double factor = quantile == Quantile::normal ? root_two_rounded : 1;
   const double aw = fp::abs(w);
   if (aw >= 0.875) {
     const double t = root_of_minus_log(v);

@@ -24,21 +24,22 @@ constexpr long double unreachable = 0x1p-16382L;
 
 VORN_INLINE Pair<long double> halves(long double x) { return fp::split<32>(x); }
 
-VORN_INLINE Pair<long double> reciprocal(long double y, long double yl) {
-  const long double r0 = 1 / (y + yl);
-  const auto [rh, rl] = halves(r0);
-  const auto [yh, yr] = halves(y);
-  const long double ylow = yl + yr;
-  const long double p = yh * rh;
-  const long double pl = (rl * ylow + ylow * rh) + yh * rl;
+// 1/(y + y_lo) by one Newton step, r (2 - (y + y_lo) r), on halves whose products are exact.
+VORN_INLINE Pair<long double> reciprocal(long double y, long double y_lo) {
+  const long double estimate = 1 / (y + y_lo);
+  const auto [r_hi, r_lo] = halves(estimate);
+  const auto [y_hi, y_split_lo] = halves(y);
+  const long double y_rest = y_lo + y_split_lo;
+  const long double p = y_hi * r_hi;
+  const long double p_lo = (r_lo * y_rest + y_rest * r_hi) + y_hi * r_lo;
   const long double c = 2 - p;
-  const long double ce = ((2 - c) - p) - pl;
-  const auto [ch, cr] = halves(c);
-  const long double cl = cr + ce;
-  const long double hi = ch * rh;
-  const long double lo = (cl * rl + rh * cl) + rl * ch;
-  const auto [h, hr] = halves(hi);
-  return {h, hr + lo};
+  const long double c_error = ((2 - c) - p) - p_lo;
+  const auto [c_hi, c_split_lo] = halves(c);
+  const long double c_lo = c_split_lo + c_error;
+  const long double q_hi = c_hi * r_hi;
+  const long double q_lo = (c_lo * r_lo + r_hi * c_lo) + r_lo * c_hi;
+  const auto [q_head, q_split_lo] = halves(q_hi);
+  return {q_head, q_split_lo + q_lo};
 }
 
 VORN_INLINE long double erfcl_polynomial(const long double (&c)[16], long double z) {
@@ -57,8 +58,8 @@ VORN_INLINE ScaledPair erfc_of_magnitude(long double ax) {
   const auto& [origin, factor, c] = erfcl_blocks[k];
 
   // e^(-x^2), on the exact square
-  const auto [xh, xl] = halves(ax);
-  libm_k80_pair e = {-(xh * xh), -(xh * xl) - xl * ax};
+  const auto [x_hi, x_lo] = halves(ax);
+  libm_k80_pair e = {-(x_hi * x_hi), -(x_hi * x_lo) - x_lo * ax};
   const int m = fp::convert_rounding(__libm_expl_k80(&e, &e));
   long double scale = 0;
   if (m > -16300) {
@@ -67,30 +68,29 @@ VORN_INLINE ScaledPair erfc_of_magnitude(long double ax) {
     scale = fp::pow2<long double>(m + 400);
     e = {e.hi * 0x1p-400L, e.lo * 0x1p-400L};
   }
-  const auto [eh, er] = halves(e.hi);
-  const long double el = er + e.lo;
+  const auto [e_hi, e_split_lo] = halves(e.hi);
+  const long double e_lo = e_split_lo + e.lo;
 
   const long double d = k < first_narrow_block ? 0.875L : 0.625L;
-  const auto [y, yl] = fp::two_sum(ax, d);
-  const auto [rh, rl] = reciprocal(y, yl);
+  const auto [y, y_error] = fp::two_sum(ax, d);
+  const auto [inverse_hi, inverse_lo] = reciprocal(y, y_error);
 
   const long double p = erfcl_polynomial(c, ax - origin);
-  const long double f = 1 + p;
-  const long double fe = (1 - f) + p;
-  const auto [fh, fr] = halves(f);
-  const long double fl = fr + fe;
+  const auto [f, f_error] = fp::fast_two_sum(1.0L, p);
+  const auto [f_hi, f_split_lo] = halves(f);
+  const long double f_lo = f_split_lo + f_error;
 
-  const long double g1 = fh * factor;
-  const long double g2 = fl * factor;
-  const auto [gh, gr] = halves(g1);
-  const long double gl = gr + g2;
+  const long double g_head = f_hi * factor;
+  const long double g_tail = f_lo * factor;
+  const auto [g_hi, g_split_lo] = halves(g_head);
+  const long double g_lo = g_split_lo + g_tail;
 
-  const long double h1 = eh * gh;
-  const long double h2 = (gh * el + eh * gl) + gl * el;
-  const auto [hh, hr] = halves(h1);
-  const long double hl = hr + h2;
+  const long double h_head = e_hi * g_hi;
+  const long double h_tail = (g_hi * e_lo + e_hi * g_lo) + g_lo * e_lo;
+  const auto [h_hi, h_split_lo] = halves(h_head);
+  const long double h_lo = h_split_lo + h_tail;
 
-  return {{hh * rh, (hh * rl + rh * hl) + rl * hl}, scale};
+  return {{h_hi * inverse_hi, (h_hi * inverse_lo + inverse_hi * h_lo) + inverse_lo * h_lo}, scale};
 }
 
 VORN_INLINE long double erfcl_positive(long double x) {
@@ -98,8 +98,8 @@ VORN_INLINE long double erfcl_positive(long double x) {
   long double v = (value.hi + value.lo) * scale;
   if (fp::is_subnormal(v) && !fp::magnitude_below<0x1p-16397L>(v)) {
     // The high half scales exactly, so the result is rounded once.
-    const auto [hh, hr] = halves(value.hi);
-    v = hh * scale + (hr + value.lo) * scale;
+    const auto [head, head_rest] = halves(value.hi);
+    v = head * scale + (head_rest + value.lo) * scale;
   }
   if (x >= erfcl_subnormal_from) [[unlikely]] {
     fp::raise_underflow<long double>();

@@ -19,7 +19,7 @@ VORN_INLINE double erff_small(double x) {
 }
 
 VORN_INLINE double erff_block(float ax) {
-  const uint32_t binade = (fp::bits(ax) >> 23) - 127;
+  const int binade = fp::exponent(ax);
   const double t = static_cast<double>(fp::with_exponent(ax, 0)) - 1.5;
   const double(&b)[12] = erff_blocks[binade];
   const double t2 = t * t;

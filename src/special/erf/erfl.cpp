@@ -28,8 +28,7 @@ VORN_RARE long double erfl_tiny(long double x) {
   if (!fp::magnitude_below<erfl_normal_from>(x) || fp::magnitude_below<0x1p-16393L>(x))
     return (hi + lo) * scale_down;
   // A subnormal result: the high half scales exactly, so the sum rounds once.
-  const long double v = hi + lo;
-  const long double v_error = (hi - v) + lo;
+  const auto [v, v_error] = fp::fast_two_sum(hi, lo);
   const auto [vh, vl] = halves(v);
   return vh * scale_down + (vl + v_error) * scale_down;
 }
@@ -88,15 +87,13 @@ VORN_EXPORT long double erfl(long double x) {
   // Infinities, NaNs and unnormals, which the x87 takes for NaNs, before the saturation test.
   if (!fp::is_normal(x) && e != 0) [[unlikely]]
     return fp::is_infinite(x) ? sign : x + x;
-  const uint32_t key =
-      static_cast<uint32_t>(e) << 16 | static_cast<uint32_t>(fp::fields(x).significand >> 48);
-  if (key >= 0x4001'd0e0) return sign - 0x1p-70f * sign;  // from 6.52734375 on
+  if (!fp::magnitude_below<6.52734375L>(x)) return sign - 0x1p-70f * sign;
   if (x == 0) return x;
-  if (e <= 0x3fd7) [[unlikely]]
+  if (fp::magnitude_below<0x1p-39L>(x)) [[unlikely]]
     return erfl_tiny(x);
-  if (e < 0x3ffc) return erfl_small(x);
-  // The interval [3.125, 4) comes last.
-  const unsigned index = key - 0x4000'c800 <= 0x37ff ? 6 : e - 0x3ffc;
+  if (fp::magnitude_below<0.125L>(x)) return erfl_small(x);
+  // A block a binade from 1/8 on, and the interval [3.125, 4) last.
+  const unsigned index = fp::magnitude_in<3.125L, 4.0L>(x) ? 6 : e - fp::biased_exponent(0.125L);
   return erfl_block(x * sign, index) * sign;
 }
 

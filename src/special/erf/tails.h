@@ -40,8 +40,7 @@ VORN_INLINE Pair<double> evaluate_tail(const TailBlock<size>& block, double ax) 
     const double w = sl + lo;
     const double product_lo = (w * tlow + sh * tlow) + w * th;
     const double product = sh * th;  // exact
-    const double sum = block.low[i].hi + product;
-    const double sum_error = (block.low[i].hi - sum) + product;
+    const auto [sum, sum_error] = fp::fast_two_sum(block.low[i].hi, product);
     lo = (product_lo + sum_error) + block.low[i].lo;
     s = sum;
   }
@@ -106,9 +105,7 @@ VORN_RARE inline double to_subnormal(Pair<double> value, int m) {
 // 1/(hi + lo), for a 26-bit hi, by one correction of the 26-bit reciprocal of hi. Its products with
 // 26-bit halves are exact.
 VORN_INLINE Pair<double> refined_reciprocal(Pair<double> v) {
-  const double rh = fp::split<27>(1 / v.hi).hi;
-  const double e = (1 - v.hi * rh) - v.lo * rh;
-  return {rh, ((e + 1) * e) * rh};
+  return fp::reciprocal(v, fp::split<27>(1 / v.hi).hi);
 }
 
 // erfcx(x) = 2 e^(x^2) - erfcx(|x|) for x < 0, given erfcx(|x|).
