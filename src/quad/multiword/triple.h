@@ -119,12 +119,15 @@ VORN_INLINE auto product(A a, B b) {
     return exact_product(a, b);
 }
 
-// c + a * b, and the same where c is the greater.
-VORN_INLINE Triple fma(auto a, auto b, auto c) { return add(c, product(a, b)); }
-VORN_INLINE Triple fma_greater(auto a, auto b, auto c) { return add_lesser(c, product(a, b)); }
+// c + a * b, and the same where c is the greater. The product is named in full, so that no
+// product of pairs elsewhere is found through its arguments.
+VORN_INLINE Triple fma(auto a, auto b, auto c) { return add(c, triple::product(a, b)); }
+VORN_INLINE Triple fma_greater(auto a, auto b, auto c) {
+  return add_lesser(c, triple::product(a, b));
+}
 
 // c - a * b: the opposite of pair::fms.
-VORN_INLINE Triple fms(auto a, auto b, auto c) { return sub(c, product(a, b)); }
+VORN_INLINE Triple fms(auto a, auto b, auto c) { return sub(c, triple::product(a, b)); }
 
 // Word by word: exact if the factor is a power of two.
 VORN_INLINE Triple scale(Triple a, long double factor) {
