@@ -112,9 +112,10 @@ const Rows rows = {
                                               {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.16}}),
                                {-pi(), pi()}),
                     negated_for_negative_x),
-    with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
-                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.53, 2.01}}),
-               {-pi(), pi()}),
+    with_exceptions(with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
+                                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.53, 2.01}}),
+                               {-pi(), pi()}),
+                    negated_for_negative_x),
     with_exceptions(
         with_range(binary<long double>("atan2l", "ex", mpfr_atan2, 0.502, 1.002), {-pi(), pi()}),
         negated),
