@@ -83,6 +83,8 @@ Function binary(const char* name, const char* variants, const Reference& referen
 // These forms negate a result rounded in a direction for x < 0.
 const std::vector<Exception> negated_for_negative_x = {
     {Property::range, "l9 z0", "a directed result is negated for x < 0", true}};
+const std::vector<Exception> signalling_nan_unchanged = {
+    {Property::nans, "", "a signalling NaN comes back as it came, with no flag"}};
 const std::vector<Exception> negated = {
     {Property::range, "", "a directed result is negated for x < 0", true}};
 
@@ -90,17 +92,23 @@ const Rows rows = {
     with_range(
         unary<double>("atan", "ex e7 l9 z0 bwr", mpfr_atan, 0.56, 1.12, {{"l9 z0", 0.54, 1.07}}),
         {-pi() / 2, pi() / 2}),
-    with_range(unary<float>("atanf", "ex e7 l9 z0 bwr", mpfr_atan, 0.502, 1.002,
-                            {{"e7", 0.57, 1.1}, {"l9 z0", 0.53, 1.06}}),
-               {-pi() / 2, pi() / 2}),
-    with_range(unary<long double>("atanl", "ex", mpfr_atan, 0.502, 1.002), {-pi() / 2, pi() / 2}),
+    with_exceptions(with_range(unary<float>("atanf", "ex e7 l9 z0 bwr", mpfr_atan, 0.502, 1.002,
+                                            {{"e7", 0.57, 1.1}, {"l9 z0", 0.53, 1.06}}),
+                               {-pi() / 2, pi() / 2}),
+                    {{Property::nans, "ex bwr",
+                      "the baseline returns a signalling NaN's bits as they came, with invalid"}}),
+    with_exceptions(with_range(unary<long double>("atanl", "ex", mpfr_atan, 0.502, 1.002),
+                               {-pi() / 2, pi() / 2}),
+                    signalling_nan_unchanged),
     with_exact(with_range(unary<double>("atand", "ex bwr", atan_in_degrees, 0.51, 1.04), {-90, 90}),
                {simple_number}),
     with_exact(with_range(unary<float>("atandf", "ex bwr", atan_in_degrees, 0.58, 1.15), {-90, 90}),
                {simple_number}),
-    with_exact(
-        with_range(unary<long double>("atandl", "", atan_in_degrees, 0.502, 0.502), {-90, 90}),
-        {simple_number}),
+    with_exceptions(
+        with_exact(
+            with_range(unary<long double>("atandl", "", atan_in_degrees, 0.502, 0.502), {-90, 90}),
+            {simple_number}),
+        signalling_nan_unchanged),
     with_exact(with_range(unary<double>("atanpi", "ex l9 bwr", mpfr_atanpi, 0.85, 3.6), {-1, 1}),
                {simple_number}),
     with_exact(with_range(unary<float>("atanpif", "ex l9 bwr", mpfr_atanpi, 0.55, 1.05), {-1, 1}),
@@ -110,9 +118,10 @@ const Rows rows = {
                                               {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.16}}),
                                {-pi(), pi()}),
                     negated_for_negative_x),
-    with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
-                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.53, 2.01}}),
-               {-pi(), pi()}),
+    with_exceptions(with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
+                                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.53, 2.01}}),
+                               {-pi(), pi()}),
+                    negated_for_negative_x),
     with_exceptions(
         with_range(binary<long double>("atan2l", "ex", mpfr_atan2, 0.502, 1.002), {-pi(), pi()}),
         negated),

@@ -20,9 +20,9 @@ VORN_RARE double acosd_from_one(double x) {
 
 // By expansion.
 
-VORN_INLINE double base_plus_asind(double base, Offset offset) {
+VORN_INLINE double base_plus_asind(double factor, double base, Offset offset) {
   const auto [row, distance] = offset;
-  return expand(base, centre_angles_for_acosd[row], expansions[row], distance);
+  return expand(factor, base, centre_angles_for_acosd[row], expansions[row], distance);
 }
 
 // |x| < 2^-28
@@ -77,15 +77,18 @@ VORN_INLINE double acosd_near_one(double x) {
 VORN_EXPORT double __libm_acosd_ex(double x) {
   const double sign = sign_of(x);
   if (fp::magnitude_in<0x1p-28, 0.5>(x))
-    return base_plus_asind(-90 * sign, offset_of(fp::abs(x))) * -sign;
-  if (fp::magnitude_in<0.5, 1.0>(x))
-    return base_plus_asind((sign - 1) * 45, offset_of(half_angle_sine(x))) * (2 * sign);
+    return base_plus_asind(-sign, -90 * sign, offset_of(fp::abs(x)));
+  if (fp::magnitude_in<0.5, 1.0>(x)) {
+    if (magnitude_is<0.5>(x)) return 90 - 30 * sign;  // exact, as asind.cpp says
+    return base_plus_asind(2 * sign, (sign - 1) * 45, offset_of(half_angle_sine(x)));
+  }
   return fp::magnitude_below<1.0>(x) ? acosd_linear(x) : acosd_from_one(x);
 }
 VORN_ALIAS(__bwr_acosd, __libm_acosd_ex);
 
 VORN_EXPORT double __libm_acosd_e7(double x) {
-  if (fp::magnitude_in<0x1p-4, complement_from>(x)) return acosd_by_rotation(x);
+  if (fp::magnitude_in<0x1p-4, complement_from>(x))
+    return magnitude_is<0.5>(x) ? 90 - fp::copy_sign(30.0, x) : acosd_by_rotation(x);
   if (fp::magnitude_in<complement_from, near_one_from>(x)) return acosd_by_complement(x);
   if (fp::magnitude_in<0x1p-60, 0x1p-4>(x)) return acosd_by_series(x);
   if (fp::magnitude_in<near_one_from, 1.0>(x)) return acosd_near_one(x);

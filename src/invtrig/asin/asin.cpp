@@ -49,7 +49,7 @@ VORN_INLINE fp::Pair<double> asin_near_one(double x) {
   return negate_if(fp::sign_bit(x), {head, ((right_angle.lo - last_terms) - terms) + error});
 }
 
-// |x| < 2^-60, |x| >= 1, or a NaN.
+// |x| < 2^-60 (2^-26 on the grid), |x| >= 1, or a NaN.
 VORN_RARE double asin_at_extremes(double x) {
   if (fp::is_subnormal(x)) fp::evaluate(x * x);
   if (fp::magnitude_below<1.0>(x)) return x;
@@ -86,10 +86,10 @@ VORN_INLINE double asin_piecewise(double x) {
   if (fp::magnitude_in<0x1.8p-9, grid_end>(x)) return fp::in_nearest<asin_on_grid<mode>>(x);
   if (fp::magnitude_in<grid_end, 1.0>(x)) [[likely]]
     return fp::in_nearest<asin_by_half_angle<mode>>(x);
-  if (fp::magnitude_below<0x1p-26>(x)) return x;
-  if (fp::magnitude_below<1.0>(x)) return asin_quintic<mode>(x);
-  if (magnitude_is<1.0>(x)) return fp::copy_sign(rounded(right_angle), x);
-  return outside_domain(Error::asin_domain, x);
+  if (fp::magnitude_in<0x1p-26, 1.0>(x)) return asin_quintic<mode>(x);
+  // The sign goes on before the rounding, which keeps a directed result within the range.
+  if (magnitude_is<1.0>(x)) return rounded(negate_if(fp::sign_bit(x), right_angle));
+  return asin_at_extremes(x);
 }
 
 }  // namespace

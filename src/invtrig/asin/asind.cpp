@@ -9,6 +9,9 @@
 namespace vorn::invtrig::arcsine {
 namespace {
 
+// Besides 0 and 1, 1/2 is the one argument whose arcsine in degrees is rational, and no method
+// reaches its 30 degrees exactly: each takes it apart.
+
 // |x| >= 1, or a NaN.
 VORN_RARE double asind_from_one(double x) {
   return magnitude_is<1.0>(x) ? fp::copy_sign(90.0, x) : outside_domain(Error::asind_domain, x);
@@ -17,9 +20,9 @@ VORN_RARE double asind_from_one(double x) {
 // By expansion.
 
 // The result is never small where the distance has a tail, so the tail is left out.
-VORN_INLINE double base_plus_asind(double base, Offset offset) {
+VORN_INLINE double base_plus_asind(double factor, double base, Offset offset) {
   const auto [row, distance] = offset;
-  return expand(base, centre_angles_for_asind[row], expansions[row], {distance.hi, 0});
+  return expand(factor, base, centre_angles_for_asind[row], expansions[row], {distance.hi, 0});
 }
 
 // |x| < 2^-28
@@ -101,15 +104,18 @@ VORN_RARE double asind_of_tiny(double x) {
 
 VORN_EXPORT double __libm_asind_ex(double x) {
   if (fp::magnitude_in<0x1p-28, 0.5>(x))
-    return base_plus_asind(0, offset_of(fp::abs(x))) * sign_of(x);
-  if (fp::magnitude_in<0.5, 1.0>(x))
-    return base_plus_asind(-45, offset_of(half_angle_sine(x))) * (-2 * sign_of(x));
+    return base_plus_asind(sign_of(x), 0, offset_of(fp::abs(x)));
+  if (fp::magnitude_in<0.5, 1.0>(x)) {
+    if (magnitude_is<0.5>(x)) return fp::copy_sign(30.0, x);
+    return base_plus_asind(-2 * sign_of(x), -45, offset_of(half_angle_sine(x)));
+  }
   return fp::magnitude_below<1.0>(x) ? asind_linear(x) : asind_from_one(x);
 }
 VORN_ALIAS(__bwr_asind, __libm_asind_ex);
 
 VORN_EXPORT double __libm_asind_e7(double x) {
-  if (fp::magnitude_in<0x1p-5, complement_from>(x)) return sum_of_parts<asind_by_rotation>(x);
+  if (fp::magnitude_in<0x1p-5, complement_from>(x))
+    return magnitude_is<0.5>(x) ? fp::copy_sign(30.0, x) : sum_of_parts<asind_by_rotation>(x);
   if (fp::magnitude_in<complement_from, near_one_from>(x))
     return sum_of_parts<asind_by_complement>(x);
   if (fp::magnitude_in<0x1p-60, 0x1p-5>(x)) return sum_of_parts<asind_by_series>(x);

@@ -13,6 +13,13 @@ VORN_RARE float asinf_from_one(float x) {
   return rounded_to_float(fp::copy_sign(right_angle, double{x}));
 }
 
+// |x| < 2^-12: just beyond x, as the arcsine is, so that every direction rounds it correctly. A
+// subnormal result raises underflow even where the conversion is exact.
+VORN_INLINE float asinf_of_tiny(float x) {
+  if (fp::is_subnormal(x)) fp::evaluate(x * x);
+  return static_cast<float>(x * 0x1.0000000000001p0);
+}
+
 // By polynomials.
 
 // asin(u)/u - 1, from z = u^2 < 1/4.
@@ -75,11 +82,13 @@ VORN_INLINE float asinf_piecewise(float x) {
   if (fp::magnitude_in<0x1p-6f, grid_end>(x)) return fp::in_nearest<asinf_on_grid<mode>>(x);
   if (fp::magnitude_in<grid_end, 1.0f>(x)) [[likely]]
     return fp::in_nearest<asinf_by_half_angle<mode>>(x);
-  if (fp::magnitude_below<0x1p-14f>(x)) return x;
+  if (fp::magnitude_below<0x1p-14f>(x)) {
+    if (fp::is_subnormal(x)) fp::evaluate(x * x);
+    return x;
+  }
   constexpr auto c3 = static_cast<float>(cubic_coefficient);
   if (fp::magnitude_below<1.0f>(x)) return mul_add<mode>(x * x * x, c3, x);
-  if (magnitude_is<1.0f>(x)) return fp::copy_sign(rounded_to_float(right_angle), x);
-  return outside_domain(Error::asin_domain, x);
+  return asinf_from_one(x);
 }
 
 }  // namespace
@@ -87,9 +96,8 @@ VORN_INLINE float asinf_piecewise(float x) {
 VORN_EXPORT float __libm_asinf_ex(float x) {
   if (fp::magnitude_in<0x1p-14f, 1.0f>(x)) [[likely]]
     return static_cast<float>(asin_by_polynomials(x));
-  if (fp::is_zero(x) || fp::is_nan(x)) return x;
-  if (fp::magnitude_below<1.0f>(x)) return x + fp::underflow<float>(fp::sign_bit(x));
-  return asinf_from_one(x);
+  if (fp::magnitude_below<1.0f>(x)) return asinf_of_tiny(x);
+  return fp::is_nan(x) ? x : asinf_from_one(x);
 }
 VORN_ALIAS(__bwr_asinf, __libm_asinf_ex);
 
@@ -97,8 +105,7 @@ VORN_EXPORT float __libm_asinf_e7(float x) {
   if (fp::magnitude_in<0x1p-6f, 1.0f>(x)) [[likely]]
     return static_cast<float>(asin_by_rotation(x));
   if (fp::magnitude_in<0x1p-12f, 0x1p-6f>(x)) return static_cast<float>(asin_by_series(x));
-  // Just beyond x, as the arcsine is, so that every direction rounds it correctly.
-  if (fp::magnitude_below<1.0f>(x)) return static_cast<float>(x * 0x1.0000000000001p0);
+  if (fp::magnitude_below<1.0f>(x)) return asinf_of_tiny(x);
   return asinf_from_one(x);
 }
 

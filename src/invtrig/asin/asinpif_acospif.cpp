@@ -32,7 +32,7 @@ VORN_INLINE double asinpi_of_magnitude(float x) {
 template <MulAdd mode>
 VORN_INLINE float asinpif_by_polynomial(float x) {
   if (fp::magnitude_below<1.0f>(x)) [[likely]]
-    return fp::copy_sign(static_cast<float>(asinpi_of_magnitude<mode>(x)), x);
+    return static_cast<float>(sign_of(x) * asinpi_of_magnitude<mode>(x));  // signed, then narrowed
   return magnitude_is<1.0f>(x) ? x / 2 : outside_domain(Error::asinpi_domain, x);
 }
 

@@ -34,15 +34,17 @@ VORN_INLINE Offset offset_of(fp::Pair<double> v) {
   return {row, {total, v.lo - (total - distance.hi)}};
 }
 
-// base + asind(centre + distance), where `angle` is asind(centre) and base + angle.hi is exact.
-VORN_INLINE double expand(double base, fp::Pair<double> angle, const Expansion& expansion,
-                          fp::Pair<double> distance) {
+// factor * (base + asind(centre + distance)), where `angle` is asind(centre), base + angle.hi is
+// exact and the factor is a power of two. The factor goes on before the last two sums, which alone
+// round in the caller's direction, so that a negative one cannot turn that direction round.
+VORN_INLINE double expand(double factor, double base, fp::Pair<double> angle,
+                          const Expansion& expansion, fp::Pair<double> distance) {
   const double r = distance.hi;
   const auto [r_hi, r_lo] = fp::split_by_clearing<27>(r);
   const auto [slope_hi, slope_lo] = expansion.slope;
   const auto [head, error] = fp::fast_two_sum(base + angle.hi, r_hi * slope_hi);
   const double tail = ((slope_lo * r + angle.lo) + (distance.lo + r_lo) * slope_hi) + error;
-  return (fp::horner(r, expansion.curve) * r * r + tail) + head;
+  return (factor * (fp::horner(r, expansion.curve) * r * r) + factor * tail) + factor * head;
 }
 
 // Arguments below 2^-28 are scaled up, so that no part of their product with 180/pi underflows.

@@ -13,6 +13,17 @@ namespace {
 // When the reduced argument gets the sign of x. Only directed rounding can tell.
 enum class Signed : uint8_t { before_division, after_division };
 
+// |x| < 2^-64: atan x lies strictly between x and its neighbour toward zero, so to nearest it is x,
+// without inexact for a normal x. In a directed mode, at a scale where x and x * 2^-60 are normal,
+// one difference rounds it; scaling back is exact for a normal result, and rounds the same way
+// again for a subnormal one.
+VORN_RARE double atan_of_tiny(double x) {
+  if (fp::is_subnormal(x)) fp::evaluate(x * x);
+  if (fp::is_zero(x) || !fp::is_directed<fp::Probe::mxcsr>()) return x;
+  const double scaled = x * 0x1p200;
+  return (scaled - scaled * 0x1p-60) * 0x1p-200;
+}
+
 template <Signed when, double constant_from>
 VORN_INLINE double atan_sse2(double x) {
   const double sign = sign_of(x);
@@ -27,10 +38,7 @@ VORN_INLINE double atan_sse2(double x) {
                     with_sign((v - b) / (v * b + 1)));
   }
 
-  if (fp::magnitude_below<0x1p-64>(x)) {
-    if (fp::is_subnormal(x)) fp::evaluate(x * x);
-    return x;
-  }
+  if (fp::magnitude_below<0x1p-64>(x)) return atan_of_tiny(x);
   if (fp::magnitude_below<0x1p-5>(x)) return x + atan_excess(x);
   if (fp::magnitude_below<constant_from>(x))
     return add_atan(times(sign, half_pi<double>), with_sign(-1 / v));

@@ -19,6 +19,13 @@ VORN_INLINE double atan_deficit(double t) {
   return series_in_halves(t * t, c) * t;
 }
 
+// |x| < 2^-12: just toward zero from x, as the arctangent is, so that every direction rounds it
+// correctly. A subnormal result raises underflow even where the conversion is exact.
+VORN_INLINE float atanf_of_tiny(float x) {
+  if (fp::is_subnormal(x)) fp::evaluate(x * x);
+  return static_cast<float>(x * 0x1.fffffffffffffp-1);
+}
+
 // For 2^-12 <= |x| < 2^28.
 VORN_INLINE double atan_in_double(double x) {
   if (!fp::magnitude_below<2.0>(x)) {
@@ -55,8 +62,7 @@ VORN_EXPORT float __libm_atanf_ex(float x) {
   if (fp::magnitude_in<0x1p-12f, 0x1p28f>(x)) [[likely]]
     return static_cast<float>(atan_in_double(x));
 
-  if (fp::is_zero(x)) return x;
-  if (fp::magnitude_below<0x1p-12f>(x)) return x - fp::underflow<float>(fp::sign_bit(x));
+  if (fp::magnitude_below<0x1p-12f>(x)) return atanf_of_tiny(x);
   if (!fp::is_nan(x)) return fp::copy_sign(half_pi<float>.hi, x) - fp::copy_sign(0x1p-100f, x);
   if (fp::is_signalling(x)) fp::raise_invalid();
   return x;
@@ -73,11 +79,7 @@ VORN_EXPORT float __libm_atanf_e7(float x) {
 
   if (!fp::magnitude_below<32.0f>(x)) return atan_of_large(x);
   if (!fp::magnitude_below<0x1p-14f>(x)) return x + (atan_quintic_term(x) + atan_cubic_term(x));
-  if (fp::is_normal(x))
-    fp::raise_inexact();
-  else
-    fp::evaluate(x * x);
-  return x;
+  return atanf_of_tiny(x);
 }
 
 VORN_EXPORT VORN_AVX float __libm_atanf_l9(float x) { return avx::atan<MulAdd::fused>(x); }

@@ -12,9 +12,10 @@ VORN_INLINE double atanpi_extreme(double x) {
   if (fp::is_nan(x)) return x + x;
   if (!fp::magnitude_below<1.0>(x)) return fp::copy_sign(0.5, x);
 
-  const double a = fp::abs(x);
-  const double magnified = (1 + a) * a * 0x1p82;  // the sum raises inexact
-  return fp::copy_sign(from_radians<mode>(split(magnified)) * 0x1p-82, x);
+  fp::evaluate(1 + fp::abs(x));  // inexact, unless x is zero
+  // Formed 2^82 times too large and with its sign, so that the caller's direction rounds it. Only
+  // a zero can come out with the wrong sign.
+  return fp::copy_sign(from_radians<mode>(split(x * 0x1p82)) * 0x1p-82, x);
 }
 
 template <Seed seed>

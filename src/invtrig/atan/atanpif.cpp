@@ -21,22 +21,26 @@ VORN_INLINE double atanpi_over_argument(double t) {
   return mul_add<mode>(higher, z, c0);
 }
 
+// The sign goes on before the narrowing, which alone decides a directed result.
+VORN_INLINE float narrowed_with_sign(double magnitude, float x) {
+  return static_cast<float>(fp::copy_sign(magnitude, double{x}));
+}
+
 template <MulAdd mode>
 VORN_INLINE float atanpi_in_double(float x) {
   if (!fp::is_finite(x)) [[unlikely]]
     return fp::is_nan(x) ? x + x : fp::copy_sign(0.5f, x);
 
   const double a = fp::abs(x);
-  if (fp::magnitude_below<1.0f>(x))
-    return fp::copy_sign(static_cast<float>(a * atanpi_over_argument<mode>(a)), x);
+  if (fp::magnitude_below<1.0f>(x)) return narrowed_with_sign(a * atanpi_over_argument<mode>(a), x);
 
   if (a == 1) return fp::copy_sign(0.25f, x);  // which the sum below reaches only to nearest
   const double t = 1 / a;
   const double p = atanpi_over_argument<mode>(t);
   if constexpr (mode == MulAdd::fused)
-    return fp::copy_sign(static_cast<float>(fp::fma(-t, p, 0.5)), x);
+    return narrowed_with_sign(fp::fma(-t, p, 0.5), x);
   else
-    return fp::copy_sign(static_cast<float>(0.5 - t * p), x);
+    return narrowed_with_sign(0.5 - t * p, x);
 }
 
 }  // namespace

@@ -44,12 +44,11 @@ VORN_INLINE T excess_plus(T t, T addend) {
   return mul_add<mode>(fp::horner<mode>(z, Method<T>::c), t * z, addend);
 }
 
-template <MulAdd mode, class T>
+// Fused in both modes: the product alone would be subnormal below 2^-960 or so, raising underflow
+// beside a normal result and rounding the wrong way for a subnormal t.
+template <MulAdd, class T>
 VORN_INLINE T atan_of_tiny(T t) {
-  if constexpr (mode == MulAdd::fused)
-    return fp::fma(-t, Method<T>::shortfall, t);
-  else
-    return t - t * Method<T>::shortfall;
+  return fp::fma(-t, Method<T>::shortfall, t);
 }
 
 // angle + atan t
@@ -88,7 +87,10 @@ VORN_INLINE T atan(T x) {
     const T t = 1 / x;
     return subtract_atan<mode>(times(sign_of(x), half_pi<T>), t, fp::fma(-x, t, T{1}), t);
   }
-  return fp::is_nan(x) ? x + x : fp::copy_sign(half_pi<T>.hi, x);
+  if (fp::is_nan(x)) return x + x;
+  // pi/2 rounded with its sign in a directed mode, and without inexact to nearest.
+  if (fp::is_directed<fp::Probe::mxcsr>()) return rounded_with_sign(half_pi<T>, x);
+  return fp::copy_sign(half_pi<T>.hi, x);
 }
 
 template <class T>

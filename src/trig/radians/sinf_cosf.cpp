@@ -44,12 +44,11 @@ VORN_INLINE double ordinary(float x) {
   return mul_add<mode>(r, sin_r_over_r * cosine.hi, cos_r * sine.hi);
 }
 
-template <MulAdd mode>
-VORN_INLINE float minus_square(float minuend, float x) {
-  if constexpr (mode == MulAdd::fused)
-    return fp::fma(-x, x, minuend);
-  else
-    return minuend - x * x;
+// 1 - x^2/2 for |x| < 2^-14, in double, where the square is exact and never underflows: one
+// rounding in the caller's direction, which the narrowing keeps.
+VORN_INLINE float tiny_cosf(float x) {
+  const double x2 = double{x} * x;
+  return static_cast<float>(1 - 0.5 * x2);
 }
 
 // Large arguments, infinities and NaNs are left to the complete algorithm.
@@ -60,7 +59,7 @@ VORN_INLINE float windowed(float x) {
     return narrowed_from_nearest<ordinary<wave, mode>>(x);
   if (!fp::magnitude_below<lowest>(x))
     return wave == Wave::sine ? __libm_sinf_e7(x) : __libm_cosf_e7(x);
-  return wave == Wave::sine ? x * minus_square<mode>(1, x) : minus_square<mode>(2, x) * 0.5f;
+  return wave == Wave::sine ? tiny_sinf(x) : tiny_cosf(x);
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ template <MulAdd mode>
 VORN_INLINE double tan_windowed(double x) {
   if (fp::magnitude_in<tiny_limit, 0x1p17>(x)) [[likely]]
     return fp::in_nearest<tan_ordinary<mode>>(x);
-  return fp::magnitude_below<tiny_limit>(x) ? x : __libm_tan_e7(x);
+  if (!fp::magnitude_below<tiny_limit>(x)) return __libm_tan_e7(x);
+  if (fp::is_subnormal(x)) fp::evaluate(x * x);  // underflows
+  return x;
 }
 
 }  // namespace

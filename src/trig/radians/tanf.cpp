@@ -81,7 +81,11 @@ VORN_INLINE float tanf_windowed(float x) {
   if (fp::magnitude_in<0x1p-14f, 0x1p22f>(x)) [[likely]]
     return narrowed_from_nearest<tanf_ordinary<mode>>(x);
   if (!fp::magnitude_below<0x1p-14f>(x)) return __libm_tanf_e7(x);
-  return static_cast<float>((x * x + 1.0) * x);
+  // x + x^3 in double, where the cube never underflows, so that only a subnormal x raises
+  // underflow, and its rounding goes the caller's way for either sign.
+  if (fp::is_subnormal(x)) fp::evaluate(x * x);
+  const double u = x;
+  return static_cast<float>(u + u * (u * u));
 }
 
 }  // namespace
