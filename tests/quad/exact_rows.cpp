@@ -143,6 +143,10 @@ const std::vector<Exception> integer_result = {
 const std::vector<Exception> quiet_operation = {
     {Property::nans, "", "a bit operation or a classification raises nothing for any NaN"}};
 
+// The quiet comparisons read the words alone, so a signalling NaN raises nothing either.
+const std::vector<Exception> comparing_words = {
+    {Property::nans, "", "the comparisons read the words and raise nothing for any NaN"}};
+
 const std::vector<Exception> missing_data = {
     {Property::nans, "", "C returns the other argument where one is a NaN"}};
 
@@ -199,12 +203,12 @@ const Rows rows = {
                  fused_terms<16383>},
      .samples = 4000},
 
-    comparison<mpfr_greater_p>("__isgreaterq"),
-    comparison<mpfr_greaterequal_p>("__isgreaterequalq"),
-    comparison<mpfr_less_p>("__islessq"),
-    comparison<mpfr_lessequal_p>("__islessequalq"),
-    comparison<mpfr_lessgreater_p>("__islessgreaterq"),
-    comparison<mpfr_unordered_p>("__isunorderedq"),
+    with_exceptions(comparison<mpfr_greater_p>("__isgreaterq"), comparing_words),
+    with_exceptions(comparison<mpfr_greaterequal_p>("__isgreaterequalq"), comparing_words),
+    with_exceptions(comparison<mpfr_less_p>("__islessq"), comparing_words),
+    with_exceptions(comparison<mpfr_lessequal_p>("__islessequalq"), comparing_words),
+    with_exceptions(comparison<mpfr_lessgreater_p>("__islessgreaterq"), comparing_words),
+    with_exceptions(comparison<mpfr_unordered_p>("__isunorderedq"), comparing_words),
     with_exceptions(predicate("__fpclassifyq"), quiet_operation),
     with_exceptions(predicate("__isfiniteq"), quiet_operation),
     with_exceptions(predicate("__isinfq"), quiet_operation),
