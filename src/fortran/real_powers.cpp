@@ -35,7 +35,8 @@ VORN_INLINE uint64_t log2_magnitude_below(int e, uint64_t significand) {
   const uint64_t beside_two = (one - 1 - f) * half_inverse_ln2 >> 32;
   const auto slope = static_cast<uint64_t>(Wide{f + 1} * inverse_ln2 >> 32);
   const uint64_t beside_one = slope < one ? one - slope : 0;
-  return (static_cast<uint64_t>(-1 - e) << 32) + (beside_two > beside_one ? beside_two : beside_one);
+  return (static_cast<uint64_t>(-1 - e) << 32) +
+         (beside_two > beside_one ? beside_two : beside_one);
 }
 
 // The exponent and the significand, its leading bit at the top, of a finite non-zero x.
@@ -50,7 +51,8 @@ VORN_INLINE uint64_t log2_magnitude_below(double x) {
 VORN_INLINE uint64_t log2_magnitude_below(long double x) {
   const auto [significand, sign_exponent] = fp::fields(x);
   const int biased = sign_exponent & 0x7fff;
-  if (biased != 0 && (significand >> 63) != 0) return log2_magnitude_below(biased - 16383, significand);
+  if (biased != 0 && (significand >> 63) != 0)
+    return log2_magnitude_below(biased - 16383, significand);
   const int shift = __builtin_clzll(significand);
   return log2_magnitude_below(63 - shift - 16445, significand << shift);
 }
@@ -59,12 +61,15 @@ VORN_INLINE uint64_t log2_magnitude_below(Quad x) {
   using Format = fp::Format<Quad>;
   const Wide fraction = fp::fraction(x);
   if (fp::biased_exponent(x) != 0) {
-    const auto top = static_cast<uint64_t>((fraction | Format::leading_bit) >> (Format::fraction_bits - 63));
+    const auto top =
+        static_cast<uint64_t>((fraction | Format::leading_bit) >> (Format::fraction_bits - 63));
     return log2_magnitude_below(fp::exponent(x), top);
   }
   const auto high = static_cast<uint64_t>(fraction >> 64);
-  const int shift = high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<uint64_t>(fraction));
-  return log2_magnitude_below(127 - shift - 16494, static_cast<uint64_t>((fraction << shift) >> 64));
+  const int shift =
+      high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<uint64_t>(fraction));
+  return log2_magnitude_below(127 - shift - 16494,
+                              static_cast<uint64_t>((fraction << shift) >> 64));
 }
 
 // Whether x^n lies, for certain, beyond the range of Result: at or above 2^(emax + 1), where
@@ -77,7 +82,8 @@ VORN_INLINE Reach reach_of(Real x, Int n) {
   if (!fp::is_finite(x) || fp::is_zero(x)) return Reach::within;
   using Format = fp::Format<Result>;
   const bool grows = (fp::magnitude_bits(x) >= fp::magnitude_bits(Real{1})) != (n < 0);
-  const uint64_t threshold = grows ? Format::max_exponent + 1 : Format::bias + Format::fraction_bits;
+  const uint64_t threshold =
+      grows ? Format::max_exponent + 1 : Format::bias + Format::fraction_bits;
   if (Wide{magnitude_of(n)} * log2_magnitude_below(x) < Wide{threshold} << 32) return Reach::within;
   return grows ? Reach::overflow : Reach::underflow;
 }
@@ -115,8 +121,8 @@ VORN_INLINE Working power_from_reciprocal(Real x, Int n) {
 // In x87 arithmetic with 64-bit significands, whatever the caller's precision.
 template <class Result, class Int>
 VORN_INLINE long double extended_power(long double x, Int n) {
-  return fp::run_in<fp::Mode::extended, power_from_reciprocal<long double, Result, long double, Int>>(
-      x, n);
+  return fp::run_in<fp::Mode::extended,
+                    power_from_reciprocal<long double, Result, long double, Int>>(x, n);
 }
 
 // The screened powers: the special bases first, then the powering with its reciprocal last.
@@ -242,7 +248,8 @@ VORN_INLINE Result power_through_double(Result x, Int n) {
 
 template <class Int>
 VORN_INLINE double power_through_extended(double x, Int n) {
-  return static_cast<double>(extended_power<double>(fp::opaque(x), n));  // not loaded before n is tested
+  return static_cast<double>(
+      extended_power<double>(fp::opaque(x), n));  // not loaded before n is tested
 }
 
 }  // namespace
@@ -292,7 +299,9 @@ VORN_ALIAS(f_powdi, __libm_pow_di_val);
 VORN_INLINE float narrowed_power(float x, int32_t n) {
   return static_cast<float>(__libm_pow_di_val(x, n));
 }
-VORN_EXPORT float __libm_pow_ri_val(float x, int32_t n) { return with_underflow<narrowed_power>(x, n); }
+VORN_EXPORT float __libm_pow_ri_val(float x, int32_t n) {
+  return with_underflow<narrowed_power>(x, n);
+}
 VORN_ALIAS(pow_ri_val, __libm_pow_ri_val);
 
 // Reciprocal last.
@@ -341,7 +350,8 @@ VORN_EXPORT void __libm_f_powr16i8(Quad* result, const Quad* x_pointer, int64_t 
   } else if (const Reach reach = reach_of<Quad>(x, n); reach != Reach::within) {
     power = quad_beyond_range(reach, negative_power(fp::sign_bit(x), n));
   } else if (n < 0 && Wide{magnitude_of(n)} * log2_magnitude_below(x) >= Wide{16300} << 32) {
-    power = quad_power_by_squaring(div(quad_one, x), magnitude_of(n));  // as in powered_then_inverted
+    power =
+        quad_power_by_squaring(div(quad_one, x), magnitude_of(n));  // as in powered_then_inverted
   } else {
     power = quad_power_by_squaring(x, magnitude_of(n));
     if (n < 0) power = div(quad_one, power);
