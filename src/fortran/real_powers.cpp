@@ -1,8 +1,9 @@
 // x^n for real x and integer n by binary powering, in four ways that differ in their working format
 // and in where a negative n takes its reciprocal: first, from 1/x, with one rounding at the end
 // (the __pow forms and pow_di_val), or last, after a screen of the special bases (f_powri,
-// f_powr4i8, f_powr8i8 and f_powr16i8). A reciprocal taken last can underflow where the power
-// overflows.
+// f_powr4i8, f_powr8i8 and f_powr16i8). A reciprocal taken last would underflow where the power
+// overflows, so a power that leaves the working range takes it first. A power that lies beyond the
+// result's range for certain, by m |log2 |x||, is the overflow or the underflow itself.
 #include <vorn/fortran.h>
 #include <vorn/power.h>
 
@@ -16,6 +17,84 @@ using complex::quad::add;
 using complex::quad::div;
 using complex::quad::mul;
 
+// |log2 |x|| from below, in units of 2^-32, for a finite non-zero x = (1 + f) 2^e: integer
+// arithmetic, so that it raises no flag. Below 1, log2(1 + f) >= (f - f^2/2) / ln 2 and >= f;
+// 1 - log2(1 + f) >= (1 - f) / (2 ln 2) by the tangent at 2, and >= 1 - f / ln 2. Each bound is
+// within a tenth of the logarithm, and tight beside 1.
+using Wide = unsigned __int128;
+inline constexpr uint64_t inverse_ln2 = 0x1'7154'7652;  // 1/ln 2 rounded down
+inline constexpr uint64_t half_inverse_ln2 = 0xb8aa'3b29;
+
+VORN_INLINE uint64_t log2_magnitude_below(int e, uint64_t significand) {
+  const uint64_t f = significand << 1 >> 32;  // truncated, so f <= the true fraction
+  const uint64_t one = uint64_t{1} << 32;
+  if (e >= 0) {
+    const auto series = static_cast<uint64_t>(Wide{f - (f * f >> 33)} * inverse_ln2 >> 32);
+    return (static_cast<uint64_t>(e) << 32) + (series > f ? series : f);
+  }
+  const uint64_t beside_two = (one - 1 - f) * half_inverse_ln2 >> 32;
+  const auto slope = static_cast<uint64_t>(Wide{f + 1} * inverse_ln2 >> 32);
+  const uint64_t beside_one = slope < one ? one - slope : 0;
+  return (static_cast<uint64_t>(-1 - e) << 32) +
+         (beside_two > beside_one ? beside_two : beside_one);
+}
+
+// The exponent and the significand, its leading bit at the top, of a finite non-zero x.
+VORN_INLINE uint64_t log2_magnitude_below(double x) {
+  const uint64_t fraction = fp::fraction(x);
+  if (fp::biased_exponent(x) != 0)
+    return log2_magnitude_below(fp::exponent(x), (fraction | uint64_t{1} << 52) << 11);
+  const int shift = __builtin_clzll(fraction);
+  return log2_magnitude_below(63 - shift - 1074, fraction << shift);
+}
+
+VORN_INLINE uint64_t log2_magnitude_below(long double x) {
+  const auto [significand, sign_exponent] = fp::fields(x);
+  const int biased = sign_exponent & 0x7fff;
+  if (biased != 0 && (significand >> 63) != 0)
+    return log2_magnitude_below(biased - 16383, significand);
+  const int shift = __builtin_clzll(significand);
+  return log2_magnitude_below(63 - shift - 16445, significand << shift);
+}
+
+VORN_INLINE uint64_t log2_magnitude_below(Quad x) {
+  using Format = fp::Format<Quad>;
+  const Wide fraction = fp::fraction(x);
+  if (fp::biased_exponent(x) != 0) {
+    const auto top =
+        static_cast<uint64_t>((fraction | Format::leading_bit) >> (Format::fraction_bits - 63));
+    return log2_magnitude_below(fp::exponent(x), top);
+  }
+  const auto high = static_cast<uint64_t>(fraction >> 64);
+  const int shift =
+      high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<uint64_t>(fraction));
+  return log2_magnitude_below(127 - shift - 16494,
+                              static_cast<uint64_t>((fraction << shift) >> 64));
+}
+
+// Whether x^n lies, for certain, beyond the range of Result: at or above 2^(emax + 1), where
+// every direction overflows, or at or below half the smallest subnormal, where every direction
+// gives what an underflow from far below gives.
+enum class Reach : uint8_t { within, overflow, underflow };
+
+template <class Result, class Real, class Int>
+VORN_INLINE Reach reach_of(Real x, Int n) {
+  if (!fp::is_finite(x) || fp::is_zero(x)) return Reach::within;
+  using Format = fp::Format<Result>;
+  const bool grows = (fp::magnitude_bits(x) >= fp::magnitude_bits(Real{1})) != (n < 0);
+  const uint64_t threshold =
+      grows ? Format::max_exponent + 1 : Format::bias + Format::fraction_bits;
+  if (Wide{magnitude_of(n)} * log2_magnitude_below(x) < Wide{threshold} << 32) return Reach::within;
+  return grows ? Reach::overflow : Reach::underflow;
+}
+
+// The value and flags of a power beyond the range, rounded in the caller's direction.
+template <class Working>
+VORN_INLINE Working beyond_range(Reach reach, bool negative) {
+  return reach == Reach::overflow ? fp::overflow<Working>(negative)
+                                  : fp::underflow<Working>(negative);
+}
+
 // Squares only while bits of the exponent remain, so no needless square overflows.
 template <class Working, class Unsigned>
 VORN_INLINE Working power_by_squaring(Working base, Unsigned m) {
@@ -28,17 +107,22 @@ VORN_INLINE Working power_by_squaring(Working base, Unsigned m) {
   }
 }
 
-template <class Working, class Real, class Int>
+template <class Working, class Result = Working, class Real, class Int>
 VORN_INLINE Working power_from_reciprocal(Real x, Int n) {
   if (n == 0) return 1;
+  // Powers of a negative base round as positive numbers until the last product, so one beyond
+  // the range would take the direction of the wrong sign.
+  if (const Reach reach = reach_of<Result>(x, n); reach != Reach::within) [[unlikely]]
+    return beyond_range<Working>(reach, negative_power(fp::sign_bit(x), n));
   const Working base = x;
   return power_by_squaring(n < 0 ? 1 / base : base, magnitude_of(n));
 }
 
 // In x87 arithmetic with 64-bit significands, whatever the caller's precision.
-template <class Int>
+template <class Result, class Int>
 VORN_INLINE long double extended_power(long double x, Int n) {
-  return fp::run_in<fp::Mode::extended, power_from_reciprocal<long double, long double, Int>>(x, n);
+  return fp::run_in<fp::Mode::extended,
+                    power_from_reciprocal<long double, Result, long double, Int>>(x, n);
 }
 
 // The screened powers: the special bases first, then the powering with its reciprocal last.
@@ -61,13 +145,27 @@ VORN_INLINE Real screened_special_or_power(Real x, Int n, bool* special) {
   return 0;
 }
 
+// The reciprocal of a power that left the double range would be 0 or infinite with the flags of
+// the other end, so such a power takes its reciprocal first: its products then fall toward the
+// result and leave the range only with it. 2^1000 leaves room for the bound's tenth.
+template <class Real, class Int>
+VORN_INLINE Real powered_then_inverted(Real x, Int n) {
+  if (const Reach reach = reach_of<Real>(x, n); reach != Reach::within) [[unlikely]]
+    return static_cast<Real>(beyond_range<double>(reach, negative_power(fp::sign_bit(x), n)));
+  const uint64_t m = magnitude_of(n);
+  if (n < 0 && !fp::is_zero(x) && Wide{m} * log2_magnitude_below(x) >= Wide{1000} << 32)
+      [[unlikely]]
+    return static_cast<Real>(power_by_squaring(1 / static_cast<double>(x), m));
+  const double power = power_by_squaring(static_cast<double>(x), m);
+  return static_cast<Real>(n < 0 ? 1 / power : power);
+}
+
 template <class Real, class Int>
 VORN_INLINE Real power_reciprocal_last(Real x, Int n) {
   bool special;
   const Real screened = screened_special_or_power(x, n, &special);
   if (special) return screened;
-  const double power = power_by_squaring(static_cast<double>(x), magnitude_of(n));
-  return static_cast<Real>(n < 0 ? 1 / power : power);
+  return powered_then_inverted(x, n);
 }
 
 // Where the exponent is below 2^31 - 1 and x is finite, the powering alone gives what the screen
@@ -79,6 +177,11 @@ VORN_INLINE bool takes_fast_path(float x, int64_t n) {
 // Binary128, by the runtime's arithmetic.
 constexpr Quad quad_one = 1;
 constexpr Quad quad_zero = 0;
+
+VORN_INLINE Quad quad_beyond_range(Reach reach, bool negative) {
+  const Quad bound = reach == Reach::overflow ? fp::max_finite<Quad> : fp::min_normal<Quad>;
+  return mul(fp::negate_if(negative, bound), bound);
+}
 
 // From the lowest set bit of m, which is not zero.
 VORN_INLINE Quad quad_power_by_squaring(Quad base, uint64_t m) {
@@ -110,39 +213,76 @@ VORN_INLINE Quad quad_power_from_reciprocal(Quad x, Int n) {
     return fp::negate_if(negative, fp::infinity<Quad>);
   }
   if (n == 1) return add(x, quad_zero);
+  if (const Reach reach = reach_of<Quad>(x, n); reach != Reach::within) [[unlikely]]
+    return quad_beyond_range(reach, negative);
   return quad_power_by_squaring(n < 0 ? div(quad_one, x) : x, magnitude_of(n));
+}
+
+// A power that ends subnormal after an exact last step was inexact, if at all, while its products
+// were still normal, or wider, and then nothing raised underflow. Done again with the flags
+// lowered, it tells which.
+template <auto power, class Real, class Int>
+VORN_RARE auto raise_underflow_if_inexact(Real x, Int n) {
+  const fp::RaisedFlags earlier = fp::raised_flags();
+  fp::lower_flags_since({});
+  const auto result = power(x, n);
+  fp::evaluate(result);
+  const fp::RaisedFlags raised = fp::raised_flags();
+  fp::lower_flags_since(earlier);
+  if (((raised.sse | raised.x87) & fp::flag::inexact) != 0) fp::raise_underflow();
+  return result;
+}
+
+template <auto power, class Real, class Int>
+VORN_INLINE auto with_underflow(Real x, Int n) {
+  const auto result = power(x, n);
+  if (fp::is_subnormal(result)) [[unlikely]]
+    return raise_underflow_if_inexact<power>(x, n);
+  return result;
+}
+
+template <class Result, class Int>
+VORN_INLINE Result power_through_double(Result x, Int n) {
+  return static_cast<Result>(power_from_reciprocal<double, Result>(x, n));
+}
+
+template <class Int>
+VORN_INLINE double power_through_extended(double x, Int n) {
+  return static_cast<double>(
+      extended_power<double>(fp::opaque(x), n));  // not loaded before n is tested
 }
 
 }  // namespace
 
 // Reciprocal first, in double: one rounding to float.
 VORN_EXPORT float __powr4i4(float x, int32_t n) {
-  return static_cast<float>(power_from_reciprocal<double>(x, n));
+  return with_underflow<power_through_double<float, int32_t>>(x, n);
 }
 VORN_EXPORT float __powr4i8(float x, int64_t n) {
-  return static_cast<float>(power_from_reciprocal<double>(x, n));
+  return with_underflow<power_through_double<float, int64_t>>(x, n);
 }
 
 // Reciprocal first, in x87 arithmetic: one rounding to double, in the caller's direction.
-// With n = 0 nothing is done with x, not even a conversion.
 VORN_EXPORT double __powr8i4(double x, int32_t n) {
-  return n == 0 ? 1 : static_cast<double>(extended_power(x, n));
+  if (n == 0) return 1;  // nothing is done with x, not even a conversion
+  return with_underflow<power_through_extended<int32_t>>(x, n);
 }
 VORN_EXPORT double __powr8i8(double x, int64_t n) {
-  return n == 0 ? 1 : static_cast<double>(extended_power(x, n));
+  if (n == 0) return 1;  // nothing is done with x, not even a conversion
+  return with_underflow<power_through_extended<int64_t>>(x, n);
 }
 
 // With n = 0, x + 0 still raises what x itself would.
 template <class Int>
 VORN_INLINE long double extended_power_of_extended(long double x, Int n) {
   if (n == 0) fp::evaluate(fp::run_in<fp::Mode::extended, [](long double v) { return v + 0; }>(x));
-  return extended_power(x, n);
+  return extended_power<long double>(x, n);
 }
 VORN_EXPORT long double __powr10i4(long double x, int32_t n) {
-  return extended_power_of_extended(x, n);
+  return with_underflow<extended_power_of_extended<int32_t>>(x, n);
 }
 VORN_EXPORT long double __powr10i8(long double x, int64_t n) {
-  return extended_power_of_extended(x, n);
+  return with_underflow<extended_power_of_extended<int64_t>>(x, n);
 }
 
 VORN_EXPORT Quad __powr16i4(Quad x, int32_t n) { return quad_power_from_reciprocal(x, n); }
@@ -150,34 +290,42 @@ VORN_EXPORT Quad __powr16i8(Quad x, int64_t n) { return quad_power_from_reciproc
 
 // Reciprocal first, every product rounded to double.
 VORN_EXPORT double __libm_pow_di_val(double x, int32_t n) {
-  return power_from_reciprocal<double>(x, n);
+  return with_underflow<power_through_double<double, int32_t>>(x, n);
 }
 VORN_ALIAS(pow_di_val, __libm_pow_di_val);
 VORN_ALIAS(__libm_f_powdi, __libm_pow_di_val);
 VORN_ALIAS(f_powdi, __libm_pow_di_val);
 
-VORN_EXPORT float __libm_pow_ri_val(float x, int32_t n) {
+VORN_INLINE float narrowed_power(float x, int32_t n) {
   return static_cast<float>(__libm_pow_di_val(x, n));
+}
+VORN_EXPORT float __libm_pow_ri_val(float x, int32_t n) {
+  return with_underflow<narrowed_power>(x, n);
 }
 VORN_ALIAS(pow_ri_val, __libm_pow_ri_val);
 
 // Reciprocal last.
-VORN_EXPORT float __libm_f_powri(float x, int32_t n) { return power_reciprocal_last(x, n); }
+VORN_EXPORT float __libm_f_powri(float x, int32_t n) {
+  return with_underflow<power_reciprocal_last<float, int32_t>>(x, n);
+}
 VORN_ALIAS(f_powri, __libm_f_powri);
 
-VORN_EXPORT float __libm_f_powr4i8(float x, int64_t n) {
-  if (takes_fast_path(x, n)) {
-    const double power = power_by_squaring(static_cast<double>(x), magnitude_of(n));
-    return static_cast<float>(n < 0 ? 1 / power : power);
-  }
+VORN_INLINE float float_power_of_long_exponent(float x, int64_t n) {
+  if (takes_fast_path(x, n)) return powered_then_inverted(x, n);
   return power_reciprocal_last(x, n);
+}
+VORN_EXPORT float __libm_f_powr4i8(float x, int64_t n) {
+  return with_underflow<float_power_of_long_exponent>(x, n);
 }
 VORN_ALIAS(f_powr4i8, __libm_f_powr4i8);
 
 // Its fast path takes the reciprocal first.
-VORN_EXPORT double __libm_f_powr8i8(double x, int64_t n) {
+VORN_INLINE double double_power_of_long_exponent(double x, int64_t n) {
   if (magnitude_of(n) < 0x7fff'ffff && fp::is_finite(x)) return power_from_reciprocal<double>(x, n);
   return power_reciprocal_last(x, n);
+}
+VORN_EXPORT double __libm_f_powr8i8(double x, int64_t n) {
+  return with_underflow<double_power_of_long_exponent>(x, n);
 }
 VORN_ALIAS(f_powr8i8, __libm_f_powr8i8);
 
@@ -199,6 +347,11 @@ VORN_EXPORT void __libm_f_powr16i8(Quad* result, const Quad* x_pointer, int64_t 
     power = x;
   } else if (n == -1) {
     power = div(quad_one, x);
+  } else if (const Reach reach = reach_of<Quad>(x, n); reach != Reach::within) {
+    power = quad_beyond_range(reach, negative_power(fp::sign_bit(x), n));
+  } else if (n < 0 && Wide{magnitude_of(n)} * log2_magnitude_below(x) >= Wide{16300} << 32) {
+    power =
+        quad_power_by_squaring(div(quad_one, x), magnitude_of(n));  // as in powered_then_inverted
   } else {
     power = quad_power_by_squaring(x, magnitude_of(n));
     if (n < 0) power = div(quad_one, power);

@@ -81,6 +81,14 @@ std::vector<Function> parts_rows(const std::string& suffix) {
   };
 }
 
+// Division treats no zero, infinity or NaN apart: Smith's quotient gives NaN for a zero divisor,
+// and the float form's direct formula raises divide-by-zero there as well.
+const std::vector<Exception> plain_quotient = {
+    {Property::annex_g, "", "a quotient treats no zero, infinity or NaN apart"}};
+const std::vector<Exception> direct_quotient = {
+    {Property::annex_g, "", "a quotient treats no zero, infinity or NaN apart"},
+    {Property::special_parts, "", "the float quotient takes the direct formula, not Smith's"}};
+
 const Rows rows = {
     {.name = "cabs",
      .signature = signature<double(vorn_complex_double)>(),
@@ -134,7 +142,8 @@ const Rows rows = {
      .bound = 3,
      .directed_bound = 4.5,
      .scale = against_modulus,
-     .timed = {uniform(-3, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
+     .timed = {uniform(-3, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)},
+     .exceptions = plain_quotient},
     {.name = "cdivf",
      .signature = signature<vorn_complex_float(vorn_complex_float, vorn_complex_float)>(),
      .reference = mpc_div,
@@ -144,7 +153,8 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 1.01,
      .scale = against_modulus,
-     .timed = {uniform(-3, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
+     .timed = {uniform(-3, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)},
+     .exceptions = direct_quotient},
     {.name = "cis",
      .signature = signature<vorn_complex_double(double)>(),
      .reference = unit_vector,

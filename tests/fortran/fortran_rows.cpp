@@ -20,6 +20,11 @@ const std::vector<Exception> open_special_values = {
 const std::vector<Exception> zeroth_power = {
     {Property::nans, "", "x**0 is 1 for every x, as C's pow has it"}};
 
+// Where binary powering rounds every product to the result's own format, its error of some |n| ulps
+// can put a power just beyond the range on the near side of it, or one just inside beyond.
+const std::vector<Exception> rounded_products = {
+    {Property::thresholds, "", "every product is rounded to the result's format, |n| ulps in all"}};
+
 // Binary powering errs by up to about 2|n| ulps of its working format, and a complex one by 3|n|,
 // measured against the modulus.
 const Rows rows = {
@@ -75,19 +80,22 @@ const Rows rows = {
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 80,
-     .directed_bound = 160},
+     .directed_bound = 160,
+     .exceptions = rounded_products},
     {.name = "__powr10i4",
      .signature = signature<long double(long double, int32_t)>(),
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 48,
-     .directed_bound = 88},
+     .directed_bound = 88,
+     .exceptions = rounded_products},
     {.name = "__powr16i8",
      .signature = signature<Quad(Quad, int64_t)>(),
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 37,
-     .directed_bound = 88},
+     .directed_bound = 88,
+     .exceptions = rounded_products},
     {.name = "__powr16i4", .signature = signature<Quad(Quad, int32_t)>()},
     {.name = "__libm_pow_di_val",
      .signature = signature<double(double, int32_t)>(),
@@ -95,7 +103,8 @@ const Rows rows = {
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 41,
-     .directed_bound = 105},
+     .directed_bound = 105,
+     .exceptions = rounded_products},
     {.name = "__libm_f_powri",
      .signature = signature<float(float, int32_t)>(),
      .variants = "f_powri",
@@ -109,7 +118,8 @@ const Rows rows = {
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 42,
-     .directed_bound = 100},
+     .directed_bound = 100,
+     .exceptions = rounded_products},
     {.name = "__libm_f_powr4i8",
      .signature = signature<float(float, int64_t)>(),
      .variants = "f_powr4i8",

@@ -98,4 +98,13 @@ VORN_INLINE SineCosine sincos(Quad x) {
   return result;
 }
 
+// sin y and cos y as factors of a modulus that may be huge or infinite. The sine of a subnormal y
+// is y to far within an ulp, which a directed rounding would take down to a neighbour or to zero,
+// and an infinite modulus times that zero to a NaN.
+VORN_INLINE SineCosine angle_factors(Quad y) {
+  SineCosine result = sincos(y);
+  if (fp::is_subnormal(y)) result.sine = y;
+  return result;
+}
+
 }  // namespace vorn::complex::quad

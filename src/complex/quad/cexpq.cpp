@@ -11,16 +11,16 @@ template <Quad (*real_power)(Quad), Quad log_of_base>
 VORN_INLINE Complex<Quad> power_of_base(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (equal(y, zero)) return Complex<Quad>{real_power(x), y};
-  // The rounding of y ln b moves the angle, by more the larger y is.
-  const Quad angle = mul(y, log_of_base);
   if (!fp::is_finite(x) || !fp::is_finite(y)) [[unlikely]] {
     // Classed by x itself, whose product with ln b may overflow. The zero of 2^z and 10^z is
     // unsigned, as in the other formats.
     if (fp::is_infinite(x) && fp::sign_bit(x) && fp::is_infinite(y))
       return Complex<Quad>{zero, zero};
-    return exp_special(x, angle);
+    // A NaN x is classed by y, whose product with ln b may underflow to zero.
+    return exp_special(x, fp::is_nan(x) ? y : mul(y, log_of_base));
   }
-  return exp(mul(log_of_base, x), angle);
+  // The rounding of y ln b moves the angle, by more the larger y is.
+  return exp(mul(log_of_base, x), mul(y, log_of_base));
 }
 
 // Below this, 1 + x is e^x to within 2^-117.

@@ -24,7 +24,7 @@ VORN_EXPORT Complex<Quad> __ccosq(Complex<Quad> z) {
     return __ccoshq(times_i(z));
   // On the imaginary axis a zero sine keeps an overflowing sinh y from making a NaN.
   if (fp::is_zero(x)) return Complex<Quad>{__coshq(y), zero_signed_by_product(negate(x), y)};
-  const auto [sine, cosine] = sincos(x);
+  const auto [sine, cosine] = angle_factors(x);
   const auto [real, imaginary] = hyperbolic_products(y, cosine, negate(sine));
   return Complex<Quad>{real, imaginary};
 }
@@ -34,7 +34,7 @@ VORN_EXPORT Complex<Quad> __csinq(Complex<Quad> z) {
   if (!fp::is_finite(x) || !fp::is_finite(y)) [[unlikely]]
     return rotated<__csinhq>(z);
   if (fp::is_zero(x)) return Complex<Quad>{x, __sinhq(y)};
-  const auto [sine, cosine] = sincos(x);
+  const auto [sine, cosine] = angle_factors(x);
   const auto [real, imaginary] = hyperbolic_products(y, sine, cosine);
   return Complex<Quad>{real, imaginary};
 }

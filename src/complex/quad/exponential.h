@@ -48,20 +48,20 @@ VORN_RARE inline Complex<Quad> exp_special(Quad x, Quad y) {
   if (fp::sign_bit(x)) {
     if (fp::is_nan(y)) return Complex<Quad>{zero, zero};
     if (fp::is_infinite(y)) return Complex<Quad>{zero, zero_signed_as(y)};
-    const auto [sine, cosine] = sincos(y);
+    const auto [sine, cosine] = angle_factors(y);
     return Complex<Quad>{mul(cosine, zero), mul(sine, zero)};
   }
   if (fp::is_nan(y)) return Complex<Quad>{infinity, mul(y, y)};
   if (fp::is_infinite(y)) return Complex<Quad>{infinity, invalid_nan()};
   if (fp::is_zero(y)) return Complex<Quad>{infinity, y};
-  const auto [sine, cosine] = sincos(y);
+  const auto [sine, cosine] = angle_factors(y);
   return Complex<Quad>{mul(infinity, cosine), mul(infinity, sine)};
 }
 
 // e^x (cos y + i sin y) for finite x and y. A zero y is the imaginary part, with its sign.
 VORN_INLINE Complex<Quad> exp_finite(Quad x, Quad y) {
   if (fp::is_zero(y)) return Complex<Quad>{__expq(x), y};
-  const auto [sine, cosine] = sincos(y);
+  const auto [sine, cosine] = angle_factors(y);
   if (greater(x, lowest_plain_exponent) && less(x, highest_plain_exponent)) {
     const Quad modulus = __expq(x);
     return Complex<Quad>{mul(cosine, modulus), mul(sine, modulus)};

@@ -78,7 +78,7 @@ VORN_EXPORT Complex<Quad> __ccoshq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return cosh_special(x, y);
-  const auto [sine, cosine] = sincos(y);
+  const auto [sine, cosine] = angle_factors(y);
   const auto [real, imaginary] = hyperbolic_products(x, cosine, sine);
   return Complex<Quad>{real, imaginary};
 }
@@ -87,7 +87,7 @@ VORN_EXPORT Complex<Quad> __csinhq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return sinh_special(x, y);
-  const auto [sine, cosine] = sincos(y);
+  const auto [sine, cosine] = angle_factors(y);
   const auto [imaginary, real] = hyperbolic_products(x, sine, cosine);
   return Complex<Quad>{real, imaginary};
 }

@@ -42,6 +42,9 @@ VORN_INLINE Quad log_of_modulus(Quad x, Quad y) {
   const Quad smaller = fp::magnitude_bits(x) >= fp::magnitude_bits(y) ? fp::abs(y) : fp::abs(x);
   if (fp::magnitude_in<half, two>(larger)) {
     const Quad excess = sum_of_squares_and(minus_one, larger, smaller);  // in [-0.75, 7)
+    // A sum that is not zero is a multiple of 2^-226 here, so a zero is exact: |z| is 1, and its
+    // logarithm +0 also where rounding downward gave the sum the sign of -1.
+    if (fp::is_zero(excess)) return zero;
     if (less_equal(excess, three)) return mul(__log1pq(excess), half);
   }
   if (fp::is_finite(larger) && !fp::is_zero(larger)) {

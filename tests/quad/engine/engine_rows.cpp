@@ -24,6 +24,18 @@ Reals finite_power(Random& random) {
   return {base, (33000 * random.fraction() - 16550) / compute(mpfr_log2, base)};
 }
 
+// x^y as e^(y ln x): a NaN for a NaN base, every negative base, 0^0, inf^0 and -0 to a power that
+// is not positive.
+Real power_through_logarithm(const Real& x, const Real& y) {
+  const bool negative = x.is_nan() || (x.sign_bit() && !x.is_zero());
+  const bool open = (x.is_zero() || x.is_infinite()) && y.is_zero();
+  const bool negative_zero_below = x.is_zero() && x.sign_bit() && !y.is_nan() && y <= 0;
+  if (!negative && !open && !negative_zero_below) return compute(mpfr_pow, x, y);
+  Real nan;
+  mpfr_set_nan(nan.get());
+  return nan;
+}
+
 Reals remainder_and_quotient(const Reals& in) {
   Real remainder;
   long quotient = 0;
@@ -94,7 +106,7 @@ const Rows rows = {
      .exceptions = engine_rounding},
     {.name = "__pow_eq",
      .signature = signature<Quad(Quad, Quad)>(),
-     .reference = mpfr_pow,
+     .reference = power_through_logarithm,
      .regions = {{uniform(0.01, 100), uniform(-10, 10)},
                  {all_positive(), all_finite()},
                  {uniform(0.5, 2), integers(-20, 20)},

@@ -21,9 +21,12 @@ VORN_RARE Quad hypot_special(Quad x, Quad y) {
   return with_sign(false, fp::is_zero(y) ? x : y);
 }
 
-// The greater operand, which the other only nudges. Even a subnormal one raises no underflow.
+// The greater operand, which the other only nudges: inexact, and so tiny where it is subnormal.
 VORN_INLINE Quad hypot_lopsided(Rounding direction, Quad greater, Quad x) {
-  fp::raise_inexact();
+  if (fp::is_subnormal(greater))
+    fp::raise_underflow();
+  else
+    fp::raise_inexact();
   const Quad result = nudge_away(with_sign(false, greater), direction);
   return fp::is_finite(result) ? result : overflow_error(Error::hypot_overflow, result, x);
 }
