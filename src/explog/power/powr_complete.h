@@ -110,9 +110,10 @@ VORN_INLINE T powr_complete(T x, T y) {
   const StagedLogarithm<T> staged = staged_log2_of<Scheme>(x);
   const int size = fp::exponent(y) + fp::exponent(staged.head);
   if (size >= 11) return powr_saturated(x, y);
+  // 2^t rounds as 1 + t does, and a sliver of the sign of t stands for it without underflowing.
   if (size <= -62) {
-    fp::raise_inexact();
-    return 1;
+    constexpr T sliver = fp::pow2<T>(-100);
+    return 1 + (fp::sign_bit(y) == fp::sign_bit(staged.head) ? sliver : -sliver);
   }
 
   const fp::Pair<T> log = summed<Scheme, mode>(staged);
