@@ -83,9 +83,7 @@ VORN_RARE long double expm1l_out_of_range(long double x) {
 }
 
 // |x| < 2^-75: x, nudged upward so that every direction rounds as it would the true value.
-VORN_RARE long double expm1l_tiny(long double x) {
-  return raised(x);
-}
+VORN_RARE long double expm1l_tiny(long double x) { return raised(x); }
 
 VORN_INLINE long double expm1l_by_series(long double x) {
   const long double head = short_head(x);

@@ -58,8 +58,7 @@ VORN_ALIAS(__bwr_asinh, __libm_asinh_ex);
 VORN_EXPORT double __libm_asinh_e7(double x) {
   if (!fp::is_finite(x)) return x + x;
   if (fp::magnitude_below<0x1.1p-4>(x)) {
-    if (fp::magnitude_below<0x1.1p-57>(x))
-      return shaved(x);
+    if (fp::magnitude_below<0x1.1p-57>(x)) return shaved(x);
     const double x2 = x * x;
     return x + (x2 * fp::horner(x2, odd_terms)) * x;
   }

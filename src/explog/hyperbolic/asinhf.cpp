@@ -24,7 +24,6 @@ VORN_INLINE double ln_of_sum(float x) {
   return baseline_ln(fp::exponent(sum), reduce_by_table(sum));
 }
 
-
 }  // namespace
 
 VORN_EXPORT float __libm_asinhf_ex(float x) {

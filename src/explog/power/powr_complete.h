@@ -23,7 +23,8 @@ inline constexpr T default_nan =
 
 template <class T>
 VORN_RARE T powr_special(T x, T y) {
-  if (fp::is_nan(x)) return fp::is_signalling(x) || fp::is_signalling(y) ? fp::invalid<T>() : default_nan<T>;
+  if (fp::is_nan(x))
+    return fp::is_signalling(x) || fp::is_signalling(y) ? fp::invalid<T>() : default_nan<T>;
   if (is_one(x)) return fp::is_finite(y) ? 1 : fp::invalid<T>();
   if (x == 0 && !fp::is_nan(y)) {
     if (fp::is_zero(y)) return fp::invalid<T>();

@@ -173,7 +173,8 @@ VORN_INLINE double hypot_on_x87(double x, double y) {
 // Each step on the x87 rounds in the caller's direction, and where the root is all but the larger
 // operand, they can take it past a double: to +inf for hypot(0, max) when rounding upward.
 VORN_RARE double hypot_ex_rare(double x, double y, Operands operands) {
-  if (operands.far_apart() || operands.small == 0) return far_apart_root<hypot_on_x87>(x, y, operands);
+  if (operands.far_apart() || operands.small == 0)
+    return far_apart_root<hypot_on_x87>(x, y, operands);
   const double root = hypot_on_x87(x, y);
   flag_tiny_root(x, y, root);
   return root;
