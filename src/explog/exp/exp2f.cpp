@@ -42,11 +42,9 @@ VORN_INLINE float exp2f_complete(float x) {
   return fp::magnitude_below<tiny>(x) ? x + 1 : exp2f_extreme<ordinary, lowest, highest>(x);
 }
 
-template <MulAdd mode>
-VORN_INLINE float exp2f_windowed(float x) {
-  if (!fp::magnitude_in<0x1p-26f, normal_results_end>(x)) [[unlikely]]
-    return fp::magnitude_below<0x1p-26f>(x) ? x + 1 : __libm_exp2f_e7(x);
-
+// The scale is taken `lift` binades high, and the result scaled back.
+template <MulAdd mode, int lift = 0>
+VORN_INLINE float exp2f_by_32nds(float x) {
   using Float = fp::Format<float>;
   constexpr float biased_shifter = fp::shifter<float> / 32 + Float::bias;
   const float shifted = x + biased_shifter;  // 32 * (m + bias) + j in the low bits
@@ -54,9 +52,29 @@ VORN_INLINE float exp2f_windowed(float x) {
   const auto& [fraction, excess] = exp2f_steps[fp::bits(shifted) % 32];
 
   const float slope = fp::horner<mode>(r, 0x1.62e43p-1f, 0x1.ebfd1cp-3f, 0x1.c6b194p-5f);
-  const uint32_t biased_m = fp::bits(shifted) >> 5;
+  const uint32_t biased_m = (fp::bits(shifted) >> 5) + lift;
   const float scale = fp::from_bits<float>(biased_m << Float::exponent_shift | fraction);
-  return mul_add<mode>(scale, mul_add<mode>(r, slope, excess), scale);
+  const float result = mul_add<mode>(scale, mul_add<mode>(r, slope, excess), scale);
+  if constexpr (lift == 0) return result;
+  return result * fp::pow2<float>(-lift);
+}
+
+// With separate operations, a scale below 2^-96 times the small term rounds to a subnormal, with
+// underflow and a loss of bits, so there it is taken 64 binades higher.
+template <MulAdd mode>
+VORN_RARE float exp2f_outside_window(float x) {
+  if (fp::magnitude_below<0x1p-26f>(x)) return x + 1;
+  if (mode == MulAdd::separate && fp::magnitude_below<normal_results_end>(x))
+    return fp::sign_bit(x) ? exp2f_by_32nds<mode, 64>(x) : exp2f_by_32nds<mode>(x);
+  return __libm_exp2f_e7(x);
+}
+
+template <MulAdd mode>
+VORN_INLINE float exp2f_windowed(float x) {
+  constexpr float window_end = mode == MulAdd::fused ? normal_results_end : 96;
+  if (!fp::magnitude_in<0x1p-26f, window_end>(x)) [[unlikely]]
+    return exp2f_outside_window<mode>(x);
+  return exp2f_by_32nds<mode>(x);
 }
 
 }  // namespace

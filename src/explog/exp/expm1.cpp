@@ -8,6 +8,7 @@
 #include "explog/exp/expm1_tables.h"
 #include "explog/exp/range.h"
 #include "explog/exp/reduction.h"
+#include "explog/slivers.h"
 
 namespace vorn::explog {
 namespace {
@@ -46,7 +47,7 @@ VORN_INLINE double expm1_by_pairs(double x) {
   }
   if (!fp::magnitude_below<1.0>(x)) return expm1_by_pairs_large(x);
   if (!fp::magnitude_below<0x1p-57>(x)) return x + curvature(x);
-  return fp::is_zero(x) ? x : x + fp::underflow();
+  return raised(x);
 }
 
 // By 64 steps whose heads have 30 bits.
@@ -133,9 +134,8 @@ VORN_INLINE double expm1_by_64ths(double x) {
 [[gnu::noinline]] double expm1_outside_window(double x) {
   constexpr double lowest_plain = 0x1.35d6e94bcf511p+9;  // where m falls below lowest_plain_m
   if (fp::magnitude_below<0x1p-54>(x)) {
-    if (!fp::is_subnormal(x)) return x;
-    fp::raise_underflow();
-    return report(Error::expm1_underflow, x, x);
+    if (!fp::is_subnormal(x)) return raised(x);
+    return report(Error::expm1_underflow, raised(x), x);
   }
   if (fp::magnitude_below<1.0>(x)) return expm1_by_series(x);
   if (in_range<lowest_plain, 1024.0>(x)) return expm1_by_64ths(x);
@@ -195,7 +195,7 @@ VORN_EXPORT double __libm_expm1_e7(double x) {
 VORN_EXPORT VORN_AVX double __libm_expm1_l9(double x) {
   if (fp::magnitude_in<0x1.6p-8, 640.0>(x)) [[likely]]
     return expm1_fused(x);
-  if (fp::magnitude_below<0x1p-55>(x)) return x;
+  if (fp::magnitude_below<0x1p-55>(x)) return raised(x);
   if (fp::magnitude_below<1.0>(x)) return fp::fma(fused_tail(x), x * x, x);
   return fp::sign_bit(x) && fp::is_finite(x) ? all_but_minus_one<double>() : __libm_expm1_e7(x);
 }

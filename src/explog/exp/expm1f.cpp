@@ -4,6 +4,7 @@
 
 #include "explog/exp/range.h"
 #include "explog/exp/reductionf.h"
+#include "explog/slivers.h"
 #include "frame/report.h"
 
 namespace vorn::explog {
@@ -17,7 +18,7 @@ VORN_INLINE float expm1f_by_64ths(float x) {
 
 // |x| < 1/8
 VORN_INLINE float expm1f_by_fit(float x) {
-  if (fp::magnitude_below<0x1p-27f>(x)) return fp::is_zero(x) ? x : x + fp::underflow<float>();
+  if (fp::magnitude_below<0x1p-27f>(x)) return raised(x);
 
   // (e^x - 1 - x) / x^2
   constexpr double c[] = {0x1.0000000016df6p-1, 0x1.5555555579a3ap-3,  0x1.5555527a9b288p-5,
@@ -52,9 +53,8 @@ VORN_INLINE float expm1f_by_series(float x) {
     return static_cast<float>((wide + x2 * fp::horner(wide, low)) + x5 * fp::horner(wide, high));
   }
   if (!fp::magnitude_below<0x1p-25f>(x)) return x + (x * 0x1.555556p-3f + 0.5f) * (x * x);
-  if (!fp::is_subnormal(x)) return x;
-  fp::raise_underflow<float>();
-  return report(Error::expm1_underflow, x, x);
+  if (!fp::is_subnormal(x)) return raised(x);
+  return report(Error::expm1_underflow, raised(x), x);
 }
 
 VORN_RARE float large_by_256ths(float x) {

@@ -7,6 +7,7 @@
 #include "explog/exp/kernels.h"
 #include "explog/exp/range.h"
 #include "explog/exp/reductionl.h"
+#include "explog/slivers.h"
 #include "frame/report.h"
 
 namespace vorn::explog {
@@ -82,11 +83,7 @@ VORN_RARE long double expm1l_out_of_range(long double x) {
 }
 
 // |x| < 2^-75: x, nudged upward so that every direction rounds as it would the true value.
-VORN_RARE long double expm1l_tiny(long double x) {
-  if (fp::is_zero(x)) return x;
-  if (fp::is_subnormal(x)) fp::raise_underflow<long double>();
-  return (x * 0x1p75 + fp::abs(x)) * 0x1p-75;
-}
+VORN_RARE long double expm1l_tiny(long double x) { return raised(x); }
 
 VORN_INLINE long double expm1l_by_series(long double x) {
   const long double head = short_head(x);

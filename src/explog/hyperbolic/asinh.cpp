@@ -51,15 +51,14 @@ VORN_EXPORT double __libm_asinh_ex(double x) {
         fp::horner_strided<2, 2>(x4, odd_terms) * x4 + fp::horner_strided<1, 2>(x4, odd_terms) * x2;
     return x + (x2 * x) * (p + odd_terms[0]);
   }
-  return fp::is_normal(x) ? shaved(x) : underflowing_inward(x);
+  return shaved(x);
 }
 VORN_ALIAS(__bwr_asinh, __libm_asinh_ex);
 
 VORN_EXPORT double __libm_asinh_e7(double x) {
   if (!fp::is_finite(x)) return x + x;
   if (fp::magnitude_below<0x1.1p-4>(x)) {
-    if (fp::magnitude_below<0x1.1p-57>(x))
-      return fp::is_normal(x) ? shaved(x) : underflowing_inward(x);
+    if (fp::magnitude_below<0x1.1p-57>(x)) return shaved(x);
     const double x2 = x * x;
     return x + (x2 * fp::horner(x2, odd_terms)) * x;
   }

@@ -24,15 +24,13 @@ VORN_INLINE double ln_of_sum(float x) {
   return baseline_ln(fp::exponent(sum), reduce_by_table(sum));
 }
 
-VORN_INLINE float tiny(float x) { return fp::is_normal(x) ? shaved(x) : underflowing_inward(x); }
-
 }  // namespace
 
 VORN_EXPORT float __libm_asinhf_ex(float x) {
   if (!fp::is_finite(x)) return x + x;
   if (!fp::magnitude_below<0.5f>(x))
     return static_cast<float>(fp::negate_if(fp::sign_bit(x), ln_of_sum(x)));
-  if (fp::magnitude_below<0x1p-27f>(x)) return tiny(x);
+  if (fp::magnitude_below<0x1p-27f>(x)) return shaved(x);
   const double wide = x;
   const double x2 = wide * wide;
   const double x4 = x2 * x2;
@@ -46,7 +44,7 @@ VORN_ALIAS(__bwr_asinhf, __libm_asinhf_ex);
 VORN_EXPORT float __libm_asinhf_e7(float x) {
   if (!fp::is_finite(x)) return x + x;
   if (fp::magnitude_below<0x1.000002p-1f>(x)) {
-    if (fp::magnitude_below<0x1.000002p-27f>(x)) return tiny(x);
+    if (fp::magnitude_below<0x1.000002p-27f>(x)) return shaved(x);
     const double wide = x;
     const double x2 = wide * wide;
     const double x4 = x2 * x2;

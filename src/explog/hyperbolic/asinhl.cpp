@@ -46,7 +46,7 @@ VORN_INLINE long double ln_of_sum(long double a) {
   if (!fp::magnitude_below<0x1p-7L>(x))
     return by_long_series<53>(x, -0x1.554p-3, 0x1.334p-4, long_series);
   if (!fp::magnitude_below<tiny>(x)) return by_short_series(x, short_series);
-  return fp::biased_exponent(x) == 0 ? underflowing_inward(x) : (x * 0x1p75 - x) * 0x1p-75;
+  return shaved(x);
 }
 
 }  // namespace

@@ -75,13 +75,6 @@ VORN_INLINE fp::Pair<double> refined_root(double q, double w) {
   return {hi, 0.5 * (lo + (((q - hi * hi) - hi * lo) + w) / (hi + lo))};
 }
 
-// x less a sliver of its own sign: x under rounding to nearest, and the neighbour toward zero
-// where the direction asks for it, as for asinh and tanh. 2^100 keeps a normal x from underflowing.
-template <class T>
-VORN_INLINE T shaved(T x) {
-  return (x * fp::pow2<T>(100) - fp::copy_sign(fp::min_normal<T>, x)) * fp::pow2<T>(-100);
-}
-
 // sqrt(radicand + radicand_lo) - root, where root is the rounded square root of the radicand. The
 // processor's estimate of the inverse root only scales a correction below an ulp of the root.
 VORN_INLINE VORN_AVX double root_correction(double radicand, double radicand_lo, double root) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "explog/hyperbolic/exponentials.h"
+#include "explog/slivers.h"
 #include "frame/report.h"
 
 namespace vorn::explog::hyperbolic {
@@ -62,11 +63,6 @@ VORN_INLINE T underflowing_outward(T x) {
   return fp::is_zero(x) ? x : x + fp::underflow<T>(fp::sign_bit(x));
 }
 
-template <class T>
-VORN_INLINE T underflowing_inward(T x) {
-  return fp::is_zero(x) ? x : x - fp::underflow<T>(fp::sign_bit(x));
-}
-
 // x itself in every direction, for an x that is not normal.
 template <class T>
 VORN_INLINE T with_underflow(T x) {
@@ -82,13 +78,14 @@ VORN_INLINE T tanh_saturated(T x) {
   return fp::is_infinite(x) ? one : one - one * fp::min_normal<T>;
 }
 
-// tanh x where it rounds to x, 1 or -1, with that result in every direction. A NaN is made quiet.
+// tanh x where it rounds to x, 1 or -1: a tiny x shaved as the direction asks, and beyond the last
+// band 1 or -1 in every direction. A NaN is made quiet.
 template <class T>
-VORN_INLINE T tanh_as_if_nearest(T x) {
+VORN_INLINE T tanh_at_ends(T x) {
   if (fp::is_nan(x)) return x + x;
-  if (fp::biased_exponent(x) == 0) return with_underflow(x);
+  if (fp::magnitude_below<1.0f>(x)) return shaved(x);
   if (fp::is_finite(x)) fp::raise_inexact();
-  return fp::magnitude_below<1.0f>(x) ? x : fp::copy_sign(T{1}, x);
+  return fp::copy_sign(T{1}, x);
 }
 
 }  // namespace vorn::explog::hyperbolic

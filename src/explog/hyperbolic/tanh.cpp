@@ -134,7 +134,7 @@ VORN_EXPORT double __libm_tanh_ex(double x) {
   if (fp::magnitude_in<pairs_end, saturation>(x))
     return -2 * sign_of(x) / (exp_of_twice(fp::abs(x)) + 1) + sign_of(x);
   if (!fp::magnitude_below<series_end>(x)) return tanh_saturated(x);
-  if (fp::magnitude_below<by128ths::tiny>(x)) return underflowing_inward(x);
+  if (fp::magnitude_below<by128ths::tiny>(x)) return shaved(x);
 
   constexpr double c[] = {-0x1.5555555555555p-2, 0x1.111111110d2a4p-3, -0x1.ba1ba00fa2d61p-5,
                           0x1.662a1be3b77ep-6};
@@ -145,7 +145,7 @@ VORN_ALIAS(__bwr_tanh, __libm_tanh_ex);
 VORN_EXPORT double __libm_tanh_e7(double x) {
   if (fp::magnitude_in<0x1p-4, 32.0>(x)) [[likely]]
     return bounded_and_signed(-negated_tanh(fp::abs(x)), x);
-  return fp::magnitude_in<0x1p-64, 0x1p-4>(x) ? tanh_by_series(x) : tanh_as_if_nearest(x);
+  return fp::magnitude_in<0x1p-64, 0x1p-4>(x) ? tanh_by_series(x) : tanh_at_ends(x);
 }
 
 // Within the window the eighth power of x is a normal number.

@@ -89,7 +89,7 @@ VORN_INLINE double tanhf_by_pieces(float y) {
 VORN_EXPORT float __libm_tanhf_ex(float x) {
   if (fp::magnitude_in<1.0f, 16.0f>(x)) [[likely]]
     return static_cast<float>(sign_of(x) * (1 - 2 / (exp_of_twice(fp::abs(x)) + 1)));
-  if (fp::magnitude_below<0x1p-27f>(x)) return underflowing_inward(x);
+  if (fp::magnitude_below<0x1p-27f>(x)) return shaved(x);
   if (fp::magnitude_below<0.25f>(x)) return odd_polynomial(x, short_series);
   return fp::magnitude_below<1.0f>(x) ? odd_polynomial(x, long_series) : tanh_saturated(x);
 }
@@ -98,13 +98,13 @@ VORN_ALIAS(__bwr_tanhf, __libm_tanhf_ex);
 VORN_EXPORT float __libm_tanhf_e7(float x) {
   if (fp::magnitude_in<0x1p-4f, 20.0f>(x)) [[likely]]
     return tanhf_by_32nds(x);
-  if (!fp::magnitude_in<0x1p-13f, 0x1p-4f>(x)) return tanh_as_if_nearest(x);
+  if (!fp::magnitude_in<0x1p-13f, 0x1p-4f>(x)) return tanh_at_ends(x);
   return x + x * by32nds::even_terms(x, -0x1.555556p-2f, 0x1.111112p-3f, -0x1.ba1ba2p-5f);
 }
 
 // The sign is replaced and not merged, as rounding downward turns the polynomial's 0 into -0.
 VORN_EXPORT VORN_AVX float __libm_tanhf_l9(float x) {
-  if (!fp::magnitude_below<pieces_end>(x)) [[unlikely]]
+  if (!fp::magnitude_in<fp::min_normal<float>, pieces_end>(x)) [[unlikely]]
     return __libm_tanhf_e7(x);
   return static_cast<float>(fp::copy_sign<double>(tanhf_by_pieces(fp::abs(x)), x));
 }

@@ -50,7 +50,7 @@ VORN_INLINE long double tanh_by_long_series(long double x) {
   if (!fp::magnitude_below<table_start>(x)) return tanh_saturated(x);
   if (!fp::magnitude_below<0x1p-7L>(x)) return tanh_by_long_series(x);
   if (!fp::magnitude_below<tiny>(x)) return x + tanh_excess(x);
-  return fp::biased_exponent(x) == 0 ? underflowing_inward(x) : (x * 0x1p75 - x) * 0x1p-75;
+  return shaved(x);
 }
 
 // 1 - 2 / (power + 1), where the power's head is a short multiple of 2^-31.

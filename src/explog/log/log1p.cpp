@@ -5,6 +5,7 @@
 #include "explog/log/double_schemes.h"
 #include "explog/log/pair_log.h"
 #include "explog/log/screen.h"
+#include "explog/slivers.h"
 
 namespace vorn::explog {
 namespace {
@@ -91,17 +92,14 @@ VORN_INLINE double log1p_baseline(double x) {
   if (!fp::magnitude_below<0x1p-6>(x)) return log1p_of_degree_14(x);
   if (!fp::magnitude_below<0x1p-13>(x)) return log1p_of_degree_10(x);
   if (!fp::magnitude_below<0x1p-57>(x)) return log1p_of_degree_5(x);
-  return fp::is_zero(x) ? x : x - fp::underflow();
+  return lowered(x);
 }
 
 // The SSE2 scheme of log, applied to the rounded sum and its error.
 
 // |x| < 2^-7
 VORN_INLINE double log1p_taylor(double x) {
-  if (fp::magnitude_below<0x1p-54>(x)) {
-    if (fp::is_subnormal(x)) fp::evaluate(x * x);
-    return x;
-  }
+  if (fp::magnitude_below<0x1p-54>(x)) return lowered(x);
   const double x3 = x * x * x;
   const double far_terms = fp::horner(x, -0x1.5555555555555p-3, 0x1.2492492492492p-3, -0.125);
   const double near_terms = fp::horner(x, 0x1.5555555555555p-2, -0.25, 0x1.999999999999ap-3);
@@ -131,7 +129,7 @@ template <MulAdd mode>
 VORN_INLINE double log1p_avx(double x) {
   const double y = one_plus(x);
   if (fp::positive_in<1 - 0x1p-21, 1 + 0x1p-20>(y)) {
-    if (fp::magnitude_below<0x1p-64>(x)) return x;
+    if (fp::magnitude_below<0x1p-64>(x)) return lowered(x);
     return mul_add<mode>(x, mul_add<mode>(avx_ln_series[1], x, avx_ln_series[0]) * x, x);
   }
   if (!fp::positive_in<fp::min_normal<double>, 0x1p1022>(y)) [[unlikely]]

@@ -2,6 +2,7 @@
 #include <vorn/exp_log.h>
 
 #include "explog/log/float_schemes.h"
+#include "explog/slivers.h"
 
 namespace vorn::explog {
 namespace {
@@ -12,7 +13,7 @@ VORN_INLINE float log1pf_in_double(float x) {
   if (fp::is_nan(x) || wide <= -1) [[unlikely]]
     return log1p_special(x);
   if (!fp::magnitude_below<0x1p-28>(wide)) return static_cast<float>(double_log(wide + 1));
-  return static_cast<float>(wide == 0 ? wide : wide - wide * wide * 0.5);
+  return lowered(x);
 }
 
 // The rounded sum y only chooses r: t = x * r + (r - 1), with 2^-e folded into r.
@@ -30,11 +31,8 @@ VORN_EXPORT float __bwr_log1pf(float x) { return log1pf_in_double<__bwr_log>(x);
 
 VORN_EXPORT float __libm_log1pf_e7(float x) {
   const float y = one_plus(x);
-  if (fp::magnitude_below<0x1p-24f>(x)) [[unlikely]] {
-    fp::evaluate(y);
-    if (fp::is_subnormal(x)) fp::evaluate(x * x);
-    return x;
-  }
+  if (fp::magnitude_below<0x1p-24f>(x)) [[unlikely]]
+    return lowered(x);
   if (fp::positive_in<fp::min_normal<float>, estimate_limit>(y)) [[likely]]
     return log1pf_by_estimate(x, y, 0);
   if (!fp::positive_in<estimate_limit, fp::infinity<float>>(y)) return log1p_special(x);

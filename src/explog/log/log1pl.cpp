@@ -4,6 +4,7 @@
 
 #include "explog/log/extended_schemes.h"
 #include "explog/log/screen.h"
+#include "explog/slivers.h"
 
 namespace vorn::explog {
 namespace {
@@ -68,9 +69,7 @@ long double log1pl_of_degree_5(long double x) {
     fp::raise_inexact<long double>();  // the sum can be exact
     return x + -0.5L * x * x;
   }
-  if (fp::is_zero(x)) return x;
-  if (fp::is_subnormal(x)) fp::raise_underflow<long double>();
-  return (x * 0x1p75L - fp::abs(x)) * 0x1p-75L;  // a little below x
+  return lowered(x);
 }
 
 }  // namespace

@@ -99,7 +99,10 @@ VORN_INLINE double pow_finite(double x, double y, Lifted<double> base, bool nega
   const Logarithm log = log2_of(base);
   if (!is_plainly_moderate(log.rough, y)) [[unlikely]] {
     // Then |y log2 x| >= 2^12, and the product itself might overflow.
-    if (fp::exponent(log.hi) + fp::exponent(y) >= 12) return saturate(x, y, negative);
+    const int size = fp::exponent(log.hi) + fp::exponent(y);
+    if (size >= 12) return saturate(x, y, negative);
+    // The product is below 2^(size + 2), and formed only where it cannot underflow.
+    if (size <= -58) return fp::negate_if(negative, 1.0);
     const double product = y * log.hi;
     if (fp::magnitude_below<0x1p-56>(product)) return fp::negate_if(negative, 1.0);
     if (!fp::magnitude_below<0x1p12>(product)) return saturate(x, y, negative);

@@ -78,14 +78,15 @@ VORN_INLINE double exp2_of(int steps, double z) {
 
 template <MulAdd mode, auto complete>
 VORN_INLINE double powr_windowed(double x, double y) {
-  if (!is_positive_normal(x) || !fp::magnitude_below<0x1p1017>(y)) [[unlikely]]
+  if (!is_positive_normal(x) || !fp::magnitude_in<0x1p-900, 0x1p1017>(y)) [[unlikely]]
     return complete(x, y);
 
   const fp::Pair<double> log = log2_of<mode>(x);
   const auto [log_hi, log_lo] = cut_in_half(log.hi);
   const auto [y_hi, y_lo] = cut_in_half(y);
   const double leading = y_hi * log_hi;
-  if (!fp::magnitude_below<0x1.f3fffp9>(leading)) [[unlikely]]
+  // Below 2^-60 the powers of z would underflow, and the result is 1 or a neighbour.
+  if (!fp::magnitude_in<0x1p-60, 0x1.f3fffp9>(leading)) [[unlikely]]
     return complete(x, y);
 
   const auto [steps, rounded, rest] = in_steps<128>(leading);

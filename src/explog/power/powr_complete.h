@@ -16,9 +16,15 @@ namespace vorn::explog {
 
 // As exp(y * log x) has them: 0^0, infinity^0 and 1^infinity are invalid. Only a negative x is
 // reported. For x = 1, a negative x, or arguments that pass is_special_power.
+// The processor's default NaN, without a flag: a quiet NaN x raises nothing.
+template <class T>
+inline constexpr T default_nan =
+    fp::from_bits<T>(fp::Format<T>::sign_mask | fp::Format<T>::infinity | fp::Format<T>::quiet_bit);
+
 template <class T>
 VORN_RARE T powr_special(T x, T y) {
-  if (fp::is_nan(x)) return fp::invalid<T>();
+  if (fp::is_nan(x))
+    return fp::is_signalling(x) || fp::is_signalling(y) ? fp::invalid<T>() : default_nan<T>;
   if (is_one(x)) return fp::is_finite(y) ? 1 : fp::invalid<T>();
   if (x == 0 && !fp::is_nan(y)) {
     if (fp::is_zero(y)) return fp::invalid<T>();
@@ -54,10 +60,12 @@ VORN_INLINE T powr_scaled(T x, T y, T root, T growth, int k) {
 
   const T inner = fp::pow2<T>(k + Scheme::subnormal_lift);
   constexpr T outer = fp::pow2<T>(-Scheme::subnormal_lift);
+  // The flag is raised apart: an underflowing sum would add a whole ulp when rounding upward.
+  fp::raise_underflow<T>();
   if (exponent < Format::min_exponent - 10)
-    return report(Error::powr_underflow, value * inner * outer + fp::underflow<T>(), x, y);
+    return report(Error::powr_underflow, value * inner * outer, x, y);
   const auto [hi, lo] = split_in_half(value);
-  return (hi * inner * outer + (error + lo) * inner * outer) + fp::underflow<T>();
+  return hi * inner * outer + (error + lo) * inner * outer;
 }
 
 // log2 x = head + (head_error + table_lo) + v.lo + the series in v beyond its first term.
@@ -103,9 +111,10 @@ VORN_INLINE T powr_complete(T x, T y) {
   const StagedLogarithm<T> staged = staged_log2_of<Scheme>(x);
   const int size = fp::exponent(y) + fp::exponent(staged.head);
   if (size >= 11) return powr_saturated(x, y);
+  // 2^t rounds as 1 + t does, and a sliver of the sign of t stands for it without underflowing.
   if (size <= -62) {
-    fp::raise_inexact();
-    return 1;
+    constexpr T sliver = fp::pow2<T>(-100);
+    return 1 + (fp::sign_bit(y) == fp::sign_bit(staged.head) ? sliver : -sliver);
   }
 
   const fp::Pair<T> log = summed<Scheme, mode>(staged);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "explog/root/tiny_root.h"
 #include "fp/fp.h"
 #include "frame/report.h"
 
@@ -54,8 +55,11 @@ struct Operands {
 // another direction the larger plus the smallest normal number rounds as the root does, to the
 // largest finite value or beyond. Below 2^-968 that sum would not round, so it is taken 128 binades
 // higher.
+// The root is then inexact, and tiny wherever the larger is subnormal, even where no step of the
+// sum rounds.
 template <auto nearest>
 VORN_RARE double far_apart_root(double x, double y, Operands operands) {
+  if (operands.small != 0 && operands.large < Double::min_normal) fp::raise_underflow();
   if (!fp::is_directed<fp::Probe::mxcsr>()) return nearest(x, y);
   const double large = fp::from_bits(operands.large);
   if (operands.small == 0) return large;
@@ -66,7 +70,9 @@ VORN_RARE double far_apart_root(double x, double y, Operands operands) {
 }
 
 VORN_INLINE double larger_magnitude(double x, double y) {
-  return fp::from_bits(Operands::of(x, y).large);
+  const Operands operands = Operands::of(x, y);
+  if (operands.small != 0) fp::raise_inexact();
+  return fp::from_bits(operands.large);
 }
 
 // x^2 - square, for a `square` that is x^2 to working precision.
@@ -144,7 +150,9 @@ VORN_INLINE double scaled_up_root(double x, double y) {
   const Operands scaled = Operands::of(x * 0x1p191, y * 0x1p191);
   if (scaled.small == 0) return large;
   if (scaled.far_apart()) return far_apart_root<scaled_up_root>(x, y, operands);
-  return corrected_root(scaled) * 0x1p-191;
+  const double root = corrected_root(scaled) * 0x1p-191;
+  flag_tiny_root(x, y, root);
+  return root;
 }
 
 VORN_RARE float hypotf_outside_window(float x, float y, double root) {
@@ -164,11 +172,19 @@ VORN_INLINE double hypot_on_x87(double x, double y) {
 
 // Each step on the x87 rounds in the caller's direction, and where the root is all but the larger
 // operand, they can take it past a double: to +inf for hypot(0, max) when rounding upward.
+VORN_RARE double hypot_ex_rare(double x, double y, Operands operands) {
+  if (operands.far_apart() || operands.small == 0)
+    return far_apart_root<hypot_on_x87>(x, y, operands);
+  const double root = hypot_on_x87(x, y);
+  flag_tiny_root(x, y, root);
+  return root;
+}
+
 VORN_EXPORT double __libm_hypot_ex(double x, double y) {
   const Operands operands = Operands::of(x, y);
-  if ((operands.far_apart() || operands.small == 0) && operands.large < Double::infinity)
-      [[unlikely]]
-    return far_apart_root<hypot_on_x87>(x, y, operands);
+  if ((operands.far_apart() || operands.small < Double::min_normal) &&
+      operands.large < Double::infinity) [[unlikely]]
+    return hypot_ex_rare(x, y, operands);
   return hypot_on_x87(x, y);
 }
 VORN_ALIAS(__bwr_hypot, __libm_hypot_ex);

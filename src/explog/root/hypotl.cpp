@@ -2,6 +2,7 @@
 // are exact, and its square root is corrected by a step of Newton's method.
 #include <vorn/power.h>
 
+#include "explog/root/tiny_root.h"
 #include "fp/fp.h"
 #include "frame/report.h"
 
@@ -61,7 +62,11 @@ VORN_INLINE long double hypotl_ordinary(long double large, long double small, in
 
   constexpr long double up = 0x1p8270L;
   constexpr long double down = 0x1p-8270L;
-  if (fp::magnitude_below<1.0L>(large)) return hypotl_ordinary(large * up, small * up, gap) * down;
+  if (fp::magnitude_below<1.0L>(large)) {
+    const long double root = hypotl_ordinary(large * up, small * up, gap) * down;
+    flag_tiny_root(large, small, root);
+    return root;
+  }
   const long double root = hypotl_ordinary(large * down, small * down, gap);
   return root >= 0x1p8114L ? overflow() : root * up;
 }
