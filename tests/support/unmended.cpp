@@ -182,6 +182,16 @@ const std::vector<Unmended>& unmended() {
       {"cotf", Property::underflow, "ex bwr",
        "__libm_cotf_ex nearest 0x1.2982d8p-124 -> 0x1.b88fccp123 underflow inexact; due: no "
        "underflow"},
+      {"compoundl", Property::nans, "public",
+       "compoundl nearest 0x1.feeafdddf8p-16408 #7fffc000000000000000 -> #7fffc000000000000000 "
+       "underflow inexact; due: a quiet NaN with no flags"},
+      {"pow", Property::thresholds, "e7 l9",
+       "__libm_pow_e7 toward_zero 0x1.412807deb7f5ep225 -0x1.310cc0afd3a85p2 -> 0x1p-1074 "
+       "underflow inexact; due: 0 with underflow inexact",
+       true},
+      {"atan2dl", Property::underflow, "ex",
+       "__libm_atan2dl_ex nearest 0x1.54e6be06a4bd34cp-16386 0x1.3130d4d51f0b4a9ep2 -> "
+       "0x1.ffffffffffffff74p-16383 inexact; due: underflow"},
   };
   return faults;
 }
