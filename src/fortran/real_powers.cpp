@@ -7,6 +7,8 @@
 #include <vorn/fortran.h>
 #include <vorn/power.h>
 
+#include <bit>
+
 #include "complex/kernels.h"
 #include "fortran/integers.h"
 
@@ -44,16 +46,19 @@ VORN_INLINE uint64_t log2_magnitude_below(double x) {
   const uint64_t fraction = fp::fraction(x);
   if (fp::biased_exponent(x) != 0)
     return log2_magnitude_below(fp::exponent(x), (fraction | uint64_t{1} << 52) << 11);
-  const int shift = __builtin_clzll(fraction);
+  const int shift = std::countl_zero(fraction);
   return log2_magnitude_below(63 - shift - 1074, fraction << shift);
 }
 
 VORN_INLINE uint64_t log2_magnitude_below(long double x) {
+  using Format = fp::Format<long double>;
   const auto [significand, sign_exponent] = fp::fields(x);
-  const int biased = sign_exponent & 0x7fff;
+  const int biased = sign_exponent & Format::special_exponent;
   if (biased != 0 && (significand >> 63) != 0)
-    return log2_magnitude_below(biased - 16383, significand);
-  const int shift = __builtin_clzll(significand);
+    return log2_magnitude_below(biased - Format::bias, significand);
+  // An unnormal, which the x87 takes for no number, claims nothing, and nor does a zero.
+  if (biased != 0 || significand == 0) return 0;
+  const int shift = std::countl_zero(significand);
   return log2_magnitude_below(63 - shift - 16445, significand << shift);
 }
 
@@ -67,7 +72,7 @@ VORN_INLINE uint64_t log2_magnitude_below(Quad x) {
   }
   const auto high = static_cast<uint64_t>(fraction >> 64);
   const int shift =
-      high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<uint64_t>(fraction));
+      high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(fraction));
   return log2_magnitude_below(127 - shift - 16494,
                               static_cast<uint64_t>((fraction << shift) >> 64));
 }
