@@ -41,11 +41,12 @@ VORN_INLINE uint64_t log2_magnitude_below(int e, uint64_t significand) {
          (beside_two > beside_one ? beside_two : beside_one);
 }
 
-// The exponent and the significand, its leading bit at the top, of a finite non-zero x.
+// The exponent and the significand, its leading bit at the top, of a finite x.
 VORN_INLINE uint64_t log2_magnitude_below(double x) {
   const uint64_t fraction = fp::fraction(x);
   if (fp::biased_exponent(x) != 0)
     return log2_magnitude_below(fp::exponent(x), (fraction | uint64_t{1} << 52) << 11);
+  if (fraction == 0) return 0;  // a zero claims nothing
   const int shift = std::countl_zero(fraction);
   return log2_magnitude_below(63 - shift - 1074, fraction << shift);
 }
@@ -70,6 +71,7 @@ VORN_INLINE uint64_t log2_magnitude_below(Quad x) {
         static_cast<uint64_t>((fraction | Format::leading_bit) >> (Format::fraction_bits - 63));
     return log2_magnitude_below(fp::exponent(x), top);
   }
+  if (fraction == 0) return 0;  // a zero claims nothing
   const auto high = static_cast<uint64_t>(fraction >> 64);
   const int shift =
       high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(fraction));
