@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "quad/multiword/convert.h"
+#include "quad/multiword/reduce.h"
+#include "quad/multiword/routines.h"
 #include "suites.h"
 #include "support/accuracy.h"
 #include "support/machine.h"
@@ -119,6 +122,21 @@ std::string expected_choice(const Function& function) {
   return function.name_of(choice);
 }
 
+// Those whose contracts say that they raise no flag: the extended normaliser, under the 64-bit
+// x87 precision that its callers set; the engine's arithmetic, its exponential, hyperbolic and
+// logarithm kernels and its square root, which work on integers and restore the environment round
+// their few floating-point steps; and the rounding of an extended pair to binary128, which leaves
+// the flags to its callers.
+bool raises_nothing(const Function& function, const Modes& modes) {
+  static const std::vector<std::string> quiet = {
+      "__libm_normalizel_k80", "__xnum_ffs_and_shift__",      "__xnum_addsub__",
+      "__xnum_multiply__",     "__xnum_extended_multiply__",  "__xnum_divide__",
+      "__xnum_ux_exp__",       "__xnum_ux_hyperbolic__",      "__xnum_ux_log__",
+      "__xnum_ux_log_poly__",  "__xnum_ux_sqrt_evaluation__", "__libm128_convert_80x2to128_chk"};
+  if (function.name == "__libm_normalizel_k80" && modes.short_precision) return false;
+  return std::ranges::find(quiet, function.name) != quiet.end();
+}
+
 }  // namespace
 
 // With VORN_VERBOSE set, prints the worst errors of each form in each region.
@@ -183,6 +201,10 @@ void check_hostile_inputs(const Function& function) {
       ASSERT_TRUE(outcome.modes_intact) << form.name << " " << to_string(inputs);
       ASSERT_EQ(outcome.flags_kept & modes.flags, modes.flags)
           << form.name << " " << to_string(inputs);
+      if (raises_nothing(function, modes)) {
+        ASSERT_EQ(outcome.flags & ~(modes.flags | fp::flag::denormal), 0u)
+            << form.name << " " << to_string(inputs) << " raised a flag";
+      }
     }
   }
 }
@@ -191,6 +213,71 @@ namespace {
 
 using Pair = fp::Pair<double>;
 using LongPair = fp::Pair<long double>;
+using detail::Mutable;
+
+// (hi + lo) * 2^exponent, the extended record with its own exponent.
+struct Scaled {
+  long double hi;
+  long double lo;
+  int32_t exponent;
+};
+
+// The working number of the binary128 engine: +-fraction * 2^(exponent - 128), the fraction in two
+// words, the high one first.
+struct EngineValue {
+  uint32_t sign;
+  int32_t exponent;
+  uint64_t high;
+  uint64_t low;
+};
+
+// Where an engine routine writes two results.
+struct EngineValues {
+  EngineValue first;
+  EngineValue second;
+};
+
+}  // namespace
+
+template <>
+struct detail::Parts<quad::Triple> {
+  using Part = long double;
+  static constexpr int count = 3;
+};
+
+template <>
+struct detail::Parts<quad::Short> : Parts<long double> {};
+
+// A sine and a cosine in two registers.
+struct SineCosine {
+  float sine;
+  alignas(8) float cosine;
+};
+
+template <>
+struct detail::Fields<SineCosine> {
+  static constexpr std::tuple members = {&SineCosine::sine, &SineCosine::cosine};
+};
+
+template <>
+struct detail::Fields<Scaled> {
+  static constexpr std::tuple members = {&Scaled::hi, &Scaled::lo, &Scaled::exponent};
+};
+
+template <>
+struct detail::Fields<EngineValue> {
+  static constexpr std::tuple members = {&EngineValue::sign, &EngineValue::exponent,
+                                         &EngineValue::high, &EngineValue::low};
+  // A sign is 0 or its top bit; the exponent and the fraction may be anything.
+  static void settle(EngineValue& x) { x.sign &= 0x8000'0000; }
+};
+
+template <>
+struct detail::Fields<EngineValues> {
+  static constexpr std::tuple members = {&EngineValues::first, &EngineValues::second};
+};
+
+namespace {
 
 Function kernel(const std::string& name, const Signature& signature) {
   return {.name = name, .signature = signature};
@@ -201,6 +288,10 @@ Function kernel(const std::string& name, const Signature& signature) {
 // The exported kernels whose records the signatures can describe. The registry has no rows for
 // them, since they have no reference of their own and no public name.
 const std::vector<Function>& exported_kernels() {
+  // The parts of the long double complex arc functions, which share the records of one call.
+  static const Signature arc_part_signature = signature<long double(
+      const long double*, const long double*, Mutable<Scaled>*, Mutable<Scaled>*, Mutable<Scaled>*,
+      Mutable<Scaled>*, Mutable<Scaled>*, Mutable<Scaled>*, Mutable<Scaled>*, Mutable<Scaled>*)>();
   static const std::vector<Function> kernels = {
       kernel("__j0l", signature<long double(long double)>()),
       kernel("__j1l", signature<long double(long double)>()),
@@ -244,6 +335,99 @@ const std::vector<Function>& exported_kernels() {
       kernel("__libm_cosln2l_k80", signature<long double(LongPair*, long double)>()),
       kernel("__libm_sinln10l_k80", signature<long double(LongPair*, long double)>()),
       kernel("__libm_cosln10l_k80", signature<long double(LongPair*, long double)>()),
+      // The records with an exponent, which the logarithms may normalise in place.
+      kernel("__libm_normalizel_k80", signature<void(Mutable<Scaled>*)>()),
+      kernel("__libm_log_k80", signature<void(Scaled*, Mutable<Scaled>*)>()),
+      kernel("__libm_log1p_k80", signature<void(Scaled*, Mutable<Scaled>*)>()),
+      kernel("__libm_atan2l_k80", signature<void(Scaled*, const Scaled*, const Scaled*)>()),
+      kernel("__libm_carctrigprepare_k80",
+             signature<void(const long double*, const long double*, Scaled*, Scaled*, Scaled*,
+                            Scaled*, Scaled*, Scaled*, Scaled*, Scaled*)>()),
+      kernel("__libm_recacosl_k80", arc_part_signature),
+      kernel("__libm_recacoshl_k80", arc_part_signature),
+      kernel("__libm_recasinl_k80", arc_part_signature),
+      // The reductions by pi/2 and pi/4; a remainder of two doubles is written as a pair.
+      kernel("__libm_reduce_pio2d", signature<int(Pair*, double)>()),
+      kernel("__libm_reduce_pi04d", signature<int(double*, int, double)>()),
+      kernel("__libm_reduce_pi04f", signature<int(double*, float)>()),
+      kernel("__libm_reduce_pi04l", signature<int(long double, int, Pair*)>()),
+      kernel("__libm_reduce_pio2ln2", signature<int(Pair*, double)>()),
+      kernel("__libm_reduce_pio2ln10", signature<int(Pair*, double)>()),
+      kernel("__libm_reduce_pi04ln2l", signature<int(long double, Pair*)>()),
+      kernel("__libm_reduce_pi04ln10l", signature<int(long double, Pair*)>()),
+      kernel("__libm128_reduce_pi04q", signature<int(uint64_t, uint64_t, int, int, LongPair*)>()),
+      // The binary128 engine's arithmetic and kernels.
+      kernel("__xnum_ffs_and_shift__", signature<int64_t(Mutable<EngineValue>*, int64_t)>()),
+      kernel("__xnum_addsub__",
+             signature<void(const EngineValue*, const EngineValue*, int64_t, EngineValues*)>()),
+      kernel("__xnum_multiply__",
+             signature<void(const EngineValue*, const EngineValue*, EngineValue*)>()),
+      kernel("__xnum_extended_multiply__",
+             signature<void(const EngineValue*, const EngineValue*, EngineValue*, EngineValue*)>()),
+      kernel("__xnum_divide__",
+             signature<void(const EngineValue*, Mutable<EngineValue>*, int64_t, EngineValue*)>()),
+      kernel("__xnum_ux_rnd_to_int__", signature<uint64_t(const EngineValue*, uint64_t,
+                                                          EngineValue*, EngineValue*, int64_t*)>()),
+      kernel("__xnum_ux_sqrt_evaluation__",
+             signature<int64_t(const EngineValue*, int64_t, EngineValue*)>()),
+      kernel("__xnum_ux_hypot__",
+             signature<int64_t(const EngineValue*, const EngineValue*, EngineValue*)>()),
+      kernel("__xnum_ux_exp__", signature<void(const EngineValue*, EngineValue*)>()),
+      kernel("__xnum_ux_hyperbolic__",
+             signature<void(Mutable<EngineValue>*, uint64_t, EngineValues*)>()),
+      kernel("__xnum_ux_log__",
+             signature<int64_t(Mutable<EngineValue>*, const EngineValue*, EngineValue*)>()),
+      kernel("__xnum_ux_log_poly__", signature<void(const EngineValue*, EngineValue*)>()),
+      kernel("__xnum_ux_pow__",
+             signature<int64_t(Mutable<EngineValue>*, const EngineValue*, EngineValue*)>()),
+      kernel("__xnum_ux_radian_reduce__",
+             signature<int64_t(const EngineValue*, int64_t, EngineValue*)>()),
+      kernel("__xnum_ux_degree_reduce__",
+             signature<uint64_t(Mutable<EngineValue>*, int64_t, EngineValue*)>()),
+      kernel("__xnum_ux_sincos",
+             signature<int64_t(Mutable<EngineValue>*, int64_t, int64_t, EngineValues*)>()),
+      kernel("__xnum_ux_atan2__", signature<int64_t(Mutable<EngineValue>*, Mutable<EngineValue>*,
+                                                    uint64_t, EngineValue*)>()),
+      kernel("__xnum_tarvo_pow_fixup",
+             signature<int64_t(int64_t, Quad*, const Quad*, const EngineValue*, const Quad*,
+                               EngineValue*, int64_t)>()),
+      kernel("__xnum_tarvo_atan_fixup", signature<void(uint64_t, Quad*, int64_t, int64_t)>()),
+      kernel("__xnum_d_tarvo_order_fixup", signature<void()>()),
+      // The entries of the trigonometric functions for huge arguments; `mode` asks for the results.
+      kernel("__libm_sse2_sincosf", signature<SineCosine(float)>()),
+      kernel("__libm_sincos_huge", signature<void(Pair*, int, double)>()),
+      kernel("__libm_sincosf_huge", signature<void(fp::Pair<float>*, int, float)>()),
+      kernel("__libm_tancot_huge", signature<void(Pair*, int, double)>()),
+      kernel("__libm_tancotf_huge", signature<void(fp::Pair<float>*, int, float)>()),
+      // The multi-word arithmetic and conversions of the binary128 functions.
+      kernel("__libm128_convert_128to80x2",
+             signature<decltype(quad::__libm128_convert_128to80x2)>()),
+      kernel("__libm128_convert_128to80x2_gen",
+             signature<decltype(quad::__libm128_convert_128to80x2_gen)>()),
+      kernel("__libm128_convert_128to80x2_p4",
+             signature<decltype(quad::__libm128_convert_128to80x2_p4)>()),
+      kernel("__libm128_convert_80x2to128_chk",
+             signature<decltype(quad::__libm128_convert_80x2to128_chk)>()),
+#define VORN_KERNEL(name, ...) kernel(#name, signature<decltype(quad::name)>()),
+#define VORN_UNARY VORN_KERNEL
+#define VORN_BINARY VORN_KERNEL
+#define VORN_TERNARY VORN_KERNEL
+#define VORN_UPDATE VORN_KERNEL
+#include "quad/multiword/routines.def"
+#undef VORN_UNARY
+#undef VORN_BINARY
+#undef VORN_TERNARY
+#undef VORN_UPDATE
+      VORN_KERNEL(__libm128_x_resplit_x) VORN_KERNEL(__libm128_y_resplit_y)
+          VORN_KERNEL(__libm128_y_resplit_hm_y2x) VORN_KERNEL(__libm128_l_qadd2_l)
+              VORN_KERNEL(__libm128_l_qsub2_l) VORN_KERNEL(__libm128_l_fadd2_l)
+                  VORN_KERNEL(__libm128_l_fsub2_l) VORN_KERNEL(__libm128_l_fsplit_l_hi)
+                      VORN_KERNEL(__libm128_l_fsplit_l_mi) VORN_KERNEL(__libm128_l_fmul2_l)
+                          VORN_KERNEL(__libm128_l_fmul2_s) VORN_KERNEL(__libm128_l_fsqr2_l)
+                              VORN_KERNEL(__libm128_l_frcpa_l)
+                                  VORN_KERNEL(__libm128_l_frcpa_scaled_ll)
+                                      VORN_KERNEL(__libm128_l_frcpa_scaled_ls)
+#undef VORN_KERNEL
   };
   return kernels;
 }

@@ -90,7 +90,7 @@ bool ScopedModes::intact() const {
 }
 
 Outcome call(void* function, const Signature& signature, const Values& inputs, const Modes& modes) {
-  alignas(16) std::byte frame[256];
+  alignas(16) std::byte frame[512];
   if (inputs.size() != signature.inputs.size() || signature.frame_size > sizeof frame)
     throw std::runtime_error("the arguments do not fit the signature");
   signature.prepare(frame, inputs.data());
