@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "suites.h"
 #include "support/machine.h"
+#include "support/unmended.h"
 
 namespace vorn::test {
 namespace {
@@ -49,8 +51,15 @@ class Failures {
                       << name_of(key.first);
   }
 
+  // Whether a check has met a listed fault since this began.
+  bool met(const Unmended& fault) const { return met_.contains(&fault); }
+
   void add(Property property, const Form& form, Rounding direction, const std::string& call,
            const std::string& due) {
+    if (const Unmended* fault = function_.listed_fault(property, form, direction)) {
+      met_.insert(fault);
+      return;
+    }
     if (function_.excepts(property, form, direction)) return;
     if (++counts_[{property, form.name}] <= shown)
       ADD_FAILURE() << form.name << " without " << name_of(property) << ", " << name_of(direction)
@@ -61,6 +70,7 @@ class Failures {
   static constexpr int shown = 3;
   const Function& function_;
   std::map<std::pair<Property, std::string>, int> counts_;
+  std::set<const Unmended*> met_;
 };
 
 // MPFR's own exponent range would make infinities of values that are merely far beyond every
@@ -288,6 +298,25 @@ void check_range(const Function& function, const std::vector<Form>& forms,
   }
 }
 
+// Arguments of which some are NaNs.
+void check_nan_arguments(const Function& function, const std::vector<Form>& forms,
+                         const Values& inputs, Failures& failures) {
+  const bool signalling = std::ranges::any_of(inputs, &Value::is_signalling);
+  const uint32_t due = signalling ? flag::invalid : 0;
+  for (const Rounding direction : all_directions) {
+    for (const Form& form : forms) {
+      const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+      const bool quiet = std::ranges::all_of(outcome.outputs, [](const Value& output) {
+        return output.kind.is_integer() || (output.is_nan() && !output.is_signalling());
+      });
+      // The inexact flag on an exact result is left alone.
+      if (!quiet || (outcome.flags & flags_checked & ~flag::inexact) != due)
+        failures.add(Property::nans, form, direction, describe(inputs, outcome),
+                     "a quiet NaN with " + flag_names(due));
+    }
+  }
+}
+
 // Each argument a NaN in turn, the others ordinary.
 void check_nans(const Function& function, const std::vector<Form>& forms, Random& random,
                 Failures& failures) {
@@ -304,19 +333,7 @@ void check_nans(const Function& function, const std::vector<Form>& forms, Random
       for (const char* nan : {"nan", "-nan", "snan", "-snan"}) {
         Values inputs = base;
         inputs[place] = Value::parse(nan, base[place].kind);
-        const uint32_t due = inputs[place].is_signalling() ? flag::invalid : 0;
-        for (const Rounding direction : all_directions) {
-          for (const Form& form : forms) {
-            const Outcome outcome = call(form.address, function.signature, inputs, {direction});
-            const bool quiet = std::ranges::all_of(outcome.outputs, [](const Value& output) {
-              return output.kind.is_integer() || (output.is_nan() && !output.is_signalling());
-            });
-            // The inexact flag on an exact result is left alone.
-            if (!quiet || (outcome.flags & flags_checked & ~flag::inexact) != due)
-              failures.add(Property::nans, form, direction, describe(inputs, outcome),
-                           "a quiet NaN with " + flag_names(due));
-          }
-        }
+        check_nan_arguments(function, forms, inputs, failures);
       }
     }
   }
@@ -473,13 +490,73 @@ void check_special_parts(const Function& function, const std::vector<Form>& form
   }
 }
 
+// The arguments of the call that a listed fault names, after the name of the form and a direction.
+Values arguments_of(const Function& function, const std::vector<std::string>& words) {
+  const std::vector<Kind>& kinds = function.signature.inputs;
+  Values inputs;
+  for (size_t i = 0; i < kinds.size() && 2 + i < words.size(); ++i)
+    inputs.push_back(Value::parse(words[2 + i], kinds[i]));
+  return inputs;
+}
+
+// Whether a name is that of a variant which this processor cannot run.
+bool runs_elsewhere(const Function& function, const std::string& name) {
+  return std::ranges::any_of(words_of(function.variants), [&](const std::string& variant) {
+    return function.name_of(variant) == name && level_of(variant) > feature_level();
+  });
+}
+
+// A listed fault that neither the checks above met nor its own call still shows is mended, and its
+// line must go. The call is checked again because some of the checks draw their arguments.
+void check_listed_faults(const Function& function, const std::vector<Form>& forms,
+                         Failures& failures) {
+  for (const Unmended& fault : unmended()) {
+    if (fault.function != function.name || failures.met(fault)) continue;
+    const std::vector<std::string> words = words_of(fault.fault);
+    const auto form = std::ranges::find(forms, words.at(0), &Form::name);
+    if (form == forms.end()) {
+      EXPECT_TRUE(runs_elsewhere(function, words[0]))
+          << "names no form of " << function.name << ": " << fault.fault;
+      continue;
+    }
+    const Values inputs = arguments_of(function, words);
+    ASSERT_EQ(inputs.size(), function.signature.inputs.size()) << fault.fault;
+    const std::vector<Form> one = {*form};
+    switch (fault.property) {
+      case Property::thresholds:
+      case Property::underflow:
+        if (function.reference) check_sizes(function, one, inputs, failures);
+        break;
+      case Property::range:
+        check_range(function, one, {inputs}, failures);
+        break;
+      case Property::nans:
+        check_nan_arguments(function, one, inputs, failures);
+        break;
+      default:
+        break;
+    }
+    if (!failures.met(fault))
+      ADD_FAILURE() << "no longer found, so its line in tests/support/unmended.cpp must go: "
+                    << fault.fault;
+  }
+}
+
 }  // namespace
+
+// A line for a function that the registry lacks would never be checked.
+TEST(Unmended, NamesFunctionsOfTheRegistry) {
+  for (const Unmended& fault : unmended())
+    EXPECT_TRUE(std::ranges::count(registry(), std::string(fault.function), &Function::name) == 1)
+        << fault.function;
+}
 
 void check_properties(const Function& function) {
   const std::vector<Form> forms = function.forms();
   Failures failures(function);
   if (function.signature.is_complex) {
     check_special_parts(function, forms, failures);
+    check_listed_faults(function, forms, failures);
     return;
   }
 
@@ -496,6 +573,7 @@ void check_properties(const Function& function) {
     check_thresholds(function, forms, random, failures);
     check_exact_points(function, forms, random, failures);
   }
+  check_listed_faults(function, forms, failures);
 }
 
 }  // namespace vorn::test

@@ -171,21 +171,33 @@ double Function::bound_for(const Form& form, Rounding direction, const Region* r
   return (direction == Rounding::nearest ? own.bound : own.directed_bound) + extra;
 }
 
-bool Function::excepts(Property property, const Form& form, Rounding direction) const {
+namespace {
+
+bool covers(Property excepted, const std::string& variants, bool only_directed, Property property,
+            const Form& form, Rounding direction) {
   const std::string variant = form.variant.empty() ? "public" : form.variant;
-  const auto covers = [&](Property excepted, const std::string& variants, bool only_directed) {
-    return excepted == property && (variants.empty() || lists(variants, variant)) &&
-           !(only_directed && direction == Rounding::nearest);
-  };
+  return excepted == property && (variants.empty() || lists(variants, variant)) &&
+         !(only_directed && direction == Rounding::nearest);
+}
+
+}  // namespace
+
+bool Function::excepts(Property property, const Form& form, Rounding direction) const {
   return std::ranges::any_of(exceptions,
                              [&](const Exception& exception) {
                                return covers(exception.property, exception.variants,
-                                             exception.only_directed);
+                                             exception.only_directed, property, form, direction);
                              }) ||
-         std::ranges::any_of(unmended(), [&](const Unmended& fault) {
-           return fault.function == name &&
-                  covers(fault.property, fault.variants, fault.only_directed);
-         });
+         listed_fault(property, form, direction) != nullptr;
+}
+
+const Unmended* Function::listed_fault(Property property, const Form& form,
+                                       Rounding direction) const {
+  for (const Unmended& fault : unmended())
+    if (fault.function == name &&
+        covers(fault.property, fault.variants, fault.only_directed, property, form, direction))
+      return &fault;
+  return nullptr;
 }
 
 const char* name_of(Property property) {

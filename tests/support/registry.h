@@ -89,6 +89,9 @@ struct Exception {
   bool only_directed = false;  // holds to nearest
 };
 
+// A fault that the property test still finds: see support/unmended.h.
+struct Unmended;
+
 // One exported name of a function.
 struct Form {
   std::string variant;  // empty for the public name
@@ -131,6 +134,9 @@ struct Function {
   double bound_for(const Form& form, Rounding direction, const Region* region) const;
 
   bool excepts(Property property, const Form& form, Rounding direction) const;
+
+  // The line of tests/support/unmended.cpp that excuses a property of a form, or null.
+  const Unmended* listed_fault(Property property, const Form& form, Rounding direction) const;
 };
 
 // The lowest feature level that can run a variant.
