@@ -3,10 +3,13 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "quad/multiword/convert.h"
@@ -137,6 +140,9 @@ bool raises_nothing(const Function& function, const Modes& modes) {
   return std::ranges::find(quiet, function.name) != quiet.end();
 }
 
+// The wrapper through which the hostile test calls a kernel, if it has one.
+void* wrapper_of(const std::string& name);
+
 }  // namespace
 
 // With VORN_VERBOSE set, prints the worst errors of each form in each region.
@@ -186,7 +192,9 @@ void check_entries(const Function& function) {
 
 // Any bit pattern, in any mode, returns in time and leaves the caller's state alone.
 void check_hostile_inputs(const Function& function) {
-  const std::vector<Form> forms = function.forms();
+  std::vector<Form> forms = function.forms();
+  for (Form& form : forms)
+    if (void* wrapper = wrapper_of(form.name)) form.address = wrapper;
   Random random(function.name);
   TimeLimit limit;
   for (int count = with_effort(4000); count > 0; --count) {
@@ -276,6 +284,167 @@ template <>
 struct detail::Fields<EngineValues> {
   static constexpr std::tuple members = {&EngineValues::first, &EngineValues::second};
 };
+
+namespace {
+
+// What the engine reports through, and the value it delivers.
+struct ExceptionRecord {
+  uint64_t code_word;
+  uint64_t spare[3];
+  Quad result;
+};
+
+// A class-action table as the engine lays one out: the action word of x, the map from the class of
+// x to the place of the action word of y, six such words, and the entries that they name.
+struct ActionTable {
+  uint64_t x_action;
+  uint64_t y_map;
+  uint64_t y_actions[6];
+  uint64_t entries[24];
+  uint64_t entry;  // drawn, and spread over the entries
+};
+
+constexpr int first_entry = offsetof(ActionTable, entries) / sizeof(uint64_t);
+constexpr int constant_count = 14;  // in __x_constants__
+
+}  // namespace
+
+template <>
+struct detail::Fields<ExceptionRecord> {
+  static constexpr std::tuple members = {&ExceptionRecord::code_word, &ExceptionRecord::result};
+};
+
+template <>
+struct detail::Fields<ActionTable> {
+  static constexpr std::tuple members = {&ActionTable::x_action, &ActionTable::y_map,
+                                         &ActionTable::entry};
+
+  // The offsets and places are brought within the table, so that every index lands on an entry,
+  // and every entry names a constant: an error code below 14 is one too. The words of y are the
+  // drawn map and action word of x, moved and turned.
+  static void settle(ActionTable& table) {
+    constexpr uint64_t offset_shift = 60;
+    const auto with_offset = [](uint64_t word) {
+      const uint64_t offset = first_entry + (word >> offset_shift) % 8;
+      return (word & ~(uint64_t{15} << offset_shift)) | offset << offset_shift;
+    };
+    uint64_t map = 0;
+    for (int kind = 0; kind < 16; ++kind)
+      map |= (2 + (table.y_map >> 4 * kind & 15) % 6) << 4 * kind;
+    table.x_action = with_offset(table.x_action);
+    table.y_map = map;
+    for (int i = 0; i < 6; ++i)
+      table.y_actions[i] = with_offset(std::rotl(table.x_action ^ table.entry, 7 * i));
+    for (int i = 0; i < 24; ++i) table.entries[i] = (table.entry + i) % constant_count;
+  }
+};
+
+namespace {
+
+namespace ux_entry {
+
+template <class Entry>
+Entry* resolved(const char* name) {
+  return reinterpret_cast<Entry*>(symbol(name));
+}
+
+struct Context {
+  uint64_t class_mask;
+  uint64_t raise_switch;
+  uint64_t spare;
+  const Quad* x;
+  const Quad* y;
+};
+
+using Unpack = int64_t(const Quad*, const Quad*, EngineValue*, const uint64_t*, Quad*, Context*);
+using Unpack2 = int64_t(const Quad*, const Quad*, EngineValue*, EngineValue*, const uint64_t*,
+                        Quad*, Context*);
+using Pack = void(EngineValue*, Quad*, uint64_t, uint64_t, const Context*);
+using PackedPolynomial = void(const EngineValue*, int64_t, const uint64_t*, uint64_t, int64_t,
+                              EngineValue*);
+using Rational = void(EngineValue*, const uint64_t*, int64_t, uint64_t, EngineValues*);
+
+// The engine's entries that read tables and a context, with those laid out from drawn values: y
+// is left out when `one_operand` is odd, and a degree is taken modulo the coefficients there are.
+
+int64_t unpack_x_or_y(const Quad* x, const Quad* y, EngineValue* unpacked, const ActionTable* table,
+                      Quad* result, uint64_t raise, int one_operand) {
+  static Unpack* const unpack = resolved<Unpack>("__xnum_unpack_x_or_y__");
+  Context context = {0, raise, 0, nullptr, nullptr};
+  return unpack(x, one_operand & 1 ? nullptr : y, unpacked, &table->x_action, result, &context);
+}
+
+int64_t unpack2(const Quad* x, const Quad* y, EngineValue* unpacked_x, EngineValue* unpacked_y,
+                const ActionTable* table, Quad* result, uint64_t raise, int one_operand) {
+  static Unpack2* const unpack = resolved<Unpack2>("__xnum_unpack2__");
+  Context context = {0, raise, 0, nullptr, nullptr};
+  return unpack(x, one_operand & 1 ? nullptr : y, unpacked_x, unpacked_y, &table->x_action, result,
+                &context);
+}
+
+void pack(Mutable<EngineValue>* x, Quad* result, uint64_t underflow_code, uint64_t overflow_code,
+          uint64_t raise) {
+  static Pack* const pack = resolved<Pack>("__xnum_pack__");
+  const Context context = {0, raise, 0, nullptr, nullptr};
+  pack(x, result, underflow_code, overflow_code, &context);
+}
+
+constexpr int coefficient_count = 8;
+
+void packed_polynomial(const EngineValue* x, int64_t degree, uint64_t low, uint64_t high,
+                       uint64_t mask, int64_t bias, EngineValue* result) {
+  static PackedPolynomial* const evaluate =
+      resolved<PackedPolynomial>("__xnum_evaluate_packed_poly__");
+  uint64_t coefficients[2 * coefficient_count];
+  for (int i = 0; i < coefficient_count; ++i) {
+    coefficients[2 * i] = std::rotl(low, 9 * i);
+    coefficients[2 * i + 1] = std::rotl(high, 5 * i);
+  }
+  evaluate(x, static_cast<uint64_t>(degree) % coefficient_count, coefficients, mask, bias, result);
+}
+
+void rational(Mutable<EngineValue>* x, int64_t degree, uint64_t flags, uint64_t low, uint64_t high,
+              int exponent, EngineValues* results) {
+  static Rational* const evaluate = resolved<Rational>("__xnum_evaluate_rational__");
+  // Two blocks, of the coefficients and then the exponent.
+  constexpr int block_words = 2 * coefficient_count + 1;
+  uint64_t table[2 * block_words];
+  const int64_t used = static_cast<int64_t>(static_cast<uint64_t>(degree) % coefficient_count);
+  for (int block = 0; block < 2; ++block) {
+    uint64_t* words = table + block * (2 * used + 3);
+    for (int i = 0; i <= used; ++i) {
+      words[2 * i] = std::rotl(low, 9 * i + block);
+      words[2 * i + 1] = std::rotl(high, 5 * i + block);
+    }
+    words[2 * used + 2] = static_cast<uint32_t>(exponent - block);
+  }
+  evaluate(x, table, used, flags, results);
+}
+
+}  // namespace ux_entry
+
+// Kernels called through a wrapper, by their names.
+std::map<std::string, void*>& wrappers() {
+  static std::map<std::string, void*> all;
+  return all;
+}
+
+Function wrapped(const std::string& name, const Signature& signature, void* wrapper) {
+  wrappers()[name] = wrapper;
+  return {.name = name, .signature = signature};
+}
+
+void* wrapper_of(const std::string& name) {
+  const auto found = wrappers().find(name);
+  return found == wrappers().end() ? nullptr : found->second;
+}
+
+template <class Wrapper>
+void* address_of(Wrapper* wrapper) {
+  return reinterpret_cast<void*>(wrapper);
+}
+
+}  // namespace
 
 namespace {
 
@@ -393,6 +562,16 @@ const std::vector<Function>& exported_kernels() {
                                EngineValue*, int64_t)>()),
       kernel("__xnum_tarvo_atan_fixup", signature<void(uint64_t, Quad*, int64_t, int64_t)>()),
       kernel("__xnum_d_tarvo_order_fixup", signature<void()>()),
+      kernel("__xnum_exception", signature<const void*(Mutable<ExceptionRecord>*)>()),
+      wrapped("__xnum_unpack_x_or_y__", signature<decltype(ux_entry::unpack_x_or_y)>(),
+              address_of(ux_entry::unpack_x_or_y)),
+      wrapped("__xnum_unpack2__", signature<decltype(ux_entry::unpack2)>(),
+              address_of(ux_entry::unpack2)),
+      wrapped("__xnum_pack__", signature<decltype(ux_entry::pack)>(), address_of(ux_entry::pack)),
+      wrapped("__xnum_evaluate_packed_poly__", signature<decltype(ux_entry::packed_polynomial)>(),
+              address_of(ux_entry::packed_polynomial)),
+      wrapped("__xnum_evaluate_rational__", signature<decltype(ux_entry::rational)>(),
+              address_of(ux_entry::rational)),
       // The entries of the trigonometric functions for huge arguments; `mode` asks for the results.
       kernel("__libm_sse2_sincosf", signature<SineCosine(float)>()),
       kernel("__libm_sincos_huge", signature<void(Pair*, int, double)>()),
