@@ -239,10 +239,25 @@ struct EngineValue {
   uint64_t low;
 };
 
+// An operand of an engine kernel that asks for a normalised fraction, or for a non-zero one, or
+// both.
+template <bool normalised, bool non_zero>
+struct EngineOperand : EngineValue {};
+
+using Normalised = EngineOperand<true, false>;
+using NonZero = EngineOperand<false, true>;
+using NormalisedNonZero = EngineOperand<true, true>;
+
 // Where an engine routine writes two results.
 struct EngineValues {
   EngineValue first;
   EngineValue second;
+};
+
+// A sine and a cosine in two registers.
+struct SineCosine {
+  float sine;
+  alignas(8) float cosine;
 };
 
 }  // namespace
@@ -256,28 +271,72 @@ struct detail::Parts<quad::Triple> {
 template <>
 struct detail::Parts<quad::Short> : Parts<long double> {};
 
-// A sine and a cosine in two registers.
-struct SineCosine {
-  float sine;
-  alignas(8) float cosine;
-};
-
 template <>
 struct detail::Fields<SineCosine> {
   static constexpr std::tuple members = {&SineCosine::sine, &SineCosine::cosine};
 };
 
+namespace {
+
+// The exponent of the engine's zero, and that of a value that packs to infinity for certain.
+constexpr int32_t zero_exponent = -(1 << 18);
+constexpr int32_t huge_exponent = 1 << 16;
+
+// An exponent drawn beyond `reach` becomes one of the given extremes, as its sign and parity
+// choose.
+int32_t within(int32_t exponent, int32_t reach, int32_t odd_low, int32_t even_low, int32_t odd_high,
+               int32_t even_high) {
+  if (exponent < -reach) return exponent & 1 ? odd_low : even_low;
+  if (exponent > reach) return exponent & 1 ? odd_high : even_high;
+  return exponent;
+}
+
+}  // namespace
+
 template <>
 struct detail::Fields<Scaled> {
   static constexpr std::tuple members = {&Scaled::hi, &Scaled::lo, &Scaled::exponent};
+  // The kernels add the exponents of the parts and small counts to that of the record without
+  // checks, so it stays where no format reaches but no sum leaves the int.
+  static void settle(Scaled& x) {
+    constexpr int32_t reach = 1 << 24;
+    x.exponent = within(x.exponent, reach, -reach, -reach + 1, reach, reach - 1);
+  }
 };
 
 template <>
 struct detail::Fields<EngineValue> {
   static constexpr std::tuple members = {&EngineValue::sign, &EngineValue::exponent,
                                          &EngineValue::high, &EngineValue::low};
-  // A sign is 0 or its top bit; the exponent and the fraction may be anything.
-  static void settle(EngineValue& x) { x.sign &= 0x8000'0000; }
+  // A sign is 0 or its top bit. The engine adds and subtracts exponents without checks, leaving
+  // their range to its callers, which keep them near that of binary128; so an exponent far beyond
+  // becomes the zero exponent, the exponents of certain overflow and underflow, or the limits of a
+  // range wider than those, 2^20.
+  static void settle(EngineValue& x) {
+    constexpr int32_t reach = 1 << 20;
+    x.sign &= 0x8000'0000;
+    x.exponent = within(x.exponent, reach, zero_exponent, -reach, huge_exponent, reach);
+  }
+};
+
+// A zero fraction becomes the zero exponent once normalised, or the top bit where it may not be
+// zero.
+template <bool normalised, bool non_zero>
+struct detail::Fields<EngineOperand<normalised, non_zero>> : Fields<EngineValue> {
+  static void settle(EngineValue& x) {
+    Fields<EngineValue>::settle(x);
+    if (non_zero && (x.high | x.low) == 0) x.high = uint64_t{1} << 63;
+    if (!normalised) return;
+    if ((x.high | x.low) == 0) {
+      x.exponent = zero_exponent;
+      return;
+    }
+    while ((x.high >> 63) == 0) {
+      x.high = x.high << 1 | x.low >> 63;
+      x.low <<= 1;
+      --x.exponent;
+    }
+  }
 };
 
 template <>
@@ -363,6 +422,7 @@ using Pack = void(EngineValue*, Quad*, uint64_t, uint64_t, const Context*);
 using PackedPolynomial = void(const EngineValue*, int64_t, const uint64_t*, uint64_t, int64_t,
                               EngineValue*);
 using Rational = void(EngineValue*, const uint64_t*, int64_t, uint64_t, EngineValues*);
+using Hyperbolic = void(EngineValue*, uint64_t, EngineValues*);
 
 // The engine's entries that read tables and a context, with those laid out from drawn values: y
 // is left out when `one_operand` is odd, and a degree is taken modulo the coefficients there are.
@@ -400,12 +460,21 @@ void packed_polynomial(const EngineValue* x, int64_t degree, uint64_t low, uint6
     coefficients[2 * i] = std::rotl(low, 9 * i);
     coefficients[2 * i + 1] = std::rotl(high, 5 * i);
   }
-  evaluate(x, static_cast<uint64_t>(degree) % coefficient_count, coefficients, mask, bias, result);
+  // The callers' masks and biases are a few bits wide, so that the steps of the exponent stay
+  // small.
+  evaluate(x, static_cast<uint64_t>(degree) % coefficient_count, coefficients, mask & 0xffff,
+           bias % 0x10000, result);
 }
 
-void rational(Mutable<EngineValue>* x, int64_t degree, uint64_t flags, uint64_t low, uint64_t high,
-              int exponent, EngineValues* results) {
+// The callers keep z = x, or x^2, below 1 once the flags have scaled x, and a denominator away from
+// 0: here its constant term is at least 1/2 and the others together less.
+void rational(Mutable<NormalisedNonZero>* x, int64_t degree, uint64_t flags, uint64_t low,
+              uint64_t high, int exponent, EngineValues* results) {
   static Rational* const evaluate = resolved<Rational>("__xnum_evaluate_rational__");
+  constexpr int scaling_shift = 58;
+  const int adjustment = static_cast<int>(static_cast<int64_t>(flags) >> scaling_shift);
+  x->exponent = std::min(x->exponent, -std::max(adjustment, 0));
+
   // Two blocks, of the coefficients and then the exponent.
   constexpr int block_words = 2 * coefficient_count + 1;
   uint64_t table[2 * block_words];
@@ -414,11 +483,25 @@ void rational(Mutable<EngineValue>* x, int64_t degree, uint64_t flags, uint64_t 
     uint64_t* words = table + block * (2 * used + 3);
     for (int i = 0; i <= used; ++i) {
       words[2 * i] = std::rotl(low, 9 * i + block);
-      words[2 * i + 1] = std::rotl(high, 5 * i + block);
+      words[2 * i + 1] = std::rotl(high, 5 * i + block) >> 4;
     }
-    words[2 * used + 2] = static_cast<uint32_t>(exponent - block);
+    words[2 * used + 1] |= uint64_t{1} << 63;
+    words[2 * used + 2] = static_cast<uint32_t>(exponent % 0x10000 - block);
   }
   evaluate(x, table, used, flags, results);
+}
+
+// One of the functions that the flags can choose, with flags that agree: sinh, cosh, tanh, or sinh
+// and cosh.
+void hyperbolic(Mutable<Normalised>* x, uint64_t choice, EngineValues* results) {
+  static Hyperbolic* const evaluate = resolved<Hyperbolic>("__xnum_ux_hyperbolic__");
+  constexpr uint64_t sinh_first = 1 << 11;
+  constexpr uint64_t both = 1 << 12;
+  constexpr uint64_t even = 1 << 14;
+  constexpr uint64_t quotient = 1 << 16;
+  constexpr uint64_t flags[] = {0x006 | sinh_first, 0x440 | even,
+                                0x046 | sinh_first | both | quotient, 0x146 | sinh_first | both};
+  evaluate(x, flags[choice % std::size(flags)], results);
 }
 
 }  // namespace ux_entry
@@ -454,8 +537,8 @@ Function kernel(const std::string& name, const Signature& signature) {
 
 }  // namespace
 
-// The exported kernels whose records the signatures can describe. The registry has no rows for
-// them, since they have no reference of their own and no public name.
+// The exported kernels, with the entries of the binary128 engine and its multi-word arithmetic. The
+// registry has no rows for them, since they have no reference of their own and no public name.
 const std::vector<Function>& exported_kernels() {
   // The parts of the long double complex arc functions, which share the records of one call.
   static const Signature arc_part_signature = signature<long double(
@@ -534,16 +617,16 @@ const std::vector<Function>& exported_kernels() {
       kernel("__xnum_extended_multiply__",
              signature<void(const EngineValue*, const EngineValue*, EngineValue*, EngineValue*)>()),
       kernel("__xnum_divide__",
-             signature<void(const EngineValue*, Mutable<EngineValue>*, int64_t, EngineValue*)>()),
+             signature<void(const Normalised*, Mutable<NonZero>*, int64_t, EngineValue*)>()),
       kernel("__xnum_ux_rnd_to_int__", signature<uint64_t(const EngineValue*, uint64_t,
                                                           EngineValue*, EngineValue*, int64_t*)>()),
       kernel("__xnum_ux_sqrt_evaluation__",
-             signature<int64_t(const EngineValue*, int64_t, EngineValue*)>()),
+             signature<int64_t(const NormalisedNonZero*, int64_t, EngineValue*)>()),
       kernel("__xnum_ux_hypot__",
              signature<int64_t(const EngineValue*, const EngineValue*, EngineValue*)>()),
       kernel("__xnum_ux_exp__", signature<void(const EngineValue*, EngineValue*)>()),
-      kernel("__xnum_ux_hyperbolic__",
-             signature<void(Mutable<EngineValue>*, uint64_t, EngineValues*)>()),
+      wrapped("__xnum_ux_hyperbolic__", signature<decltype(ux_entry::hyperbolic)>(),
+              address_of(ux_entry::hyperbolic)),
       kernel("__xnum_ux_log__",
              signature<int64_t(Mutable<EngineValue>*, const EngineValue*, EngineValue*)>()),
       kernel("__xnum_ux_log_poly__", signature<void(const EngineValue*, EngineValue*)>()),
@@ -555,8 +638,9 @@ const std::vector<Function>& exported_kernels() {
              signature<uint64_t(Mutable<EngineValue>*, int64_t, EngineValue*)>()),
       kernel("__xnum_ux_sincos",
              signature<int64_t(Mutable<EngineValue>*, int64_t, int64_t, EngineValues*)>()),
-      kernel("__xnum_ux_atan2__", signature<int64_t(Mutable<EngineValue>*, Mutable<EngineValue>*,
-                                                    uint64_t, EngineValue*)>()),
+      kernel("__xnum_ux_atan2__",
+             signature<int64_t(Mutable<Normalised>*, Mutable<NormalisedNonZero>*, uint64_t,
+                               EngineValue*)>()),
       kernel("__xnum_tarvo_pow_fixup",
              signature<int64_t(int64_t, Quad*, const Quad*, const EngineValue*, const Quad*,
                                EngineValue*, int64_t)>()),
