@@ -160,23 +160,32 @@ VORN_INLINE float pow3o2f_by_newton(float x, float inverse) {
   return s_hi * x_hi + (s_lo * x_hi + (s * x_lo + residual * (half_inverse * x)));
 }
 
-VORN_INLINE bool in_window(float x) { return fp::positive_in<0x1p-68f, 0x1.000002p84f>(x); }
-
 // Below about 2^-52, or 2^-610 in double, the last products of Newton's method can underflow where
 // the power does not. Lifted by an even power of 2 every step scales exactly, the estimate too, and
-// so the power keeps its bits.
-template <class T>
-struct Lifted {
-  T x;
-  T down;
-};
+// so the power keeps its bits. The lifted arguments lie outside the windows, so that the usual ones
+// pay nothing for them.
+VORN_INLINE bool in_window(float x) { return fp::positive_in<0x1p-32f, 0x1.000002p84f>(x); }
+VORN_INLINE bool is_liftable(float x) { return fp::positive_in<0x1p-68f, 0x1p-32f>(x); }
+constexpr float lift_f = 0x1p64f;
+constexpr float lift_f_back = 0x1p-96f;
 
-VORN_INLINE Lifted<double> lifted(double x) {
-  return x < 0x1p-600 ? Lifted<double>{x * 0x1p128, 0x1p-192} : Lifted<double>{x, 1};
+VORN_INLINE bool in_window(double x) { return fp::positive_in<0x1p-600, 0x1.00001p681>(x); }
+VORN_INLINE bool is_liftable(double x) { return fp::positive_in<0x1p-646, 0x1p-600>(x); }
+constexpr double lift = 0x1p128;
+constexpr double lift_back = 0x1p-192;
+
+VORN_INLINE float pow3o2f_by_estimate(float x) {
+  return pow3o2f_by_newton(x, fp::reciprocal_sqrt_estimate(x));
 }
 
-VORN_INLINE Lifted<float> lifted(float x) {
-  return x < 0x1p-32f ? Lifted<float>{x * 0x1p64f, 0x1p-96f} : Lifted<float>{x, 1};
+// The estimate is replaced by the reciprocal of the correctly rounded root, cut to 11 bits.
+VORN_INLINE float pow3o2f_by_root(float x) {
+  return pow3o2f_by_newton(x, fp::clear_low_bits<11>(1 / fp::sqrt(x)));
+}
+
+VORN_INLINE float pow3o2f_fused(float x) {
+  const auto rough = Root<float>::from_inverse(x, fp::reciprocal_sqrt_estimate(x));
+  return fused_product(x, rough.improved<MulAdd::fused>());
 }
 
 }  // namespace
@@ -189,30 +198,31 @@ VORN_EXPORT double __libm_pow3o2_ex(double x) {
 VORN_ALIAS(__bwr_pow3o2, __libm_pow3o2_ex);
 
 VORN_EXPORT VORN_AVX double __libm_pow3o2_l9(double x) {
-  if (fp::positive_in<0x1p-646, 0x1.00001p681>(x)) [[likely]] {
-    const auto [lifted_x, down] = lifted(x);
-    return pow3o2_by_newton(lifted_x) * down;
-  }
+  if (in_window(x)) [[likely]]
+    return pow3o2_by_newton(x);
+  if (is_liftable(x)) return pow3o2_by_newton(x * lift) * lift_back;
   return pow3o2_outside_window<MulAdd::fused>(x);
 }
 
 VORN_EXPORT float __libm_pow3o2f_ex(float x) {
-  if (!in_window(x)) return pow3o2f_outside_window(x);
-  const auto [lifted_x, down] = lifted(x);
-  return pow3o2f_by_newton(lifted_x, fp::reciprocal_sqrt_estimate(lifted_x)) * down;
+  if (in_window(x)) [[likely]]
+    return pow3o2f_by_estimate(x);
+  if (is_liftable(x)) return pow3o2f_by_estimate(x * lift_f) * lift_f_back;
+  return pow3o2f_outside_window(x);
 }
 
 VORN_EXPORT float __bwr_pow3o2f(float x) {
-  if (!in_window(x)) return pow3o2f_outside_window(x);
-  const auto [lifted_x, down] = lifted(x);
-  return pow3o2f_by_newton(lifted_x, fp::clear_low_bits<11>(1 / fp::sqrt(lifted_x))) * down;
+  if (in_window(x)) [[likely]]
+    return pow3o2f_by_root(x);
+  if (is_liftable(x)) return pow3o2f_by_root(x * lift_f) * lift_f_back;
+  return pow3o2f_outside_window(x);
 }
 
 VORN_EXPORT VORN_AVX float __libm_pow3o2f_l9(float x) {
-  if (!in_window(x)) return pow3o2f_outside_window(x);
-  const auto [lifted_x, down] = lifted(x);
-  const auto rough = Root<float>::from_inverse(lifted_x, fp::reciprocal_sqrt_estimate(lifted_x));
-  return fused_product(lifted_x, rough.improved<MulAdd::fused>()) * down;
+  if (in_window(x)) [[likely]]
+    return pow3o2f_fused(x);
+  if (is_liftable(x)) return pow3o2f_fused(x * lift_f) * lift_f_back;
+  return pow3o2f_outside_window(x);
 }
 
 }  // namespace vorn::explog
