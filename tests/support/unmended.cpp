@@ -18,47 +18,6 @@ const std::vector<Unmended>& unmended() {
       {"cpowl", Property::special_parts, "public",
        "cpowl nearest 0 0 0 0 -> #ffffc000000000000000 #ffffc000000000000000 invalid "
        "divide_by_zero; due: as cpow: 0x1p0 0 no flags"},
-      {"compoundl", Property::underflow, "public",
-       "compoundl nearest 0x1p-16445 0x1.4ffeade59d2bcp-10 -> 0x1p0 underflow inexact; due: no "
-       "underflow"},
-      {"annuity", Property::thresholds, "ex bwr",
-       "__libm_annuity_ex nearest 0x1.040777312cp-1035 0x1p-1074 -> 0x1p-1074 no flags; due: "
-       "0x1p-1074 with underflow inexact"},
-      {"annuity", Property::underflow, "ex bwr",
-       "__libm_annuity_ex nearest 0x1.040777312cp-1035 0x1p-1074 -> 0x1p-1074 no flags; due: "
-       "underflow"},
-      {"annuityf", Property::thresholds, "ex bwr",
-       "__libm_annuityf_ex upward 0x1.8p-148 -0x1p-149 -> -0x1p-149 underflow inexact; due: -0 "
-       "with underflow inexact",
-       true},
-      {"annuityl", Property::underflow, "public",
-       "annuityl nearest 0x1.2ef685130258p-16399 -0x1.7337bf1ddcd28052p16363 -> "
-       "-0x1.7337bf1df0bad374p16363 underflow inexact; due: no underflow"},
-      {"annuityl", Property::thresholds, "public",
-       "annuityl downward 0x1.e2a6ee8p-16419 0x1p-16445 -> 0x1p-16445 underflow inexact; due: 0 "
-       "with underflow inexact",
-       true},
-      {"powl", Property::underflow, "ex",
-       "__libm_powl_ex downward 0x1.04f3a375927e1982p0 -0x1.2168fbc266b22806p19 -> "
-       "0x1.0000000000002652p-16382 underflow inexact; due: no underflow"},
-      {"pow3o2", Property::underflow, "ex l9 bwr",
-       "__libm_pow3o2_ex upward 0x1.965fea53d6e3ap-682 -> 0x1.ffffffffffffcp-1023 inexact; due: "
-       "underflow",
-       true},
-      {"pow3o2", Property::thresholds, "ex bwr",
-       "__libm_pow3o2_ex downward 0x1.965fea53d6e3cp682 -> 0x1.ffffffffffffep1023 inexact; due: "
-       "0x1.fffffffffffffp1023 with inexact",
-       true},
-      {"pow3o2f", Property::underflow, "ex l9 bwr",
-       "__libm_pow3o2f_ex nearest 0x1.3b9fe4p-68 -> 0x1.5e754cp-102 underflow inexact; due: no "
-       "underflow"},
-      {"pow3o2f", Property::thresholds, "ex l9 bwr",
-       "__libm_pow3o2f_ex nearest 0x1.965feap-100 -> 0x1p-149 inexact; due: 0x1p-149 with "
-       "underflow inexact"},
-      {"__libm_pow_dd", Property::thresholds, "public pow_dd",
-       "__libm_pow_dd toward_zero 0x1.07d54fbb9d2fap-455 0x1.2e2a46a5787b5p1 -> 0x1p-1074 "
-       "underflow inexact; due: 0 with underflow inexact",
-       true},
       {"asind", Property::underflow, "e7",
        "__libm_asind_e7 nearest 0x1.1df46a2529d4p-1028 -> 0x1.0000000000006p-1022 underflow "
        "inexact; due: no underflow"},
@@ -182,13 +141,6 @@ const std::vector<Unmended>& unmended() {
       {"cotf", Property::underflow, "ex bwr",
        "__libm_cotf_ex nearest 0x1.2982d8p-124 -> 0x1.b88fccp123 underflow inexact; due: no "
        "underflow"},
-      {"compoundl", Property::nans, "public",
-       "compoundl nearest 0x1.feeafdddf8p-16408 #7fffc000000000000000 -> #7fffc000000000000000 "
-       "underflow inexact; due: a quiet NaN with no flags"},
-      {"pow", Property::thresholds, "e7 l9",
-       "__libm_pow_e7 toward_zero 0x1.412807deb7f5ep225 -0x1.310cc0afd3a85p2 -> 0x1p-1074 "
-       "underflow inexact; due: 0 with underflow inexact",
-       true},
       {"atan2dl", Property::underflow, "ex",
        "__libm_atan2dl_ex nearest 0x1.54e6be06a4bd34cp-16386 0x1.3130d4d51f0b4a9ep2 -> "
        "0x1.ffffffffffffff74p-16383 inexact; due: underflow"},

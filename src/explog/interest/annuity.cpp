@@ -93,7 +93,7 @@ Result annuity_by_logarithm(double x, double n) {
     return first_order(unscaled, exponent, x);
   }
   if (size >= 6 && fp::sign_bit(unscaled.hi)) return {Result::reciprocal};
-  if (size >= 11) return {Result::overflowing};
+  if (size >= 12) return {Result::overflowing};  // below 2^2048 a large x can bring 2^y back
 
   const DoublePair y = {unscaled.hi * fp::pow2(exponent), unscaled.lo * fp::pow2(exponent)};
   if (size < 6) return divide(size < -7 ? exp2m1_small(y) : exp2m1_moderate(y), 0, -x);
@@ -128,7 +128,7 @@ double finish(const Result& result, double x, double n) {
 
   // Beyond these exponents the outcome is the same.
   const int exponent = std::clamp(result.exponent, -1500, 1500);
-  const double y = scale_sum({fp::opaque(result.value.hi), result.value.lo}, exponent);
+  const double y = scale_sum<double>({fp::opaque(result.value.hi), result.value.lo}, exponent);
   const bool far_too_large = fp::exponent(result.value.hi) + exponent > 1024;
   if (fp::is_infinite(y) || far_too_large) return report(Error::annuity_overflow, y, x, n);
   return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
@@ -161,8 +161,9 @@ VORN_EXPORT double __libm_annuity_ex(double x, double n) {
 
   if (fp::magnitude_below<0x1p-8>(x)) {
     if (is_interest_negligible(x, n)) {
-      if (fp::is_subnormal(n) && !fp::magnitude_below<0x1p-64>(x)) fp::raise_underflow();
-      return n;
+      if (!fp::is_subnormal(n)) return n;
+      const double y = beside_periods(x, n);
+      return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
     }
     if (!fp::magnitude_below<0x1p-70>(x) && fp::exponent(x) + fp::exponent(n) < -35) {
       const double y = fp::in_nearest<annuity_by_series>(x, n);

@@ -18,6 +18,10 @@ VORN_INLINE float annuityf_by(float x, float n) {
   if (!is_regular(x, n)) [[unlikely]]
     return annuity_special(x, n);
 
+  // The side of a subnormal n lies far below what the double computation resolves.
+  if (fp::is_subnormal(n) && fp::magnitude_below<0x1p-30f>(x))
+    return report_range(beside_periods(x, n), x, n);
+
   constexpr double overflow_limit = 0x1.62e43p9;  // ln 2^1024, rounded up
   const double t = -(log1p(x) * n);
   if (t >= overflow_limit) [[unlikely]]

@@ -72,12 +72,12 @@ Result annuityl_by_logarithm(long double x, long double n) {
   return divide(growth, exponent, -x);
 }
 
-// n * (1 - (n + 1) * x/2), for |x| < 2^-57 and |n| < 1.
+// n * (1 - (n + 1) * x/2), for |x| < 2^-57 and |n| < 1. Lifted by 2^256, n * x cannot underflow.
 long double annuityl_by_series(long double x, long double n) {
-  if (!fp::magnitude_below<0x1p-64L>(n)) return n - 0.5f * n * (n * x + x);
-  if (fp::magnitude_below<0x1p-66L>(x)) return n;
-  const long double lifted = n * 0x1p256;  // so that its product with x cannot underflow
-  return (lifted - 0.5f * lifted * x) * 0x1p-256;
+  if (fp::magnitude_below<0x1p-64L>(n) && fp::magnitude_below<0x1p-66L>(x))
+    return fp::is_subnormal(n) ? beside_periods(x, n) : n;
+  const long double lifted = n * 0x1p256;
+  return (lifted - 0.5f * (lifted * x) * (1 + n)) * 0x1p-256;
 }
 
 long double scale(Pair value, int exponent) {
@@ -87,8 +87,10 @@ long double scale(Pair value, int exponent) {
   // is cut so short that it scales exactly.
   if (!fp::is_subnormal(y) || fp::fields(y).significand >> 52 == 0) [[likely]]
     return y;
-  const auto [head, rest] = fp::split<20>(value.hi);
-  return __libm_internal_ldexpl(head, exponent) + __libm_internal_ldexpl(rest + value.lo, exponent);
+  using Format = fp::Format<long double>;
+  const auto [head, rest] = split_for_one_rounding(
+      value, fp::split<20>(value.hi).hi, Format::min_exponent - Format::fraction_bits - exponent);
+  return __libm_internal_ldexpl(head, exponent) + __libm_internal_ldexpl(rest, exponent);
 }
 
 long double check_range(long double y, long double x, long double n) {
@@ -103,7 +105,6 @@ long double check_range(long double y, long double x, long double n) {
 VORN_EXPORT long double annuityl(long double x, long double n) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(annuityl, x, n);
-  flag_subnormal(x, n);
   if (!is_regular(x, n)) [[unlikely]]
     return annuity_special(x, n);
   if (fp::magnitude_below<0x1p-57L>(x) && fp::magnitude_below<1.0L>(n))

@@ -1,11 +1,12 @@
 // (1 + x)^n = e^w, where w = n * ln(1 + x), by the extended kernels and under rounding to nearest.
-// Only a result that is known beforehand to be 1 or out of range follows the caller's direction.
+// The last sum and the scaling follow the caller's direction.
 #include <vorn/power.h>
 
 #include "explog/exp/kernels.h"
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
 #include "explog/log/kernels.h"
+#include "explog/slivers.h"
 
 namespace vorn::explog::interest {
 namespace {
@@ -17,7 +18,8 @@ constexpr long double underflow_limit = 0x1.643bfcfe13c57554p13L;  // ln 2^16446
 
 struct Outcome {
   enum Form : uint8_t { computed, next_to_one, out_of_range } form;
-  long double value = 0;
+  Pair power = {};  // the result is (power.hi + power.lo) * 2^exponent
+  int exponent = 0;
 };
 
 // n * y, where `rounded` is y.hi + y.lo. The leading product is exact.
@@ -31,18 +33,20 @@ VORN_INLINE Pair multiply(long double n, Pair y, long double rounded) {
   return fp::fast_two_sum(y_hi * n_hi, rest);
 }
 
-long double exp_of_pair(Pair w) {
-  Pair power;
-  const int k = fp::convert_rounding(__libm_expl_k80(&power, &w));
+// The sum and the scaling follow the caller's direction.
+long double scaled(Pair power, int k) {
   const long double sum = power.hi + power.lo;
+  const long double once = scale_in_halves(sum, k);
 
   // A subnormal result that keeps most of its bits would suffer from a second rounding. Its head is
   // cut so short that it scales exactly.
-  const int lost_bits = fp::Format<long double>::min_exponent - (fp::exponent(sum) + k);
-  if (lost_bits < 1 || lost_bits > 20) [[likely]]
-    return scale_in_halves(sum, k);
-  const auto [head, rest] = fp::split<33>(power.hi);
-  return scale_in_halves(head, k) + scale_in_halves(rest + power.lo, k);
+  using Format = fp::Format<long double>;
+  const int lost_bits = Format::min_exponent - (fp::exponent(sum) + k);
+  if (lost_bits < 1 || lost_bits > 20 || fp::is_normal(once)) [[likely]]
+    return once;
+  const auto [head, rest] = split_for_one_rounding(
+      power, fp::split<33>(power.hi).hi, Format::min_exponent - Format::fraction_bits - k);
+  return scale_in_halves(head, k) + scale_in_halves(rest, k);
 }
 
 Outcome compoundl_to_nearest(long double x, long double n) {
@@ -56,10 +60,23 @@ Outcome compoundl_to_nearest(long double x, long double n) {
   if (size < -75) return {Outcome::next_to_one};
 
   const Pair w = multiply(n, log, rounded_log);
-  const bool in_range = fp::sign_bit(w.hi) ? fp::magnitude_below<underflow_limit>(w.hi)
-                                           : fp::magnitude_below<overflow_limit>(w.hi);
+  // At the limit itself the result may still round to the largest finite value.
+  const bool in_range =
+      fp::sign_bit(w.hi) ? fp::magnitude_below<underflow_limit>(w.hi) : w.hi <= overflow_limit;
   if (!in_range) return {Outcome::out_of_range};
-  return {Outcome::computed, exp_of_pair(w)};
+  Pair power;
+  const int k = fp::convert_rounding(__libm_expl_k80(&power, &w));
+
+  // The pair is good to about 2^-71. A number of the format closer than that is taken for the
+  // power, so that an exact power such as 1.5^2 stays exact in every direction; but the largest
+  // finite number is no power of a number of the format, and beside it the direction decides
+  // between it and infinity.
+  using Format = fp::Format<long double>;
+  const auto [sum, rest] = fp::fast_two_sum(power.hi, power.lo);
+  const bool largest =
+      fp::exponent(sum) + k == Format::max_exponent && fp::fields(sum).significand == ~uint64_t{0};
+  if (fp::abs(rest) <= fp::abs(sum) * 0x1p-70f && !largest) return {Outcome::computed, {sum, 0}, k};
+  return {Outcome::computed, {sum, rest}, k};
 }
 
 }  // namespace
@@ -67,11 +84,11 @@ Outcome compoundl_to_nearest(long double x, long double n) {
 VORN_EXPORT long double compoundl(long double x, long double n) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(compoundl, x, n);
-  flag_subnormal(x, n);
   if (!is_regular(x, n)) [[unlikely]]
     return compound_special(x, n);
 
-  const auto [form, y] = fp::run_in<fp::Mode::x87_nearest, compoundl_to_nearest>(x, n);
+  const auto [form, power, exponent] =
+      fp::run_in<fp::Mode::x87_nearest, compoundl_to_nearest>(x, n);
   if (form == Outcome::next_to_one) return fp::opaque(1.0L) + 0x1p-100f;
   if (form == Outcome::out_of_range) {
     if (fp::sign_bit(x) == fp::sign_bit(n))
@@ -79,6 +96,7 @@ VORN_EXPORT long double compoundl(long double x, long double n) {
     return report(Error::compound_underflow, fp::underflow<long double>(), x, n);
   }
 
+  const long double y = scaled(power, exponent);
   if (fp::is_normal(y)) [[likely]]
     return y;
   if (!fp::is_finite(y)) return report(Error::compound_overflow, y, x, n);

@@ -1,6 +1,7 @@
 // The last step of compound and annuity, whose results can lie anywhere in the range or beyond it.
 #pragma once
 
+#include "explog/slivers.h"
 #include "fp/fp.h"
 
 namespace vorn::explog::interest {
@@ -13,18 +14,25 @@ VORN_INLINE T scale_in_halves(T x, int k) {
 }
 
 // (hi + lo) * 2^k with one rounding, also where it is subnormal. hi lies within 2^100 of 1.
-VORN_INLINE double scale_sum(fp::Pair<double> value, int k) {
-  using Double = fp::Format<double>;
-  const double y = scale_in_halves(value.lo + value.hi, k);
+template <class T>
+VORN_INLINE T scale_sum(fp::Pair<T> value, int k) {
+  using Format = fp::Format<T>;
+  const T y = scale_in_halves(value.lo + value.hi, k);
   if (fp::biased_exponent(y) != 0) [[likely]]
     return y;
 
-  // The head keeps only the bits that the result has room for, and so scales exactly.
-  const int lost_bits = Double::min_exponent - (fp::exponent(value.hi) + k);
-  if (lost_bits > Double::fraction_bits) return y;
-  const double head = fp::from_bits(fp::bits(value.hi) & fp::shift_left(~uint64_t{0}, lost_bits));
-  const double sum = scale_in_halves(value.lo + (value.hi - head), k) + scale_in_halves(head, k);
-  return fp::copy_sign(sum, head);  // parts that cancel give -0 when rounding downward
+  // The head keeps only the bits that the result has room for, and so scales exactly. Just below
+  // the smallest subnormal it is the power of two above hi, which the result may round to.
+  const int lost_bits = Format::min_exponent - (fp::exponent(value.hi) + k);
+  if (lost_bits > Format::fraction_bits + 1) return y;
+  const int place = fp::exponent(value.hi) - Format::fraction_bits + lost_bits;
+  const T cut =
+      lost_bits > Format::fraction_bits
+          ? fp::copy_sign(fp::pow2<T>(place), value.hi)
+          : fp::from_bits<T>(fp::bits(value.hi) & fp::shift_left(~fp::Bits<T>{0}, lost_bits));
+  const auto [head, rest] = split_for_one_rounding(value, cut, place);
+  const T sum = scale_in_halves(rest, k) + scale_in_halves(head, k);
+  return fp::copy_sign(sum, value.hi);  // parts that cancel give -0 when rounding downward
 }
 
 // What a computation under rounding to nearest leaves for the caller's direction to finish.

@@ -2,6 +2,7 @@
 // rate and n the number of periods.
 #pragma once
 
+#include "explog/slivers.h"
 #include "fp/fp.h"
 #include "frame/report.h"
 
@@ -13,10 +14,13 @@ VORN_INLINE bool is_regular(const T& x, const T& n) {
   return fp::is_finite(x) && fp::is_finite(n) && x > -1 && x != 0 && n != 0;
 }
 
-// The long double forms treat a subnormal argument as an underflow.
-VORN_INLINE void flag_subnormal(const long double& x, const long double& n) {
-  if (fp::is_subnormal(x) || fp::is_subnormal(n)) [[unlikely]]
-    fp::raise_underflow<float>();
+// The annuity n * (1 - (1 + n) * x/2 + ...) for a rate so small that only its side of n counts:
+// below n in magnitude for x > 0, above it for x < 0. For a subnormal n that side decides the
+// result in a directed rounding, and the result is inexact and tiny in every one.
+template <class T>
+VORN_INLINE T beside_periods(T x, T n) {
+  const T sliver = fp::copy_sign(fp::min_normal<T>, n);
+  return nudged_by(n, fp::sign_bit(x) ? sliver : -sliver);
 }
 
 // Of two NaNs, the SSE unit would keep whichever the compiler happened to put first.

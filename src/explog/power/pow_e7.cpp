@@ -13,6 +13,7 @@
 #include "explog/power/pow_e7_tables.h"
 #include "explog/power/reduction.h"
 #include "explog/power/special_cases.h"
+#include "explog/slivers.h"
 
 namespace vorn::explog {
 namespace {
@@ -125,9 +126,10 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
   const auto signed_as_power = [negative](double v) { return fp::negate_if(negative, fp::abs(v)); };
   if (dropped > fp::Format<double>::fraction_bits)
     return report(Error::pow_underflow, signed_as_power(result), x, y);
-  const double head = fp::from_bits(fp::bits(hi) >> dropped << dropped);
-  return report(Error::pow_underflow, signed_as_power(head * outer + ((hi - head) + lo) * outer), x,
-                y);
+  const int place = fp::exponent(hi) - fp::Format<double>::fraction_bits + dropped;
+  const auto [head, tail] =
+      split_for_one_rounding({hi, lo}, fp::from_bits(fp::bits(hi) >> dropped << dropped), place);
+  return report(Error::pow_underflow, signed_as_power(head * outer + tail * outer), x, y);
 }
 
 // For an x beside 1 and |y| >= 2^12.

@@ -10,6 +10,7 @@
 #include "explog/log/extended_schemes.h"
 #include "explog/power/powl_tables.h"
 #include "explog/power/special_cases.h"
+#include "explog/slivers.h"
 
 namespace vorn::explog {
 namespace {
@@ -131,9 +132,13 @@ VORN_INLINE Unscaled<long double> exp_of(long double p, libm_k80_pair parts) {
   constexpr int lowest_long_subnormal = -4196735;
   constexpr long double subnormal_limit = -0x1.62d918ce2421d65ep13L;  // ln 2^-16382
   const long double sum = power.hi + power.lo;
-  if (steps < lowest_long_subnormal || p >= subnormal_limit) return finish(scaled(sum), x, y);
-  const long double head = fp::split_by_multiple<12>(sum).hi;
-  return finish(scaled((power.hi - head) + power.lo) + scaled(head), x, y);
+  const long double once = scaled(sum);
+  if (steps < lowest_long_subnormal || p >= subnormal_limit || fp::is_normal(once))
+    return finish(once, x, y);
+  const auto [head, rest] =
+      split_for_one_rounding(power, fp::split_by_multiple<12>(sum).hi,
+                             Extended::min_exponent - Extended::fraction_bits - m);
+  return finish(scaled(rest) + scaled(head), x, y);
 }
 
 // Outside these limits y * ln x is negligible, or far out of range, for every x other than 1.
@@ -199,11 +204,12 @@ VORN_INLINE long double power_of_two(int exponent, bool negative) {
   return fp::negate_if(negative, fp::pow2<long double>(exponent + lift)) * fp::pow2(-lift);
 }
 
-// power * scale, rounded once even if it is subnormal.
+// power * scale, rounded once even if it is subnormal. A normal result scales exactly, and so does
+// not underflow where the low part would.
 VORN_INLINE long double scaled_once(libm_k80_pair power, long double scale) {
-  const long double head = power.hi * scale;
-  const long double sum = power.lo * scale + head;
+  const long double sum = (power.hi + power.lo) * scale;
   if (fp::biased_exponent(sum) != 0) return sum;
+  const long double head = power.hi * scale;
   return head + scale * ((power.hi - head / scale) + power.lo);
 }
 

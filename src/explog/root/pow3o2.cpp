@@ -7,6 +7,7 @@
 // Near the ends of the range every variant uses the table, and scales last.
 #include <vorn/power.h>
 
+#include "explog/interest/scaling.h"
 #include "explog/root/pow3o2_tables.h"
 #include "explog/root/reduction.h"
 #include "fp/fp.h"
@@ -37,13 +38,26 @@ constexpr double outer_polynomial[] = {1.5,
                                        0x1.8c275dde58ddep-9};
 constexpr float outer_polynomial_f[] = {1.5f, 0.375f, -0.0625f, 0x1.8006ccp-6f, -0x1.8p-7f};
 
+// x^(3/2) = (hi + lo) * 2^exponent.
+template <class T>
+struct Unscaled {
+  fp::Pair<T> value;
+  int exponent;
+};
+
 template <MulAdd mode, class T>
-VORN_INLINE T pow3o2_scaled_last(T x) {
+VORN_INLINE Unscaled<T> pow3o2_unscaled(T x) {
   constexpr auto& p = by_format<T>(outer_polynomial, outer_polynomial_f);
   constexpr auto& powers = by_format<T>(three_halves_powers, three_halves_powers_f);
   const auto [q, row, t] = reduce_to_midpoint<2>(x);
   const auto& [hi, lo] = powers[row];
-  return (hi + mul_add<mode>(t * fp::horner<mode>(t, p), hi, lo)) * fp::pow2<T>(3 * q);
+  return {{hi, mul_add<mode>(t * fp::horner<mode>(t, p), hi, lo)}, 3 * q};
+}
+
+template <MulAdd mode, class T>
+VORN_INLINE T pow3o2_scaled_last(T x) {
+  const auto [value, exponent] = pow3o2_unscaled<mode>(x);
+  return (value.hi + value.lo) * fp::pow2<T>(exponent);
 }
 
 template <MulAdd mode, class T>
@@ -54,10 +68,19 @@ VORN_INLINE T pow3o2_outside_window(T x) {
   if (fp::sign_bit(x)) return report(Error::pow3o2_domain, fp::invalid<T>(), x);
   if (fp::is_infinite(x)) return x;
   if (x > limit.finite) return report(Error::pow3o2_overflow, x * x, x);
-  if (x >= limit.unscaled) return pow3o2_scaled_last<mode>(x);
   if (x < limit.nonzero) return report(Error::pow3o2_underflow, x * x, x);
 
-  const T y = pow3o2_scaled_last<mode>(x * T{0x1p60}) * T{0x1p-90};
+  // Beside the largest finite value the caller's direction, applied to every step, could take the
+  // power past it; so there only the last sum follows that direction.
+  if (x >= 1) {
+    const auto [value, exponent] = fp::in_nearest<pow3o2_unscaled<mode, T>>(x);
+    return (value.hi + value.lo) * fp::pow2<T>(exponent);
+  }
+  if (x >= limit.unscaled) return pow3o2_scaled_last<mode>(x);
+
+  // A power among the subnormals is rounded once, or it could lose its underflow.
+  const auto [value, exponent] = pow3o2_unscaled<mode>(x * T{0x1p60});
+  const T y = interest::scale_sum(value, exponent - 90);
   return x < limit.normal ? report(Error::pow3o2_underflow, y, x) : y;
 }
 
@@ -137,7 +160,33 @@ VORN_INLINE float pow3o2f_by_newton(float x, float inverse) {
   return s_hi * x_hi + (s_lo * x_hi + (s * x_lo + residual * (half_inverse * x)));
 }
 
-VORN_INLINE bool in_window(float x) { return fp::positive_in<0x1p-68f, 0x1.000002p84f>(x); }
+// Below about 2^-52, or 2^-610 in double, the last products of Newton's method can underflow where
+// the power does not. Lifted by an even power of 2 every step scales exactly, the estimate too, and
+// so the power keeps its bits. The lifted arguments lie outside the windows, so that the usual ones
+// pay nothing for them.
+VORN_INLINE bool in_window(float x) { return fp::positive_in<0x1p-32f, 0x1.000002p84f>(x); }
+VORN_INLINE bool is_liftable(float x) { return fp::positive_in<0x1p-68f, 0x1p-32f>(x); }
+constexpr float lift_f = 0x1p64f;
+constexpr float lift_f_back = 0x1p-96f;
+
+VORN_INLINE bool in_window(double x) { return fp::positive_in<0x1p-600, 0x1.00001p681>(x); }
+VORN_INLINE bool is_liftable(double x) { return fp::positive_in<0x1p-646, 0x1p-600>(x); }
+constexpr double lift = 0x1p128;
+constexpr double lift_back = 0x1p-192;
+
+VORN_INLINE float pow3o2f_by_estimate(float x) {
+  return pow3o2f_by_newton(x, fp::reciprocal_sqrt_estimate(x));
+}
+
+// The estimate is replaced by the reciprocal of the correctly rounded root, cut to 11 bits.
+VORN_INLINE float pow3o2f_by_root(float x) {
+  return pow3o2f_by_newton(x, fp::clear_low_bits<11>(1 / fp::sqrt(x)));
+}
+
+VORN_INLINE float pow3o2f_fused(float x) {
+  const auto rough = Root<float>::from_inverse(x, fp::reciprocal_sqrt_estimate(x));
+  return fused_product(x, rough.improved<MulAdd::fused>());
+}
 
 }  // namespace
 
@@ -149,25 +198,31 @@ VORN_EXPORT double __libm_pow3o2_ex(double x) {
 VORN_ALIAS(__bwr_pow3o2, __libm_pow3o2_ex);
 
 VORN_EXPORT VORN_AVX double __libm_pow3o2_l9(double x) {
-  if (fp::positive_in<0x1p-646, 0x1.00001p681>(x)) [[likely]]
+  if (in_window(x)) [[likely]]
     return pow3o2_by_newton(x);
+  if (is_liftable(x)) return pow3o2_by_newton(x * lift) * lift_back;
   return pow3o2_outside_window<MulAdd::fused>(x);
 }
 
 VORN_EXPORT float __libm_pow3o2f_ex(float x) {
-  if (!in_window(x)) return pow3o2f_outside_window(x);
-  return pow3o2f_by_newton(x, fp::reciprocal_sqrt_estimate(x));
+  if (in_window(x)) [[likely]]
+    return pow3o2f_by_estimate(x);
+  if (is_liftable(x)) return pow3o2f_by_estimate(x * lift_f) * lift_f_back;
+  return pow3o2f_outside_window(x);
 }
 
 VORN_EXPORT float __bwr_pow3o2f(float x) {
-  if (!in_window(x)) return pow3o2f_outside_window(x);
-  return pow3o2f_by_newton(x, fp::clear_low_bits<11>(1 / fp::sqrt(x)));
+  if (in_window(x)) [[likely]]
+    return pow3o2f_by_root(x);
+  if (is_liftable(x)) return pow3o2f_by_root(x * lift_f) * lift_f_back;
+  return pow3o2f_outside_window(x);
 }
 
 VORN_EXPORT VORN_AVX float __libm_pow3o2f_l9(float x) {
-  if (!in_window(x)) return pow3o2f_outside_window(x);
-  const auto rough = Root<float>::from_inverse(x, fp::reciprocal_sqrt_estimate(x));
-  return fused_product(x, rough.improved<MulAdd::fused>());
+  if (in_window(x)) [[likely]]
+    return pow3o2f_fused(x);
+  if (is_liftable(x)) return pow3o2f_fused(x * lift_f) * lift_f_back;
+  return pow3o2f_outside_window(x);
 }
 
 }  // namespace vorn::explog
