@@ -7,14 +7,12 @@ namespace vorn::test {
 const std::vector<Unmended>& unmended() {
   static const std::vector<Unmended> faults = {
       {"__cpowq", Property::special_parts, "public",
-       "__cpowq nearest inf 0 0 0 -> #ffff8000000000000000000000000000 "
-       "#ffff8000000000000000000000000000 invalid; due: as cpow: 0x1p0 0 no flags"},
-      {"cpowf", Property::special_parts, "public",
-       "cpowf nearest inf 0x1p-149 0x1p-149 0 -> inf #ffc00000 invalid; due: as cpow: 0x1p0 0 no "
-       "flags"},
+       "__cpowq nearest 0x1.ffffffffffffffffffffffffffffp16383 0x1p-16494 "
+       "0x1.ffffffffffffffffffffffffffffp16383 0 -> inf #ffff8000000000000000000000000000 invalid "
+       "overflow underflow inexact; due: as cpow: inf inf no flags"},
       {"cpowl", Property::special_parts, "public",
-       "cpowl nearest 0 0 0 0 -> #ffffc000000000000000 #ffffc000000000000000 invalid "
-       "divide_by_zero; due: as cpow: 0x1p0 0 no flags"},
+       "cpowl nearest 0x1.fffffffffffffffep16383 0x1p-16445 0x1.fffffffffffffffep16383 0 -> inf "
+       "#ffffc000000000000000 invalid overflow underflow inexact; due: as cpow: inf inf no flags"},
       {"compoundl", Property::underflow, "public",
        "compoundl nearest 0x1p-16445 0x1.4ffeade59d2bcp-10 -> 0x1p0 underflow inexact; due: no "
        "underflow"},
