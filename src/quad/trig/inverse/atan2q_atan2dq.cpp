@@ -45,12 +45,27 @@ VORN_INLINE OddMultiple odd_multiple(Quad x) {
 // y: the odd quotient then has no more bits than y, and its lowest bit decides.
 enum class Quotient : uint8_t { inexact, exact, midpoint };
 
+VORN_INLINE int bit_width(uint128_t n) {
+  const auto high = static_cast<uint64_t>(n >> 64);
+  const auto low = static_cast<uint64_t>(n);
+  return high != 0 ? 128 - __builtin_clzll(high) : low != 0 ? 64 - __builtin_clzll(low) : 0;
+}
+
+// Whether the odd n divides m, with no division: t = m / n modulo 2^128, by n's inverse from
+// Newton's steps, each of which doubles the bits it is right to. It is the quotient where t n does
+// not wrap, and where n divides m it has no more bits than m.
+VORN_INLINE bool divides(uint128_t n, uint128_t m) {
+  uint128_t inverse = n;  // right to 3 bits, n being odd
+  for (int i = 0; i < 6; ++i) inverse *= 2 - n * inverse;
+  return bit_width(m * inverse) + bit_width(n) <= 128;
+}
+
 VORN_INLINE Quotient classify_quotient(Quad y, Quad x) {
   const auto [rise, rise_exponent] = odd_multiple(y);
   const auto [run, run_exponent] = odd_multiple(x);
   constexpr int lowest_place = fp::Format<Quad>::min_exponent - fp::Format<Quad>::fraction_bits;
   const int place = rise_exponent - run_exponent;
-  if (place < lowest_place - 1 || rise % run != 0) return Quotient::inexact;
+  if (place < lowest_place - 1 || !divides(run, rise)) return Quotient::inexact;
   return place < lowest_place ? Quotient::midpoint : Quotient::exact;
 }
 
