@@ -9,7 +9,9 @@ inline Real compound_factor(const Real& x, const Real& n) {
   return compute(mpfr_exp, n * compute(mpfr_log1p, x));
 }
 
+// At a zero rate the factor is its limit, n itself, exactly.
 inline Real present_value(const Real& x, const Real& n) {
+  if (x.is_zero()) return n;
   return -compute(mpfr_expm1, -n * compute(mpfr_log1p, x)) / x;
 }
 

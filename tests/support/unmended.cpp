@@ -6,18 +6,13 @@ namespace vorn::test {
 
 const std::vector<Unmended>& unmended() {
   static const std::vector<Unmended> faults = {
-      {"__cexp10q", Property::special_parts, "public",
-       "__cexp10q nearest 0 0x1.ffffffffffffffffffffffffffffp16383 -> "
-       "#ffff8000000000000000000000000000 #ffff8000000000000000000000000000 invalid overflow ..."},
       {"__cpowq", Property::special_parts, "public",
-       "__cpowq nearest inf 0 0 0 -> #ffff8000000000000000000000000000 "
-       "#ffff8000000000000000000000000000 invalid; due: as cpow: 0x1p0 0 no flags"},
-      {"cpowf", Property::special_parts, "public",
-       "cpowf nearest inf 0x1p-149 0x1p-149 0 -> inf #ffc00000 invalid; due: as cpow: 0x1p0 0 no "
-       "flags"},
+       "__cpowq nearest 0x1.ffffffffffffffffffffffffffffp16383 0x1p-16494 "
+       "0x1.ffffffffffffffffffffffffffffp16383 0 -> inf #ffff8000000000000000000000000000 invalid "
+       "overflow underflow inexact; due: as cpow: inf inf no flags"},
       {"cpowl", Property::special_parts, "public",
-       "cpowl nearest 0 0 0 0 -> #ffffc000000000000000 #ffffc000000000000000 invalid "
-       "divide_by_zero; due: as cpow: 0x1p0 0 no flags"},
+       "cpowl nearest 0x1.fffffffffffffffep16383 0x1p-16445 0x1.fffffffffffffffep16383 0 -> inf "
+       "#ffffc000000000000000 invalid overflow underflow inexact; due: as cpow: inf inf no flags"},
       {"asind", Property::underflow, "e7",
        "__libm_asind_e7 nearest 0x1.1df46a2529d4p-1028 -> 0x1.0000000000006p-1022 underflow "
        "inexact; due: no underflow"},
@@ -82,15 +77,6 @@ const std::vector<Unmended>& unmended() {
       {"atan2pif", Property::thresholds, "ex l9 bwr",
        "__libm_atan2pif_ex upward 0x1.7p-145 0x1.042d36p3 -> 0x1p-148 underflow inexact; due: "
        "0x1p-149 with underflow inexact",
-       true},
-      {"__annuityq", Property::underflow, "ex e7",
-       "__libm___annuityq_ex nearest 0 -0x1p-16493 -> -0x1p-16493 no flags; due: underflow"},
-      {"__j1q", Property::thresholds, "public",
-       "__j1q nearest -0x1p-16494 -> -0x1p-16494 underflow inexact; due: -0 with underflow "
-       "inexact"},
-      {"__atan2q", Property::thresholds, "ex e7",
-       "__libm___atan2q_ex downward 0x1p-16494 0x1p0 -> 0x1p-16494 underflow inexact; due: 0 with "
-       "underflow inexact",
        true},
       {"sind", Property::thresholds, "ex bwr",
        "__libm_sind_ex downward -0x1p-1074 -> -0 underflow inexact; due: -0x1p-1074 with underflow "

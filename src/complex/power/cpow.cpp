@@ -1,5 +1,6 @@
 // z^w = |z|^c e^(-d arg z) (cos(c arg z + d ln|z|) + i sin(c arg z + d ln|z|)), for z = a + ib and
-// w = c + id, in double and float, computed in 80-bit arithmetic; and e^(w log z) in long double.
+// w = c + id, in double and float, computed in 80-bit arithmetic; and in long double e^(w log z)
+// where all four parts are finite and not zero, and the cases of the other formats elsewhere.
 //
 // Zero tests are quiet, so that a NaN, which counts as non-zero, raises nothing. The angle of z
 // is taken in degrees, so that c arg z goes through the degree sine and cosine, which reduce
@@ -13,6 +14,7 @@
 #include <vorn/trig.h>
 
 #include "complex/parts.h"
+#include "complex/power/turns.h"
 
 namespace vorn::complex {
 namespace {
@@ -54,11 +56,129 @@ VORN_INLINE Complex<double> turned(long double modulus, long double radians, lon
                          static_cast<double>(((s1 * c2) + (s2 * c1)) * modulus)};
 }
 
-// e^growth / e^decay, as one exponential where either would leave the range alone.
+// e^growth / e^decay, as one exponential where either would leave the range alone. The tests are
+// quiet, so that a NaN raises nothing.
 VORN_INLINE long double quotient_of_exponentials(long double growth, long double decay) {
-  if (fp::abs(growth) > exponent_limit || fp::abs(decay) > exponent_limit) [[unlikely]]
+  if (__builtin_isgreater(fp::abs(growth), exponent_limit) ||
+      __builtin_isgreater(fp::abs(decay), exponent_limit)) [[unlikely]]
     return __libm_expl(growth - decay);
   return __libm_expl(growth) / __libm_expl(decay);
+}
+
+// Beyond the range a product of long double parts still has a value, the product rounded as though
+// the exponent were unbounded; the double parts never take one there. The helpers below give what
+// depends on such a value.
+
+// Whether the product of finite x and y may leave the range, in any direction: below this its
+// exponent is always in range.
+inline constexpr int largest_plain_product = fp::Format<long double>::max_exponent - 2;
+
+VORN_INLINE bool may_leave_range(long double x, long double y) {
+  return fp::is_finite(x) && fp::is_finite(y) &&
+         fp::exponent(x) + fp::exponent(y) > largest_plain_product;
+}
+
+VORN_INLINE long double degrees_of(long double x, long double y) {
+  if (!may_leave_range(x, y)) [[likely]]
+    return x * y;
+  return reduced_degrees(x, y);
+}
+
+// sin and cos of x y, where |x| < 2^14 and the product may lie beyond the range: there, of a
+// 65536th of it doubled sixteen times. Each doubling doubles the error of the pair, but such an
+// angle carries the rounding of x, many whole turns, already.
+VORN_INLINE Wave radian_wave(long double x, long double y) {
+  Wave wave;
+  if (!may_leave_range(x, y)) [[likely]] {
+    __libm_sincosl(x * y, &wave.sine, &wave.cosine);
+    return wave;
+  }
+  __libm_sincosl(x * (y * 0x1p-16L), &wave.sine, &wave.cosine);
+  for (int i = 0; i < 16; ++i)
+    wave = {2 * (wave.sine * wave.cosine), (wave.cosine - wave.sine) * (wave.cosine + wave.sine)};
+  return wave;
+}
+
+// e^(g h) / e^((p q) pi/180): where either product lies beyond the range, the difference of the two
+// is formed in 65536ths and scaled back, which leaves the range only where the difference does.
+VORN_INLINE long double modulus_of(long double g, long double h, long double p, long double q) {
+  if (!may_leave_range(g, h) && !may_leave_range(p, q)) [[likely]]
+    return quotient_of_exponentials(g * h, (p * q) * radians_per_degree);
+  const long double difference = g * (h * 0x1p-16L) - (p * (q * 0x1p-16L)) * radians_per_degree;
+  return __libm_expl(difference * 0x1p16L);
+}
+
+// Above this exponent of a product of finite x and y, its sine in radians or degrees is normal.
+inline constexpr int smallest_plain_product = fp::Format<long double>::min_exponent + 64;
+
+// The sine and cosine of an angle x y, in radians or, with the unit pi/180, in degrees. Where the
+// sine may underflow, x y times the unit stands for it, to far within an ulp, and a modulus
+// multiplies it first. Where the caller knows the angle to be exact, a zero factor is an exact
+// zero, and so is its part, though the modulus leave the range.
+struct Turn {
+  Wave wave;
+  long double x;
+  long double y;
+  long double unit;
+
+  VORN_INLINE bool lost() const {
+    return is_finite_nonzero(x) && is_finite_nonzero(y) &&
+           fp::exponent(x) + fp::exponent(y) < smallest_plain_product;
+  }
+  VORN_INLINE long double sine_times(long double modulus, bool exact) const {
+    if (lost()) return ((modulus * x) * y) * unit;
+    return exact && fp::is_zero(wave.sine) ? wave.sine : modulus * wave.sine;
+  }
+  VORN_INLINE long double cosine_times(long double modulus, bool exact) const {
+    return exact && fp::is_zero(wave.cosine) ? wave.cosine : modulus * wave.cosine;
+  }
+};
+
+VORN_INLINE Turn radian_turn(long double x, long double y) { return {radian_wave(x, y), x, y, 1}; }
+
+VORN_INLINE Turn degree_turn(long double x, long double y) {
+  return {sine_cosine_in_degrees(degrees_of(x, y)), x, y, radians_per_degree};
+}
+
+// modulus (cos + i sin) of one angle.
+template <class T>
+VORN_INLINE Complex<T> scaled_turn(long double modulus, const Turn& turn, bool exact) {
+  const long double re = turn.cosine_times(modulus, exact);
+  return Complex<T>{static_cast<T>(re), static_cast<T>(turn.sine_times(modulus, exact))};
+}
+
+// Where a sine may have underflowed, it matters only beside a term that is exactly zero, and then
+// its product with the modulus is formed first. An exact zero factor makes a zero part, as in
+// turned_by.
+template <class T>
+VORN_RARE Complex<T> turned_apart(long double modulus, const Turn& r, const Turn& d, bool exact) {
+  const auto [s1, c1] = r.wave;
+  const auto [s2, c2] = d.wave;
+  const auto scaled = [&](long double factor) {
+    return exact && fp::is_zero(factor) ? factor : factor * modulus;
+  };
+  const bool re_lost = fp::is_zero(c1 * c2) && (r.lost() || d.lost());
+  const long double re = !re_lost   ? scaled((c1 * c2) - (s1 * s2))
+                         : d.lost() ? -(d.sine_times(modulus, exact) * s1)
+                                    : -(r.sine_times(modulus, exact) * s2);
+  const long double im = d.lost() && fp::is_zero(s1 * c2)   ? d.sine_times(modulus, exact) * c1
+                         : r.lost() && fp::is_zero(s2 * c1) ? r.sine_times(modulus, exact) * c2
+                                                            : scaled((s1 * c2) + (s2 * c1));
+  return Complex<T>{static_cast<T>(re), static_cast<T>(im)};
+}
+
+// modulus (cos(r + d) + i sin(r + d)), from the turns of r in radians and of d in degrees.
+template <class T>
+VORN_INLINE Complex<T> turned_by(long double modulus, const Turn& r, const Turn& d, bool exact) {
+  if (r.lost() || d.lost()) [[unlikely]]
+    return turned_apart<T>(modulus, r, d, exact);
+  const auto [s1, c1] = r.wave;
+  const auto [s2, c2] = d.wave;
+  const auto scaled = [&](long double factor) {
+    return exact && fp::is_zero(factor) ? factor : factor * modulus;
+  };
+  const long double re = scaled((c1 * c2) - (s1 * s2));
+  return Complex<T>{static_cast<T>(re), static_cast<T>(scaled((s1 * c2) + (s2 * c1)))};
 }
 
 VORN_INLINE Complex<double> general_power(long double a, long double b, long double c,
@@ -70,52 +190,117 @@ VORN_INLINE Complex<double> general_power(long double a, long double b, long dou
   return turned(modulus, log_of_norm * (0.5L * d), degrees * c);
 }
 
-VORN_INLINE Complex<double> power(double a, double b, double c, double d) {
+// a^2 + b^2, for b not zero, and whether it lies in the range. From double parts it always does;
+// long double parts may take it out, where only its logarithm is used. Beside an infinite or NaN
+// part, |a| + |b| has the class of the sum, with no square of the other part to underflow.
+struct Norm {
+  long double value;
+  bool in_range;
+};
+
+VORN_INLINE bool squares_in_range(long double x) {
+  return fp::is_zero(x) || !fp::is_finite(x) || fp::magnitude_in<0x1p-8000L, 0x1p8000L>(x);
+}
+
+VORN_INLINE Norm norm_of(long double a, long double b) {
+  if (squares_in_range(a) && squares_in_range(b)) [[likely]]
+    return {a * a + b * b, true};
+  if (!fp::is_finite(a) || !fp::is_finite(b)) return {fp::abs(a) + fp::abs(b), true};
+  return {0, false};
+}
+
+// ln(a^2 + b^2), for b not zero.
+VORN_INLINE long double log_of_norm(long double a, long double b) {
+  const Norm norm = norm_of(a, b);
+  if (norm.in_range) [[likely]]
+    return __libm_logl(norm.value);
+  return 2 * __real__ __libm_clogl(Complex<long double>{a, b});
+}
+
+// |z|^c for finite parts whose squares leave the range: of hypot, or of half of it times 2^c.
+VORN_RARE inline long double power_of_scaled_modulus(long double a, long double b, long double c) {
+  const long double modulus = __libm_hypotl(a, b);
+  if (fp::is_finite(modulus)) return __libm_powl(modulus, c);
+  return __libm_powl(__libm_hypotl(0.5L * a, 0.5L * b), c) * __libm_exp2l(c);
+}
+
+// |z|^c = (a^2 + b^2)^(c/2), for b not zero. The exponent is halved in long double, exactly for
+// double ones; one whose half would be subnormal is not halved, since the norm to it is as near 1,
+// or as infinite, as to its half, and rounds alike.
+VORN_INLINE long double power_of_modulus(long double a, long double b, long double c) {
+  const Norm norm = norm_of(a, b);
+  if (!norm.in_range) [[unlikely]]
+    return power_of_scaled_modulus(a, b, c);
+  return __libm_powl(norm.value, fp::magnitude_below<0x1p-16381L>(c) ? c : 0.5L * c);
+}
+
+// Whether arg z is a whole number of eighths of a turn, as atan2dl gives it exactly: on an axis or
+// a diagonal, for a finite z. Elsewhere a zero factor of a part may stand for a tiny one, which
+// the rounding of the angle lost.
+template <class T>
+VORN_INLINE bool has_exact_angle(T a, T b) {
+  return fp::is_finite(a) && fp::is_finite(b) && (a == 0 || b == 0 || fp::abs(a) == fp::abs(b));
+}
+
+template <class T>
+VORN_INLINE T real_power(T a, T c) {
+  if constexpr (std::same_as<T, double>)
+    return __libm_pow(a, c);
+  else
+    return __libm_powl(a, c);
+}
+
+// Where a part is zero, infinite or a NaN: real bases and real exponents go through the real
+// powers, and a zero base never reaches the logarithm. From long double parts the general formula
+// takes each result part in long double.
+template <class T>
+VORN_INLINE Complex<T> special_power(T a, T b, T c, T d) {
   const long double wide_a = a;
   const long double wide_b = b;
-  if (is_ordinary(a, b) && is_ordinary(c, d)) [[likely]]
-    return general_power(wide_a, wide_b, c, d);
-
   if (b == 0 && d == 0) {
-    if (!__builtin_isless(a, 0)) return Complex<double>{__libm_pow(a, c), b};
+    if (!__builtin_isless(a, 0)) return Complex<T>{real_power(a, c), b};
     const long double degrees = __libm_atan2dl(wide_b, wide_a);
     const long double modulus = __libm_powl(-wide_a, c);
-    const long double angle = degrees * c;
-    const auto [sine, cosine] = sine_cosine_in_degrees(angle);
-    return Complex<double>{static_cast<double>(modulus * cosine),
-                           static_cast<double>(modulus * sine)};
+    return scaled_turn<T>(modulus, degree_turn(degrees, c), fp::is_finite(a));
   }
   if (c == 0 && d == 0) {
-    const long double angle =
-        __libm_logl(wide_a * wide_a + wide_b * wide_b) + __libm_atan2l(wide_b, wide_a);
-    return Complex<double>{1, zero_signed_as(static_cast<double>(__libm_sinl(angle)))};
+    const long double angle = log_of_norm(wide_a, wide_b) + __libm_atan2l(wide_b, wide_a);
+    return Complex<T>{1, zero_signed_as(static_cast<T>(__libm_sinl(angle)))};
   }
   if (b == 0) {
     if (__builtin_isgreater(a, 0)) {
       const long double modulus = __libm_powl(wide_a, c);
-      const long double angle = __libm_logl(wide_a) * d;
-      return Complex<double>{static_cast<double>(__libm_cosl(angle) * modulus),
-                             static_cast<double>(__libm_sinl(angle) * modulus)};
+      return scaled_turn<T>(modulus, radian_turn(__libm_logl(wide_a), d), false);
     }
     if (__builtin_isless(a, 0)) {
       const long double log_of_a = __libm_logl(-wide_a);
       const long double degrees = __libm_atan2dl(wide_b, wide_a);
-      const long double modulus =
-          quotient_of_exponentials(log_of_a * c, (degrees * d) * radians_per_degree);
-      return turned(modulus, log_of_a * d, degrees * c);
+      const long double modulus = modulus_of(log_of_a, c, degrees, d);
+      const Turn twist = radian_turn(log_of_a, d);
+      return turned_by<T>(modulus, twist, degree_turn(degrees, c), a == -1);
     }
     // 0^w is 0 if Re w > 0, but infinite if Re w < 0.
-    if (fp::is_zero(a) && __builtin_isless(c, 0)) return Complex<double>{fp::pole(), 0};
-    return Complex<double>{a, b};
+    if (fp::is_zero(a) && __builtin_isless(c, 0)) return Complex<T>{fp::pole<T>(), 0};
+    return Complex<T>{a, b};
   }
   if (d == 0) {
-    const long double modulus = __libm_powl(wide_a * wide_a + wide_b * wide_b, 0.5 * c);
-    const long double angle = __libm_atan2dl(wide_b, wide_a) * c;
-    const auto [sine, cosine] = sine_cosine_in_degrees(angle);
-    return Complex<double>{static_cast<double>(modulus * cosine),
-                           static_cast<double>(modulus * sine)};
+    const long double modulus = power_of_modulus(wide_a, wide_b, c);
+    const long double degrees = __libm_atan2dl(wide_b, wide_a);
+    return scaled_turn<T>(modulus, degree_turn(degrees, c), has_exact_angle(a, b));
   }
-  return general_power(wide_a, wide_b, c, d);
+  // Half the logarithm, exact, times the parts: for double parts the same as the logarithm times
+  // their exact halves, and no long double part halves to zero.
+  const long double half_log = 0.5L * log_of_norm(wide_a, wide_b);
+  const long double degrees = __libm_atan2dl(wide_b, wide_a);
+  const long double modulus = modulus_of(half_log, c, degrees, d);
+  const Turn twist = radian_turn(half_log, d);
+  return turned_by<T>(modulus, twist, degree_turn(degrees, c), a == 0 && fp::abs(b) == 1);
+}
+
+VORN_INLINE Complex<double> power(double a, double b, double c, double d) {
+  if (is_ordinary(a, b) && is_ordinary(c, d)) [[likely]]
+    return general_power(a, b, c, d);
+  return special_power(a, b, c, d);
 }
 
 VORN_INLINE Complex<double> power_in_extended(Complex<double> z, Complex<double> w) {
@@ -197,10 +382,29 @@ VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
   return narrow(power_in_extended(widen(z), widen(w)));
 }
 
-// In long double, z^w = e^(w log z), in the caller's precision.
-VORN_EXPORT Complex<long double> cpowl(Complex<long double> z, Complex<long double> w) {
-  const auto [log_of_modulus, angle] = __libm_clogl(z);
+// Below this w log z is in range, |log z| being below 2^14.
+inline constexpr long double largest_plain_exponent = 0x1p16368L;
+
+VORN_INLINE Complex<long double> special_power_in_extended(Complex<long double> z,
+                                                           Complex<long double> w) {
+  const auto& [a, b] = z;
   const auto& [c, d] = w;
+  if (fp::holds<fp::Mode::extended>()) [[likely]]
+    return special_power(a, b, c, d);
+  const fp::ModeScope<fp::Mode::extended> scope;
+  return fp::opaque(special_power(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
+}
+
+// In long double, z^w = e^(w log z), in the caller's precision, where all four parts are finite
+// and not zero and w log z is surely in range; elsewhere the cases of the double power, in 64-bit
+// precision, whose modulus and angle stay apart.
+VORN_EXPORT Complex<long double> cpowl(Complex<long double> z, Complex<long double> w) {
+  const auto& [a, b] = z;
+  const auto& [c, d] = w;
+  if (!is_ordinary(a, b) || !is_ordinary(c, d) || !fp::magnitude_below<largest_plain_exponent>(c) ||
+      !fp::magnitude_below<largest_plain_exponent>(d)) [[unlikely]]
+    return special_power_in_extended(z, w);
+  const auto [log_of_modulus, angle] = __libm_clogl(z);
   return __libm_cexpl(
       Complex<long double>{(log_of_modulus * c) - (angle * d), (c * angle) + (log_of_modulus * d)});
 }

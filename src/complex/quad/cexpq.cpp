@@ -7,10 +7,37 @@
 namespace vorn::complex::quad {
 namespace {
 
+// From here on y ln 10 may leave the range, though a quarter of it cannot.
+constexpr Quad largest_direct_angle_factor = 0x1p16382Q;
+
+// sin 4t and cos 4t from sin t and cos t, by the double angle twice, for an angle 4t beyond the
+// range: each doubling adds about an ulp of the factors to either of them.
+VORN_RARE inline SineCosine quadrupled(Quad t) {
+  const auto [s, c] = sincos(t);
+  const Quad s2 = mul(two, mul(s, c));
+  const Quad c2 = mul(sub(c, s), add(c, s));
+  return {mul(two, mul(s2, c2)), mul(sub(c2, s2), add(c2, s2))};
+}
+
+// e^u (cos 4t + i sin 4t) for a finite angle 4t whose product overflows, and a u that may be
+// infinite. t is y ln b / 4, whose rounding is that of y ln b, a quarter of it.
+VORN_RARE inline Complex<Quad> exp_quadrupled(Quad u, Quad t) {
+  const auto [sine, cosine] = quadrupled(t);
+  if (!fp::is_infinite(u)) return exp_turned(u, {sine, cosine});
+  if (fp::sign_bit(u)) return Complex<Quad>{mul(cosine, zero), mul(sine, zero)};
+  return Complex<Quad>{mul(infinity, cosine), mul(infinity, sine)};
+}
+
 template <Quad (*real_power)(Quad), Quad log_of_base>
 VORN_INLINE Complex<Quad> power_of_base(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (equal(y, zero)) return Complex<Quad>{real_power(x), y};
+  if (fp::is_finite(y) && !fp::is_nan(x) && !fp::magnitude_below<largest_direct_angle_factor>(y))
+      [[unlikely]] {
+    const Quad quarter_angle = mul(mul(y, 0x1p-2Q), log_of_base);  // the first product exact
+    if (!fp::magnitude_below<largest_direct_angle_factor>(quarter_angle))
+      return exp_quadrupled(mul(log_of_base, x), quarter_angle);
+  }
   if (!fp::is_finite(x) || !fp::is_finite(y)) [[unlikely]] {
     // Classed by x itself, whose product with ln b may overflow. The zero of 2^z and 10^z is
     // unsigned, as in the other formats.

@@ -58,16 +58,21 @@ VORN_RARE inline Complex<Quad> exp_special(Quad x, Quad y) {
   return Complex<Quad>{mul(infinity, cosine), mul(infinity, sine)};
 }
 
-// e^x (cos y + i sin y) for finite x and y. A zero y is the imaginary part, with its sign.
-VORN_INLINE Complex<Quad> exp_finite(Quad x, Quad y) {
-  if (fp::is_zero(y)) return Complex<Quad>{__expq(x), y};
-  const auto [sine, cosine] = angle_factors(y);
+// e^x (cos y + i sin y) for a finite x, with the sine and cosine of y given.
+VORN_INLINE Complex<Quad> exp_turned(Quad x, SineCosine factors) {
+  const auto [sine, cosine] = factors;
   if (greater(x, lowest_plain_exponent) && less(x, highest_plain_exponent)) {
     const Quad modulus = __expq(x);
     return Complex<Quad>{mul(cosine, modulus), mul(sine, modulus)};
   }
   const ExpInParts modulus = exp_in_parts(x);
   return Complex<Quad>{modulus.times(cosine), modulus.times(sine)};
+}
+
+// e^x (cos y + i sin y) for finite x and y. A zero y is the imaginary part, with its sign.
+VORN_INLINE Complex<Quad> exp_finite(Quad x, Quad y) {
+  if (fp::is_zero(y)) return Complex<Quad>{__expq(x), y};
+  return exp_turned(x, angle_factors(y));
 }
 
 VORN_INLINE Complex<Quad> exp(Quad x, Quad y) {

@@ -25,15 +25,29 @@ constexpr Actions jn_actions = {
     .minus_zero = deliver(Constant::plus_zero),
 };
 
+// Below this J1(x) = x/2 - x^3/16 + ... is subnormal, and x/2 is exact or a midpoint.
+constexpr Quad subnormal_half_below = 0x1p-16381Q;
+
+// J1(x) for a tiny x: x/2 less one unit of the engine's 128 bits, which stands for x^3/16, far
+// below them. It keeps a midpoint x/2 from rounding away from zero, and moves no other rounding.
+VORN_INLINE Value tiny_j1(Value x) {
+  const Value half = scale(x, -1);
+  return Value::of(half.sign, half.exponent, half.fraction() - 1);
+}
+
+VORN_INLINE Value magnitude_of_first_kind(uint32_t order, Value magnitude, Quad x) {
+  if (order >= 2) return high_order_j(order, magnitude);
+  if (order == 1 && fp::magnitude_below<subnormal_half_below>(x)) return tiny_j1(magnitude);
+  return low_order(Kind::first, order, magnitude);
+}
+
 VORN_INLINE Quad first_kind(int n, Quad x, Code underflow, Code negative_underflow) {
   const uint32_t order = order_of(n);
   const bool reflected = order % 2 != 0 && fp::sign_bit(x) != (n < 0);
   if (const auto result = settle(x, order == 0 ? j0_actions : jn_actions))
     return fp::negate_if(reflected && fp::is_zero(*result), *result);
 
-  const Value magnitude = abs(unpack(x));
-  const Value j = negate_if(reflected, order < 2 ? low_order(Kind::first, order, magnitude)
-                                                 : high_order_j(order, magnitude));
+  const Value j = negate_if(reflected, magnitude_of_first_kind(order, abs(unpack(x)), x));
   return pack(j, j.is_negative() ? negative_underflow : underflow, Code::none);
 }
 

@@ -4,7 +4,7 @@
 
 #include <vorn/quad.h>
 
-#include "fp/attributes.h"
+#include "fp/fp.h"
 #include "kolrt.h"
 
 namespace vorn::bessel {
@@ -17,5 +17,18 @@ VORN_INLINE vorn_quad widened(long double x) {
 }
 
 VORN_INLINE long double narrowed(vorn_quad x) { return __qtol(&x); }
+
+// J1(x) or J-1(x), j, narrowed from binary128. Below twice the smallest normal number x/2 is exact
+// there, and may be a midpoint of 80-bit subnormals, which the narrowing rounds to even though
+// J1(x) lies just inside it; to nearest it goes toward zero.
+VORN_INLINE long double first_order_narrowed(vorn_quad j, long double x) {
+  const long double result = narrowed(j);
+  const uint64_t significand = fp::fields(x).significand;
+  if (!fp::magnitude_below<2 * fp::min_normal<long double>>(x) || (significand & 1) == 0 ||
+      fp::mxcsr::rounding() != fp::Rounding::nearest ||
+      fp::x87::rounding() != fp::Rounding::nearest) [[likely]]
+    return result;
+  return fp::copy_sign(fp::from_fields(0, significand >> 1), result);
+}
 
 }  // namespace vorn::bessel

@@ -7,7 +7,11 @@
 namespace vorn::bessel {
 
 VORN_EXPORT long double j0l(long double x) { return narrowed(__j0q(widened(x))); }
-VORN_EXPORT long double j1l(long double x) { return narrowed(__j1q(widened(x))); }
-VORN_EXPORT long double jnl(int n, long double x) { return narrowed(__jnq(n, widened(x))); }
+VORN_EXPORT long double j1l(long double x) { return first_order_narrowed(__j1q(widened(x)), x); }
+
+VORN_EXPORT long double jnl(int n, long double x) {
+  const vorn_quad j = __jnq(n, widened(x));
+  return n == 1 || n == -1 ? first_order_narrowed(j, x) : narrowed(j);
+}
 
 }  // namespace vorn::bessel

@@ -13,6 +13,13 @@ VORN_RARE T half_toward_zero(T x) {
   // Its square underflows.
   constexpr T tiny = fp::pow2<T>(fp::Format<T>::min_exponent * 4 / 5);
   const T result = T{0.5} * x - fp::copy_sign(tiny, x) * tiny;
+  // Where x/2 is a midpoint of subnormals, the product has rounded it to even, which may lie away
+  // from zero, before the tiny amount could count; to nearest it goes toward zero.
+  if (fp::magnitude_below<2 * fp::min_normal<T>>(x) && (fp::bits(x) & 1) != 0 &&
+      fp::mxcsr::rounding() == fp::Rounding::nearest) {
+    fp::raise_underflow<T>();
+    return fp::from_bits<T>((fp::bits(x) & fp::Format<T>::sign_mask) | fp::magnitude_bits(x) >> 1);
+  }
   return result != 0 && fp::sign_bit(result) == fp::sign_bit(x) ? result : fp::copy_sign(T{0}, x);
 }
 
