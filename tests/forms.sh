@@ -16,6 +16,13 @@ listed=$(sed -nE 's/^VORN_([A-Z_]+)\((\w+), .*\), ([a-z0-9, ]+)\)$/\1 \2 \3/p' "
   done | sort)
 [ -n "$listed" ] || { echo "no entry lists in $lists"; exit 1; }
 
+# The registry gives its rows the variants of every list.
+registry=$(dirname "$0")/support/registry.cpp
+for list in "$lists"/*.def; do
+  grep -qF "#include \"frame/entries/${list##*/}\"" "$registry" ||
+    { echo "$registry does not include ${list##*/}"; status=1; }
+done
+
 # Names that only a form has; a twin looks like any other internal name. __bwr_y0l and __bwr_y1l
 # are no forms of y0l and y1l, but the reproducible forms of the kernels __y0l and __y1l.
 forms_among() {
