@@ -38,7 +38,8 @@ differ() {
   printf '%s:\n%s\n' "$1" "$2"
   status=1
 }
-differ 'declared, but in no entry list' "$(comm -13 <(echo "$listed") <(forms_among <<<"$declared"))"
-differ 'exported, but in no entry list' "$(comm -13 <(echo "$listed") <(forms_among <<<"$exported"))"
+unlisted() { comm -13 <(echo "$listed") <(forms_among <<<"$1"); }
+differ 'declared, but in no entry list' "$(unlisted "$declared")"
+differ 'exported, but in no entry list' "$(unlisted "$exported")"
 differ 'listed, but not exported' "$(comm -23 <(echo "$listed") <(echo "$exported"))"
 exit $status

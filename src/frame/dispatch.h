@@ -132,9 +132,9 @@ struct Dispatch<Entry, Result(Arguments...)> {
 #define VORN_OFFERS(name, ...) {VORN_EACH_FORM(VORN_OFFER, name, __VA_ARGS__)}
 
 // The signature under a name of the function's own, and a check that every form has it.
-#define VORN_FORMS_OF(name, Signature, ...)      \
-  using Signature_##name = Signature;             \
-  VORN_EACH_FORM(VORN_DECLARED, name, __VA_ARGS__) \
+#define VORN_FORMS_OF(name, Signature, ...)                                                        \
+  using Signature_##name = Signature;                                                              \
+  VORN_EACH_FORM(VORN_DECLARED, name, __VA_ARGS__)                                                 \
   static_assert(std::is_same_v<decltype(name), Signature>)
 
 #define VORN_STUB(name, Signature, instructions)                                                   \
@@ -154,7 +154,8 @@ struct Dispatch<Entry, Result(Arguments...)> {
   struct Entry_##name : vorn::frame::Dispatch<Entry_##name, Signature> {                           \
     static Implementation& chosen() { return __libm_##name##_chosen_core_func; }                   \
     alignas(64) static constexpr std::array<Implementation, 16> dispatch_table =                   \
-        vorn::frame::dispatch_table_of<Implementation>(dispatch_table_init, VORN_OFFERS(name, __VA_ARGS__));       \
+        vorn::frame::dispatch_table_of<Implementation>(dispatch_table_init,                        \
+                                                       VORN_OFFERS(name, __VA_ARGS__));            \
   };                                                                                               \
   }                                                                                                \
   VORN_OWN_CACHE_LINE constinit Entry_##name::Implementation __libm_##name##_chosen_core_func =    \
@@ -168,7 +169,7 @@ struct Dispatch<Entry, Result(Arguments...)> {
 // A function whose one implementation is __libm_<name>_ex.
 #define VORN_FORWARDED(name, Signature, ...)                                                       \
   VORN_FORMS_OF(name, Signature, __VA_ARGS__);                                                     \
-  static_assert(vorn::frame::only_baseline<Signature_##name*>(VORN_OFFERS(name, __VA_ARGS__)));                       \
+  static_assert(vorn::frame::only_baseline<Signature_##name*>(VORN_OFFERS(name, __VA_ARGS__)));   \
   VORN_STUB(name, Signature, "jmp __libm_" #name "_ex@PLT");                                       \
   VORN_STUB(__libm_##name, Signature, "jmp __libm_" #name "_ex@PLT");
 
