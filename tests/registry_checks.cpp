@@ -117,7 +117,7 @@ class TimeLimit {
   struct sigaction previous_ = {};
 };
 
-// The variant that the level patterns give this processor: the newest that it can run.
+// The form that the dispatch table gives this processor: the newest that it can run.
 std::string expected_choice(const Function& function) {
   std::string choice;
   for (const char* variant : {"ex", "e7", "y8", "e9", "l9"})
@@ -214,6 +214,20 @@ void check_hostile_inputs(const Function& function) {
             << form.name << " " << to_string(inputs) << " raised a flag";
       }
     }
+  }
+}
+
+// A row that names its variants itself names the forms of its function's entry line, and may add
+// other names in full.
+TEST(Registry, VariantsAreThoseOfTheEntryLists) {
+  for (const Function& function : registry()) {
+    const std::vector<std::string> listed = words_of(listed_variants(function.name));
+    if (listed.empty()) continue;
+    std::vector<std::string> forms;
+    for (const std::string& variant : words_of(function.variants))
+      if (function.name_of(variant) != variant) forms.push_back(variant);
+    EXPECT_TRUE(std::ranges::is_permutation(forms, listed))
+        << function.name << " has \"" << function.variants << "\"";
   }
 }
 

@@ -9,13 +9,8 @@
 namespace vorn::exact {
 namespace {
 
-struct Errors {
-  Error overflow;
-  Error underflow;
-};
-
-constexpr Errors as_nextafter = {Error::nextafter_overflow, Error::nextafter_underflow};
-constexpr Errors as_nexttoward = {Error::nexttoward_overflow, Error::nexttoward_underflow};
+constexpr RangeErrors as_nextafter = {Error::nextafter_overflow, Error::nextafter_underflow};
+constexpr RangeErrors as_nexttoward = {Error::nexttoward_overflow, Error::nexttoward_underflow};
 
 template <fp::Sse T>
 VORN_INLINE T step(T x, bool outward) {
@@ -39,7 +34,7 @@ VORN_INLINE long double step(const long double& x, bool outward) {
 
 // The reporter reads neither argument of these errors, so x stands for both.
 template <class T>
-VORN_RARE T leave_normal_range(T result, T x, Errors errors) {
+VORN_RARE T leave_normal_range(T result, T x, RangeErrors errors) {
   if (fp::is_finite(result)) {
     fp::raise_underflow<T>();
     return report(errors.underflow, result, x);
@@ -54,7 +49,7 @@ VORN_INLINE T smallest_subnormal(bool negative) {
 }
 
 // y is at least as wide as x, and they are compared in its format.
-template <Errors errors, ZeroTest zero_test, class T, class Wide>
+template <RangeErrors errors, ZeroTest zero_test, class T, class Wide>
 VORN_INLINE T neighbour(const T& x, const Wide& y) {
   if (unordered<Wide>(x, y)) [[unlikely]]
     return static_cast<T>(combine_nans<Wide>(x, y));

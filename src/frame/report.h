@@ -41,6 +41,12 @@ inline constexpr int16_t error_codes[][precision_count] = {
 
 }  // namespace frame
 
+// The errors of a function whose result can leave the format's range at either end.
+struct RangeErrors {
+  Error overflow;
+  Error underflow;
+};
+
 template <class T>
 VORN_INLINE constexpr libm_error_code code_of(Error error) {
   return frame::error_codes[static_cast<int>(error)][frame::precision_of<T>];

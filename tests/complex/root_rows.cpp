@@ -17,7 +17,6 @@ std::vector<Region> root_plane(double largest) {
 const Rows rows = {
     {.name = "csqrt",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
-     .variants = "ex",
      .reference = mpc_sqrt,
      .regions = root_plane(1e308),
      .bound = 0.51,
@@ -25,7 +24,6 @@ const Rows rows = {
      .timed = everyday()},
     {.name = "csqrtf",
      .signature = signature<vorn_complex_float(vorn_complex_float)>(),
-     .variants = "ex",
      .reference = mpc_sqrt,
      .regions = root_plane(3e38),
      // The reciprocal square root is good to 2^-29 only.

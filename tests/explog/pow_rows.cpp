@@ -62,7 +62,6 @@ const Region small_exponents = {everyday_base, signed_binades(0x1p-80, 1)};
 const Rows powers = {
     {.name = "pow",
      .signature = signature<double(double, double)>(),
-     .variants = "ex e7 l9 bwr",
      .reference = mpfr_pow,
      .regions =
          {everyday,
@@ -85,7 +84,6 @@ const Rows powers = {
      .timed = {everyday_base, everyday_exponent}},
     {.name = "powf",
      .signature = signature<float(float, float)>(),
-     .variants = "ex e7 l9 bwr",
      .reference = mpfr_pow,
      .regions = {everyday,
                  anything,
@@ -104,7 +102,6 @@ const Rows powers = {
      .timed = {everyday_base, everyday_exponent}},
     {.name = "powl",
      .signature = signature<long double(long double, long double)>(),
-     .variants = "ex",
      .reference = mpfr_pow,
      .regions =
          {everyday,
@@ -127,7 +124,6 @@ const Rows powers = {
      .timed = {everyday_base, everyday_exponent}},
     {.name = "powr",
      .signature = signature<double(double, double)>(),
-     .variants = "ex l9 bwr",
      .reference = power_of_positive,
      .regions = {everyday, anything, small_exponents, aimed<normal_base<double>, -1022, 1024>,
                  aimed<normal_base<double>, 998, 1025>, aimed<normal_base<double>, -1090, -998>,
@@ -140,7 +136,6 @@ const Rows powers = {
      .timed = {everyday_base, everyday_exponent}},
     {.name = "powrf",
      .signature = signature<float(float, float)>(),
-     .variants = "ex l9 bwr",
      .reference = power_of_positive,
      .regions = {everyday, anything, small_exponents, aimed<normal_base<float>, -126, 128>,
                  aimed<normal_base<float>, 126, 152>, aimed<normal_base<float>, -162, -124>,

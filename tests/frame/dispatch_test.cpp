@@ -61,7 +61,7 @@ uintptr_t address(Function* function) {
   return reinterpret_cast<uintptr_t>(function);
 }
 
-// Functions of the level patterns that tell the levels apart, on their first call.
+// Functions whose forms tell the levels apart, on their first call.
 TEST(Dispatch, StoredLevelBindsTheTablesSlot) {
   const bool sse41 = __builtin_cpu_supports("sse4.1");
   const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");

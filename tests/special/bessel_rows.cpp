@@ -89,7 +89,6 @@ template <class T, int order>
 Function first_kind_row(Bounds bounds) {
   return {.name = name_in<T>(order == 0 ? "j0" : "j1"),
           .signature = signature<T(T)>(),
-          .variants = fp::Extended<T> ? "" : "ex bwr",
           .reference = order == 0 ? mpfr_j0 : mpfr_j1,
           .regions = first_kind_regions(beside_zero<first_kind, order, 200>,
                                         beside_seam<first_kind, order>),
@@ -103,7 +102,6 @@ template <class T, int order>
 Function second_kind_row(Bounds bounds, std::vector<VariantBound> variant_bounds = {}) {
   return {.name = name_in<T>(order == 0 ? "y0" : "y1"),
           .signature = signature<T(T)>(),
-          .variants = fp::Extended<T> ? "" : "ex bwr",
           .reference = order == 0 ? mpfr_y0 : mpfr_y1,
           .regions = second_kind_regions(order == 0 ? 0.6 : 1.77, bounds.logarithmic,
                                          beside_zero<second_kind, order, 200>,
@@ -153,7 +151,7 @@ Real amplitude_where_oscillating(const Reals& inputs, const Reals&) {
 }
 
 template <class T>
-Function integer_order_row(bool first, Bounds bounds, std::string variants,
+Function integer_order_row(bool first, Bounds bounds,
                            std::vector<VariantBound> variant_bounds = {}) {
   std::vector<Region> regions = {{integers(-30, 30), uniform(0, 40)},
                                  {integers(-300, 300), uniform(0, 1000)},
@@ -163,7 +161,6 @@ Function integer_order_row(bool first, Bounds bounds, std::string variants,
   if (first) regions.push_back({integers(-30, 30), uniform(-40, 0)});
   return {.name = name_in<T>(first ? "jn" : "yn"),
           .signature = signature<T(int, T)>(),
-          .variants = fp::Extended<T> ? "" : std::move(variants),
           .reference = first ? bessel_jn : bessel_yn,
           .regions = regions,
           .bound = bounds.nearest,
@@ -213,13 +210,13 @@ const Rows rows = {
     second_kind_row<float, 1>({0.51, 1.01}),
     second_kind_row<Long, 0>({0.51, 1.01}),
     second_kind_row<Long, 1>({0.51, 1.01}),
-    with_exceptions(integer_order_row<double>(true, {0.52, 1.01}, "ex bwr"), jn_zero),
+    with_exceptions(integer_order_row<double>(true, {0.52, 1.01}), jn_zero),
     // __bwr_yn runs its recurrence in the caller's direction, whose errors add up over the steps.
-    integer_order_row<double>(false, {0.51, 1.01}, "ex bwr", {{"bwr", 0.51, 5}}),
-    with_exceptions(integer_order_row<float>(true, {0.51, 1.01}, "ex bwr"), jn_zero),
-    integer_order_row<float>(false, {0.51, 1.01}, "ex bwr"),
-    with_exceptions(integer_order_row<Long>(true, {0.51, 1.01}, ""), jn_zero),
-    integer_order_row<Long>(false, {0.51, 1.01}, ""),
+    integer_order_row<double>(false, {0.51, 1.01}, {{"bwr", 0.51, 5}}),
+    with_exceptions(integer_order_row<float>(true, {0.51, 1.01}), jn_zero),
+    integer_order_row<float>(false, {0.51, 1.01}),
+    with_exceptions(integer_order_row<Long>(true, {0.51, 1.01}), jn_zero),
+    integer_order_row<Long>(false, {0.51, 1.01}),
 };
 
 }  // namespace

@@ -17,6 +17,36 @@ namespace {
 const std::map<std::string, int> suffix_levels = {{"ex", 4}, {"e7", 5},  {"y8", 7},
                                                   {"e9", 9}, {"l9", 10}, {"z0", 10}};
 
+// Each function's forms as its line in the entry lists names them, separated by commas. The rows
+// of other files need it while they are built.
+const std::map<std::string, std::string>& listed_forms() {
+  static const std::map<std::string, std::string> forms = {
+#define VORN_LISTED(name, Signature, ...) {#name, #__VA_ARGS__},
+#define VORN_DISPATCHED VORN_LISTED
+#define VORN_DISPATCHED_ALONE VORN_LISTED
+#define VORN_FORWARDED VORN_LISTED
+#define VORN_DIRECT VORN_LISTED
+#include "frame/entries/bessel.def"
+#include "frame/entries/complex.def"
+#include "frame/entries/error_gamma.def"
+#include "frame/entries/exact.def"
+#include "frame/entries/exp_log.def"
+#include "frame/entries/frame.def"
+#include "frame/entries/hyperbolic.def"
+#include "frame/entries/invtrig.def"
+#include "frame/entries/power.def"
+#include "frame/entries/quad_exp_log.def"
+#include "frame/entries/quad_trig.def"
+#include "frame/entries/trig.def"
+#undef VORN_LISTED
+#undef VORN_DISPATCHED
+#undef VORN_DISPATCHED_ALONE
+#undef VORN_FORWARDED
+#undef VORN_DIRECT
+  };
+  return forms;
+}
+
 std::vector<Function>& rows() {
   static std::vector<Function> all;
   return all;
@@ -221,7 +251,21 @@ Function with_exceptions(Function function, std::vector<Exception> exceptions) {
   return function;
 }
 
-Rows::Rows(std::initializer_list<Function> functions) { rows().insert(rows().end(), functions); }
+std::string listed_variants(const std::string& name) {
+  const auto found = listed_forms().find(name);
+  if (found == listed_forms().end()) return {};
+  std::string variants = found->second;
+  std::ranges::replace(variants, ',', ' ');
+  return variants;
+}
+
+// A row that names no variants gets those of the entry lists.
+Rows::Rows(std::initializer_list<Function> functions) {
+  for (Function function : functions) {
+    if (function.variants.empty()) function.variants = listed_variants(function.name);
+    rows().push_back(std::move(function));
+  }
+}
 
 const std::vector<Function>& registry() { return rows(); }
 

@@ -102,7 +102,8 @@ struct Form {
 struct Function {
   std::string name;
   Signature signature;
-  // Suffixes such as "ex e7 l9", "bwr" for __bwr_<name>, and any other exported names in full.
+  // Suffixes such as "ex e7 l9", "bwr" for __bwr_<name>, and any other exported names in full; by
+  // default, the forms that the function's line in the entry lists names.
   std::string variants = {};
   Reference reference = {};
   std::vector<Region> regions = {};
@@ -143,6 +144,10 @@ struct Function {
 int level_of(const std::string& variant);
 
 std::vector<std::string> words_of(const std::string& text);
+
+// The forms that a function's line in the entry lists names, as `variants` has them; empty for a
+// function that has no line.
+std::string listed_variants(const std::string& name);
 
 // A row with the range of its results, for rows made by a helper.
 Function with_range(Function function, std::vector<Real> range);

@@ -9,14 +9,9 @@
 namespace vorn::exact {
 namespace {
 
-struct Errors {
-  Error overflow;
-  Error underflow;
-};
-
-constexpr Errors as_ldexp = {Error::ldexp_overflow, Error::ldexp_underflow};
-constexpr Errors as_scalbn = {Error::scalbn_overflow, Error::scalbn_underflow};
-constexpr Errors as_scalbln = {Error::scalbln_overflow, Error::scalbln_underflow};
+constexpr RangeErrors as_ldexp = {Error::ldexp_overflow, Error::ldexp_underflow};
+constexpr RangeErrors as_scalbn = {Error::scalbn_overflow, Error::scalbn_underflow};
+constexpr RangeErrors as_scalbln = {Error::scalbln_overflow, Error::scalbln_underflow};
 
 struct Policy {
   Nans nans = Nans::quieted;
@@ -29,7 +24,7 @@ constexpr Policy keeping_nans = {.nans = Nans::kept};
 constexpr Policy comparing = {.zero_test = ZeroTest::comparison, .flags_every_report = true};
 
 template <Policy policy, class T>
-[[gnu::noinline]] T ldexp_extreme(T x, int64_t n, Errors errors) {
+[[gnu::noinline]] T ldexp_extreme(T x, int64_t n, RangeErrors errors) {
   if constexpr (fp::Extended<T>) {
     if (!fp::holds<fp::Mode::extended>())
       return fp::call_in<fp::Mode::extended>(ldexp_extreme<policy, T>, x, n, errors);
@@ -46,7 +41,7 @@ template <Policy policy, class T>
   return report(errors.underflow, y, x);
 }
 
-template <Errors errors, Policy policy = baseline, class T>
+template <RangeErrors errors, Policy policy = baseline, class T>
 VORN_INLINE T times_power_of_two(const T& x, int64_t n) {
   if (scales_plainly(x, n)) [[likely]]
     return scale_plainly(x, n);

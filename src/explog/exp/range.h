@@ -6,11 +6,6 @@
 
 namespace vorn::explog {
 
-struct RangeErrors {
-  Error overflow;
-  Error underflow;
-};
-
 inline constexpr RangeErrors exp_errors = {Error::exp_overflow, Error::exp_underflow};
 inline constexpr RangeErrors exp2_errors = {Error::exp2_overflow, Error::exp2_underflow};
 inline constexpr RangeErrors exp10_errors = {Error::exp10_overflow, Error::exp10_underflow};

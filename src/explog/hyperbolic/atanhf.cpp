@@ -52,9 +52,9 @@ VORN_RARE float atanhf_special(float x) {
   return report(Error::atanh_domain, fp::invalid<float>(), x);
 }
 
-}  // namespace
-
-VORN_EXPORT float __libm_atanhf_ex(float x) {
+// The forms differ only in x^15; the two halves of the polynomial add in either order alike.
+template <const auto& terms>
+VORN_INLINE float atanhf_below_one(float x) {
   if (!fp::magnitude_below<1.0f>(x)) [[unlikely]]
     return atanhf_special(x);
   if (!fp::magnitude_below<0.5f>(x)) return ln_ratio(x);
@@ -62,27 +62,19 @@ VORN_EXPORT float __libm_atanhf_ex(float x) {
     const double wide = x;
     const double x2 = wide * wide;
     const double x4 = x2 * x2;
-    const double p = fp::horner_strided<1, 2>(x4, baseline_terms) * x4 +
-                     fp::horner_strided<0, 2>(x4, baseline_terms) * x2;
+    const double p =
+        fp::horner_strided<1, 2>(x4, terms) * x4 + fp::horner_strided<0, 2>(x4, terms) * x2;
     return static_cast<float>(wide + wide * p);
   }
   return fp::is_normal(x) ? nudged_outward<100>(x) : underflowing_outward(x);
 }
+
+}  // namespace
+
+VORN_EXPORT float __libm_atanhf_ex(float x) { return atanhf_below_one<baseline_terms>(x); }
 VORN_ALIAS(__bwr_atanhf, __libm_atanhf_ex);
 
-VORN_EXPORT float __libm_atanhf_e7(float x) {
-  if (!fp::magnitude_below<1.0f>(x)) [[unlikely]]
-    return atanhf_special(x);
-  if (!fp::magnitude_below<0.5f>(x)) return ln_ratio(x);
-  if (!fp::magnitude_below<0x1p-27f>(x)) {
-    const double wide = x;
-    const double x2 = wide * wide;
-    const double x4 = x2 * x2;
-    return static_cast<float>(wide + wide * (x2 * fp::horner_strided<0, 2>(x4, sse2_terms) +
-                                             x4 * fp::horner_strided<1, 2>(x4, sse2_terms)));
-  }
-  return fp::is_normal(x) ? nudged_outward<100>(x) : underflowing_outward(x);
-}
+VORN_EXPORT float __libm_atanhf_e7(float x) { return atanhf_below_one<sse2_terms>(x); }
 
 // Both logarithms by fused operations, for every argument of the window.
 VORN_EXPORT VORN_AVX float __libm_atanhf_l9(float x) {

@@ -129,17 +129,10 @@ VORN_INLINE double lgamma_ordinary(double x) {
   return lgamma_rounded<Inner::as_found>(x);
 }
 
-template <auto ordinary>
-double lgamma_with_sign(double x, int* sign) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(lgamma_with_sign<ordinary>, x, sign);
-  return screened_lgamma<largest, ordinary>(x, sign);
-}
-
 }  // namespace
 
 VORN_EXPORT double lgamma_r(double x, int* sign) {
-  return lgamma_with_sign<lgamma_ordinary>(x, sign);
+  return lgamma_in_extended<largest, lgamma_ordinary>(x, sign);
 }
 
 VORN_EXPORT double lgamma(double x) {
@@ -148,7 +141,7 @@ VORN_EXPORT double lgamma(double x) {
 }
 
 VORN_EXPORT double __bwr_lgamma_r(double x, int* sign) {
-  return lgamma_with_sign<lgamma_rounded<Inner::as_found>>(x, sign);
+  return lgamma_in_extended<largest, lgamma_rounded<Inner::as_found>>(x, sign);
 }
 
 VORN_EXPORT double __bwr_lgamma(double x) {

@@ -122,17 +122,10 @@ VORN_INLINE float lgammaf_ordinary(float x) {
   return lgammaf_rounded<Inner::as_found, __libm_log>(x);
 }
 
-template <auto ordinary>
-float lgammaf_with_sign(float x, int* sign) {
-  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
-    return fp::call_in<fp::Mode::extended>(lgammaf_with_sign<ordinary>, x, sign);
-  return screened_lgamma<largest, ordinary>(x, sign);
-}
-
 }  // namespace
 
 VORN_EXPORT float lgammaf_r(float x, int* sign) {
-  return lgammaf_with_sign<lgammaf_ordinary>(x, sign);
+  return lgamma_in_extended<largest, lgammaf_ordinary>(x, sign);
 }
 
 VORN_EXPORT float lgammaf(float x) {
@@ -141,7 +134,7 @@ VORN_EXPORT float lgammaf(float x) {
 }
 
 VORN_EXPORT float __bwr_lgammaf_r(float x, int* sign) {
-  return lgammaf_with_sign<lgammaf_rounded<Inner::as_found, __bwr_log>>(x, sign);
+  return lgamma_in_extended<largest, lgammaf_rounded<Inner::as_found, __bwr_log>>(x, sign);
 }
 
 VORN_EXPORT float __bwr_lgammaf(float x) {

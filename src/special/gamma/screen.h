@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fp/flags.h"
+#include "fp/modes.h"
 #include "frame/report.h"
 #include "special/gamma/poles.h"
 
@@ -41,6 +42,15 @@ VORN_INLINE T screened_lgamma(const T& x, int* sign) {
       return 0;
   }
   return ordinary(x);
+}
+
+// The same under the 64-bit precision control that `ordinary` needs, for a float or a double; the
+// long double form takes its argument by reference.
+template <auto largest, auto ordinary, fp::Sse T>
+T lgamma_in_extended(T x, int* sign) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(lgamma_in_extended<largest, ordinary, T>, x, sign);
+  return screened_lgamma<largest, ordinary>(x, sign);
 }
 
 template <class T>
