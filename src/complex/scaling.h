@@ -76,10 +76,7 @@ VORN_INLINE double scaled_product(int n, libm_k64_pair a, libm_k64_pair b) {
 
   const auto [first, first_exponent] = normalised(a);
   const auto [second, second_exponent] = normalised(b);
-  const auto [a_hi, a_lo] = resplit(first);
-  const auto [b_hi, b_lo] = resplit(second);
-  const double head = a_hi * b_hi;
-  const double tail = (a_lo * b_lo + a_hi * b_lo) + a_lo * b_hi;
+  const auto [head, tail] = fp::short_product(resplit(first), resplit(second));
   const double product = head + tail;
 
   const int64_t scale = int64_t{n} + first_exponent + second_exponent;

@@ -17,8 +17,7 @@ inline constexpr int negligible_binades = 112;
 
 // a * b with an exact product of the heads, which are short.
 VORN_INLINE fp::Pair<double> product(fp::Pair<double> a, fp::Pair<double> b) {
-  const double heads = a.hi * b.hi;
-  return resplit<double>({heads, (a.lo * b.lo + a.lo * b.hi) + a.hi * b.lo});
+  return resplit(fp::short_product(b, a));
 }
 
 VORN_INLINE fp::Pair<double> square(fp::Pair<double> a) {
@@ -42,10 +41,8 @@ VORN_INLINE Scaled<double> denominator(fp::Pair<double> sinh2, int scale, fp::Pa
 }
 
 VORN_INLINE fp::Pair<double> reciprocal(fp::Pair<double> d) {
-  const auto [hi, lo] = resplit(d);
-  const double r = fp::split<dropped_bits<double>>(1 / hi).hi;
-  const double e = (1 - hi * r) - lo * r;
-  return {r, (e * (1 + e)) * r};
+  const fp::Pair<double> short_d = resplit(d);
+  return fp::reciprocal(short_d, fp::split<dropped_bits<double>>(1 / short_d.hi).hi);
 }
 
 VORN_INLINE Complex<double> ordinary(double x, double y) {

@@ -55,9 +55,8 @@ VORN_INLINE Pair<double> minus_log(double v) {
   const auto [m_hi, m_lo] = fp::split<32>(m);
   const double rho = erfcinv_reciprocals[i];
   const double r_head = m_hi * rho - 1;  // exact
-  const double r = r_head + m_lo * rho;
+  const auto [r, r_error] = fp::fast_two_sum(r_head, m_lo * rho);
   const auto [r_hi, r_lo] = fp::split<32>(r);
-  const double r_error = (r_head - r) + m_lo * rho;
   const double r2 = r * r;
   const double tail = (((l4 * r + l3) * r + l2) * r2 + (l1 * r + l0)) * r2;
   const double head = k * erfcinv_ln2.hi + erfcinv_logarithms[i].hi;  // exact

@@ -33,8 +33,9 @@ VORN_INLINE Pair<double> evaluate_tail(const TailBlock<size>& block, double ax) 
   const auto [th, tt] = fp::split<27>(t);
   const double tlow = tl + tt;
 
-  double s = block.low[5].hi + q;
-  double lo = ((block.low[5].hi - s) + q) + block.low[5].lo;
+  const auto [top, top_error] = fp::fast_two_sum(block.low[5].hi, q);
+  double s = top;
+  double lo = top_error + block.low[5].lo;
   for (int i = 4; i >= 0; --i) {
     const auto [sh, sl] = fp::split<27>(s);
     const double w = sl + lo;
@@ -44,8 +45,7 @@ VORN_INLINE Pair<double> evaluate_tail(const TailBlock<size>& block, double ax) 
     lo = (product_lo + sum_error) + block.low[i].lo;
     s = sum;
   }
-  const double r = s + lo;
-  return {r, lo + (s - r)};
+  return fp::fast_two_sum(s, lo);
 }
 
 struct Scaled {
