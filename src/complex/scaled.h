@@ -30,8 +30,8 @@ VORN_INLINE libm_k80_pair product_of_heads(long double a, long double b) {
   const auto [b_hi, b_lo] = fp::split<32>(b);
   const long double heads = a_hi * b_hi;
   const long double cross = a_hi * b_lo + b_hi * a_lo;
-  const long double sum = cross + heads;
-  return {sum, ((heads - sum) + cross) + a_lo * b_lo};
+  const auto [sum, error] = fp::fast_two_sum(heads, cross);
+  return {sum, error + a_lo * b_lo};
 }
 
 // n / d, by one correction of the quotient of the heads.

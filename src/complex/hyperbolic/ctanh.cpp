@@ -36,8 +36,7 @@ VORN_INLINE Scaled<double> denominator(fp::Pair<double> sinh2, int scale, fp::Pa
   const double sum = sinh2.hi + c.hi;
   const double rest = sinh2.hi > c.hi ? (((sinh2.hi - sum) + c.hi) + c.lo) + sinh2.lo
                                       : (((c.hi - sum) + sinh2.hi) + sinh2.lo) + c.lo;
-  const double hi = rest + sum;
-  return {{hi, rest + (sum - hi)}, scale};
+  return {fp::fast_two_sum(sum, rest), scale};
 }
 
 VORN_INLINE fp::Pair<double> reciprocal(fp::Pair<double> d) {

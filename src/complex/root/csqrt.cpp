@@ -50,9 +50,9 @@ VORN_INLINE fp::Pair<double> root_parts(double ax, double ay) {
   const double cross_x = (xl * xl + xh * xl) + xh * xl;
   const double cross_y = (yl * yl + yh * yl) + yh * yl;
   const auto [t1, e2] = fp::two_sum(cross_x, cross_y);
-  const double s2 = s1 + t1;
+  const auto [s2, s2_error] = fp::fast_two_sum(s1, t1);
   const double sh = head_and_tail(s1).hi;
-  const double sl = ((e2 + e1) + (s2 - sh)) + (t1 + (s1 - s2));
+  const double sl = ((e2 + e1) + (s2 - sh)) + s2_error;
   const double s = sh + sl;
 
   // |z| = sqrt(s)
