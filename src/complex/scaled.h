@@ -69,7 +69,8 @@ VORN_INLINE long double kernel_value(long double t) {
 
 // (a.hi + a.lo) * (b.hi + b.lo) * 2^n, rounded once, for heads of 32 bits or less.
 VORN_INLINE long double rounded_product(libm_k80_pair a, libm_k80_pair b, int n) {
-  return scaled_sum(a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi, n);
+  const auto [head, tail] = fp::short_product(a, b);
+  return scaled_sum(head, tail, n);
 }
 
 // The records.

@@ -23,10 +23,10 @@ Scaled normalised_magnitude(const Pair& x) {
 
 // For |t| <= 1/8.
 VORN_INLINE Pair atan_of_reduced(const Pair& t) {
-  const auto [p_hi, p_lo] = relative_excess(t.hi * t.hi);
-  const auto [t_hi, t_lo] = split(t);
-  const auto [sum, error] = fp::two_sum(t_hi, p_hi * t_hi);
-  return {sum, (t_lo + error) + ((t_lo * p_lo + p_hi * t_lo) + p_lo * t_hi)};
+  const Pair short_t = split(t);
+  const auto [product, product_lo] = fp::short_product(relative_excess(t.hi * t.hi), short_t);
+  const auto [sum, error] = fp::two_sum(short_t.hi, product);
+  return {sum, (short_t.lo + error) + product_lo};
 }
 
 Pair atan_of_quotient(const Pair& y, const Pair& x) {
