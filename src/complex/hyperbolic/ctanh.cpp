@@ -25,7 +25,8 @@ VORN_INLINE fp::Pair<double> square(fp::Pair<double> a) {
 }
 
 // sinh^2 x + cos^2 y, where the first carries the power of two `scale` and the second none.
-VORN_INLINE Scaled<double> denominator(fp::Pair<double> sinh2, int scale, fp::Pair<double> cos2) {
+VORN_INLINE fp::Scaled<fp::Pair<double>> denominator(fp::Pair<double> sinh2, int scale,
+                                                     fp::Pair<double> cos2) {
   const int sinh_exponent = fp::exponent(sinh2.hi) + scale;
   const int cos_exponent = fp::exponent(cos2.hi);
   if (cos_exponent - negligible_binades >= sinh_exponent) return {cos2, 0};
@@ -46,8 +47,8 @@ VORN_INLINE fp::Pair<double> reciprocal(fp::Pair<double> d) {
 
 VORN_INLINE Complex<double> ordinary(double x, double y) {
   const auto [cosh_x, sinh_x] = hyperbolic_waves(x);
-  const auto c = resplit(cosh_x.pair);
-  const auto s = resplit(sinh_x.pair);
+  const auto c = resplit(cosh_x.value);
+  const auto s = resplit(sinh_x.value);
   libm_k64_pair sin_y, cos_y;
   __libm_sincos_k64(&sin_y, &cos_y, y);
   const auto cy = resplit(cos_y);
@@ -63,8 +64,8 @@ VORN_INLINE Complex<double> ordinary(double x, double y) {
 
   int y_exponent = 0;
   if (fp::magnitude_below<tiny_limit>(y)) [[unlikely]] {
-    const Scaled<double> tiny = scaled_tiny(y);
-    sin_y = tiny.pair;
+    const fp::Scaled<fp::Pair<double>> tiny = scaled_tiny(y);
+    sin_y = tiny.value;
     y_exponent = tiny.exponent;
   }
   const fp::Pair<double> q = product(cy, resplit(sin_y));
