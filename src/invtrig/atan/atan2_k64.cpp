@@ -6,11 +6,7 @@
 namespace vorn::invtrig::double_double {
 namespace {
 
-// value * 2^exponent
-struct Scaled {
-  Pair value;
-  int exponent = 0;
-};
+using Scaled = fp::Scaled<Pair>;
 
 // |x| with a head in [1, 2).
 Scaled normalised_magnitude(const Pair& x) {
@@ -43,10 +39,11 @@ Scaled unsigned_angle(const Pair& y, const Pair& x) {
   const int gap = y_exponent - x_exponent;
 
   if (gap <= -linear_gap)
-    return fp::sign_bit(x.hi) ? Scaled{pi<double>} : Scaled{divide(height, width), gap};
-  if (gap >= negligible_gap) return {half_pi<double>};
-  if (gap >= linear_gap) return {{half_pi<double>.hi, half_pi<double>.lo - x.hi / fp::abs(y.hi)}};
-  return {in_half_plane(atan_of_quotient(height, times(fp::pow2(-gap), width)), x.hi)};
+    return fp::sign_bit(x.hi) ? Scaled{pi<double>, 0} : Scaled{divide(height, width), gap};
+  if (gap >= negligible_gap) return {half_pi<double>, 0};
+  if (gap >= linear_gap)
+    return {{half_pi<double>.hi, half_pi<double>.lo - x.hi / fp::abs(y.hi)}, 0};
+  return {in_half_plane(atan_of_quotient(height, times(fp::pow2(-gap), width)), x.hi), 0};
 }
 
 }  // namespace
@@ -61,7 +58,7 @@ VORN_EXPORT int __libm_atan2_k64(libm_k64_pair* result, const libm_k64_pair* y,
   }
 
   const auto [angle, exponent] = is_special_point(y_head, x_head)
-                                     ? Scaled{eighths_of_turn[special_eighths(y_head, x_head)]}
+                                     ? Scaled{eighths_of_turn[special_eighths(y_head, x_head)], 0}
                                      : unsigned_angle(*y, *x);
   *result = times(sign_of(y_head), angle);
   return exponent;
