@@ -13,4 +13,33 @@ struct Scaled {
   int exponent;
 };
 
+// How a head is cut short, and from what: Veltkamp's split of hi, hi with its low bits cleared,
+// the rounded sum with its low bits cleared, or the rounded sum split by a multiple. Each leaves
+// `dropped` bits fewer than the format has; the multiple may leave one more.
+enum class Cut : uint8_t { split, clearing, sum_clearing, sum_by_multiple };
+
+template <Cut cut, int dropped, class T>
+VORN_INLINE T short_head(Pair<T> value) {
+  if constexpr (cut == Cut::split)
+    return split<dropped>(value.hi).hi;
+  else if constexpr (cut == Cut::clearing)
+    return clear_low_bits<dropped>(value.hi);
+  else if constexpr (cut == Cut::sum_clearing)
+    return clear_low_bits<dropped>(value.hi + value.lo);
+  else
+    return split_by_multiple<dropped>(value.hi + value.lo).hi;
+}
+
+// scale(hi + lo) rounded once, for a `scale` that multiplies by a power of two, where the result
+// is subnormal but keeps at least the bits of the short head. The head then lies on the result's
+// grid: it scales exactly, the sum of the scaled parts is exact, and only the scaling of the rest,
+// hi - head (exact) plus lo, rounds. So it rounds as the sum would, but for the bits of lo that
+// the rest cannot hold, and but toward zero where the rest has the other sign than the head: there
+// the result may lie a place away from zero.
+template <Cut cut, int dropped, class T, class Scale>
+VORN_INLINE T scaled_once(Pair<T> value, Scale scale) {
+  const T head = short_head<cut, dropped>(value);
+  return scale(head) + scale((value.hi - head) + value.lo);
+}
+
 }  // namespace vorn::fp

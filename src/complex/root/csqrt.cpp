@@ -115,8 +115,8 @@ VORN_RARE Complex<double> real_dominant(double x, double y) {
     if (fp::magnitude_below<0x1p178>(s)) {
       fp::raise_underflow();
       if (!fp::is_zero(q) && !fp::magnitude_below<0x1p168>(s)) {
-        const double h = head_and_tail(big).hi;
-        q = h * 0x1p-1000 * 0x1p-200 + (rest + (big - h)) * 0x1p-1000 * 0x1p-200;
+        const auto unscaled = [](double part) { return part * 0x1p-1000 * 0x1p-200; };
+        q = fp::scaled_once<fp::Cut::clearing, 27>(fp::Pair<double>{big, rest}, unscaled);
       }
     }
   } else if (fp::magnitude_below<0x1p900>(y)) {
