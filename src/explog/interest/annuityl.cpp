@@ -87,8 +87,10 @@ long double scale(Pair value, int exponent) {
   // is cut so short that it scales exactly.
   if (!fp::is_subnormal(y) || fp::fields(y).significand >> 52 == 0) [[likely]]
     return y;
-  const auto [head, rest] = fp::split<20>(value.hi);
-  return __libm_internal_ldexpl(head, exponent) + __libm_internal_ldexpl(rest + value.lo, exponent);
+  const auto scaled = [exponent](long double part) {
+    return __libm_internal_ldexpl(part, exponent);
+  };
+  return fp::scaled_once<fp::Cut::split, 20>(value, scaled);
 }
 
 long double check_range(long double y, long double x, long double n) {

@@ -41,8 +41,8 @@ long double exp_of_pair(Pair w) {
   const int lost_bits = fp::Format<long double>::min_exponent - (fp::exponent(sum) + k);
   if (lost_bits < 1 || lost_bits > 20) [[likely]]
     return scale_in_halves(sum, k);
-  const auto [head, rest] = fp::split<33>(power.hi);
-  return scale_in_halves(head, k) + scale_in_halves(rest + power.lo, k);
+  const auto scaled = [k](long double part) { return scale_in_halves(part, k); };
+  return fp::scaled_once<fp::Cut::split, 33>(power, scaled);
 }
 
 Outcome compoundl_to_nearest(long double x, long double n) {

@@ -132,8 +132,7 @@ VORN_INLINE Unscaled<long double> exp_of(long double p, libm_k80_pair parts) {
   constexpr long double subnormal_limit = -0x1.62d918ce2421d65ep13L;  // ln 2^-16382
   const long double sum = power.hi + power.lo;
   if (steps < lowest_long_subnormal || p >= subnormal_limit) return finish(scaled(sum), x, y);
-  const long double head = fp::split_by_multiple<12>(sum).hi;
-  return finish(scaled((power.hi - head) + power.lo) + scaled(head), x, y);
+  return finish(fp::scaled_once<fp::Cut::sum_by_multiple, 12>(power, scaled), x, y);
 }
 
 // Outside these limits y * ln x is negligible, or far out of range, for every x other than 1.
