@@ -32,10 +32,7 @@ VORN_INLINE Pair<double> pair_horner(Pair<double> u, const Pair<double> (&c)[siz
 }
 
 // v = 2^k m, with m in [1, 2).
-struct Binade {
-  double m;
-  int k;
-};
+using Binade = fp::Scaled<double>;
 
 // A subnormal v is 2^-1022 times v 2^1022 = with_exponent(v, 0) - 1, which is exact.
 VORN_RARE inline Binade subnormal_binade(double v) {
