@@ -31,15 +31,20 @@ VORN_INLINE T short_head(Pair<T> value) {
 }
 
 // scale(hi + lo) rounded once, for a `scale` that multiplies by a power of two, where the result
-// is subnormal but keeps at least the bits of the short head. The head then lies on the result's
-// grid: it scales exactly, the sum of the scaled parts is exact, and only the scaling of the rest,
-// hi - head (exact) plus lo, rounds. So it rounds as the sum would, but for the bits of lo that
-// the rest cannot hold, and but toward zero where the rest has the other sign than the head: there
-// the result may lie a place away from zero.
+// is subnormal but keeps at least the bits of `head`, hi or the sum cut short. The head then lies
+// on the result's grid: it scales exactly, the sum of the scaled parts is exact, and only the
+// scaling of the rest, hi - head (exact) plus lo, rounds. So it rounds as the sum would, but for
+// the bits of lo that the rest cannot hold, and but toward zero where the rest has the other sign
+// than the head: there the result may lie a place away from zero.
+template <class T, class Scale>
+VORN_INLINE T scaled_once(Pair<T> value, T head, Scale scale) {
+  return scale(head) + scale((value.hi - head) + value.lo);
+}
+
+// The same with the head cut by `cut`.
 template <Cut cut, int dropped, class T, class Scale>
 VORN_INLINE T scaled_once(Pair<T> value, Scale scale) {
-  const T head = short_head<cut, dropped>(value);
-  return scale(head) + scale((value.hi - head) + value.lo);
+  return scaled_once(value, short_head<cut, dropped>(value), scale);
 }
 
 }  // namespace vorn::fp

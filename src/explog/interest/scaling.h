@@ -23,7 +23,8 @@ VORN_INLINE double scale_sum(fp::Pair<double> value, int k) {
   const int lost_bits = Double::min_exponent - (fp::exponent(value.hi) + k);
   if (lost_bits > Double::fraction_bits) return y;
   const double head = fp::from_bits(fp::bits(value.hi) & fp::shift_left(~uint64_t{0}, lost_bits));
-  const double sum = scale_in_halves(value.lo + (value.hi - head), k) + scale_in_halves(head, k);
+  const auto scaled = [k](double part) { return scale_in_halves(part, k); };
+  const double sum = fp::scaled_once(value, head, scaled);
   return fp::copy_sign(sum, head);  // parts that cancel give -0 when rounding downward
 }
 

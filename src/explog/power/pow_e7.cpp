@@ -126,7 +126,8 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
   if (dropped > fp::Format<double>::fraction_bits)
     return report(Error::pow_underflow, signed_as_power(result), x, y);
   const double head = fp::from_bits(fp::bits(hi) >> dropped << dropped);
-  return report(Error::pow_underflow, signed_as_power(head * outer + ((hi - head) + lo) * outer), x,
+  const auto scaled = [outer](double part) { return part * outer; };
+  return report(Error::pow_underflow, signed_as_power(fp::scaled_once({hi, lo}, head, scaled)), x,
                 y);
 }
 
