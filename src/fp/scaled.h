@@ -33,9 +33,10 @@ VORN_INLINE T short_head(Pair<T> value) {
 // scale(hi + lo) rounded once, for a `scale` that multiplies by a power of two, where the result
 // is subnormal but keeps at least the bits of `head`, hi or the sum cut short. The head then lies
 // on the result's grid: it scales exactly, the sum of the scaled parts is exact, and only the
-// scaling of the rest, hi - head (exact) plus lo, rounds. So it rounds as the sum would, but for
-// the bits of lo that the rest cannot hold, and but toward zero where the rest has the other sign
-// than the head: there the result may lie a place away from zero.
+// scaling of the rest, hi - head (exact) plus lo, rounds. So it rounds as the sum would, except
+// that the bits of lo that the rest cannot hold are lost, that a sum midway between two results
+// may go to the odd one, and that toward zero, where the rest has the other sign than the head,
+// the result may lie a place away from zero.
 template <class T, class Scale>
 VORN_INLINE T scaled_once(Pair<T> value, T head, Scale scale) {
   return scale(head) + scale((value.hi - head) + value.lo);

@@ -27,8 +27,9 @@ int exponent_keeping(int kept) {
   return kept - 1 + Format::min_exponent - Format::fraction_bits;
 }
 
-// In every direction but toward zero the method rounds as the sum would; toward zero only where
-// the rest, hi + lo - head, has the sign of the head or is zero.
+// For a rest that the format holds whole and a sum off the midpoints, the method rounds as the sum
+// would in every direction but toward zero, and there where the rest, hi + lo - head, has the sign
+// of the head or is zero.
 template <fp::Cut cut, int dropped, class T>
 void expect_as_the_sum(fp::Pair<T> value, int exponent) {
   for (const Rounding direction : all_directions) {
