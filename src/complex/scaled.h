@@ -30,8 +30,8 @@ VORN_INLINE libm_k80_pair product_of_heads(long double a, long double b) {
   const auto [b_hi, b_lo] = fp::split<32>(b);
   const long double heads = a_hi * b_hi;
   const long double cross = a_hi * b_lo + b_hi * a_lo;
-  const long double sum = cross + heads;
-  return {sum, ((heads - sum) + cross) + a_lo * b_lo};
+  const auto [sum, error] = fp::fast_two_sum(heads, cross);
+  return {sum, error + a_lo * b_lo};
 }
 
 // n / d, by one correction of the quotient of the heads.
@@ -69,7 +69,8 @@ VORN_INLINE long double kernel_value(long double t) {
 
 // (a.hi + a.lo) * (b.hi + b.lo) * 2^n, rounded once, for heads of 32 bits or less.
 VORN_INLINE long double rounded_product(libm_k80_pair a, libm_k80_pair b, int n) {
-  return scaled_sum(a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi, n);
+  const auto [head, tail] = fp::short_product(a, b);
+  return scaled_sum(head, tail, n);
 }
 
 // The records.

@@ -20,13 +20,6 @@ VORN_EXPORT long double __libm_scalbl_k80(long double hi, long double lo, int n)
 
 namespace vorn::complex {
 
-// The value (pair.hi + pair.lo) * 2^exponent.
-template <class T>
-struct Scaled {
-  fp::Pair<T> pair;
-  int exponent;
-};
-
 // Heads that lose this many bits, and so keep 26 or 31, have exact products.
 template <class T>
 inline constexpr int dropped_bits = fp::Extended<T> ? 33 : 27;
@@ -49,13 +42,13 @@ inline constexpr double tiny_limit = 0x1p-200;
 
 // A non-zero t below that limit, subnormal or not, with its head in [1, 2).
 template <class T>
-VORN_INLINE Scaled<T> scaled_tiny(T t) {
+VORN_INLINE fp::Scaled<fp::Pair<T>> scaled_tiny(T t) {
   const T normal = t * T{0x1p256};
   return {{fp::with_exponent(normal, 0), 0}, fp::exponent(normal) - 256};
 }
 
 // The head in [1, 2), unless it was subnormal.
-VORN_INLINE Scaled<double> normalised(libm_k64_pair value) {
+VORN_INLINE fp::Scaled<fp::Pair<double>> normalised(libm_k64_pair value) {
   const int exponent = fp::exponent(value.hi);
   const double factor = fp::pow2(-exponent);
   return {{value.hi * factor, value.lo * factor}, exponent};
@@ -76,10 +69,7 @@ VORN_INLINE double scaled_product(int n, libm_k64_pair a, libm_k64_pair b) {
 
   const auto [first, first_exponent] = normalised(a);
   const auto [second, second_exponent] = normalised(b);
-  const auto [a_hi, a_lo] = resplit(first);
-  const auto [b_hi, b_lo] = resplit(second);
-  const double head = a_hi * b_hi;
-  const double tail = (a_lo * b_lo + a_hi * b_lo) + a_lo * b_hi;
+  const auto [head, tail] = fp::short_product(resplit(first), resplit(second));
   const double product = head + tail;
 
   const int64_t scale = int64_t{n} + first_exponent + second_exponent;

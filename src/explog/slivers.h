@@ -39,27 +39,4 @@ VORN_INLINE T shaved(T x) {
   return nudged_by(x, -fp::copy_sign(fp::min_normal<T>, x));
 }
 
-// A subnormal result is formed as head + rest, where the head is a multiple of 2^place that scales
-// exactly, so that only the rest is rounded. Every direction but toward zero rounds the rest as it
-// would the sum; toward zero goes by the sign of the sum, and so there the head is the sum itself
-// cut to the place, which leaves the rest that sign. `head` is the caller's head for the others,
-// and it and the sum lie within a factor of 2 of value.hi, or it is zero, so that hi - head is
-// exact.
-template <class T>
-VORN_INLINE fp::Pair<T> split_for_one_rounding(fp::Pair<T> value, T head, int place) {
-  using Format = fp::Format<T>;
-  const fp::Rounding direction = fp::Extended<T> ? fp::x87::rounding() : fp::mxcsr::rounding();
-  if (direction == fp::Rounding::toward_zero) [[unlikely]] {
-    const T sum = value.hi + value.lo;
-    const int dropped = place - (fp::exponent(sum) - Format::fraction_bits);
-    if (dropped > Format::fraction_bits)
-      head = fp::copy_sign(T{0}, sum);
-    else if (dropped > 0)
-      head = fp::from_bits<T>(fp::bits(sum) & fp::shift_left(~fp::Bits<T>{0}, dropped));
-    else
-      head = sum;
-  }
-  return {head, (value.hi - head) + value.lo};
-}
-
 }  // namespace vorn::explog

@@ -12,4 +12,5 @@
 #include "fp/pair.h"
 #include "fp/polynomial.h"
 #include "fp/registers.h"
+#include "fp/scaled.h"
 #include "fp/select.h"

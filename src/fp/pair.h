@@ -100,11 +100,11 @@ VORN_INLINE Pair<T> product(Pair<T> a, Pair<T> b) {
 }
 
 // a * b for heads whose product is exact (together at most the format's digits): the head product
-// and the three others, rounded. With |lo| <= 2^(1 - digits/2) |hi| the relative error stays below
-// 2^(5 - 3 digits / 2).
-template <class T>
+// and the three others, rounded, or fused in that order. With |lo| <= 2^(1 - digits/2) |hi| the
+// relative error stays below 2^(5 - 3 digits / 2).
+template <MulAdd mode = MulAdd::separate, class T>
 VORN_INLINE Pair<T> short_product(Pair<T> a, Pair<T> b) {
-  return {a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + b.hi * a.lo};
+  return {a.hi * b.hi, mul_add<mode>(b.hi, a.lo, mul_add<mode>(a.hi, b.lo, a.lo * b.lo))};
 }
 
 // n / d from 1/d.hi, corrected once: relative error below 2^(4 - 2 digits) when |n.lo| and |d.lo|

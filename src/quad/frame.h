@@ -57,15 +57,9 @@ VORN_INLINE bool in_window(Quad x) {
 // a limit it tells below, equal and above apart.
 VORN_INLINE uint64_t class_word(Quad x) { return magnitude_word(x) | (low_word(x) != 0); }
 
-// (hi + lo) * 2^exponent
-struct ScaledPair {
-  Pair value;
-  int exponent;
-};
-
 // |x| for any finite x, also one too small for split(): as 1.f, or for a subnormal as the
 // normalised pair 0.f with the exponent -16382.
-VORN_INLINE ScaledPair split_scaled(Quad x) {
+VORN_INLINE fp::Scaled<Pair> split_scaled(Quad x) {
   const Pair significand = split_significand(x);
   if (fp::biased_exponent(x) != 0) [[likely]]
     return {significand, fp::exponent(x)};
@@ -73,7 +67,7 @@ VORN_INLINE ScaledPair split_scaled(Quad x) {
 }
 
 // The same for x other than zero, but with hi in [1, 2) for a subnormal too.
-VORN_INLINE ScaledPair split_normalised(Quad x) {
+VORN_INLINE fp::Scaled<Pair> split_normalised(Quad x) {
   const auto [value, exponent] = split_scaled(x);
   if (fp::biased_exponent(x) != 0) [[likely]]
     return {value, exponent};

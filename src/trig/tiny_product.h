@@ -21,7 +21,8 @@ VORN_INLINE double tiny_product(double x, fp::Pair<double> c) {
   if (!fp::magnitude_below<fp::min_normal<double> * up>(sum)) return sum * down;
   // A subnormal result. The head lies on its grid, so only the tail is rounded, and once.
   const double head = fp::round_to_place<scale - 1074>(product);
-  return fp::copy_sign(head * down + ((product - head) + rest) * down, x);
+  const auto unscaled = [](double part) { return part * down; };
+  return fp::copy_sign(fp::scaled_once({product, rest}, head, unscaled), x);
 }
 
 }  // namespace vorn::trig

@@ -73,6 +73,11 @@ void expect_pair_arithmetic_within_bounds() {
     const fp::Pair<T> d = fp::split<half + 1>(b.hi);
     ASSERT_LT(log2_relative_error(value_of(fp::short_product(c, d)), value_of(c) * value_of(d)),
               5 - 3 * digits / 2);
+    if constexpr (!fp::Extended<T>) {
+      ASSERT_LT(log2_relative_error(value_of(fp::short_product<MulAdd::fused>(c, d)),
+                                    value_of(c) * value_of(d)),
+                5 - 3 * digits / 2);
+    }
     const T r = fp::split<half + 1>(1 / d.hi).hi;
     const Real e = 1 - value_of(d) * r;
     const Real bound = abs(e * e * e) + abs(e) * fp::pow2<T>(2 - digits);

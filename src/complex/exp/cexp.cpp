@@ -19,14 +19,10 @@ inline constexpr double x_negligible = 0x1p-250;
 inline constexpr double y_limit = 90112;
 inline constexpr double y_negligible = 0x1.fffffp-253;
 
-// e^x = (hi + lo) * 2^k, hi with 26 bits.
-struct Exponential {
-  double hi;
-  double lo;
-  int k;
-};
+using Scaled = fp::Scaled<fp::Pair<double>>;
 
-VORN_INLINE Exponential exponential(double x) {
+// e^x, its head with 26 bits.
+VORN_INLINE Scaled exponential(double x) {
   const auto [steps, n] = fp::round_to_nearest(x * explog::ln2_by_64.per_unit);
   const double r = (x - steps * explog::ln2_by_64.hi) - steps * explog::ln2_by_64.lo;
   const auto& [fraction, excess] = explog::exp_steps[n & 63];
@@ -34,44 +30,38 @@ VORN_INLINE Exponential exponential(double x) {
   const double p = explog::exp_polynomial_of_degree_5(r, excess);
   const double sum = root + root * p;
   const double hi = fp::clear_low_bits<27>(sum);
-  return {hi, (root - hi) + root * p, n >> 6};
+  return {{hi, (root - hi) + root * p}, n >> 6};
 }
 
 // A lane's value, with its exponent taken out.
-struct Normalised {
-  double hi;
-  double lo;
-  int exponent;
-};
-
-VORN_INLINE Normalised normalised(Lane lane) {
+VORN_INLINE Scaled normalised(Lane lane) {
   const double value = lane.head + lane.tail;
   const double hi = fp::clear_low_bits<27>(value);
   const int exponent = fp::exponent(value);
   const double to_unit = fp::pow2(-exponent);
-  return {hi * to_unit, ((lane.head - hi) + lane.tail) * to_unit, exponent};
+  return {{hi * to_unit, ((lane.head - hi) + lane.tail) * to_unit}, exponent};
 }
 
 // Whether 2^(k + exponent) is a normal number, by which the product of the pairs, below 4, can be
 // scaled after its rounding. At the top that may overflow, as it should.
-VORN_INLINE bool fits(const Exponential& e, const Normalised& v) {
-  const int exponent = e.k + v.exponent;
+VORN_INLINE bool fits(const Scaled& e, const Scaled& v) {
+  const int exponent = e.exponent + v.exponent;
   return exponent >= fp::Format<double>::min_exponent &&
          exponent <= fp::Format<double>::max_exponent;
 }
 
-VORN_INLINE double product(const Exponential& e, const Normalised& v) {
-  const double sum = (((e.lo * v.lo) + v.lo * e.hi) + e.lo * v.hi) + v.hi * e.hi;
-  return sum * fp::pow2(e.k + v.exponent);
+VORN_INLINE double product(const Scaled& e, const Scaled& v) {
+  const auto [head, tail] = fp::short_product(e.value, v.value);
+  return (tail + head) * fp::pow2(e.exponent + v.exponent);
 }
 
-VORN_INLINE double scaled(const Exponential& e, const Normalised& v) {
-  return scaled_product(e.k + v.exponent, {v.hi, v.lo}, {e.hi, e.lo});
+VORN_INLINE double scaled(const Scaled& e, const Scaled& v) {
+  return scaled_product(e.exponent + v.exponent, v.value, e.value);
 }
 
-VORN_INLINE Complex<double> combine(const Exponential& e, Lane cosine, Lane sine) {
-  const Normalised c = normalised(cosine);
-  const Normalised s = normalised(sine);
+VORN_INLINE Complex<double> combine(const Scaled& e, Lane cosine, Lane sine) {
+  const Scaled c = normalised(cosine);
+  const Scaled s = normalised(sine);
   if (fits(e, c) && fits(e, s)) [[likely]]
     return Complex<double>{product(e, c), product(e, s)};
   const double re = scaled(e, c);
@@ -93,10 +83,10 @@ VORN_INLINE Complex<double> cexp(Complex<double> z) {
 
   if (y_tiny) [[unlikely]] {
     if (fp::biased_exponent(y) < tiny_field) return internal_cexp(x, y);
-    const Exponential e = exponential(x_tiny ? 0.0 : x);
+    const Scaled e = exponential(x_tiny ? 0.0 : x);
     return combine(e, {1, 0}, {y, 0});
   }
-  const Exponential e = exponential(x_tiny ? 0.0 : x);
+  const Scaled e = exponential(x_tiny ? 0.0 : x);
   const Reduced angle = reduce(y);
   return combine(e, lane<4>(pi32::node(angle.m + pi32::nodes_per_quadrant), angle),
                  lane<4>(pi32::node(angle.m), angle));

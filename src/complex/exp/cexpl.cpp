@@ -60,7 +60,7 @@ struct Kernels<Base::ten> {
 
 // sin(y ln b) = pair * 2^exponent, for |y| < 2^-200, where it is y ln b to far more than 64 bits.
 template <Base base>
-VORN_INLINE Scaled<long double> tiny_sine(long double y) {
+VORN_INLINE fp::Scaled<Pair> tiny_sine(long double y) {
   if constexpr (base == Base::e) {
     return scaled_tiny(y);
   } else {
@@ -92,10 +92,10 @@ VORN_INLINE Complex<long double> exp_of_ordinary(long double x, long double y) {
   Pair cosine = resplit(scaled_kernel<K::cosine>(y));
   cosine.hi += fp::min_normal<long double>;  // for inexact, where the cosine is 1
 
-  const Scaled<long double> sine = fp::magnitude_below<tiny_limit>(y)
-                                       ? tiny_sine<base>(y)
-                                       : Scaled<long double>{scaled_kernel<K::sine>(y), 0};
-  const Pair s = resplit(sine.pair);
+  const fp::Scaled<Pair> sine = fp::magnitude_below<tiny_limit>(y)
+                                    ? tiny_sine<base>(y)
+                                    : fp::Scaled<Pair>{scaled_kernel<K::sine>(y), 0};
+  const Pair s = resplit(sine.value);
 
   return Complex<long double>{rounded_product(e, cosine, n),
                               rounded_product(e, s, n + sine.exponent)};

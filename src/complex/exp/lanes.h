@@ -53,10 +53,8 @@ VORN_INLINE Lane lane(const trig::SineNode& node, const Reduced& angle) {
     sine_series = (pi32::sin_series[0] + u2 * pi32::sin_series[1]) + u4 * pi32::sin_series[2];
     cosine_series = (pi32::cos_series[0] + u2 * pi32::cos_series[1]) + u4 * pi32::cos_series[2];
   }
-  const double first = base + power * u;  // power * u is exact
-  const double head = first + slope * u;
-  const double first_error = (base - first) + power * u;
-  const double head_error = (first - head) + slope * u;
+  const auto [first, first_error] = fp::fast_two_sum(base, power * u);  // power * u is exact
+  const auto [head, head_error] = fp::fast_two_sum(first, slope * u);
   const double u3 = u * u2;
   const double tail =
       ((((correction * (base * u - derivative) + node.sin_tail) + first_error) + head_error) +

@@ -18,19 +18,19 @@ inline constexpr double overflowing_x = 2048;
 template <Hyperbolic function>
 VORN_INLINE Complex<double> ordinary(double x, double y) {
   const auto [cosh_x, sinh_x] = hyperbolic_waves(x);
-  Scaled<double> sin_y;
+  fp::Scaled<fp::Pair<double>> sin_y;
   libm_k64_pair cos_y;
-  __libm_sincos_k64(&sin_y.pair, &cos_y, y);
+  __libm_sincos_k64(&sin_y.value, &cos_y, y);
   cos_y.hi += fp::min_normal<double>;  // for inexact, where the cosine is 1
   sin_y.exponent = 0;
   if (fp::magnitude_below<tiny_limit>(y)) [[unlikely]]
     sin_y = scaled_tiny(y);
 
-  const Scaled<double>& real = function == Hyperbolic::cosine ? cosh_x : sinh_x;
-  const Scaled<double>& imaginary = function == Hyperbolic::cosine ? sinh_x : cosh_x;
-  const double re = scaled_product(real.exponent, real.pair, cos_y);
+  const fp::Scaled<fp::Pair<double>>& real = function == Hyperbolic::cosine ? cosh_x : sinh_x;
+  const fp::Scaled<fp::Pair<double>>& imaginary = function == Hyperbolic::cosine ? sinh_x : cosh_x;
+  const double re = scaled_product(real.exponent, real.value, cos_y);
   return Complex<double>{
-      re, scaled_product(imaginary.exponent + sin_y.exponent, imaginary.pair, sin_y.pair)};
+      re, scaled_product(imaginary.exponent + sin_y.exponent, imaginary.value, sin_y.value)};
 }
 
 template <Hyperbolic function>

@@ -19,7 +19,7 @@ constexpr long double overflow_limit = 0x1p15L;
 
 // A hyperbolic kernel's pair, cut for products, and its power of two.
 template <auto kernel>
-VORN_INLINE Scaled<long double> hyperbolic_kernel(long double x) {
+VORN_INLINE fp::Scaled<Pair> hyperbolic_kernel(long double x) {
   Pair value;
   const long double exponent = kernel(&value, x);
   return {resplit(value), fp::convert_rounding(exponent)};
@@ -27,7 +27,7 @@ VORN_INLINE Scaled<long double> hyperbolic_kernel(long double x) {
 
 // sinh t or sin t as a pair with a power of two. Below 2^-200 t itself serves.
 template <auto kernel, bool scaled_by_factor>
-VORN_INLINE Scaled<long double> odd_part(long double t) {
+VORN_INLINE fp::Scaled<Pair> odd_part(long double t) {
   if (fp::magnitude_below<tiny_limit>(t)) [[unlikely]] {
     const auto [value, exponent] = scaled_tiny(t);
     return {resplit(value), exponent};

@@ -17,8 +17,7 @@ inline constexpr int negligible_binades = 112;
 
 // a * b with an exact product of the heads, which are short.
 VORN_INLINE fp::Pair<double> product(fp::Pair<double> a, fp::Pair<double> b) {
-  const double heads = a.hi * b.hi;
-  return resplit<double>({heads, (a.lo * b.lo + a.lo * b.hi) + a.hi * b.lo});
+  return resplit(fp::short_product(b, a));
 }
 
 VORN_INLINE fp::Pair<double> square(fp::Pair<double> a) {
@@ -26,7 +25,8 @@ VORN_INLINE fp::Pair<double> square(fp::Pair<double> a) {
 }
 
 // sinh^2 x + cos^2 y, where the first carries the power of two `scale` and the second none.
-VORN_INLINE Scaled<double> denominator(fp::Pair<double> sinh2, int scale, fp::Pair<double> cos2) {
+VORN_INLINE fp::Scaled<fp::Pair<double>> denominator(fp::Pair<double> sinh2, int scale,
+                                                     fp::Pair<double> cos2) {
   const int sinh_exponent = fp::exponent(sinh2.hi) + scale;
   const int cos_exponent = fp::exponent(cos2.hi);
   if (cos_exponent - negligible_binades >= sinh_exponent) return {cos2, 0};
@@ -37,21 +37,18 @@ VORN_INLINE Scaled<double> denominator(fp::Pair<double> sinh2, int scale, fp::Pa
   const double sum = sinh2.hi + c.hi;
   const double rest = sinh2.hi > c.hi ? (((sinh2.hi - sum) + c.hi) + c.lo) + sinh2.lo
                                       : (((c.hi - sum) + sinh2.hi) + sinh2.lo) + c.lo;
-  const double hi = rest + sum;
-  return {{hi, rest + (sum - hi)}, scale};
+  return {fp::fast_two_sum(sum, rest), scale};
 }
 
 VORN_INLINE fp::Pair<double> reciprocal(fp::Pair<double> d) {
-  const auto [hi, lo] = resplit(d);
-  const double r = fp::split<dropped_bits<double>>(1 / hi).hi;
-  const double e = (1 - hi * r) - lo * r;
-  return {r, (e * (1 + e)) * r};
+  const fp::Pair<double> short_d = resplit(d);
+  return fp::reciprocal(short_d, fp::split<dropped_bits<double>>(1 / short_d.hi).hi);
 }
 
 VORN_INLINE Complex<double> ordinary(double x, double y) {
   const auto [cosh_x, sinh_x] = hyperbolic_waves(x);
-  const auto c = resplit(cosh_x.pair);
-  const auto s = resplit(sinh_x.pair);
+  const auto c = resplit(cosh_x.value);
+  const auto s = resplit(sinh_x.value);
   libm_k64_pair sin_y, cos_y;
   __libm_sincos_k64(&sin_y, &cos_y, y);
   const auto cy = resplit(cos_y);
@@ -67,8 +64,8 @@ VORN_INLINE Complex<double> ordinary(double x, double y) {
 
   int y_exponent = 0;
   if (fp::magnitude_below<tiny_limit>(y)) [[unlikely]] {
-    const Scaled<double> tiny = scaled_tiny(y);
-    sin_y = tiny.pair;
+    const fp::Scaled<fp::Pair<double>> tiny = scaled_tiny(y);
+    sin_y = tiny.value;
     y_exponent = tiny.exponent;
   }
   const fp::Pair<double> q = product(cy, resplit(sin_y));

@@ -34,7 +34,7 @@ VORN_RARE Complex<long double> saturated(long double x, long double y) {
 }
 
 // sinh x as a renormalised pair with a power of two; t itself below 2^-200.
-VORN_INLINE Scaled<long double> sinh_of(long double x) {
+VORN_INLINE fp::Scaled<Pair> sinh_of(long double x) {
   if (fp::magnitude_below<tiny_limit>(x)) [[unlikely]]
     return scaled_tiny(x);
   Pair value;
@@ -81,11 +81,11 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(const long double& x, const lo
   }();
   if (fp::is_zero(y)) return Complex<long double>{real, y};
 
-  const Scaled<long double> sin_y =
+  const fp::Scaled<Pair> sin_y =
       fp::magnitude_below<tiny_limit>(y)
           ? scaled_tiny(y)
-          : Scaled<long double>{renormalised(scaled_kernel<__libm_sinl_k80>(y)), 0};
-  const auto [hi, lo] = pair_quotient(product(sin_y.pair, cos_y), denominator);
+          : fp::Scaled<Pair>{renormalised(scaled_kernel<__libm_sinl_k80>(y)), 0};
+  const auto [hi, lo] = pair_quotient(product(sin_y.value, cos_y), denominator);
   return Complex<long double>{real, scaled_sum(hi, lo, sin_y.exponent - scale)};
 }
 

@@ -6,17 +6,17 @@
 
 namespace vorn::complex {
 
-VORN_INLINE Scaled<double> hyperbolic_sine(double x) {
+VORN_INLINE fp::Scaled<fp::Pair<double>> hyperbolic_sine(double x) {
   if (fp::magnitude_below<tiny_limit>(x)) [[unlikely]]
     return scaled_tiny(x);
-  Scaled<double> sine;
-  sine.exponent = __libm_sinh_k64(&sine.pair, x);
+  fp::Scaled<fp::Pair<double>> sine;
+  sine.exponent = __libm_sinh_k64(&sine.value, x);
   return sine;
 }
 
 struct HyperbolicWaves {
-  Scaled<double> cosine;
-  Scaled<double> sine;
+  fp::Scaled<fp::Pair<double>> cosine;
+  fp::Scaled<fp::Pair<double>> sine;
 };
 
 // The pairs of __libm_cosh_k64 and hyperbolic_sine. Where both kernels would take e^|x| and e^-|x|
@@ -33,7 +33,7 @@ VORN_INLINE HyperbolicWaves hyperbolic_waves(double x) {
     return {{cosine, e.m - 1}, {sine, e.m - 1}};
   }
   HyperbolicWaves waves;
-  waves.cosine.exponent = __libm_cosh_k64(&waves.cosine.pair, x);
+  waves.cosine.exponent = __libm_cosh_k64(&waves.cosine.value, x);
   waves.sine = hyperbolic_sine(x);
   return waves;
 }

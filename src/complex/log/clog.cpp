@@ -40,7 +40,7 @@ struct Logarithm<double> {
     return {{0.5 * log.hi, 0.5 * log.lo}, octaves};
   }
 
-  VORN_INLINE static Scaled<double> angle(double x, double y) {
+  VORN_INLINE static fp::Scaled<fp::Pair<double>> angle(double x, double y) {
     const libm_k64_pair abscissa = {x, 0};
     const libm_k64_pair ordinate = {y, 0};
     libm_k64_pair radians;
@@ -48,10 +48,10 @@ struct Logarithm<double> {
     return {radians, exponent};
   }
 
-  // value / ln b, rounded once.
+  // The scaled value over ln b, rounded once.
   template <Base base>
-  VORN_INLINE static double in_base(Scaled<double> value) {
-    return scaled_product(value.exponent, shorten(value.pair), inverse_log<base, double>);
+  VORN_INLINE static double in_base(fp::Scaled<fp::Pair<double>> v) {
+    return scaled_product(v.exponent, shorten(v.value), inverse_log<base, double>);
   }
 };
 

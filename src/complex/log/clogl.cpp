@@ -34,7 +34,7 @@ struct Logarithm<long double> {
     return {{half * log.hi, half * log.lo}, octaves};
   }
 
-  VORN_INLINE static Scaled<long double> angle(long double x, long double y) {
+  VORN_INLINE static fp::Scaled<fp::Pair<long double>> angle(long double x, long double y) {
     const libm_k80_scaled abscissa = {x, 0, 0};
     const libm_k80_scaled ordinate = {y, 0, 0};
     libm_k80_scaled radians;
@@ -42,13 +42,11 @@ struct Logarithm<long double> {
     return {{radians.hi, radians.lo}, radians.exponent};
   }
 
-  // value / ln b, rounded once.
+  // The scaled value over ln b, rounded once.
   template <Base base>
-  VORN_INLINE static long double in_base(Scaled<long double> value) {
-    constexpr libm_k80_pair factor = inverse_log<base, long double>;
-    const auto [hi, lo] = shorten(value.pair);
-    return scaled_sum(factor.hi * hi, (hi * factor.lo + factor.lo * lo) + lo * factor.hi,
-                      value.exponent);
+  VORN_INLINE static long double in_base(fp::Scaled<fp::Pair<long double>> v) {
+    const auto [head, tail] = fp::short_product(shorten(v.value), inverse_log<base, long double>);
+    return scaled_sum(head, tail, v.exponent);
   }
 };
 

@@ -147,8 +147,8 @@ VORN_INLINE T angle_in_base(const T& x, const T& y) {
     if (fp::is_nan(x)) return x * x;
     return fp::is_nan(y) ? y * y : real::atan2(y, x);
   } else {
-    const Scaled<T> angle = Logarithm<T>::angle(x, y);
-    if (!is_finite_nonzero(angle.pair.hi)) return angle.pair.hi;
+    const fp::Scaled<fp::Pair<T>> angle = Logarithm<T>::angle(x, y);
+    if (!is_finite_nonzero(angle.value.hi)) return angle.value.hi;
     return Logarithm<T>::template in_base<base>(angle);
   }
 }

@@ -50,9 +50,9 @@ VORN_INLINE fp::Pair<double> root_parts(double ax, double ay) {
   const double cross_x = (xl * xl + xh * xl) + xh * xl;
   const double cross_y = (yl * yl + yh * yl) + yh * yl;
   const auto [t1, e2] = fp::two_sum(cross_x, cross_y);
-  const double s2 = s1 + t1;
+  const auto [s2, s2_error] = fp::fast_two_sum(s1, t1);
   const double sh = head_and_tail(s1).hi;
-  const double sl = ((e2 + e1) + (s2 - sh)) + (t1 + (s1 - s2));
+  const double sl = ((e2 + e1) + (s2 - sh)) + s2_error;
   const double s = sh + sl;
 
   // |z| = sqrt(s)
@@ -115,8 +115,8 @@ VORN_RARE Complex<double> real_dominant(double x, double y) {
     if (fp::magnitude_below<0x1p178>(s)) {
       fp::raise_underflow();
       if (!fp::is_zero(q) && !fp::magnitude_below<0x1p168>(s)) {
-        const double h = head_and_tail(big).hi;
-        q = h * 0x1p-1000 * 0x1p-200 + (rest + (big - h)) * 0x1p-1000 * 0x1p-200;
+        const auto unscaled = [](double part) { return part * 0x1p-1000 * 0x1p-200; };
+        q = fp::scaled_once<fp::Cut::clearing, 27>(fp::Pair<double>{big, rest}, unscaled);
       }
     }
   } else if (fp::magnitude_below<0x1p900>(y)) {

@@ -14,11 +14,8 @@ namespace {
 
 using Pair = libm_k80_pair;
 
-// |t| = significand * 2^exponent, with the significand in [1, 2).
-struct Unit {
-  long double significand;
-  int exponent;
-};
+// |t| = value * 2^exponent, with the value in [1, 2).
+using Unit = fp::Scaled<long double>;
 
 // A normal t's significand is taken from its stored fields, so that t is not loaded and stored
 // again to be read.
@@ -47,7 +44,7 @@ VORN_INLINE Complex<long double> root_of_ordinary(const long double& x, const lo
   // |x| + |z|, times 2^-k
   Pair sum = modulus;
   if (abs_x.exponent > fp::exponent(modulus.hi) + k - negligible_gap) {
-    const long double scaled_x = fp::with_exponent(abs_x.significand, abs_x.exponent - k);
+    const long double scaled_x = fp::with_exponent(abs_x.value, abs_x.exponent - k);
     const auto [hi, error] = fp::two_sum(modulus.hi, scaled_x);
     sum = {hi, modulus.lo + error};
   }
@@ -61,7 +58,7 @@ VORN_INLINE Complex<long double> root_of_ordinary(const long double& x, const lo
   const Pair root = pair_sqrt(sum);
   const long double t = scaled_sum(root.hi, root.lo, n / 2);
 
-  const Pair quotient = pair_quotient({abs_y.significand, 0}, root);
+  const Pair quotient = pair_quotient({abs_y.value, 0}, root);
   const long double q = scaled_sum(quotient.hi * 0.5L, 0.5L * quotient.lo, abs_y.exponent - n / 2);
 
   if (fp::sign_bit(x)) return Complex<long double>{q, t * sign_of(y)};

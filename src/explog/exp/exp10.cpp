@@ -20,7 +20,7 @@ constexpr double underflow_limit = 0x1.439b746e36b53p8;  // log10 2^1075
 // The pair's sum with its `count` lowest bits moved to the tail.
 template <int count>
 VORN_INLINE fp::Pair<double> with_short_head(fp::Pair<double> value) {
-  const double head = fp::clear_low_bits<count>(value.hi + value.lo);
+  const double head = fp::short_head<fp::Cut::sum_clearing, count>(value);
   return {head, (value.hi - head) + value.lo};
 }
 

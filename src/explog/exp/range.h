@@ -55,14 +55,11 @@ VORN_INLINE long double scale_to_extended(RangeErrors errors, Unscaled<long doub
   // A subnormal result that keeps 52 bits or more would suffer from a second rounding. Its head is
   // cut so short that it scales exactly.
   constexpr int lowest_long_subnormal = -4196735;
-  const long double sum = power.value.hi + power.value.lo;
   long double y = 0;
-  if (power.steps >= lowest_long_subnormal && x < subnormal_limit) {
-    const long double head = fp::split_by_multiple<12>(sum).hi;
-    y = scaled(head) + scaled((power.value.hi - head) + power.value.lo);
-  } else {
-    y = scaled(sum);
-  }
+  if (power.steps >= lowest_long_subnormal && x < subnormal_limit)
+    y = fp::scaled_once<fp::Cut::sum_by_multiple, 12>(power.value, scaled);
+  else
+    y = scaled(power.value.hi + power.value.lo);
 
   if (!(y < fp::min_normal<long double>)) return y;
   fp::raise_underflow<long double>();

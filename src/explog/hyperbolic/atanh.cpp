@@ -112,10 +112,10 @@ VORN_EXPORT VORN_AVX double __libm_atanh_l9(double x) {
   if (!fp::magnitude_in<0x1p-28, 1.0>(x)) [[unlikely]]
     return __libm_atanh_e7(x);
   const double a = fp::abs(x);
-  const double less = 1 - a;
-  const double more = 1 + a;
-  const LogTerms below = log_terms(less, (1 - less) - a);
-  const LogTerms above = log_terms(more, (1 - more) + a);
+  const auto [less, less_error] = fp::fast_two_difference(1.0, a);
+  const auto [more, more_error] = fp::fast_two_sum(1.0, a);
+  const LogTerms below = log_terms(less, less_error);
+  const LogTerms above = log_terms(more, more_error);
 
   const double head_hi = above.ln_hi - below.ln_hi;
   const double head_lo = above.ln_lo - below.ln_lo;

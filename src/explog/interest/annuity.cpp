@@ -20,11 +20,8 @@ using Result = Unrounded<double>;
 constexpr DoublePair ln2_26 = {0x1.62e42f8p-1, 0x1.be8e7bcd5e4f2p-27};
 constexpr DoublePair ln2_27 = {0x1.62e42fcp-1, 0x1.7d1cf79abc9e4p-28};
 
-// significand * 2^exponent, with 1 <= |significand| < 2.
-struct Decomposed {
-  double significand;
-  int exponent;
-};
+// The significand, 1 <= |value| < 2, and the exponent.
+using Decomposed = fp::Scaled<double>;
 
 VORN_INLINE Decomposed decompose(double x) {
   const int lift = fp::is_subnormal(x) ? 64 : 0;

@@ -88,9 +88,11 @@ long double scale(Pair value, int exponent) {
   if (!fp::is_subnormal(y) || fp::fields(y).significand >> 52 == 0) [[likely]]
     return y;
   using Format = fp::Format<long double>;
-  const auto [head, rest] = split_for_one_rounding(
-      value, fp::split<20>(value.hi).hi, Format::min_exponent - Format::fraction_bits - exponent);
-  return __libm_internal_ldexpl(head, exponent) + __libm_internal_ldexpl(rest, exponent);
+  const auto scaled = [exponent](long double part) {
+    return __libm_internal_ldexpl(part, exponent);
+  };
+  return fp::scaled_once(value, fp::split<20>(value.hi).hi,
+                         Format::min_exponent - Format::fraction_bits - exponent, scaled);
 }
 
 long double check_range(long double y, long double x, long double n) {

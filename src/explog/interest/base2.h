@@ -64,10 +64,7 @@ VORN_INLINE DoublePair log2_1p_by_table(double x) {
 }
 
 // log2(1 + x) = (value.hi + value.lo) * 2^exponent
-struct Logarithm {
-  DoublePair value;
-  int exponent;
-};
+using Logarithm = fp::Scaled<DoublePair>;
 
 // For a finite x > -1.
 VORN_INLINE Logarithm log2_1p(double x) {
@@ -123,10 +120,7 @@ VORN_INLINE Exp2Reduction reduce_exp2(double w) {
 }
 
 // 2^w = (value.hi + value.lo) * 2^exponent, to about 59 bits.
-struct Power {
-  DoublePair value;
-  int exponent;
-};
+using Power = fp::Scaled<DoublePair>;
 
 VORN_INLINE Power exp2_of_pair(DoublePair w) {
   const auto [m, step, r_hi] = reduce_exp2(w.hi);

@@ -6,7 +6,6 @@
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
 #include "explog/log/kernels.h"
-#include "explog/slivers.h"
 
 namespace vorn::explog::interest {
 namespace {
@@ -44,9 +43,9 @@ long double scaled(Pair power, int k) {
   const int lost_bits = Format::min_exponent - (fp::exponent(sum) + k);
   if (lost_bits < 1 || lost_bits > 20 || fp::is_normal(once)) [[likely]]
     return once;
-  const auto [head, rest] = split_for_one_rounding(
-      power, fp::split<33>(power.hi).hi, Format::min_exponent - Format::fraction_bits - k);
-  return scale_in_halves(head, k) + scale_in_halves(rest, k);
+  const auto scaled = [k](long double part) { return scale_in_halves(part, k); };
+  return fp::scaled_once(power, fp::split<33>(power.hi).hi,
+                         Format::min_exponent - Format::fraction_bits - k, scaled);
 }
 
 Outcome compoundl_to_nearest(long double x, long double n) {

@@ -1,7 +1,6 @@
 // The last step of compound and annuity, whose results can lie anywhere in the range or beyond it.
 #pragma once
 
-#include "explog/slivers.h"
 #include "fp/fp.h"
 
 namespace vorn::explog::interest {
@@ -30,8 +29,8 @@ VORN_INLINE T scale_sum(fp::Pair<T> value, int k) {
       lost_bits > Format::fraction_bits
           ? fp::copy_sign(fp::pow2<T>(place), value.hi)
           : fp::from_bits<T>(fp::bits(value.hi) & fp::shift_left(~fp::Bits<T>{0}, lost_bits));
-  const auto [head, rest] = split_for_one_rounding(value, cut, place);
-  const T sum = scale_in_halves(rest, k) + scale_in_halves(head, k);
+  const auto scaled = [k](T part) { return scale_in_halves(part, k); };
+  const T sum = fp::scaled_once(value, cut, place, scaled);
   return fp::copy_sign(sum, value.hi);  // parts that cancel give -0 when rounding downward
 }
 

@@ -48,15 +48,10 @@ VORN_INLINE GridPoint grid_point(T x) {
           static_cast<unsigned>(head - rounded_head<kept>(numerator / 2))};
 }
 
-// x = 2^e * m with m in [0.707, 1.414), so that e is 0 on both sides of 1.
-template <class T>
-struct Centred {
-  T m;
-  int e;
-};
-
+// x = 2^exponent * value with the value in [0.707, 1.414), so that the exponent is 0 on both sides
+// of 1.
 template <fp::Sse T>
-VORN_INLINE Centred<T> centred(T x) {
+VORN_INLINE fp::Scaled<T> centred(T x) {
   constexpr T lowest_m = 0x1.6ap-1;
   const std::make_signed_t<fp::Bits<T>> distance = fp::bits(x) - fp::bits(lowest_m);
   const int e = static_cast<int>(distance >> fp::Format<T>::exponent_shift);

@@ -13,7 +13,6 @@
 #include "explog/power/pow_e7_tables.h"
 #include "explog/power/reduction.h"
 #include "explog/power/special_cases.h"
-#include "explog/slivers.h"
 
 namespace vorn::explog {
 namespace {
@@ -127,9 +126,10 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
   if (dropped > fp::Format<double>::fraction_bits)
     return report(Error::pow_underflow, signed_as_power(result), x, y);
   const int place = fp::exponent(hi) - fp::Format<double>::fraction_bits + dropped;
-  const auto [head, tail] =
-      split_for_one_rounding({hi, lo}, fp::from_bits(fp::bits(hi) >> dropped << dropped), place);
-  return report(Error::pow_underflow, signed_as_power(head * outer + tail * outer), x, y);
+  const double head = fp::from_bits(fp::bits(hi) >> dropped << dropped);
+  const auto scaled = [outer](double part) { return part * outer; };
+  return report(Error::pow_underflow,
+                signed_as_power(fp::scaled_once({hi, lo}, head, place, scaled)), x, y);
 }
 
 // For an x beside 1 and |y| >= 2^12.

@@ -135,10 +135,9 @@ VORN_INLINE Unscaled<long double> exp_of(long double p, libm_k80_pair parts) {
   const long double once = scaled(sum);
   if (steps < lowest_long_subnormal || p >= subnormal_limit || fp::is_normal(once))
     return finish(once, x, y);
-  const auto [head, rest] =
-      split_for_one_rounding(power, fp::split_by_multiple<12>(sum).hi,
-                             Extended::min_exponent - Extended::fraction_bits - m);
-  return finish(scaled(rest) + scaled(head), x, y);
+  return finish(fp::scaled_once(power, fp::split_by_multiple<12>(sum).hi,
+                                Extended::min_exponent - Extended::fraction_bits - m, scaled),
+                x, y);
 }
 
 // Outside these limits y * ln x is negligible, or far out of range, for every x other than 1.

@@ -141,8 +141,8 @@ VORN_RARE long double asindl_linear(long double x) {
   if (!fp::magnitude_in<0x1p-16393L, 0x1.ffffff8p-16388L>(x)) return angle * unscale;
 
   // The result loses only a few bits as a subnormal, so rounding twice would show.
-  const auto [exact, rest] = fp::split<20>(angle);
-  return exact * unscale + (error + rest) * unscale;
+  const auto unscaled = [unscale](long double part) { return part * unscale; };
+  return fp::scaled_once<fp::Cut::split, 20>(fp::Pair<long double>{angle, error}, unscaled);
 }
 
 // |x| >= 1, or a NaN. The stored leading bit is disregarded.

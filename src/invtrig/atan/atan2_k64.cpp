@@ -6,11 +6,7 @@
 namespace vorn::invtrig::double_double {
 namespace {
 
-// value * 2^exponent
-struct Scaled {
-  Pair value;
-  int exponent = 0;
-};
+using Scaled = fp::Scaled<Pair>;
 
 // |x| with a head in [1, 2).
 Scaled normalised_magnitude(const Pair& x) {
@@ -23,10 +19,10 @@ Scaled normalised_magnitude(const Pair& x) {
 
 // For |t| <= 1/8.
 VORN_INLINE Pair atan_of_reduced(const Pair& t) {
-  const auto [p_hi, p_lo] = relative_excess(t.hi * t.hi);
-  const auto [t_hi, t_lo] = split(t);
-  const auto [sum, error] = fp::two_sum(t_hi, p_hi * t_hi);
-  return {sum, (t_lo + error) + ((t_lo * p_lo + p_hi * t_lo) + p_lo * t_hi)};
+  const Pair short_t = split(t);
+  const auto [product, product_lo] = fp::short_product(relative_excess(t.hi * t.hi), short_t);
+  const auto [sum, error] = fp::two_sum(short_t.hi, product);
+  return {sum, (short_t.lo + error) + product_lo};
 }
 
 Pair atan_of_quotient(const Pair& y, const Pair& x) {
@@ -43,10 +39,11 @@ Scaled unsigned_angle(const Pair& y, const Pair& x) {
   const int gap = y_exponent - x_exponent;
 
   if (gap <= -linear_gap)
-    return fp::sign_bit(x.hi) ? Scaled{pi<double>} : Scaled{divide(height, width), gap};
-  if (gap >= negligible_gap) return {half_pi<double>};
-  if (gap >= linear_gap) return {{half_pi<double>.hi, half_pi<double>.lo - x.hi / fp::abs(y.hi)}};
-  return {in_half_plane(atan_of_quotient(height, times(fp::pow2(-gap), width)), x.hi)};
+    return fp::sign_bit(x.hi) ? Scaled{pi<double>, 0} : Scaled{divide(height, width), gap};
+  if (gap >= negligible_gap) return {half_pi<double>, 0};
+  if (gap >= linear_gap)
+    return {{half_pi<double>.hi, half_pi<double>.lo - x.hi / fp::abs(y.hi)}, 0};
+  return {in_half_plane(atan_of_quotient(height, times(fp::pow2(-gap), width)), x.hi), 0};
 }
 
 }  // namespace
@@ -61,7 +58,7 @@ VORN_EXPORT int __libm_atan2_k64(libm_k64_pair* result, const libm_k64_pair* y,
   }
 
   const auto [angle, exponent] = is_special_point(y_head, x_head)
-                                     ? Scaled{eighths_of_turn[special_eighths(y_head, x_head)]}
+                                     ? Scaled{eighths_of_turn[special_eighths(y_head, x_head)], 0}
                                      : unsigned_angle(*y, *x);
   *result = times(sign_of(y_head), angle);
   return exponent;

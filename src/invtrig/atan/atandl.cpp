@@ -22,7 +22,8 @@ long double atandl_tiny(long double x) {
   if (!fp::magnitude_in<long_subnormals_start, long_subnormals_end>(x))
     return (tail + head) * 0x1p-5600L;
   fp::raise_underflow<long double>();
-  return tail * 0x1p-5600L + head * 0x1p-5600L;
+  const auto unscaled = [](long double part) { return part * 0x1p-5600L; };
+  return fp::scaled_once<fp::Cut::split, 20>(Pair{sum, error}, unscaled);
 }
 
 // |x| < 2^-7

@@ -29,17 +29,13 @@ VORN_INLINE Pair split(const Pair& x) {
 }
 
 // 1/d for a split d, with a short head itself.
-VORN_INLINE Pair reciprocal(const Pair& d) {
-  const double head = split(1 / d.hi).hi;
-  const double defect = (1 - d.hi * head) - head * d.lo;
-  return {head, defect * (1 + defect) * head};
-}
+VORN_INLINE Pair reciprocal(const Pair& d) { return fp::reciprocal(d, split(1 / d.hi).hi); }
 
 // a * b for split operands.
 template <MulAdd mode>
 VORN_INLINE Pair multiply(const Pair& a, const Pair& b) {
-  const double cross = mul_add<mode>(a.lo, b.hi, mul_add<mode>(a.hi, b.lo, a.lo * b.lo));
-  return fp::fast_two_sum(a.hi * b.hi, cross);
+  const auto [heads, cross] = fp::short_product<mode>(a, b);
+  return fp::fast_two_sum(heads, cross);
 }
 
 template <MulAdd mode = MulAdd::separate>

@@ -2,6 +2,7 @@
 // arguments must be normalised, and their results, good to about 122 bits, need not be.
 #pragma once
 
+#include "fp/scaled.h"
 #include "quad/engine/constants_tables.h"
 #include "quad/engine/value.h"
 
@@ -34,13 +35,8 @@ Value exp(Value x);
 Value log2(Value x);
 VORN_INLINE Value log(Value x) { return multiply(log2(x), ln2); }
 
-// |x| = significand * 2^exponent, with the significand in (sqrt(1/2), sqrt(2)].
-struct Centred {
-  Value significand;
-  int32_t exponent;
-};
-
-VORN_INLINE Centred centre_on_one(Value x) {
+// |x| = value * 2^exponent, with the value in (sqrt(1/2), sqrt(2)].
+VORN_INLINE fp::Scaled<Value> centre_on_one(Value x) {
   const int32_t kept = x.high <= sqrt_half_word ? 1 : 0;
   return {{0, kept, x.high, x.low}, x.exponent - kept};
 }

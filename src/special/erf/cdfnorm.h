@@ -41,9 +41,9 @@ VORN_INLINE T cdfnorm_of(T argument) {
   Pair<double> value = evaluate_tail(cdfnorm_blocks[k], ax);
   int m = 0;
   if (k >= first_scaled_block) {
-    const Scaled e = exp_of_square<-0.5>(x);
+    const fp::Scaled<Pair<double>> e = exp_of_square<-0.5>(x);
     value = times_exp(value, e.value);
-    m = e.m;
+    m = e.exponent;
   }
   if (x > 0) return static_cast<T>(one_minus(value, fp::pow2(m)));
   // For a float, the double before the last rounding is normal.

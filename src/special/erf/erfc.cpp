@@ -39,9 +39,9 @@ VORN_EXPORT double __libm_erfc_ex(double x) {
   int m = 0;
   if (k >= first_scaled_block) {
     // The exponential comes first, so that its chain of operations runs beside the tail's.
-    const Scaled e = exp_of_square<-1.0>(x);
+    const fp::Scaled<Pair<double>> e = exp_of_square<-1.0>(x);
     value = times_exp(evaluate_tail(erfc_blocks[k], ax), e.value);
-    m = e.m;
+    m = e.exponent;
   } else {
     value = evaluate_tail(erfc_blocks[k], ax);
   }

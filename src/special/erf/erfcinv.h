@@ -32,10 +32,7 @@ VORN_INLINE Pair<double> pair_horner(Pair<double> u, const Pair<double> (&c)[siz
 }
 
 // v = 2^k m, with m in [1, 2).
-struct Binade {
-  double m;
-  int k;
-};
+using Binade = fp::Scaled<double>;
 
 // A subnormal v is 2^-1022 times v 2^1022 = with_exponent(v, 0) - 1, which is exact.
 VORN_RARE inline Binade subnormal_binade(double v) {
@@ -55,9 +52,8 @@ VORN_INLINE Pair<double> minus_log(double v) {
   const auto [m_hi, m_lo] = fp::split<32>(m);
   const double rho = erfcinv_reciprocals[i];
   const double r_head = m_hi * rho - 1;  // exact
-  const double r = r_head + m_lo * rho;
+  const auto [r, r_error] = fp::fast_two_sum(r_head, m_lo * rho);
   const auto [r_hi, r_lo] = fp::split<32>(r);
-  const double r_error = (r_head - r) + m_lo * rho;
   const double r2 = r * r;
   const double tail = (((l4 * r + l3) * r + l2) * r2 + (l1 * r + l0)) * r2;
   const double head = k * erfcinv_ln2.hi + erfcinv_logarithms[i].hi;  // exact

@@ -30,14 +30,12 @@ VORN_INLINE Pair<long double> reciprocal(long double y, long double y_lo) {
   const auto [r_hi, r_lo] = halves(estimate);
   const auto [y_hi, y_split_lo] = halves(y);
   const long double y_rest = y_lo + y_split_lo;
-  const long double p = y_hi * r_hi;
-  const long double p_lo = (r_lo * y_rest + y_rest * r_hi) + y_hi * r_lo;
+  const auto [p, p_lo] = fp::short_product(Pair<long double>{r_hi, r_lo}, {y_hi, y_rest});
   const long double c = 2 - p;
   const long double c_error = ((2 - c) - p) - p_lo;
   const auto [c_hi, c_split_lo] = halves(c);
   const long double c_lo = c_split_lo + c_error;
-  const long double q_hi = c_hi * r_hi;
-  const long double q_lo = (c_lo * r_lo + r_hi * c_lo) + r_lo * c_hi;
+  const auto [q_hi, q_lo] = fp::short_product(Pair<long double>{r_hi, r_lo}, {c_hi, c_lo});
   const auto [q_head, q_split_lo] = halves(q_hi);
   return {q_head, q_split_lo + q_lo};
 }

@@ -37,8 +37,8 @@ VORN_INLINE double erfinv_central_case(double x) {
 VORN_INLINE double erfinv_middle_case(double x) {
   const auto [xh, xl] = halves(x);
   const double c = xh * xl + xl * x;
-  const double uh = xh * xh + -middle_top;
-  const double ul = ((-middle_top - uh) + xh * xh) + c;
+  const auto [uh, uh_error] = fp::fast_two_sum(-middle_top, xh * xh);
+  const double ul = uh_error + c;
   const auto j = static_cast<unsigned>(uh * (-1 / middle_width));
   const unsigned piece = j < std::size(erfinv_middle) ? j : std::size(erfinv_middle) - 1;
   const double shift = piece * middle_width;

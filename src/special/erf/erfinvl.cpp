@@ -60,8 +60,8 @@ VORN_INLINE Long erfinvl_central_case(Long x) {
 VORN_INLINE Long erfinvl_middle_case(Long x) {
   const auto [xh, xl] = halves(x);
   const Long c = xh * xl + xl * x;
-  const Long uh = -middle_top + xh * xh;
-  const Long ul = ((-middle_top - uh) + xh * xh) + c;
+  const auto [uh, uh_error] = fp::fast_two_sum(-middle_top, xh * xh);
+  const Long ul = uh_error + c;
   const auto j = static_cast<unsigned>(uh * (-1 / middle_width));
   const unsigned piece = j < std::size(erfinvl_middle) ? j : std::size(erfinvl_middle) - 1;
   const Long shift = piece * middle_width;

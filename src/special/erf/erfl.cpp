@@ -56,8 +56,7 @@ VORN_INLINE long double erfl_block(long double ax, unsigned index) {
   const long double l1 = c[1].hi * tl + c[1].lo * t;
   // c2 + c3 t
   const long double m = th * c[3].hi;
-  const long double u = c[2].hi + m;
-  const long double ue = (c[2].hi - u) + m;
+  const auto [u, ue] = fp::fast_two_sum<long double>(c[2].hi, m);
   const long double ul = ((tl * c[3].hi + t * c[3].lo) + ue) + c[2].lo;
   const auto [uh, ur] = halves(u);
   const long double ulow = ur + ul;
@@ -66,12 +65,11 @@ VORN_INLINE long double erfl_block(long double ax, unsigned index) {
   const long double pl = (uh * t2l + t2h * ulow) + t2l * ulow;
   // c0 + c1 t
   const long double linear = th * c[1].hi;
-  const long double w = c[0].hi + linear;
-  const long double we = (c[0].hi - w) + linear;
+  const auto [w, we] = fp::fast_two_sum<long double>(c[0].hi, linear);
   const long double wl = (l1 + we) + c[0].lo;
 
-  const long double z = w + ph;
-  const long double zl = ((w - z) + ph) + pl;
+  const auto [z, z_error] = fp::fast_two_sum(w, ph);
+  const long double zl = z_error + pl;
   const long double t4 = t * ((t * t) * t);
   return z + ((zl + wl) + t4 * tail);
 }

@@ -33,8 +33,9 @@ VORN_INLINE Pair<double> evaluate_tail(const TailBlock<size>& block, double ax) 
   const auto [th, tt] = fp::split<27>(t);
   const double tlow = tl + tt;
 
-  double s = block.low[5].hi + q;
-  double lo = ((block.low[5].hi - s) + q) + block.low[5].lo;
+  const auto [top, top_error] = fp::fast_two_sum(block.low[5].hi, q);
+  double s = top;
+  double lo = top_error + block.low[5].lo;
   for (int i = 4; i >= 0; --i) {
     const auto [sh, sl] = fp::split<27>(s);
     const double w = sl + lo;
@@ -44,18 +45,12 @@ VORN_INLINE Pair<double> evaluate_tail(const TailBlock<size>& block, double ax) 
     lo = (product_lo + sum_error) + block.low[i].lo;
     s = sum;
   }
-  const double r = s + lo;
-  return {r, lo + (s - r)};
+  return fp::fast_two_sum(s, lo);
 }
-
-struct Scaled {
-  Pair<double> value;
-  int m;  // the value is (hi + lo) 2^m
-};
 
 // e^(sigma x^2), for sigma = -1, 1 or -1/2, and sigma x^2 > -1070 ln2 or so.
 template <double sigma>
-VORN_INLINE Scaled exp_of_square(double x) {
+VORN_INLINE fp::Scaled<Pair<double>> exp_of_square(double x) {
   const auto [xh, xl] = fp::split<27>(x);
   double z = xh * xh;  // exact
   double zl = (xl * xl + xh * xl) + xh * xl;
@@ -110,13 +105,13 @@ VORN_INLINE Pair<double> refined_reciprocal(Pair<double> v) {
 
 // erfcx(x) = 2 e^(x^2) - erfcx(|x|) for x < 0, given erfcx(|x|).
 VORN_INLINE double erfcx_of_negative(double x, Pair<double> positive) {
-  const Scaled e = exp_of_square<1.0>(x);
+  const fp::Scaled<Pair<double>> e = exp_of_square<1.0>(x);
   const auto [sh, sl] = fp::split<27>(e.value.hi);
   const double w = sl + e.value.lo;
-  // Only within 6e-6 of overflow is 2^(m + 1) out of range. There erfcx(|x|) cannot change the
-  // rounded result, so it is taken twice.
-  const bool at_top = e.m == fp::Format<double>::max_exponent;
-  const double f = fp::pow2(at_top ? e.m : e.m + 1);
+  // Only within 6e-6 of overflow is 2^(exponent + 1) out of range. There erfcx(|x|) cannot change
+  // the rounded result, so it is taken twice.
+  const bool at_top = e.exponent == fp::Format<double>::max_exponent;
+  const double f = fp::pow2(at_top ? e.exponent : e.exponent + 1);
   const auto [a, a_error] = fp::two_sum(sh * f, -positive.hi);
   const double sum = ((a_error + w * f) - positive.lo) + a;
   return at_top ? 2 * sum : sum;

@@ -138,23 +138,17 @@ VORN_INLINE Pair stirling_series(const long double& x) {
                         {ln_sqrt_two_pi_pair.hi, ln_sqrt_two_pi_pair.lo}));
 }
 
-// value * 2^exponent
-struct Scaled {
-  Pair value;
-  int exponent;
-};
-
-VORN_INLINE Scaled exponential(const Pair& x) {
+VORN_INLINE fp::Scaled<Pair> exponential(const Pair& x) {
   Pair value;
   const long double exponent = __libm_expl_k80(&value, &x);
   return {value, fp::convert_rounding(exponent)};
 }
 
 // For x >= 13.
-VORN_INLINE Scaled large(const long double& x) { return exponential(stirling_series(x)); }
+VORN_INLINE fp::Scaled<Pair> large(const long double& x) { return exponential(stirling_series(x)); }
 
 // |Gamma(-x)|, for x > 13.
-Scaled reflected_large(const long double& x) {
+fp::Scaled<Pair> reflected_large(const long double& x) {
   const auto [value, exponent] = exponential(negated(stirling_series(x)));
   return {product(reciprocal(x_times_sine(x)), value), exponent};
 }

@@ -216,9 +216,9 @@ VORN_INLINE fp::Pair<double> tangent_of(double r) {
 
 VORN_INLINE fp::Pair<double> minus_cotangent_of(double r) {
   const auto [r_hi, r_lo] = fp::split_by_clearing<32>(r);
-  const double q = fp::clear_low_bits<32>(1 / r_hi);
-  const double c = (1 - r_hi * q) - r_lo * q;   // the product is exact
-  const double correction = ((1 + c) * c) * q;  // 1/r = q + correction
+  // 1/r = q + correction, where q has so few bits that its product with r_hi is exact.
+  const auto [q, correction] =
+      fp::reciprocal<double>({r_hi, r_lo}, fp::clear_low_bits<32>(1 / r_hi));
   const double z = r * r;
   const double z2 = z * z;
   const double later =

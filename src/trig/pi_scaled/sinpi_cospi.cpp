@@ -56,10 +56,9 @@ VORN_INLINE double wave_of(double a) {
 
   const double cosine = at.cos_tail + at.cos_head;
   const double z = t * t;
-  const double partial = at.sin_head + t * at.cos_head;  // the product is exact
-  const double head = at.cos_tail * t + partial;
-  const double partial_error = (at.sin_head - partial) + t * at.cos_head;
-  const double head_error = (partial - head) + at.cos_tail * t;
+  const auto [partial, partial_error] =
+      fp::fast_two_sum(at.sin_head, t * at.cos_head);  // exact product
+  const auto [head, head_error] = fp::fast_two_sum(partial, at.cos_tail * t);
   const double odd = ((mul_add<mode>(s5, z, s3) * z) * t) * cosine;
   const double even = (mul_add<mode>(mul_add<mode>(c6, z, c4), z, c2) * z) * at.sin_head;
   const double tails = mul_add<mode>(t_lo, mul_add<mode>(-t, at.sin_head, cosine), at.sin_tail);

@@ -103,10 +103,8 @@ VORN_INLINE T tanpi_by_table(T x) {
   const T u = d_lo * y;
   const T c = (((u * u) - (u - e)) * y) * row.pole;
 
-  const T h = row.constant + row.slope * big_r;  // the product is exact
-  const T h_error = (row.constant - h) + row.slope * big_r;
-  const T s = h + y0 * row.pole;
-  const T s_error = (y0 * row.pole - s) + h;
+  const auto [h, h_error] = fp::fast_two_sum(row.constant, row.slope * big_r);  // exact product
+  const auto [s, s_error] = fp::fast_two_sum(y0 * row.pole, h);
   const T low =
       row.constant_tail + ((row.slope + row.slope_rest) * big_r_lo + ((h_error + c) + s_error));
   const T r2 = big_r * big_r;

@@ -80,7 +80,7 @@ Result pow(Value x, Value y) {
 
 VORN_EXPORT int64_t __xnum_ux_pow__(Value* x, const Value* y, Value* result) {
   const auto [power, exact] = pow(*x, *y);
-  x->exponent = centre_on_one(*x).significand.exponent;
+  x->exponent = centre_on_one(*x).value.exponent;
   *result = power;
   return exact;
 }

@@ -100,13 +100,13 @@ VORN_INLINE Pair expm1_reduced_roughly(Pair r) {
 // Reconstruction ----------------------------------------------------------------------------------
 
 // b^x, given b^r - 1.
-VORN_INLINE ScaledPair reconstruct_exp(Steps steps, Pair excess) {
+VORN_INLINE fp::Scaled<Pair> reconstruct_exp(Steps steps, Pair excess) {
   const Pair rest = pair::add_lesser(1, excess);
   return {pair::mul(rest, step_power(steps)), steps.octaves};
 }
 
 // e^x
-VORN_INLINE ScaledPair exp_scaled(const ExpArgument& x) {
+VORN_INLINE fp::Scaled<Pair> exp_scaled(const ExpArgument& x) {
   return reconstruct_exp(x.steps, expm1_reduced_roughly(x.r));
 }
 
@@ -118,7 +118,7 @@ VORN_INLINE Pair expm1_within_octave(const ExpArgument& x) {
 }
 
 // For an exponent in the range of a double.
-VORN_INLINE Pair unscaled(const ScaledPair& x) {
+VORN_INLINE Pair unscaled(const fp::Scaled<Pair>& x) {
   return pair::scale(x.value, fp::pow2(x.exponent));
 }
 

@@ -41,7 +41,7 @@ Quad coshq(Rounding direction, Quad x) {
   if (fp::magnitude_below<1.0>(x))
     return halved(twice_cosh(exponentials_below_one(magnitude)), direction);
 
-  const ScaledPair rising = exp_scaled(magnitude);
+  const fp::Scaled<Pair> rising = exp_scaled(magnitude);
   if (fp::magnitude_below<one_sided_limit>(x))
     return halved(twice_cosh(with_reciprocal(unscaled(rising))), direction);
   return check_overflow(halved(rising, direction), Error::cosh_overflow, x);

@@ -53,7 +53,8 @@ VORN_INLINE Quad halved(Pair twice, Rounding direction, bool negate = false) {
 }
 
 // Half of e^|x|, which may overflow.
-VORN_INLINE Rounded halved(const ScaledPair& rising, Rounding direction, bool negate = false) {
+VORN_INLINE Rounded halved(const fp::Scaled<Pair>& rising, Rounding direction,
+                           bool negate = false) {
   return round_pair(rising.value, direction, negate, rising.exponent - 1);
 }
 

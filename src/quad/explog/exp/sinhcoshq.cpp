@@ -73,7 +73,7 @@ SinhCosh sinhcoshq(Rounding direction, Quad x) {
   if (fp::magnitude_below<1.0>(x))
     return combine(exponentials_below_one(magnitude), direction, negative);
 
-  const ScaledPair rising = exp_scaled(magnitude);
+  const fp::Scaled<Pair> rising = exp_scaled(magnitude);
   if (fp::magnitude_below<one_sided_limit>(x))
     return combine(with_reciprocal(unscaled(rising)), direction, negative);
 

@@ -43,7 +43,7 @@ Quad sinhq(Rounding direction, Quad x) {
   if (fp::magnitude_below<1.0>(x))
     return halved(twice_sinh(exponentials_below_one(magnitude)), direction, negative);
 
-  const ScaledPair rising = exp_scaled(magnitude);
+  const fp::Scaled<Pair> rising = exp_scaled(magnitude);
   if (fp::magnitude_below<one_sided_limit>(x))
     return halved(twice_sinh(with_reciprocal(unscaled(rising))), direction, negative);
   return check_overflow(halved(rising, direction, negative), Error::sinh_overflow, x);

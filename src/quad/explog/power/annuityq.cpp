@@ -22,7 +22,7 @@ constexpr int overflow_exponent = out_of_range_exponent + 1;
 VORN_INLINE bool converges(Quad x, Quad n) { return fp::sign_bit(x) == fp::sign_bit(n); }
 
 // 1 / |x|
-VORN_INLINE ScaledPair reciprocal(Quad x) {
+VORN_INLINE fp::Scaled<Pair> reciprocal(Quad x) {
   const auto [significand, exponent] = split_normalised(x);
   return {pair::rcp(significand), -exponent};
 }
@@ -85,11 +85,11 @@ VORN_INLINE Pair expm1_pair(const Triple& t) {
 }
 
 // e^t - 1, where t is not far below zero, up to its sign.
-VORN_INLINE ScaledPair numerator(const Growth& growth, Quad n) {
+VORN_INLINE fp::Scaled<Pair> numerator(const Growth& growth, Quad n) {
   if (growth.exponent < least_growth_exponent) [[unlikely]]
     return {pair::mul(leading_pair(growth.log), growth.periods), growth.exponent};
   const Triple t = multiplied_out(growth, !fp::sign_bit(n));
-  return growth.exponent < lopsided_exponent ? ScaledPair{expm1_pair(t), 0} : exp_scaled(t);
+  return growth.exponent < lopsided_exponent ? fp::Scaled<Pair>{expm1_pair(t), 0} : exp_scaled(t);
 }
 
 Quad annuityq(Rounding direction, Quad x, Quad n) {
@@ -107,8 +107,8 @@ Quad annuityq(Rounding direction, Quad x, Quad n) {
   if (growth.exponent >= overflow_exponent) [[unlikely]]
     return overflow_error(Error::annuity_overflow, overflowed(fp::sign_bit(n), direction), x, n);
 
-  const ScaledPair above = numerator(growth, n);
-  const ScaledPair inverse = reciprocal(x);
+  const fp::Scaled<Pair> above = numerator(growth, n);
+  const fp::Scaled<Pair> inverse = reciprocal(x);
   Wide value =
       exact_sum({pair::mul(above.value, inverse.value), above.exponent + inverse.exponent});
   value.negative = fp::sign_bit(n);

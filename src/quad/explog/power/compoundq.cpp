@@ -56,7 +56,7 @@ Quad compoundq(Rounding direction, Quad x, Quad n) {
   if (growth.exponent < least_growth_exponent) [[unlikely]]
     return beside_one(shrinks(x, n), direction);
 
-  const ScaledPair factor = exp_scaled(multiplied_out(growth, fp::sign_bit(n)));
+  const fp::Scaled<Pair> factor = exp_scaled(multiplied_out(growth, fp::sign_bit(n)));
   return check_range(round_and_signal(exact_sum(factor), direction), Error::compound_overflow,
                      Error::compound_underflow, x, n);
 }

@@ -61,7 +61,7 @@ VORN_INLINE Pair expm1_within_octave(unsigned row, Pair excess) {
 }
 
 // e^t
-VORN_INLINE ScaledPair exp_scaled(const Triple& t) {
+VORN_INLINE fp::Scaled<Pair> exp_scaled(const Triple& t) {
   const auto [r, octaves, row] = reduce_exp(t);
   return {pair::add_lesser(1, expm1_within_octave(row, expm1_reduced_roughly(r))), octaves};
 }

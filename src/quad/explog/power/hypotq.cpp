@@ -31,7 +31,7 @@ VORN_INLINE Quad hypot_lopsided(Rounding direction, Quad greater, Quad x) {
   return fp::is_finite(result) ? result : overflow_error(Error::hypot_overflow, result, x);
 }
 
-VORN_INLINE Pair scaled_square(const ScaledPair& x, int scale) {
+VORN_INLINE Pair scaled_square(const fp::Scaled<Pair>& x, int scale) {
   return pair::sqr(pair::scale(x.value, fp::pow2(x.exponent - scale)));
 }
 
@@ -40,8 +40,8 @@ Quad hypotq(Rounding direction, Quad x, Quad y) {
   if (!is_regular(x) || !is_regular(y)) [[unlikely]]
     return hypot_special(x, y);
 
-  const ScaledPair a = split_normalised(x);
-  const ScaledPair b = split_normalised(y);
+  const fp::Scaled<Pair> a = split_normalised(x);
+  const fp::Scaled<Pair> b = split_normalised(y);
   const int gap = a.exponent - b.exponent;
   if (gap > widest_gap || gap < -widest_gap) return hypot_lopsided(direction, gap > 0 ? x : y, x);
 

@@ -11,7 +11,7 @@ VORN_INLINE bool has_guard_bits(uint128_t significand) {
 }
 
 // The value of x, negated if so asked. The pair is as round_pair() wants it.
-VORN_INLINE Wide exact_sum(const ScaledPair& x, bool negate = false) {
+VORN_INLINE Wide exact_sum(const fp::Scaled<Pair>& x, bool negate = false) {
   return normalised(fp::sign_bit(x.value.hi) != negate, fp::exponent(x.value.hi) + x.exponent + 1,
                     sum_digits(x.value));
 }

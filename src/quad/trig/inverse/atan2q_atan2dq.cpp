@@ -81,8 +81,8 @@ template <Unit unit>
                         direction);
   if (leftward) return nearly<unit>(half_turn, Side::short_of, negative, direction);
 
-  const ScaledPair rise = split_normalised(y);
-  const ScaledPair run = split_normalised(x);
+  const fp::Scaled<Pair> rise = split_normalised(y);
+  const fp::Scaled<Pair> run = split_normalised(x);
   const Pair slope = pair::mul(rise.value, pair::rcp(run.value));
   const int exponent = rise.exponent - run.exponent;
   const Quotient quotient = unit == Unit::radians ? classify_quotient(y, x) : Quotient::inexact;
@@ -116,8 +116,8 @@ Quad atan2q(Rounding direction, Quad y, Quad x) {
   // The octant is too hard to predict for a branch.
   const bool steep = fp::magnitude_bits(y) >= fp::magnitude_bits(x);
   const Quad coordinates[] = {x, y};
-  const ScaledPair greater = split_normalised(coordinates[steep]);
-  const ScaledPair lesser = split_normalised(coordinates[!steep]);
+  const fp::Scaled<Pair> greater = split_normalised(coordinates[steep]);
+  const fp::Scaled<Pair> lesser = split_normalised(coordinates[!steep]);
   const int gap = greater.exponent - lesser.exponent;
   if (gap > widest_gap) [[unlikely]]
     return atan2_beside_axis<unit>(direction, y, x);
