@@ -69,12 +69,18 @@ Outcome compoundl_to_nearest(long double x, long double n) {
   // The pair is good to about 2^-71. A number of the format closer than that is taken for the
   // power, so that an exact power such as 1.5^2 stays exact in every direction; but the largest
   // finite number is no power of a number of the format, and beside it the direction decides
-  // between it and infinity.
+  // between it and infinity. Nor is a number that a subnormal result cannot hold: the sum,
+  // rounded, would be rounded again.
   using Format = fp::Format<long double>;
   const auto [sum, rest] = fp::fast_two_sum(power.hi, power.lo);
   const bool largest =
       fp::exponent(sum) + k == Format::max_exponent && fp::fields(sum).significand == ~uint64_t{0};
-  if (fp::abs(rest) <= fp::abs(sum) * 0x1p-70f && !largest) return {Outcome::computed, {sum, 0}, k};
+  const int lost_bits = Format::min_exponent - (fp::exponent(sum) + k);
+  const bool held =
+      lost_bits < 1 ||
+      (lost_bits < Format::digits && fp::fields(sum).significand % (uint64_t{1} << lost_bits) == 0);
+  if (fp::abs(rest) <= fp::abs(sum) * 0x1p-70f && held && !largest)
+    return {Outcome::computed, {sum, 0}, k};
   return {Outcome::computed, {sum, rest}, k};
 }
 
