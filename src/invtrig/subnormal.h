@@ -5,30 +5,31 @@
 
 namespace vorn::invtrig {
 
-// The same sum with a head that stays exact when it is scaled by 2^-scale into the subnormal
-// range, so that only the tail is rounded there: a zero with the sign of hi below the least
-// subnormal. |value.hi| < 2^(scale - 1021).
+// x cut toward zero to the numbers that stay exact when they are scaled by 2^-scale into the
+// subnormal range: a zero with the sign of x below the least subnormal. |x| < 2^(scale - 1021).
 template <int scale>
-VORN_INLINE fp::Pair<double> split_for_subnormal(fp::Pair<double> value) {
+VORN_INLINE double cut_to_subnormal_grid(double x) {
   using Format = fp::Format<double>;
-  const unsigned lost_bits = scale + 1 - fp::biased_exponent(value.hi);
+  const unsigned lost_bits = scale + 1 - fp::biased_exponent(x);
   const uint64_t kept = lost_bits <= Format::fraction_bits ? fp::shift_left(~uint64_t{0}, lost_bits)
                                                            : Format::sign_mask;
-  const double head = fp::from_bits(fp::bits(value.hi) & kept);
-  return {head, (value.hi - head) + value.lo};
+  return fp::from_bits(fp::bits(x) & kept);
 }
 
 // (hi + lo) * 2^-scale, rounded once in the caller's direction, for a value that no number of the
-// format holds: a subnormal result comes with underflow and a normal one without. The tail of a
-// subnormal one is rounded alone on the subnormal grid, where the exact head only moves it.
+// format holds: a subnormal result comes with underflow and a normal one without. A subnormal one
+// is cut into an exact head and a rest, which alone rounds on the subnormal grid, where the head
+// only moves it. The head is cut from the sum rounded in the caller's direction, so that toward
+// zero the rest has the sign of the head, and rounds the same way.
 template <int scale>
 VORN_INLINE double unscaled(fp::Pair<double> value) {
   constexpr double down = fp::pow2(-scale);
   const double sum = value.hi + value.lo;
   if (!fp::magnitude_below<fp::pow2(scale) * fp::min_normal<double>>(sum)) return sum * down;
-  const auto [head, tail] = split_for_subnormal<scale>(value);
+  const double head = cut_to_subnormal_grid<scale>(sum);
+  const double rest = (value.hi - head) + value.lo;
   fp::raise_underflow();
-  return head * down + tail * down;
+  return head * down + rest * down;
 }
 
 }  // namespace vorn::invtrig
