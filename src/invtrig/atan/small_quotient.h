@@ -42,7 +42,7 @@ VORN_INLINE bool is_exact_quotient(T q, T y, T x) {
 // An exact q moved a hair toward zero and rounded in the caller's direction, with inexact, and with
 // underflow if it is subnormal. Magnified, q has a last place far above the hair; a subnormal q
 // that comes back unchanged is exact when it is scaled down again, so its flag is raised here.
-template <fp::Sse T>
+template <class T>
 VORN_INLINE T inside_by_a_hair(T q) {
   constexpr int magnification = 3 * fp::Format<T>::digits;
   const T magnified = q * fp::pow2<T>(magnification);
