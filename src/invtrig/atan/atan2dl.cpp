@@ -1,8 +1,9 @@
-// atan2 in degrees, in long double and always rounded to nearest: by the table of extended.h, and
-// for a point within about 2^-12 of an axis by the series alone.
+// atan2 in degrees, in long double and rounded to nearest, but for an angle that may underflow: by
+// the table of extended.h, and for a point within about 2^-12 of an axis by the series alone.
 #include <vorn/invtrig.h>
 
 #include "invtrig/atan/extended.h"
+#include "invtrig/subnormal.h"
 
 namespace vorn::invtrig::extended {
 namespace {
@@ -29,21 +30,31 @@ Pair significands_in_degrees(long double y, long double x) {
   return {head, error + rest};
 }
 
-// (y/x) * 180/pi for positive operands whose quotient is so small that it may underflow.
-long double tiny_quotient_in_degrees(long double y, long double x) {
+// (y/x) * 180/pi = angle * 2^exponent, for positive operands whose quotient may underflow.
+struct ScaledAngle {
+  Pair angle;
+  int exponent;
+};
+
+ScaledAngle degrees_of_tiny_quotient(long double y, long double x) {
   const int lift = fp::is_subnormal(y) ? 64 : 0;
   y *= fp::pow2(lift);
-  int shift = fp::exponent(x) - fp::exponent(y);
-  Pair angle = significands_in_degrees(fp::with_exponent(y, 0), fp::with_exponent(x, 0));
-  for (; -shift <= fp::Format<long double>::min_exponent; shift -= 16318)
-    angle = times(0x1p-16318L, angle);
+  return {significands_in_degrees(fp::with_exponent(y, 0), fp::with_exponent(x, 0)),
+          fp::exponent(y) - lift - fp::exponent(x)};
+}
 
-  // A subnormal result that keeps nearly all its bits would suffer from a second rounding. There
-  // the head scales exactly.
-  const long double factor = fp::pow2<long double>(-shift) * fp::pow2(-lift);
-  const int field = fp::biased_exponent(angle.hi) - shift - lift;
-  if (field >= -9 && field <= 0) return angle.hi * factor + angle.lo * factor;
-  return (angle.hi + angle.lo) * factor;
+// atan2d(y, x) for x > 0 and |y| so much smaller that the angle may underflow. It is formed to
+// nearest, and rounded once, in the caller's direction, with its sign: the angle is below 128 and
+// vanishes beside the least subnormal if its exponent is below that bound.
+VORN_RARE long double angle_far_below(long double y, long double x) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(angle_far_below, y, x);
+  const auto [angle, exponent] =
+      fp::run_in<fp::Mode::x87_nearest, degrees_of_tiny_quotient>(fp::abs(y), x);
+  if (exponent < -16452) return fp::underflow<long double>(fp::sign_bit(y));
+  constexpr int scale = 16382;
+  return unscaled<scale, long double>(
+      times(sign_of(y) * fp::pow2<long double>(exponent + scale), angle));
 }
 
 // atand(y/x) for positive operands, where the quotient is the leading term and needs a tail.
@@ -57,10 +68,8 @@ long double small_quotient_in_degrees(long double y, long double x) {
 
 [[gnu::noinline]] long double close_to_axis(double sign, long double smaller, long double larger,
                                             Octant octant, int gap) {
-  if (gap > widest_series_gap) {
-    if (octant.axis != 0) return just_short_of(Degrees::angles[octant.axis].hi, sign);
-    return sign * tiny_quotient_in_degrees(smaller, larger);
-  }
+  // The points far beside the positive x axis are taken apart before.
+  if (gap > widest_series_gap) return just_short_of(Degrees::angles[octant.axis].hi, sign);
   if (octant.axis == 0) return sign * small_quotient_in_degrees(smaller, larger);
 
   const long double q = smaller / larger;
@@ -92,6 +101,10 @@ VORN_EXPORT long double __libm_atan2dl_ex(long double y, long double x) {
     return propagate_nan(x, y);
   if (fp::magnitude_bits(y) == fp::magnitude_bits(x)) [[unlikely]]
     return sign_of(y) * (fp::sign_bit(x) ? 135 : 45);
+
+  if (!fp::sign_bit(x) && fp::biased_exponent(x) - fp::biased_exponent(y) > widest_series_gap)
+      [[unlikely]]
+    return angle_far_below(y, x);
 
   constexpr fp::Mode mode = fp::Mode::extended | fp::Mode::x87_nearest;
   if (!fp::holds<mode>()) [[unlikely]]
