@@ -36,11 +36,29 @@ struct ScaledAngle {
   int exponent;
 };
 
+// A finite number that is not zero, made normal, and its exponent.
+struct Lifted {
+  long double value;
+  int exponent;
+};
+
+VORN_INLINE Lifted lift(long double x) {
+  if (fp::biased_exponent(x) != 0) return {x, fp::exponent(x)};
+  const long double scaled = x * 0x1p64L;
+  return {scaled, fp::exponent(scaled) - 64};
+}
+
 ScaledAngle degrees_of_tiny_quotient(long double y, long double x) {
-  const int lift = fp::is_subnormal(y) ? 64 : 0;
-  y *= fp::pow2(lift);
-  return {significands_in_degrees(fp::with_exponent(y, 0), fp::with_exponent(x, 0)),
-          fp::exponent(y) - lift - fp::exponent(x)};
+  const auto [height, height_exponent] = lift(y);
+  const auto [width, width_exponent] = lift(x);
+  return {significands_in_degrees(fp::with_exponent(height, 0), fp::with_exponent(width, 0)),
+          height_exponent - width_exponent};
+}
+
+// Whether |y| lies so far below x that the table and the series are not needed.
+VORN_INLINE bool is_far_below(const long double& y, const long double& x) {
+  if (fp::biased_exponent(x) - fp::biased_exponent(y) > widest_series_gap) return true;
+  return fp::biased_exponent(y) == 0 && lift(x).exponent - lift(y).exponent > widest_series_gap;
 }
 
 // atan2d(y, x) for x > 0 and |y| so much smaller that the angle may underflow. It is formed to
@@ -102,8 +120,7 @@ VORN_EXPORT long double __libm_atan2dl_ex(long double y, long double x) {
   if (fp::magnitude_bits(y) == fp::magnitude_bits(x)) [[unlikely]]
     return sign_of(y) * (fp::sign_bit(x) ? 135 : 45);
 
-  if (!fp::sign_bit(x) && fp::biased_exponent(x) - fp::biased_exponent(y) > widest_series_gap)
-      [[unlikely]]
+  if (!fp::sign_bit(x) && is_far_below(y, x)) [[unlikely]]
     return angle_far_below(y, x);
 
   constexpr fp::Mode mode = fp::Mode::extended | fp::Mode::x87_nearest;
