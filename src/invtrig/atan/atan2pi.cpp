@@ -30,12 +30,18 @@ constexpr int vanishing_gap = -1077;
 template <MulAdd mode>
 VORN_INLINE double signed_angle(double y, double x) {
   if (fp::abs(y) == fp::abs(x)) return fp::copy_sign(fp::sign_bit(x) ? 0.75 : 0.25, y);
-  // Beside the negative x axis the angle is 1 less a hair, which only the directions toward zero
-  // see. These gaps are at least those of the numbers, whose exponents a subnormal understates.
+  // Beside the negative x axis the angle is 1 less a hair, and beside the y axis 1/2 less a hair on
+  // the side of the quotient, which only the directions toward it see. Before the scaling, which
+  // could make the smaller operand underflow, the gaps are those of the encodings: a subnormal
+  // counts as 2^-1022, so that the gap claims no more than that of the numbers.
+  const auto one_less_a_hair = [&] { return fp::copy_sign(1.0, y) - fp::copy_sign(0x1p-200, y); };
+  const auto half_less_a_hair = [&] {
+    return fp::copy_sign(0.5, y) - 0x1p-200 * (sign_of(x) * sign_of(y));
+  };
   const int rough_gap = fp::exponent(y) - fp::exponent(x);
-  if (rough_gap <= -linear_gap && fp::sign_bit(x))
-    return fp::copy_sign(1.0, y) - fp::copy_sign(0x1p-200, y);
+  if (rough_gap <= -linear_gap && fp::sign_bit(x)) return one_less_a_hair();
   if (rough_gap <= vanishing_gap) return fp::underflow<double>(fp::sign_bit(y));
+  if (rough_gap >= negligible_gap) return half_less_a_hair();
   const double larger = std::max(fp::abs(y), fp::abs(x));
   if (!fp::magnitude_in<0x1p-896, 0x1p897>(larger)) [[unlikely]] {
     const double scale = larger > 1 ? 0x1p-128 : 0x1p128;
@@ -44,9 +50,8 @@ VORN_INLINE double signed_angle(double y, double x) {
   }
 
   const int gap = fp::exponent(y) - fp::exponent(x);
-  if (gap <= -linear_gap) return tiny_angle<mode>(y, x);
-  // Less a hair on the side of the quotient, which only the directions toward it see.
-  if (gap >= negligible_gap) return fp::copy_sign(0.5, y) - 0x1p-200 * (sign_of(x) * sign_of(y));
+  if (gap <= -linear_gap) return fp::sign_bit(x) ? one_less_a_hair() : tiny_angle<mode>(y, x);
+  if (gap >= negligible_gap) return half_less_a_hair();
   // 1/2 - x / (pi |y|), where the quotient is below 2^-53.
   if (gap >= linear_gap) return fp::copy_sign(0.5, y) - (x / y) * inverse_pi;
   return fp::copy_sign(from_radians<mode>(split(angle_in_radians<mode>(y, x))), y);
