@@ -61,18 +61,26 @@ VORN_INLINE bool is_far_below(const long double& y, const long double& x) {
   return fp::biased_exponent(y) == 0 && lift(x).exponent - lift(y).exponent > widest_series_gap;
 }
 
+// The one rounding of unscaled, from 2^magnification times the angle, and to nearest.
+constexpr int magnification = 16382;
+constexpr auto unscaled_to_nearest =
+    fp::run_in<fp::Mode::x87_nearest, unscaled<magnification, long double>, fp::Probe::inexact,
+               Pair>;
+
 // atan2d(y, x) for x > 0 and |y| so much smaller that the angle may underflow. It is formed to
-// nearest, and rounded once, in the caller's direction, with its sign: the angle is below 128 and
-// vanishes beside the least subnormal if its exponent is below that bound.
+// nearest, as every other angle, and rounded once with its sign: to nearest where it is normal, for
+// its exponent is at least that bound, and otherwise in the caller's direction, toward the zero or
+// the subnormal beyond which it lies. The angle is below 128, and vanishes beside the least
+// subnormal if its exponent is below the other bound.
 VORN_RARE long double angle_far_below(long double y, long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(angle_far_below, y, x);
   const auto [angle, exponent] =
       fp::run_in<fp::Mode::x87_nearest, degrees_of_tiny_quotient>(fp::abs(y), x);
   if (exponent < -16452) return fp::underflow<long double>(fp::sign_bit(y));
-  constexpr int scale = 16382;
-  return unscaled<scale, long double>(
-      times(sign_of(y) * fp::pow2<long double>(exponent + scale), angle));
+  const Pair magnified = times(sign_of(y) * fp::pow2<long double>(exponent + magnification), angle);
+  if (exponent >= -16386) return unscaled_to_nearest(magnified);
+  return unscaled<magnification, long double>(magnified);
 }
 
 // atand(y/x) for positive operands, where the quotient is the leading term and needs a tail.

@@ -15,19 +15,23 @@ struct IntegerForm {
   int exponent;
 };
 
-template <fp::Sse T>
-VORN_INLINE IntegerForm integer_form(T v) {
+template <class T>
+VORN_INLINE IntegerForm integer_form(const T& v) {
   using Format = fp::Format<T>;
   const int biased = fp::biased_exponent(v);
-  const uint64_t leading = biased == 0 ? 0 : Format::leading_bit;
-  return {fp::fraction(v) | leading,
-          (biased == 0 ? 1 : biased) - Format::bias - Format::fraction_bits};
+  const int exponent = (biased == 0 ? 1 : biased) - Format::bias - Format::fraction_bits;
+  if constexpr (fp::Extended<T>) {
+    return {fp::fields(v).significand, exponent};
+  } else {
+    const uint64_t leading = biased == 0 ? 0 : Format::leading_bit;
+    return {fp::fraction(v) | leading, exponent};
+  }
 }
 
 // Whether q, the rounded quotient of finite y and x, is exact: whether q * x = y in integers, where
-// the product of the significands has at most 106 bits.
-template <fp::Sse T>
-VORN_INLINE bool is_exact_quotient(T q, T y, T x) {
+// the product of the significands has at most 128 bits.
+template <class T>
+VORN_INLINE bool is_exact_quotient(const T& q, const T& y, const T& x) {
   const auto [q_significand, q_exponent] = integer_form(q);
   const auto [x_significand, x_exponent] = integer_form(x);
   const auto [y_significand, y_exponent] = integer_form(y);
@@ -52,7 +56,7 @@ VORN_INLINE T inside_by_a_hair(T q) {
 }
 
 // atan(y/x) for finite y and x > 0 whose quotient is below 2^-(digits + 4) of the format.
-template <fp::Sse T>
+template <class T>
 VORN_INLINE T atan_of_small_quotient(T y, T x) {
   const T q = y / x;
   return is_exact_quotient(q, y, x) ? inside_by_a_hair(q) : q;
