@@ -94,8 +94,10 @@ long double small_quotient_in_degrees(long double y, long double x) {
 
 [[gnu::noinline]] long double close_to_axis(double sign, long double smaller, long double larger,
                                             Octant octant, int gap) {
-  // The points far beside the positive x axis are taken apart before.
-  if (gap > widest_series_gap) return just_short_of(Degrees::angles[octant.axis].hi, sign);
+  if (gap > widest_series_gap) {
+    if (octant.axis == 0) return angle_far_below(sign * smaller, larger);
+    return just_short_of(Degrees::angles[octant.axis].hi, sign);
+  }
   if (octant.axis == 0) return sign * small_quotient_in_degrees(smaller, larger);
 
   const long double q = smaller / larger;
@@ -128,12 +130,13 @@ VORN_EXPORT long double __libm_atan2dl_ex(long double y, long double x) {
   if (fp::magnitude_bits(y) == fp::magnitude_bits(x)) [[unlikely]]
     return sign_of(y) * (fp::sign_bit(x) ? 135 : 45);
 
-  if (!fp::sign_bit(x) && is_far_below(y, x)) [[unlikely]]
-    return angle_far_below(y, x);
-
+  // An angle that may underflow is rounded in the caller's direction, so it is taken apart
+  // before that is set aside.
   constexpr fp::Mode mode = fp::Mode::extended | fp::Mode::x87_nearest;
-  if (!fp::holds<mode>()) [[unlikely]]
+  if (!fp::holds<mode>()) [[unlikely]] {
+    if (!fp::sign_bit(x) && is_far_below(y, x)) return angle_far_below(y, x);
     return fp::call_in<mode>(__libm_atan2dl_ex, y, x);
+  }
   if (is_moderate(y) && is_moderate(x)) [[likely]]
     return atan2<Degrees, close_to_axis>(y, x);
   return atan2dl_extreme(y, x);
