@@ -75,7 +75,8 @@ VORN_INLINE bool is_moderate(double x) { return fp::positive_in<0x1p-906, 0x1p96
 // Whether the operands' exponents are so close that the fast method's powers of the reduced
 // quotient cannot underflow, even where its result would not be used.
 VORN_INLINE bool is_moderate_gap(double y, double x) {
-  return static_cast<unsigned>(fp::exponent(y) - fp::exponent(x) + 250) <= 500;
+  constexpr uint64_t binades = uint64_t{250} << fp::Format<double>::exponent_shift;
+  return fp::magnitude_bits(y) - fp::magnitude_bits(x) + binades <= 2 * binades;
 }
 
 // The diagonals are exact, and the fast method would raise inexact on its way to them.
