@@ -31,6 +31,17 @@ VORN_INLINE T short_head(Pair<T> value) {
     return split_by_multiple<dropped>(value.hi + value.lo).hi;
 }
 
+// x cut toward zero to a multiple of 2^place: a zero with the sign of x where |x| < 2^place.
+// Exact in every direction.
+template <class T>
+VORN_INLINE T cut_to_place(T x, int place) {
+  using Layout = Format<T>;
+  const int dropped = place - (exponent(x) - Layout::fraction_bits);
+  if (dropped > Layout::fraction_bits) return copy_sign(T{0}, x);
+  if (dropped <= 0) return x;
+  return from_bits<T>(bits(x) & shift_left(~Bits<T>{0}, dropped));
+}
+
 // The head and rest of hi + lo for one rounding into the subnormals: `head` is a multiple of
 // 2^place that scales exactly, so that only the rest is rounded. Every direction but toward zero
 // rounds the rest as it would the sum; toward zero goes by the sign of the sum, and so there the
@@ -38,18 +49,9 @@ VORN_INLINE T short_head(Pair<T> value) {
 // within a factor of 2 of hi, or the head is zero, so that hi - head is exact.
 template <class T>
 VORN_INLINE Pair<T> split_for_one_rounding(Pair<T> value, T head, int place) {
-  using Layout = Format<T>;
   const Rounding direction = Extended<T> ? x87::rounding() : mxcsr::rounding();
-  if (direction == Rounding::toward_zero) [[unlikely]] {
-    const T sum = value.hi + value.lo;
-    const int dropped = place - (exponent(sum) - Layout::fraction_bits);
-    if (dropped > Layout::fraction_bits)
-      head = copy_sign(T{0}, sum);
-    else if (dropped > 0)
-      head = from_bits<T>(bits(sum) & shift_left(~Bits<T>{0}, dropped));
-    else
-      head = sum;
-  }
+  if (direction == Rounding::toward_zero) [[unlikely]]
+    head = cut_to_place(value.hi + value.lo, place);
   return {head, (value.hi - head) + value.lo};
 }
 

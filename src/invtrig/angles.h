@@ -28,4 +28,7 @@ inline constexpr double degrees_per_radian = 0x1.ca5dc1a63c1f8p5;
 inline constexpr fp::Pair<double> degrees_per_radian_24 = {0x1.ca5dc2p5, -0x1.670f8211e7ab4p-21};
 inline constexpr fp::Pair<double> degrees_per_radian_32 = {0x1.ca5dc1a6p5, 0x1.e0fbdc30a9753p-30};
 
+// The least double whose angle in degrees rounds to a normal number.
+inline constexpr double least_with_normal_degrees = 0x0.0477d1a894a75p-1022;
+
 }  // namespace vorn::invtrig

@@ -131,7 +131,7 @@ const Rows rows = {
     with_exact(
         with_range(binary<float>("atan2df", "ex bwr", atan2_in_degrees, 0.502, 1.002), {-180, 180}),
         {simple_pair}),
-    with_exact(with_range(binary<long double>("atan2dl", "ex", atan2_in_degrees, 0.502, 0.502),
+    with_exact(with_range(binary<long double>("atan2dl", "ex", atan2_in_degrees, 0.502, 1.002),
                           {-180, 180}),
                {simple_pair}),
     with_exact(with_range(binary<double>("atand2", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5),
@@ -140,7 +140,7 @@ const Rows rows = {
     with_exact(
         with_range(binary<float>("atand2f", "ex bwr", atan2_in_degrees, 0.502, 1.002), {-180, 180}),
         {simple_pair}),
-    with_exact(with_range(binary<long double>("atand2l", "ex", atan2_in_degrees, 0.502, 0.502),
+    with_exact(with_range(binary<long double>("atand2l", "ex", atan2_in_degrees, 0.502, 1.002),
                           {-180, 180}),
                {simple_pair}),
     with_exact(with_range(binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 1.2), {-1, 1}),

@@ -13,71 +13,6 @@ const std::vector<Unmended>& unmended() {
       {"cpowl", Property::special_parts, "public",
        "cpowl nearest 0x1.fffffffffffffffep16383 0x1p-16445 0x1.fffffffffffffffep16383 0 -> inf "
        "#ffffc000000000000000 invalid overflow underflow inexact; due: as cpow: inf inf no flags"},
-      {"asind", Property::underflow, "e7",
-       "__libm_asind_e7 nearest 0x1.1df46a2529d4p-1028 -> 0x1.0000000000006p-1022 underflow "
-       "inexact; due: no underflow"},
-      {"asindl", Property::underflow, "public",
-       "asindl nearest 0x1.ffffffffcef3cp-16394 -> 0x1.ca5dc1a610368bp-16388 inexact; due: "
-       "underflow"},
-      {"atanl", Property::thresholds, "ex",
-       "__libm_atanl_ex downward -0x1p-16445 -> -0 underflow inexact; due: -0x1p-16445 with "
-       "underflow inexact",
-       true},
-      {"atand", Property::underflow, "ex bwr",
-       "__libm_atand_ex nearest 0x1.1df46a2529d4p-1028 -> 0x1.0000000000006p-1022 underflow "
-       "inexact; due: no underflow"},
-      {"atandf", Property::underflow, "ex bwr",
-       "__libm_atandf_ex nearest -0x1.79117cp-115 -> -0x1.5191bp-109 underflow inexact; due: no "
-       "underflow"},
-      {"atanpi", Property::underflow, "ex l9 bwr",
-       "__libm_atanpi_ex nearest 0x1.5ac9c8bf16e75p-965 -> 0x1.b98b62afb99edp-967 underflow "
-       "inexact; due: no underflow"},
-      {"atan2", Property::underflow, "ex l9 z0 bwr",
-       "__libm_atan2_ex nearest 0x1.af8871c6cp-1039 0x1p0 -> 0x1.af8871c6cp-1039 no flags; due: "
-       "underflow"},
-      {"atan2", Property::thresholds, "ex l9 z0 bwr",
-       "__libm_atan2_ex nearest 0x1.d1886b1fd931bp-964 0x1.d1886b1fd931bp110 -> 0x1p-1074 no "
-       "flags; due: 0x1p-1074 with underflow inexact"},
-      {"atan2f", Property::thresholds, "ex e7 l9 z0 bwr",
-       "__libm_atan2f_ex downward 0x1.747642p-91 0x1.747642p58 -> 0x1p-149 underflow inexact; due: "
-       "0 with underflow inexact",
-       true},
-      {"atan2d", Property::thresholds, "ex bwr",
-       "__libm_atan2d_ex downward -0x1.5700fa6160964p-599 0x1.fffffffffffffp1023 -> -0 underflow "
-       "inexact; due: -0x1p-1074 with underflow inexact"},
-      {"atan2d", Property::underflow, "ex bwr",
-       "__libm_atan2d_ex upward 0x1.92e512884dep-1031 0x1.68b0b091f4bccp-3 -> "
-       "0x1.ffffffffffa4ep-1023 inexact; due: underflow"},
-      {"atan2df", Property::underflow, "ex bwr",
-       "__libm_atan2df_ex nearest 0x1.ff0ec2p127 -0x1p-149 -> 0x1.68p6 underflow inexact; due: no "
-       "underflow"},
-      {"atan2dl", Property::thresholds, "ex",
-       "__libm_atan2dl_ex downward -0x1.05e22c4p-16414 0x1.fffffffffffffffep16383 -> -0 underflow "
-       "inexact; due: -0x1p-16445 with underflow inexact",
-       true},
-      {"atand2", Property::underflow, "ex bwr",
-       "__libm_atand2_ex downward -0x1.000000000078fp-1022 0x1.6f9d5d912473fp6 -> "
-       "-0x1.3f329a1fa43eap-1023 inexact; due: underflow"},
-      {"atand2", Property::thresholds, "ex bwr",
-       "__libm_atand2_ex downward -0x1.ebc2e0297ecc4p-788 0x1.fffffffffffffp1023 -> -0 underflow "
-       "inexact; due: -0x1p-1074 with underflow inexact"},
-      {"atand2l", Property::thresholds, "ex",
-       "__libm_atand2l_ex upward 0x1.00008e5ac0354c6ap-16382 0x1.fffffffffffffffep16383 -> 0 "
-       "underflow inexact; due: 0x1p-16445 with underflow inexact",
-       true},
-      {"atand2l", Property::underflow, "ex",
-       "__libm_atand2l_ex nearest -0x1.adc3c7e4d8e7f5b6p-16314 0x1.80bed46b5ae3d66p74 -> "
-       "-0x1.fffffffffffffff8p-16383 inexact; due: underflow"},
-      {"atan2pi", Property::underflow, "ex l9 bwr",
-       "__libm_atan2pi_ex nearest -0x1.752b8a5e5bd13p820 0x1.5c49e1a01713ap22 -> -0x1p-1 underflow "
-       "inexact; due: no underflow"},
-      {"atan2pif", Property::underflow, "ex l9 bwr",
-       "__libm_atan2pif_ex nearest -0x1p0 -0x1.730938p41 -> -0x1p0 underflow inexact; due: no "
-       "underflow"},
-      {"atan2pif", Property::thresholds, "ex l9 bwr",
-       "__libm_atan2pif_ex upward 0x1.7p-145 0x1.042d36p3 -> 0x1p-148 underflow inexact; due: "
-       "0x1p-149 with underflow inexact",
-       true},
       {"sind", Property::thresholds, "ex bwr",
        "__libm_sind_ex downward -0x1p-1074 -> -0 underflow inexact; due: -0x1p-1074 with underflow "
        "inexact",
@@ -127,9 +62,6 @@ const std::vector<Unmended>& unmended() {
       {"cotf", Property::underflow, "ex bwr",
        "__libm_cotf_ex nearest 0x1.2982d8p-124 -> 0x1.b88fccp123 underflow inexact; due: no "
        "underflow"},
-      {"atan2dl", Property::underflow, "ex",
-       "__libm_atan2dl_ex nearest 0x1.54e6be06a4bd34cp-16386 0x1.3130d4d51f0b4a9ep2 -> "
-       "0x1.ffffffffffffff74p-16383 inexact; due: underflow"},
   };
   return faults;
 }

@@ -28,8 +28,7 @@ VORN_INLINE double base_plus_asind(double factor, double base, Offset offset) {
 // |x| < 2^-28
 VORN_RARE double asind_linear(double x) {
   if (fp::is_zero(x)) return x;
-  constexpr double first_with_normal_result = 0x0.0477d1a894a75p-1022;
-  if (fp::magnitude_below<first_with_normal_result>(x)) {
+  if (fp::magnitude_below<least_with_normal_degrees>(x)) {
     constexpr auto factor = degrees_per_radian_24;
     const auto [hi, lo] = fp::split_by_clearing<32>(x);  // factor.hi * hi is exact, if subnormal
     const double tail = factor.lo * (x * tiny_scale) + lo * tiny_scale * factor.hi;
@@ -78,26 +77,18 @@ VORN_INLINE fp::Pair<double> asind_near_one(double x) {
   return negate_if(fp::sign_bit(x), {head, error - terms});
 }
 
-// x * 180/pi * 2^64, ready to be scaled back with one rounding.
-struct ScaledAngle {
-  fp::Pair<double> angle;
-  bool subnormal;
-};
-
-VORN_INLINE ScaledAngle scaled_angle(double x) {
+// x * 180/pi * 2^64
+VORN_INLINE fp::Pair<double> scaled_angle(double x) {
   constexpr auto factor = degrees_per_radian_26;
   const double scaled = x * 0x1p64;
   const auto [hi, lo] = fp::split_by_clearing<27>(scaled);
-  const fp::Pair<double> angle = {hi * factor.hi, lo * factor.hi + factor.lo * scaled};
-  if (!fp::magnitude_below<0x1p64 * fp::min_normal<double>>(angle.hi)) return {angle, false};
-  return {split_for_subnormal<64>(angle), true};
+  return {hi * factor.hi, lo * factor.hi + factor.lo * scaled};
 }
 
 // |x| < 2^-60
 VORN_RARE double asind_of_tiny(double x) {
   if (fp::is_zero(x)) return x;
-  const auto [angle, subnormal] = fp::in_nearest<scaled_angle, fp::Probe::mxcsr>(x);
-  return subnormal ? angle.hi * 0x1p-64 + angle.lo * 0x1p-64 : sum(angle) * 0x1p-64;
+  return unscaled<64>(fp::in_nearest<scaled_angle, fp::Probe::mxcsr>(x));
 }
 
 }  // namespace

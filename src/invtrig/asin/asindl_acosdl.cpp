@@ -131,18 +131,13 @@ VORN_INLINE Arccosine acosd_near_one(long double a) {
           ((p1.lo * cube.lo + p0.lo * root.lo) + p1.lo * cube.hi) + p0.lo * root.hi};
 }
 
-// x * 180/pi for |x| < 2^-64. It is formed 2^256 times too large, where no part of it underflows.
+// x * 180/pi for |x| < 2^-64. It is formed 2^256 times too large, where no part of it underflows,
+// and with its sign, so that the one rounding is on the side of it.
 VORN_RARE long double asindl_linear(long double x) {
   if (fp::is_zero(x)) return x;
-  const long double scaled = fp::abs(x) * 0x1p256;
-  const double unscale = 0x1p-256 * sign_of(x);
+  const long double scaled = x * 0x1p256;
   const auto [hi, lo] = split_short(scaled);
-  const auto [angle, error] = fp::fast_two_sum(hi * c1.hi, c1.lo * scaled + lo * c1.hi);
-  if (!fp::magnitude_in<0x1p-16393L, 0x1.ffffff8p-16388L>(x)) return angle * unscale;
-
-  // The result loses only a few bits as a subnormal, so rounding twice would show.
-  const auto unscaled = [unscale](long double part) { return part * unscale; };
-  return fp::scaled_once<fp::Cut::split, 20>(fp::Pair<long double>{angle, error}, unscaled);
+  return unscaled<256, long double>(fp::fast_two_sum(hi * c1.hi, c1.lo * scaled + lo * c1.hi));
 }
 
 // |x| >= 1, or a NaN. The stored leading bit is disregarded.

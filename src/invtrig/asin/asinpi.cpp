@@ -13,16 +13,11 @@ VORN_INLINE double asinpi_linear(double x) {
   if (fp::is_zero(x)) return x;
   constexpr fp::Pair<double> factor = {0x1.45f3068p-2, 0x1.727220aa292dfp-28};  // 1/pi
   constexpr double scale = 0x1p124;
-  constexpr double unscale = 0x1p-124;
   const double scaled = x * scale;
   const double hi = fp::clear_low_bits<27>(x) * scale;
   const double head = hi * factor.hi;
   const double tail = mul_add<mode>(scaled, factor.lo, (scaled - hi) * factor.hi);
-  const double angle = tail + head;
-  if (!fp::magnitude_below<scale * fp::min_normal<double>>(angle)) return angle * unscale;
-
-  const auto [exact, rest] = split_for_subnormal<124>({head, tail});
-  return fp::copy_sign(exact * unscale + rest * unscale, x);  // a zero keeps the sign of x
+  return fp::copy_sign(unscaled<124>({head, tail}), x);  // a zero keeps the sign of x
 }
 
 // asinpi|x| = 1/2 - acospi|x|

@@ -7,6 +7,7 @@
 #include "fp/fp.h"
 #include "frame/report.h"
 #include "invtrig/angles.h"
+#include "invtrig/subnormal.h"
 
 namespace vorn::invtrig::arcsine {
 
@@ -66,15 +67,6 @@ VORN_INLINE double rounded(fp::Pair<double> constant) {
 
 VORN_INLINE float rounded_to_float(double constant) {
   return static_cast<float>(fp::opaque(constant));
-}
-
-// The same sum with a head that stays exact when it is scaled by 2^-scale into the subnormal
-// range, so that only the tail is rounded there. |value.hi| < 2^(scale - 1022).
-template <int scale>
-VORN_INLINE fp::Pair<double> split_for_subnormal(fp::Pair<double> value) {
-  const unsigned lost_bits = scale + 1 - fp::biased_exponent(value.hi);
-  const double head = fp::from_bits(fp::bits(value.hi) & fp::shift_left(~uint64_t{0}, lost_bits));
-  return {head, (value.hi - head) + value.lo};
 }
 
 // The NaN is made by the SSE unit in every format.

@@ -8,6 +8,7 @@
 
 #include "invtrig/atan/avx.h"
 #include "invtrig/atan/series.h"
+#include "invtrig/atan/small_quotient.h"
 
 namespace vorn::invtrig {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // For |y/x| beyond 2^64 or below 2^-63.
 double atan2_on_axis(double y, double x) {
   if (fp::biased_exponent(y) > fp::biased_exponent(x)) return fp::copy_sign(half_pi<double>.hi, y);
-  return fp::sign_bit(x) ? fp::copy_sign(pi<double>.hi, y) : y / x;
+  return fp::sign_bit(x) ? fp::copy_sign(pi<double>.hi, y) : atan_of_small_quotient(y, x);
 }
 
 // For an x whose reciprocal is a normal float, and a y of like size.

@@ -10,6 +10,7 @@
 
 #include "invtrig/atan/atan2_reproducible_tables.h"
 #include "invtrig/atan/quadrants.h"
+#include "invtrig/atan/small_quotient.h"
 
 namespace vorn::invtrig {
 namespace {
@@ -95,7 +96,10 @@ VORN_INLINE double atan2_ordinary(double y, double x) {
 
   const int gap = fp::exponent(smaller) - fp::exponent(larger);
   if (gap < -28) [[unlikely]] {
-    if (gap < -54 && !fp::is_zero(octant.axis.hi)) return octant.axis.hi + octant.axis.lo;
+    if (fp::is_zero(octant.axis.hi))
+      return gap < -60 ? atan_of_small_quotient(y, x)
+                       : octant.angle((smaller * octant.direction) / larger);
+    if (gap < -54) return octant.axis.hi + octant.axis.lo;
     return octant.angle((smaller * octant.direction) / larger);
   }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "invtrig/atan/degrees.h"
+#include "invtrig/subnormal.h"
 
 namespace vorn::invtrig::degrees {
 namespace {
@@ -17,6 +18,9 @@ constexpr double c11 = -0x1.19806131a3d1bp-62;  // the polynomial's further coef
 // negative x axis.
 constexpr int vertical_gap = 55;
 constexpr int horizontal_gap = -54;
+// And from this one down, with x positive, the angle is below half the least subnormal: 180/pi is
+// below 2^5.85 and |y/x| below 2^(gap + 1).
+constexpr int vanishing_gap = -1083;
 
 // height / width, with a head of 26 bits.
 VORN_INLINE Pair divide(double height, double width) {
@@ -27,17 +31,16 @@ VORN_INLINE Pair divide(double height, double width) {
 }
 
 // 2^120 * atand(height / width), for a quotient below 2^-5, from 2^120 * height.
-VORN_INLINE double magnified_small_angle(double magnified_height, double width) {
+VORN_INLINE Pair magnified_small_angle(double magnified_height, double width) {
   const Pair q = divide(magnified_height, width);
   if (fp::magnitude_below<0x1p-28>(q.hi)) {
     const auto [sum, error] = fp::fast_two_sum(q.hi, q.lo);
     const auto [head, rest] = fp::split_by_clearing<30>(sum);
-    const auto [hi, lo] = convert({head, rest + error});
-    return hi + lo;
+    return convert({head, rest + error});
   }
   const double arc = (q.lo + q.hi) * degrees_per_radian * 0x1p-120;
   const auto [hi, lo] = convert(q);
-  return hi + (excess(arc, c11) * 0x1p120 + lo);
+  return {hi, excess(arc, c11) * 0x1p120 + lo};
 }
 
 // The angle of (x, y) from its coordinates' magnitudes times a common power of two, the scale.
@@ -59,8 +62,11 @@ VORN_INLINE double atan2d_scaled(double y, double x, double scale, int gap) {
     const double magnitude = fp::abs(y);
     const double magnified_height = fp::magnitude_below<0x1p900>(y) ? (magnitude * 0x1p120) * scale
                                                                     : (scale * magnitude) * 0x1p120;
-    return fp::copy_sign(
-        axis + magnified_small_angle(magnified_height, width) * (direction * 0x1p-120), y);
+    const Pair angle = magnified_small_angle(magnified_height, width);
+    if (fp::sign_bit(x))
+      return fp::copy_sign(axis + (angle.hi + angle.lo) * (direction * 0x1p-120), y);
+    // The sign goes on first, so that the one rounding is on the side of the angle.
+    return fp::copy_sign(unscaled<120>(times(direction, angle)), y);
   }
 
   const Pair rough = divide(scale * fp::abs(y), width);
@@ -97,6 +103,7 @@ VORN_RARE double atan2d_abnormal(double y, double x) {
   const int gap = fp::exponent(scale * fp::abs(y)) - fp::exponent(scale * fp::abs(x));
   if (gap >= vertical_gap) return fp::copy_sign(90.0, y);
   if (gap <= horizontal_gap && fp::sign_bit(x)) return fp::copy_sign(180.0, y);
+  if (gap <= vanishing_gap) return fp::underflow(fp::sign_bit(y));
   return atan2d_scaled(y, x, scale, gap);
 }
 
@@ -109,6 +116,7 @@ VORN_EXPORT double __libm_atan2d_ex(double y, double x) {
   const int gap = fp::exponent(y) - fp::exponent(x);
   if (gap >= vertical_gap) return fp::copy_sign(90.0, y);
   if (gap <= horizontal_gap && fp::sign_bit(x)) return fp::copy_sign(180.0, y);
+  if (gap <= vanishing_gap) return fp::underflow(fp::sign_bit(y));
   if (fp::abs(y) == fp::abs(x)) [[unlikely]]
     return diagonal(y, x);
   return atan2d_scaled(y, x, scale_for(x), gap);

@@ -1,8 +1,9 @@
-// atan2 in degrees, in long double and always rounded to nearest: by the table of extended.h, and
-// for a point within about 2^-12 of an axis by the series alone.
+// atan2 in degrees, in long double and rounded to nearest, but for an angle that may underflow: by
+// the table of extended.h, and for a point within about 2^-12 of an axis by the series alone.
 #include <vorn/invtrig.h>
 
 #include "invtrig/atan/extended.h"
+#include "invtrig/subnormal.h"
 
 namespace vorn::invtrig::extended {
 namespace {
@@ -29,21 +30,57 @@ Pair significands_in_degrees(long double y, long double x) {
   return {head, error + rest};
 }
 
-// (y/x) * 180/pi for positive operands whose quotient is so small that it may underflow.
-long double tiny_quotient_in_degrees(long double y, long double x) {
-  const int lift = fp::is_subnormal(y) ? 64 : 0;
-  y *= fp::pow2(lift);
-  int shift = fp::exponent(x) - fp::exponent(y);
-  Pair angle = significands_in_degrees(fp::with_exponent(y, 0), fp::with_exponent(x, 0));
-  for (; -shift <= fp::Format<long double>::min_exponent; shift -= 16318)
-    angle = times(0x1p-16318L, angle);
+// (y/x) * 180/pi = angle * 2^exponent, for positive operands whose quotient may underflow.
+struct ScaledAngle {
+  Pair angle;
+  int exponent;
+};
 
-  // A subnormal result that keeps nearly all its bits would suffer from a second rounding. There
-  // the head scales exactly.
-  const long double factor = fp::pow2<long double>(-shift) * fp::pow2(-lift);
-  const int field = fp::biased_exponent(angle.hi) - shift - lift;
-  if (field >= -9 && field <= 0) return angle.hi * factor + angle.lo * factor;
-  return (angle.hi + angle.lo) * factor;
+// A finite number that is not zero, made normal, and its exponent.
+struct Lifted {
+  long double value;
+  int exponent;
+};
+
+VORN_INLINE Lifted lift(long double x) {
+  if (fp::biased_exponent(x) != 0) return {x, fp::exponent(x)};
+  const long double scaled = x * 0x1p64L;
+  return {scaled, fp::exponent(scaled) - 64};
+}
+
+ScaledAngle degrees_of_tiny_quotient(long double y, long double x) {
+  const auto [height, height_exponent] = lift(y);
+  const auto [width, width_exponent] = lift(x);
+  return {significands_in_degrees(fp::with_exponent(height, 0), fp::with_exponent(width, 0)),
+          height_exponent - width_exponent};
+}
+
+// Whether |y| lies so far below x that the table and the series are not needed.
+VORN_INLINE bool is_far_below(const long double& y, const long double& x) {
+  if (fp::biased_exponent(x) - fp::biased_exponent(y) > widest_series_gap) return true;
+  return fp::biased_exponent(y) == 0 && lift(x).exponent - lift(y).exponent > widest_series_gap;
+}
+
+// The one rounding of unscaled, from 2^magnification times the angle, and to nearest.
+constexpr int magnification = 16382;
+constexpr auto unscaled_to_nearest =
+    fp::run_in<fp::Mode::x87_nearest, unscaled<magnification, long double>, fp::Probe::inexact,
+               Pair>;
+
+// atan2d(y, x) for x > 0 and |y| so much smaller that the angle may underflow. It is formed to
+// nearest, as every other angle, and rounded once with its sign: to nearest where it is normal, for
+// its exponent is at least that bound, and otherwise in the caller's direction, toward the zero or
+// the subnormal beyond which it lies. The angle is below 128, and vanishes beside the least
+// subnormal if its exponent is below the other bound.
+VORN_RARE long double angle_far_below(long double y, long double x) {
+  if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
+    return fp::call_in<fp::Mode::extended>(angle_far_below, y, x);
+  const auto [angle, exponent] =
+      fp::run_in<fp::Mode::x87_nearest, degrees_of_tiny_quotient>(fp::abs(y), x);
+  if (exponent < -16452) return fp::underflow<long double>(fp::sign_bit(y));
+  const Pair magnified = times(sign_of(y) * fp::pow2<long double>(exponent + magnification), angle);
+  if (exponent >= -16386) return unscaled_to_nearest(magnified);
+  return unscaled<magnification, long double>(magnified);
 }
 
 // atand(y/x) for positive operands, where the quotient is the leading term and needs a tail.
@@ -58,8 +95,8 @@ long double small_quotient_in_degrees(long double y, long double x) {
 [[gnu::noinline]] long double close_to_axis(double sign, long double smaller, long double larger,
                                             Octant octant, int gap) {
   if (gap > widest_series_gap) {
-    if (octant.axis != 0) return just_short_of(Degrees::angles[octant.axis].hi, sign);
-    return sign * tiny_quotient_in_degrees(smaller, larger);
+    if (octant.axis == 0) return angle_far_below(sign * smaller, larger);
+    return just_short_of(Degrees::angles[octant.axis].hi, sign);
   }
   if (octant.axis == 0) return sign * small_quotient_in_degrees(smaller, larger);
 
@@ -93,9 +130,13 @@ VORN_EXPORT long double __libm_atan2dl_ex(long double y, long double x) {
   if (fp::magnitude_bits(y) == fp::magnitude_bits(x)) [[unlikely]]
     return sign_of(y) * (fp::sign_bit(x) ? 135 : 45);
 
+  // An angle that may underflow is rounded in the caller's direction, so it is taken apart
+  // before that is set aside.
   constexpr fp::Mode mode = fp::Mode::extended | fp::Mode::x87_nearest;
-  if (!fp::holds<mode>()) [[unlikely]]
+  if (!fp::holds<mode>()) [[unlikely]] {
+    if (!fp::sign_bit(x) && is_far_below(y, x)) return angle_far_below(y, x);
     return fp::call_in<mode>(__libm_atan2dl_ex, y, x);
+  }
   if (is_moderate(y) && is_moderate(x)) [[likely]]
     return atan2<Degrees, close_to_axis>(y, x);
   return atan2dl_extreme(y, x);

@@ -7,6 +7,7 @@
 
 #include "invtrig/atan/avx.h"
 #include "invtrig/atan/series.h"
+#include "invtrig/atan/small_quotient.h"
 
 namespace vorn::invtrig {
 namespace {
@@ -43,10 +44,13 @@ VORN_INLINE double atan2_in_double(double y, double x) {
   if (gap >= -binade) return angle_beside_diagonal(y, x);
 
   const double t = y / x;
-  const double angle = gap < -32 * binade ? t : t + excess_beside_axis(t);
-  if (fp::sign_bit(x)) return angle + fp::copy_sign(pi<double>.hi, y);
+  if (fp::sign_bit(x)) {
+    const double angle = gap < -32 * binade ? t : t + excess_beside_axis(t);
+    return angle + fp::copy_sign(pi<double>.hi, y);
+  }
   if (fp::magnitude_below<0x1p-126>(t)) fp::raise_underflow<float>();
-  return angle;
+  return gap < -32 * binade ? atan_of_small_quotient(static_cast<float>(y), static_cast<float>(x))
+                            : t + excess_beside_axis(t);
 }
 
 VORN_RARE float special_angle_from_double(float y, float x) {
@@ -73,7 +77,11 @@ VORN_INLINE float angle_beside_axis(float y, float x, float q) {
   }
 
   const fp::Pair<float> axis = horizontal_angle(y, x, pi_from_below);
-  if (fp::magnitude_below<0x1p-14f>(q)) return (q + axis.lo) + axis.hi;
+  if (fp::magnitude_below<0x1p-14f>(q)) {
+    if (!fp::sign_bit(x) && fp::magnitude_below<0x1p-28f>(q) && is_exact_quotient(q, y, x))
+      return inside_by_a_hair(q);
+    return (q + axis.lo) + axis.hi;
+  }
   const auto q_lo = static_cast<float>(double{y} / x - q);
   return ((atan_quintic_term(q) + ((atan_cubic_term(q) + axis.lo) + q_lo)) + q) + axis.hi;
 }
@@ -105,9 +113,8 @@ VORN_RARE float atan2_outside_window(float y, float x) {
   const double q = double{y} / x;
   if (!fp::magnitude_below<0x1p64>(q)) return rounded_with_sign(half_pi_from_below, y);
   if (fp::magnitude_below<0x1p-64>(q)) {
-    // The factor makes an exact quotient inexact, and a subnormal one underflow.
     return fp::sign_bit(x) ? rounded_with_sign(pi_from_below, y)
-                           : static_cast<float>(q * (1 + 0x1p-30));
+                           : static_cast<float>(atan_of_small_quotient(y, x));
   }
   const float scale = fp::magnitude_below<0x1p-94f>(x) ? 0x1p32f
                       : fp::abs(x) > 0x1p64f           ? 0x1p-32f

@@ -3,6 +3,7 @@
 #include <vorn/invtrig.h>
 
 #include "invtrig/atan/extended.h"
+#include "invtrig/atan/small_quotient.h"
 
 namespace vorn::invtrig::extended {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 [[gnu::noinline]] long double close_to_axis(double sign, long double smaller, long double larger,
                                             Octant octant, int gap) {
   if (gap > widest_series_gap) {
-    if (octant.axis == 0) return sign * smaller / larger;
+    if (octant.axis == 0) return atan_of_small_quotient(sign * smaller, larger);
     return just_short_of(
         octant.axis == right_angle_row ? half_pi<long double>.hi : pi<long double>.hi, sign);
   }

@@ -5,26 +5,21 @@
 #include <algorithm>
 
 #include "invtrig/atan/half_turns.h"
+#include "invtrig/subnormal.h"
 
 namespace vorn::invtrig::half_turns {
 namespace {
 
-// height / (pi * width), for a quotient that may underflow. Whatever is close to doing so is
-// magnified until the end. The height keeps its sign, so that each rounding is on the side of it.
+// height / (pi * width), for a quotient below 2^-53, which may underflow. It is formed 2^82 times
+// too large, or twice that for a height whose parts would underflow, and rounded once at the end.
+// The height keeps its sign, so that each rounding is on the side of it.
 template <MulAdd mode>
 VORN_INLINE double tiny_angle(double height, double width) {
   constexpr double gain = 0x1p82;
-  Pair factor = inverse_pi_split;
-  if (fp::magnitude_below<0x1p-969>(height)) {
-    height *= gain;
-    factor = times(1 / gain, factor);
-  }
-
-  const Pair inverse = reciprocal(split(width));
-  const Pair q = multiply<mode>(split(height), inverse);
-  if (!fp::magnitude_below<0x1p-962>(factor.hi * q.hi)) return from_radians<mode>(split(q), factor);
-  const Pair magnified = multiply<mode>(split(height), times(gain, inverse));
-  return from_radians<mode>(split(magnified), factor) * (1 / gain);
+  const Pair inverse = times(gain, reciprocal(split(width)));
+  if (fp::magnitude_below<0x1p-969>(height))
+    return unscaled<164>(in_half_turns<mode>(split(multiply<mode>(split(height * gain), inverse))));
+  return unscaled<82>(in_half_turns<mode>(split(multiply<mode>(split(height), inverse))));
 }
 
 // From this gap of the exponents down, |y/x| / pi is below half the least subnormal.
@@ -35,8 +30,18 @@ constexpr int vanishing_gap = -1077;
 template <MulAdd mode>
 VORN_INLINE double signed_angle(double y, double x) {
   if (fp::abs(y) == fp::abs(x)) return fp::copy_sign(fp::sign_bit(x) ? 0.75 : 0.25, y);
-  if (fp::exponent(y) - fp::exponent(x) <= vanishing_gap && !fp::sign_bit(x))
-    return fp::underflow<double>(fp::sign_bit(y));
+  // Beside the negative x axis the angle is 1 less a hair, and beside the y axis 1/2 less a hair on
+  // the side of the quotient, which only the directions toward it see. Before the scaling, which
+  // could make the smaller operand underflow, the gaps are those of the encodings: a subnormal
+  // counts as 2^-1022, so that the gap claims no more than that of the numbers.
+  const auto one_less_a_hair = [&] { return fp::copy_sign(1.0, y) - fp::copy_sign(0x1p-200, y); };
+  const auto half_less_a_hair = [&] {
+    return fp::copy_sign(0.5, y) - 0x1p-200 * (sign_of(x) * sign_of(y));
+  };
+  const int rough_gap = fp::exponent(y) - fp::exponent(x);
+  if (rough_gap <= -linear_gap && fp::sign_bit(x)) return one_less_a_hair();
+  if (rough_gap <= vanishing_gap) return fp::underflow<double>(fp::sign_bit(y));
+  if (rough_gap >= negligible_gap) return half_less_a_hair();
   const double larger = std::max(fp::abs(y), fp::abs(x));
   if (!fp::magnitude_in<0x1p-896, 0x1p897>(larger)) [[unlikely]] {
     const double scale = larger > 1 ? 0x1p-128 : 0x1p128;
@@ -45,8 +50,8 @@ VORN_INLINE double signed_angle(double y, double x) {
   }
 
   const int gap = fp::exponent(y) - fp::exponent(x);
-  if (gap <= -linear_gap) return fp::sign_bit(x) ? fp::copy_sign(1.0, y) : tiny_angle<mode>(y, x);
-  if (gap >= negligible_gap) return fp::copy_sign(0.5, y);
+  if (gap <= -linear_gap) return fp::sign_bit(x) ? one_less_a_hair() : tiny_angle<mode>(y, x);
+  if (gap >= negligible_gap) return half_less_a_hair();
   // 1/2 - x / (pi |y|), where the quotient is below 2^-53.
   if (gap >= linear_gap) return fp::copy_sign(0.5, y) - (x / y) * inverse_pi;
   return fp::copy_sign(from_radians<mode>(split(angle_in_radians<mode>(y, x))), y);
@@ -67,10 +72,18 @@ VORN_INLINE double atan2pi_complete(double raw_y, double raw_x) {
 
 VORN_INLINE bool is_moderate(double x) { return fp::positive_in<0x1p-906, 0x1p961>(x); }
 
+// Whether the operands' exponents are so close that the fast method's powers of the reduced
+// quotient cannot underflow, even where its result would not be used.
+VORN_INLINE bool is_moderate_gap(double y, double x) {
+  constexpr uint64_t binades = uint64_t{250} << fp::Format<double>::exponent_shift;
+  return fp::magnitude_bits(y) - fp::magnitude_bits(x) + binades <= 2 * binades;
+}
+
 // The diagonals are exact, and the fast method would raise inexact on its way to them.
 template <auto fast_angle, MulAdd mode>
 VORN_INLINE double atan2pi_by(double y, double x) {
-  if (is_moderate(fp::abs(y)) && is_moderate(fp::abs(x)) && fp::abs(y) != fp::abs(x)) [[likely]] {
+  if (is_moderate(fp::abs(y)) && is_moderate(fp::abs(x)) && fp::abs(y) != fp::abs(x) &&
+      is_moderate_gap(y, x)) [[likely]] {
     const auto [angle, quotient] = fast_angle(fp::abs(y), fp::abs(x));
     fp::evaluate(angle);  // its flags stand even if it is not used
     if (is_moderate(quotient)) return in_quadrant(angle, y, x);

@@ -40,11 +40,9 @@ VORN_INLINE float fast_angle(float height, float width) {
 
 VORN_INLINE double sum_of(const Pair& angle) { return angle.hi + angle.lo; }
 
-// A quotient below 2^-53, made inexact; with underflow if a float cannot hold it.
-VORN_INLINE double tiny_radians(double q) {
-  const auto narrow = static_cast<float>(q);
-  return fp::is_normal(narrow) ? q * (1 + q) : narrow * narrow + q;
-}
+// atan q for q below 2^-53: q less a hair, which only the directions toward zero see. The
+// narrowing of its product with 1/pi raises underflow where a float cannot hold that.
+VORN_INLINE double tiny_radians(double q) { return q * (1 - q); }
 
 // From this difference of the exponents on, either way, atan q is q to far below the last place of
 // a float.
@@ -77,11 +75,14 @@ VORN_INLINE float atan2pi_complete(float raw_y, float raw_x) {
                                           : angle;
 }
 
-// The diagonals are exact, and the fast method would raise inexact on its way to them.
+// The diagonals are exact, and the fast method would raise inexact on its way to them. Beyond a
+// gap of 30 in the exponents, the fourth power of its reduced quotient could underflow beside a
+// normal result.
 template <Seed seed, MulAdd mode>
 VORN_INLINE float atan2pi_by(float y, float x) {
   if (fp::magnitude_in<0x1p-103f, 0x1p123f>(y) && fp::magnitude_in<0x1p-103f, 0x1p123f>(x) &&
-      fp::abs(y) != fp::abs(x)) [[likely]]
+      fp::abs(y) != fp::abs(x) &&
+      static_cast<unsigned>(fp::exponent(y) - fp::exponent(x) + 30) <= 60) [[likely]]
     return in_quadrant(fast_angle<seed, mode>(fp::abs(y), fp::abs(x)), y, x);
   return atan2pi_complete<mode>(y, x);
 }

@@ -16,7 +16,8 @@ VORN_INLINE double atand_by_polynomial(double t) {
 // |x| < 2^-28
 double atand_tiny(double x) {
   if (fp::is_zero(x)) return x;
-  if (fp::magnitude_below<0x1p-1027>(x)) return 57 * x + 0x1.2ee0d31e0fbdcp-2 * x;  // 57x is exact
+  // Below the bound x has at most 47 bits, and 57x is exact; the second product alone rounds.
+  if (fp::magnitude_below<least_with_normal_degrees>(x)) return 57 * x + 0x1.2ee0d31e0fbdcp-2 * x;
   const auto [hi, lo] = convert(fp::split_by_clearing<30>(x * 0x1p120));
   return (hi + lo) * 0x1p-120;
 }

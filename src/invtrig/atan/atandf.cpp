@@ -6,7 +6,11 @@
 namespace vorn::invtrig::degrees {
 
 VORN_EXPORT float __libm_atandf_ex(float x) {
-  if (fp::magnitude_below<1.0f>(x)) return static_cast<float>(x * atand_over_argument(x * x));
+  if (fp::magnitude_below<1.0f>(x)) {
+    // Squared in float, a tiny x would underflow beside a normal result.
+    const double z = fp::magnitude_below<0x1p-63f>(x) ? double{x} * x : x * x;
+    return static_cast<float>(x * atand_over_argument(z));
+  }
   if (fp::magnitude_bits(x) == fp::bits(1.0f)) return x * 45;
 
   const double t = -1.0 / x;

@@ -3,6 +3,7 @@
 #include <vorn/invtrig.h>
 
 #include "invtrig/atan/extended.h"
+#include "invtrig/atan/small_quotient.h"
 
 namespace vorn::invtrig::extended {
 namespace {
@@ -19,7 +20,7 @@ long double atanl_small(long double x) {
   if (!fp::magnitude_below<0x1p-18L>(x)) return atan_of_degree_5(x);
   if (!fp::magnitude_below<0x1p-75L>(x)) return x + -0x1.5555555545555556p-2L * x * x * x;
   if (fp::is_zero(x)) return x;
-  if (fp::is_subnormal(x)) return x - fp::underflow<long double>(fp::sign_bit(x));
+  if (fp::is_subnormal(x)) return inside_by_a_hair(x);
   return (0x1p75 * x - x) * 0x1p-75;
 }
 

@@ -2,25 +2,33 @@
 #include <vorn/invtrig.h>
 
 #include "invtrig/atan/half_turns.h"
+#include "invtrig/subnormal.h"
 
 namespace vorn::invtrig::half_turns {
 namespace {
 
-// Outside the fast method's window the result is x/pi or 1/2.
+// Outside this window the fast method's powers of its reduced quotient would underflow beside a
+// normal result, and atan x is x, or pi/2 - 1/x, to far below the last place.
+constexpr double fast_start = 0x1p-255;
+constexpr double fast_end = 0x1p255;
+
+// Outside the fast method's window the result is x/pi, or 1/2 less a hair that only the directions
+// toward zero see.
 template <MulAdd mode>
 VORN_INLINE double atanpi_extreme(double x) {
   if (fp::is_nan(x)) return x + x;
-  if (!fp::magnitude_below<1.0>(x)) return fp::copy_sign(0.5, x);
+  if (fp::is_infinite(x)) return fp::copy_sign(0.5, x);
+  if (!fp::magnitude_below<1.0>(x)) return fp::copy_sign(0.5, x) - fp::copy_sign(0x1p-200, x);
+  if (fp::is_zero(x)) return x;
+  fp::evaluate(1 + fp::abs(x));  // inexact
 
-  fp::evaluate(1 + fp::abs(x));  // inexact, unless x is zero
-  // Formed 2^82 times too large and with its sign, so that the caller's direction rounds it. Only
-  // a zero can come out with the wrong sign.
-  return fp::copy_sign(from_radians<mode>(split(x * 0x1p82)) * 0x1p-82, x);
+  // Formed 2^82 times too large and with its sign, so that the caller's direction rounds it.
+  return fp::copy_sign(unscaled<82>(in_half_turns<mode>(split(x * 0x1p82))), x);
 }
 
 template <Seed seed>
 VORN_INLINE double atanpi_sse2(double x) {
-  if (!fp::magnitude_in<0x1p-969, 0x1p1022>(x)) [[unlikely]]
+  if (!fp::magnitude_in<fast_start, fast_end>(x)) [[unlikely]]
     return atanpi_extreme<MulAdd::separate>(x);
   return fp::copy_sign(fast_angle_sse2<seed>(fp::abs(x), 1).angle, x);
 }
@@ -31,7 +39,7 @@ VORN_EXPORT double __libm_atanpi_ex(double x) { return atanpi_sse2<Seed::estimat
 VORN_EXPORT double __bwr_atanpi(double x) { return atanpi_sse2<Seed::division>(x); }
 
 VORN_EXPORT VORN_AVX double __libm_atanpi_l9(double x) {
-  if (!fp::magnitude_in<0x1p-994, 0x1p1021>(x)) [[unlikely]]
+  if (!fp::magnitude_in<fast_start, fast_end>(x)) [[unlikely]]
     return atanpi_extreme<MulAdd::fused>(x);
   return fp::copy_sign(fast_angle_avx(fp::abs(x), 1).angle, x);
 }

@@ -37,11 +37,17 @@ VORN_INLINE T in_quadrant(T angle, T y, T x) {
   return fp::copy_sign(sign_of(x) * angle + static_cast<T>(fp::sign_bit(x)), y);
 }
 
-// A split angle in radians, in half-turns.
+// A split angle in radians, in half-turns, as a pair whose head is an exact product.
+template <MulAdd mode>
+VORN_INLINE Pair in_half_turns(const Pair& angle, const Pair& factor = inverse_pi_split) {
+  const auto [hi, lo] = factor;
+  return {angle.hi * hi, mul_add<mode>(angle.lo, hi, mul_add<mode>(angle.hi, lo, angle.lo * lo))};
+}
+
 template <MulAdd mode>
 VORN_INLINE double from_radians(const Pair& angle, const Pair& factor = inverse_pi_split) {
-  const auto [hi, lo] = factor;
-  return mul_add<mode>(angle.lo, hi, mul_add<mode>(angle.hi, lo, angle.lo * lo)) + angle.hi * hi;
+  const auto [head, rest] = in_half_turns<mode>(angle, factor);
+  return rest + head;
 }
 
 // The fast method, in double.

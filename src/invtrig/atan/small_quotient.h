@@ -1,0 +1,73 @@
+// The arctangent of a quotient q = y/x so small that atan q = q - q^3/3 + ... lies within far less
+// than a last place of q. Every number of the format and every midpoint between two of them is then
+// either q itself or much farther from q than atan q is, so atan q rounds as q does in every
+// direction, unless the division was exact: then atan q lies a hair inside q, which rounds to q
+// itself or, in the directions toward zero, to its neighbour on that side.
+#pragma once
+
+#include "fp/fp.h"
+
+namespace vorn::invtrig {
+
+// v = significand * 2^exponent, with an integer significand.
+struct IntegerForm {
+  uint64_t significand;
+  int exponent;
+};
+
+template <class T>
+VORN_INLINE IntegerForm integer_form(const T& v) {
+  using Format = fp::Format<T>;
+  const int biased = fp::biased_exponent(v);
+  const int exponent = (biased == 0 ? 1 : biased) - Format::bias - Format::fraction_bits;
+  if constexpr (fp::Extended<T>) {
+    return {fp::fields(v).significand, exponent};
+  } else {
+    const uint64_t leading = biased == 0 ? 0 : Format::leading_bit;
+    return {fp::fraction(v) | leading, exponent};
+  }
+}
+
+// Whether q, the rounded quotient of finite y and x, is exact: whether q * x = y in integers, where
+// the product of the significands has at most 128 bits.
+template <class T>
+VORN_INLINE bool is_exact_quotient(const T& q, const T& y, const T& x) {
+  const auto [q_significand, q_exponent] = integer_form(q);
+  const auto [x_significand, x_exponent] = integer_form(x);
+  const auto [y_significand, y_exponent] = integer_form(y);
+  const uint128_t product = uint128_t{q_significand} * x_significand;
+  const int shift = y_exponent - q_exponent - x_exponent;
+  if (shift >= 0) return shift < 64 && product == uint128_t{y_significand} << shift;
+  const auto dropped = static_cast<unsigned>(-shift);
+  return dropped < 128 && product >> dropped == y_significand &&
+         product << (128 - dropped) >> (128 - dropped) == 0;
+}
+
+// An exact q moved a hair toward zero and rounded in the caller's direction, with inexact, and with
+// underflow if it is subnormal. Magnified, q has a last place far above the hair; a subnormal q
+// that comes back unchanged is exact when it is scaled down again, so its flag is raised here.
+template <class T>
+VORN_INLINE T inside_by_a_hair(T q) {
+  constexpr int magnification = 3 * fp::Format<T>::digits;
+  const T magnified = q * fp::pow2<T>(magnification);
+  const T moved = magnified - magnified * fp::pow2<T>(-fp::Format<T>::digits - 8);
+  if (fp::magnitude_below<fp::min_normal<T>>(q)) fp::raise_underflow<T>();
+  return moved * fp::pow2<T>(-magnification);
+}
+
+// atan(y/x) for finite y and x > 0 whose quotient is below 2^-(digits + 4) of the format.
+template <class T>
+VORN_INLINE T atan_of_small_quotient(T y, T x) {
+  const T q = y / x;
+  return is_exact_quotient(q, y, x) ? inside_by_a_hair(q) : q;
+}
+
+// The same for float operands divided in double, where the double q rounds to the float result:
+// an exact q has at most 24 bits, so a hair of 2^-30 of it moves it off every float and midpoint
+// without reaching the next.
+VORN_INLINE double atan_of_small_quotient(float y, float x) {
+  const double q = double{y} / x;
+  return is_exact_quotient(q, double{y}, double{x}) ? q * (1 - 0x1p-30) : q;
+}
+
+}  // namespace vorn::invtrig
