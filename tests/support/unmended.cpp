@@ -133,24 +133,6 @@ const std::vector<Unmended>& unmended() {
        "__libm___atan2q_ex downward 0x1p-16494 0x1p0 -> 0x1p-16494 underflow inexact; due: 0 with "
        "underflow inexact",
        true},
-      {"sind", Property::thresholds, "ex bwr",
-       "__libm_sind_ex downward -0x1p-1074 -> -0 underflow inexact; due: -0x1p-1074 with underflow "
-       "inexact",
-       true},
-      {"sind", Property::underflow, "ex bwr",
-       "__libm_sind_ex nearest 0x1.ca5dc1a63c1f8p-1017 -> 0x1p-1022 underflow inexact; due: no "
-       "underflow"},
-      {"sincosd", Property::thresholds, "e7 bwr",
-       "__libm_sincosd_e7 upward 0x1p-1074 -> 0 0x1p0 underflow inexact; due: 0x1p-1074 with "
-       "underflow inexact",
-       true},
-      {"sincosd", Property::underflow, "bwr",
-       "__bwr_sincosd nearest 0x1.ca5dc1a63c1f8p-1017 -> 0x1p-1022 0x1p0 underflow inexact; due: "
-       "no underflow"},
-      {"tand", Property::thresholds, "ex e7 bwr",
-       "__libm_tand_ex toward_zero -0x1p-1074 -> -0x1p-1074 underflow inexact; due: -0 with "
-       "underflow inexact",
-       true},
       {"sindl", Property::thresholds, "ex",
        "__libm_sindl_ex downward -0x1p-16445 -> -0 underflow inexact; due: -0x1p-16445 with "
        "underflow inexact",
