@@ -133,9 +133,6 @@ const std::vector<Unmended>& unmended() {
        "__libm___atan2q_ex downward 0x1p-16494 0x1p0 -> 0x1p-16494 underflow inexact; due: 0 with "
        "underflow inexact",
        true},
-      {"cotf", Property::underflow, "ex bwr",
-       "__libm_cotf_ex nearest 0x1.2982d8p-124 -> 0x1.b88fccp123 underflow inexact; due: no "
-       "underflow"},
       {"compoundl", Property::nans, "public",
        "compoundl nearest 0x1.feeafdddf8p-16408 #7fffc000000000000000 -> #7fffc000000000000000 "
        "underflow inexact; due: a quiet NaN with no flags"},

@@ -12,9 +12,14 @@ namespace {
 
 constexpr double tiny_limit = 0x1p-125;
 
+// Below this the terms of g of degree 2 and more lie below 2^-290 of the cotangent.
+constexpr double linear_limit = 0x1p-100;
+
 // For a finite |x| >= tiny_limit.
 template <LowPart low_part>
 VORN_INLINE fp::Pair<double> cot_terms(double x) {
+  if (fp::magnitude_below<linear_limit>(x)) [[unlikely]]
+    return tangent<ties_to_even_in_nearest, LowPart::none, Terms::linear>({-x, 0}, 1);
   if (fp::magnitude_below<tangent_direct_limit>(x)) [[likely]]
     return tangent<ties_to_even_in_nearest, LowPart::none>({-x, 0}, 1);
   double remainder[2];
