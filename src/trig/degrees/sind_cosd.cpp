@@ -299,26 +299,29 @@ VORN_INLINE BothWaves both_waves_of(double r) {
   return {sine_of<Grouping::with_tail>(p), cosine_of<Grouping::with_tail>(p)};
 }
 
-void sincosd_by_right_angles(double x, double* sine, double* cosine) {
-  if (!fp::magnitude_in<0x1p-25, 0x1p52>(x)) [[unlikely]] {
-    if (fp::magnitude_below<0x1p-25>(x)) {
-      // 1 to nearest and upward, and the double below it downward and toward zero.
-      constexpr auto near_one = [] { return fp::opaque(0x1.8p-54) + 0x1.fffffffffffffp-1; };
-      if (fp::is_zero(x)) {
-        *sine = x;
-        *cosine = 1;
-      } else {
-        *sine = sine_of_tiny_e7(x);
-        *cosine = near_one();
-      }
-    } else if (fp::is_finite(x)) {
-      *sine = wave_at_integer<Wave::sine>(x);
-      *cosine = wave_at_integer<Wave::cosine>(x);
-    } else {
-      *sine = *cosine = x * 0;
-    }
-    return;
+// cos x for 0 < |x| < 2^-25: 1 to nearest and upward, and the double below it downward and toward
+// zero.
+VORN_INLINE double cosine_of_tiny() { return fp::opaque(0x1.8p-54) + 0x1.fffffffffffffp-1; }
+
+// Below 2^-25, from 2^52 on, and not finite.
+VORN_RARE void unusual_sincosd(double x, double* sine, double* cosine) {
+  if (fp::is_zero(x)) {
+    *sine = x;
+    *cosine = 1;
+  } else if (fp::magnitude_below<0x1p-25>(x)) {
+    *sine = sine_of_tiny_e7(x);
+    *cosine = cosine_of_tiny();
+  } else if (fp::is_finite(x)) {
+    *sine = wave_at_integer<Wave::sine>(x);
+    *cosine = wave_at_integer<Wave::cosine>(x);
+  } else {
+    *sine = *cosine = x * 0;
   }
+}
+
+void sincosd_by_right_angles(double x, double* sine, double* cosine) {
+  if (!fp::magnitude_in<0x1p-25, 0x1p52>(x)) [[unlikely]]
+    return unusual_sincosd(x, sine, cosine);
   const auto [count, r] = right_angles(fp::abs(x));
   const unsigned sine_quadrant = quadrant_of<Wave::sine>(count);
   const unsigned cosine_quadrant = quadrant_of<Wave::cosine>(count);
