@@ -90,8 +90,9 @@ VORN_INLINE long double scaled_sum(Pair x) {
   return y;
 }
 
-// The value of a tiny x whose pair, scaled by 1 / factor, `scaled_of` forms: to nearest as
-// `to_nearest` gives it, and otherwise rounded once in the caller's direction.
+// The value of a tiny x whose pair, scaled by 1 / factor, `scaled_of` forms, for a caller whose
+// modes are not degree_mode: to nearest as `to_nearest` gives it, and otherwise rounded once in the
+// caller's direction.
 template <auto scaled_of, auto to_nearest, long double factor>
 [[gnu::noinline]] long double at_edge(long double x) {
   if (fp::x87::rounding() == fp::Rounding::nearest) return fp::run_in<degree_mode, to_nearest>(x);

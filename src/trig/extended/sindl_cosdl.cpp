@@ -93,7 +93,8 @@ constexpr auto sine_at_edge = at_edge<scaled_sine, tiny_sine_to_nearest, scale_d
 
 [[gnu::noinline]] long double unusual_sine(long double x) {
   if (!fp::is_finite(x)) return 0 * fp::abs(x);
-  if (fp::magnitude_below<scaling_limit>(x)) return unscale_sum(scaled_sine(x));
+  if (fp::is_zero(x)) return x;
+  if (fp::magnitude_below<scaling_limit>(x)) return tiny_sine_to_nearest(x);
   if (fp::magnitude_below<first_term_limit>(x))
     return first_term_of_sine(fp::abs(x)) * sign_factor(fp::sign_bit(x));
   return wave_at_integer<Wave::sine>(x);
@@ -124,7 +125,7 @@ VORN_INLINE long double cosine_of_tiny(long double x) { return 1 - fp::abs(x); }
   if (!fp::is_finite(x)) {
     *sine = *cosine = 0 * x;
   } else if (fp::magnitude_below<linear_limit>(x)) {
-    *sine = fp::is_zero(x) ? x : unscale_sum(scaled_sine(x));
+    *sine = fp::is_zero(x) ? x : linear_sine_to_nearest(x);
     *cosine = cosine_of_tiny(x);
   } else {
     *sine = wave_at_integer<Wave::sine>(x);
@@ -135,10 +136,10 @@ VORN_INLINE long double cosine_of_tiny(long double x) { return 1 - fp::abs(x); }
 }  // namespace
 
 VORN_EXPORT long double __libm_sindl_ex(long double x) {
-  if (fp::magnitude_below<edge_limit>(x)) [[unlikely]]
-    return fp::is_zero(x) ? x : sine_at_edge(x);
-  if (!fp::holds<degree_mode>()) [[unlikely]]
+  if (!fp::holds<degree_mode>()) [[unlikely]] {
+    if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) return sine_at_edge(x);
     return fp::call_in<degree_mode>(__libm_sindl_ex, x);
+  }
   if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
     return unusual_sine(x);
   return wave_at<Wave::sine>(x);
@@ -153,13 +154,14 @@ VORN_EXPORT long double __libm_cosdl_ex(long double x) {
 }
 
 VORN_EXPORT void __libm_sincosdl_ex(long double x, long double* sine, long double* cosine) {
-  if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) [[unlikely]] {
-    *sine = linear_sine_at_edge(x);
-    *cosine = fp::run_in<degree_mode, cosine_of_tiny>(x);
-    return;
-  }
-  if (!fp::holds<degree_mode>()) [[unlikely]]
+  if (!fp::holds<degree_mode>()) [[unlikely]] {
+    if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) {
+      *sine = linear_sine_at_edge(x);
+      *cosine = fp::run_in<degree_mode, cosine_of_tiny>(x);
+      return;
+    }
     return fp::call_in<degree_mode>(__libm_sincosdl_ex, x, sine, cosine);
+  }
   if (!fp::magnitude_in<linear_limit, integer_limit>(x)) [[unlikely]]
     return unusual_sincos(x, sine, cosine);
 

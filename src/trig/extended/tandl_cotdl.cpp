@@ -131,6 +131,7 @@ VORN_INLINE long double first_term_of_tangent(long double r) {
 
 [[gnu::noinline]] long double unusual_tangent(long double x) {
   if (!fp::is_finite(x)) return x * 0;
+  if (fp::is_zero(x)) return x;
   if (fp::magnitude_below<scaling_limit>(x)) return tiny_tangent(x);
   if (fp::magnitude_below<first_term_limit>(x)) return first_term_of_tangent(x);
 
@@ -170,10 +171,10 @@ constexpr auto cotangent_at_edge = at_edge<scaled_cotangent, tiny_cotangent, sca
 }  // namespace
 
 VORN_EXPORT long double tandl(long double x) {
-  if (fp::magnitude_below<edge_limit>(x)) [[unlikely]]
-    return fp::is_zero(x) ? x : tangent_at_edge(x);
-  if (!fp::holds<degree_mode>()) [[unlikely]]
+  if (!fp::holds<degree_mode>()) [[unlikely]] {
+    if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) return tangent_at_edge(x);
     return fp::call_in<degree_mode>(tandl, x);
+  }
   if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
     return unusual_tangent(x);
   const auto [count, r] = reduce_by_right_angles(x);
@@ -181,10 +182,10 @@ VORN_EXPORT long double tandl(long double x) {
 }
 
 VORN_EXPORT long double cotdl(long double x) {
-  if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) [[unlikely]]
-    return cotangent_at_edge(x);
-  if (!fp::holds<degree_mode>()) [[unlikely]]
+  if (!fp::holds<degree_mode>()) [[unlikely]] {
+    if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) return cotangent_at_edge(x);
     return fp::call_in<degree_mode>(cotdl, x);
+  }
   if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
     return unusual_cotangent(x);
   const auto [count, r] = reduce_by_right_angles(x);
