@@ -1,5 +1,7 @@
 // c x for an x so small that the tail of the product would underflow: the product is formed at a
-// scale of 2^scale, and scaled back once.
+// scale of 2^scale, and scaled back once. Two roundings in one direction, of the scaled sum and
+// then of its scaling, are one rounding of the product in that direction, even where it is
+// subnormal.
 #pragma once
 
 #include "fp/fp.h"
@@ -19,7 +21,12 @@ VORN_INLINE double tiny_product(double x, fp::Pair<double> c) {
   const double rest = c.lo * scaled + c.hi * lo;
   const double sum = product + rest;
   if (!fp::magnitude_below<fp::min_normal<double> * up>(sum)) return sum * down;
-  // A subnormal result. The head lies on its grid, so only the tail is rounded, and once.
+  if (fp::is_directed()) {
+    fp::raise_underflow();  // which the scaling down, if it is exact, would not raise
+    return sum * down;
+  }
+  // A subnormal result to nearest. The head lies on its grid, so only the tail is rounded, and
+  // once.
   const double head = fp::round_to_place<scale - 1074>(product);
   const auto unscaled = [](double part) { return part * down; };
   return fp::copy_sign(fp::scaled_once({product, rest}, head, unscaled), x);

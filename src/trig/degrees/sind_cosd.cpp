@@ -66,40 +66,37 @@ VORN_INLINE fp::Pair<double> sine_of_small(double w) {
   return {w_hi * hi, tail};  // the head is exact
 }
 
-// (pi/180) w for |w| < 2^-23: a head of 21 bits times the 24 of pi/180, which is exact, and a
-// tail, at a scale of 2^120 so that the tail does not underflow; and both scaled back, for a sine
-// that is subnormal.
-struct TinySine {
-  double head;
-  double tail;
-  double head_down;
-  double tail_down;
-};
-
-VORN_INLINE TinySine terms_of_tiny_sine(double w) {
+// (pi/180) w 2^120 for |w| < 2^-23: a head of 21 bits times the 24 of pi/180, which is exact, and
+// a tail. At that scale the tail does not underflow.
+VORN_INLINE fp::Pair<double> scaled_tiny_sine(double w) {
   const auto [hi, lo] = radians_per_degree;
-  if (fp::is_subnormal(w)) {
-    const double w_hi = fp::clear_low_bits<32>(w);
-    const double tail = lo * (w * 0x1p120) + hi * ((w - w_hi) * 0x1p120);
-    return {0, 0, hi * w_hi, tail * 0x1p-120};
-  }
   const double scaled = w * 0x1p120;
   const auto [w_hi, w_lo] = fp::split_by_clearing<32>(scaled);
-  const double head = w_hi * hi;
-  const double tail = lo * scaled + hi * w_lo;
-  return {head, tail, head * 0x1p-120, tail * 0x1p-120};
+  return {w_hi * hi, lo * scaled + hi * w_lo};
 }
 
-// The sum of the terms is rounded once where it is normal, and the two scaled parts are added
-// where it is not.
+// The sine of a subnormal w to nearest: the product of a short head, and the scaled tail rounded
+// on its own.
+VORN_INLINE double subnormal_sine_to_nearest(double w) {
+  const auto [hi, lo] = radians_per_degree;
+  const double w_hi = fp::clear_low_bits<32>(w);
+  const double tail = lo * (w * 0x1p120) + hi * ((w - w_hi) * 0x1p120);
+  return tail * 0x1p-120 + hi * w_hi;
+}
+
+// The sum of the terms is rounded once where it is normal, and the two parts scaled down are added
+// where it is not. In a directed mode the sum rounded and then scaled down is rounded once in that
+// direction, subnormal or not.
 VORN_INLINE double sine_of_tiny(double w) {
   if (fp::is_zero(w)) return w;
-  const TinySine terms = fp::in_nearest<terms_of_tiny_sine>(w);
-  if (!fp::is_subnormal(w)) {
-    const double sine = (terms.head + terms.tail) * 0x1p-120;
-    if (!fp::magnitude_below<fp::min_normal<double>>(sine)) return sine;
-  }
-  return terms.tail_down + terms.head_down;
+  const bool directed = fp::is_directed();
+  if (fp::is_subnormal(w) && !directed) return subnormal_sine_to_nearest(w);
+  const auto [head, tail] = fp::in_nearest<scaled_tiny_sine>(w);
+  const double sine = (head + tail) * 0x1p-120;
+  if (!fp::magnitude_below<fp::min_normal<double>>(sine)) return sine;
+  if (!directed) return tail * 0x1p-120 + head * 0x1p-120;
+  fp::raise_underflow();  // which the scaling down, if it is exact, would not raise
+  return sine;
 }
 
 // |w| < 1/2, in round to nearest but for the last addition.
@@ -247,10 +244,8 @@ constexpr double subnormal_sine_limit = 0x1.ca5dc1a63c1f8p-1017;
 // (pi/180) x for |x| < 2^-25, at a scale of 2^200. Where the sine is subnormal, the head is cut
 // to 21 bits, which the scaling down keeps, so that only the sum is rounded. Below 2^-1034 one
 // product does.
-VORN_INLINE double sine_by_one_product(double x) { return x * sine_first.hi; }
-
 VORN_INLINE double sine_of_tiny_e7(double x) {
-  if (fp::magnitude_below<0x1p-1034>(x)) return sine_by_one_product(x);
+  if (fp::magnitude_below<0x1p-1034>(x)) return x * sine_first.hi;
   const auto [p0, p1] = short_radians_per_degree;
   const double scaled = x * 0x1p200;
   const auto [hi, lo] = fp::split_by_clearing<32>(scaled);
@@ -304,30 +299,29 @@ VORN_INLINE BothWaves both_waves_of(double r) {
   return {sine_of<Grouping::with_tail>(p), cosine_of<Grouping::with_tail>(p)};
 }
 
-void sincosd_by_right_angles(double x, double* sine, double* cosine) {
-  if (!fp::magnitude_in<0x1p-25, 0x1p52>(x)) [[unlikely]] {
-    if (fp::magnitude_below<0x1p-25>(x)) {
-      // 1 to nearest and upward, and the double below it downward and toward zero.
-      constexpr auto near_one = [] { return fp::opaque(0x1.8p-54) + 0x1.fffffffffffffp-1; };
-      if (fp::is_zero(x)) {
-        *sine = x;
-        *cosine = 1;
-      } else if (fp::magnitude_below<0x1p-1034>(x)) {
-        // Here both are rounded to nearest.
-        *sine = fp::in_nearest<sine_by_one_product>(x);
-        *cosine = fp::in_nearest<near_one>();
-      } else {
-        *sine = sine_of_tiny_e7(x);
-        *cosine = near_one();
-      }
-    } else if (fp::is_finite(x)) {
-      *sine = wave_at_integer<Wave::sine>(x);
-      *cosine = wave_at_integer<Wave::cosine>(x);
-    } else {
-      *sine = *cosine = x * 0;
-    }
-    return;
+// cos x for 0 < |x| < 2^-25: 1 to nearest and upward, and the double below it downward and toward
+// zero.
+VORN_INLINE double cosine_of_tiny() { return fp::opaque(0x1.8p-54) + 0x1.fffffffffffffp-1; }
+
+// Below 2^-25, from 2^52 on, and not finite.
+VORN_RARE void unusual_sincosd(double x, double* sine, double* cosine) {
+  if (fp::is_zero(x)) {
+    *sine = x;
+    *cosine = 1;
+  } else if (fp::magnitude_below<0x1p-25>(x)) {
+    *sine = sine_of_tiny_e7(x);
+    *cosine = cosine_of_tiny();
+  } else if (fp::is_finite(x)) {
+    *sine = wave_at_integer<Wave::sine>(x);
+    *cosine = wave_at_integer<Wave::cosine>(x);
+  } else {
+    *sine = *cosine = x * 0;
   }
+}
+
+void sincosd_by_right_angles(double x, double* sine, double* cosine) {
+  if (!fp::magnitude_in<0x1p-25, 0x1p52>(x)) [[unlikely]]
+    return unusual_sincosd(x, sine, cosine);
   const auto [count, r] = right_angles(fp::abs(x));
   const unsigned sine_quadrant = quadrant_of<Wave::sine>(count);
   const unsigned cosine_quadrant = quadrant_of<Wave::cosine>(count);

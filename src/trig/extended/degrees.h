@@ -20,6 +20,14 @@ inline constexpr long double scaling_limit = 0x1p-5600L;
 inline constexpr long double scale_up = 0x1p5600L;
 inline constexpr long double scale_down = 0x1p-5600L;
 
+// Below this the terms after the first lie more than 2^-2000 below it, so that they change no bit,
+// and their powers would underflow.
+inline constexpr long double first_term_limit = 0x1p-1024L;
+
+// Below this the sine or tangent of x may be subnormal, and its cotangent may overflow. There the
+// result follows the caller's rounding direction.
+inline constexpr long double edge_limit = 0x1p-16376L;
+
 // x = 90 * count + remainder (mod 360), for |x| < integer_limit. The count is from 0 to 3.
 VORN_INLINE Reduced<long double> reduce_by_right_angles(long double x) {
   constexpr long double one_over_90 = 0x1.6c16c16c16c16c16p-7L;
@@ -72,5 +80,24 @@ VORN_INLINE long double unscale_sum(Pair x) { return (x.hi + x.lo) * scale_down;
 
 // For a subnormal result. The head is short enough to scale exactly.
 VORN_INLINE long double unscale_parts(Pair x) { return x.hi * scale_down + x.lo * scale_down; }
+
+// A directed rounding of the sum and then one of the product, in the same direction, round the
+// value once. The product may be exact all the same, and then raises no underflow.
+template <long double factor>
+VORN_INLINE long double scaled_sum(Pair x) {
+  const long double y = (x.hi + x.lo) * factor;
+  if (fp::magnitude_below<fp::min_normal<long double>>(y)) fp::raise_underflow<long double>();
+  return y;
+}
+
+// The value of a tiny x whose pair, scaled by 1 / factor, `scaled_of` forms, for a caller whose
+// modes are not degree_mode: to nearest as `to_nearest` gives it, and otherwise rounded once in the
+// caller's direction.
+template <auto scaled_of, auto to_nearest, long double factor>
+[[gnu::noinline]] long double at_edge(long double x) {
+  if (fp::x87::rounding() == fp::Rounding::nearest) return fp::run_in<degree_mode, to_nearest>(x);
+  const Pair scaled = fp::run_in<degree_mode, scaled_of>(x);
+  return fp::run_in<fp::Mode::extended, scaled_sum<factor>>(scaled);
+}
 
 }  // namespace vorn::trig::extended

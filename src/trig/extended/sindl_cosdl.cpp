@@ -73,38 +73,60 @@ VORN_INLINE Pair scaled_sine(long double x) {
   return {head, lo + rest};
 }
 
+// The first term alone, for first_term_limit > |r|: the same bits as sine_of.
+VORN_INLINE long double first_term_of_sine(long double r) {
+  const auto [hi, lo] = sum_of_terms(sine_leading, cut<53>(r), Parts{});
+  return hi + lo;
+}
+
+// (180/pi) 2^-16382: below it the sine is subnormal.
+constexpr long double subnormal_limit = 0x1.ca5dc1a63c1f7b86p-16377L;
+
+// A normal result takes the sum, which the scaling keeps, so that no underflow is raised for it.
+VORN_INLINE long double tiny_sine_to_nearest(long double x) {
+  if (fp::magnitude_in<0x1p-16393L, subnormal_limit>(x)) return unscale_parts(scaled_sine(x));
+  return unscale_sum(scaled_sine(x));
+}
+
+// For 0 < |x| < edge_limit.
+constexpr auto sine_at_edge = at_edge<scaled_sine, tiny_sine_to_nearest, scale_down>;
+
 [[gnu::noinline]] long double unusual_sine(long double x) {
   if (!fp::is_finite(x)) return 0 * fp::abs(x);
   if (fp::is_zero(x)) return x;
-  if (fp::magnitude_in<0x1p-16393L, 0x1p-16376L>(x)) return unscale_parts(scaled_sine(x));
-  if (fp::magnitude_below<scaling_limit>(x)) return unscale_sum(scaled_sine(x));
+  if (fp::magnitude_below<scaling_limit>(x)) return tiny_sine_to_nearest(x);
+  if (fp::magnitude_below<first_term_limit>(x))
+    return first_term_of_sine(fp::abs(x)) * sign_factor(fp::sign_bit(x));
   return wave_at_integer<Wave::sine>(x);
 }
 
 [[gnu::noinline]] long double unusual_cosine(long double x) {
   if (!fp::is_finite(x)) return 0 * fp::abs(x);
-  if (fp::magnitude_below<scaling_limit>(x)) return 1 - fp::abs(x);
+  if (fp::magnitude_below<first_term_limit>(x)) return 1 - fp::abs(x);  // as the polynomial gives
   return wave_at_integer<Wave::cosine>(x);
 }
 
 // sincosdl leaves the polynomials sooner than sindl, and has limits of its own for subnormal sines.
 constexpr long double linear_limit = 0x1p-65L;
 
-long double linear_sine(long double x) {
-  constexpr long double subnormal_limit = 0x1.ca5dc1a63c1f7b86p-16377L;  // 2^-16382 radians
-  if (fp::is_zero(x)) return x;
+VORN_INLINE long double linear_sine_to_nearest(long double x) {
   if (!fp::magnitude_in<fp::min_normal<long double>, subnormal_limit>(x))
     return unscale_sum(scaled_sine(x));
   fp::raise_underflow<long double>();
   return unscale_parts(scaled_sine(x));
 }
 
+// For 0 < |x| < edge_limit.
+constexpr auto linear_sine_at_edge = at_edge<scaled_sine, linear_sine_to_nearest, scale_down>;
+
+VORN_INLINE long double cosine_of_tiny(long double x) { return 1 - fp::abs(x); }
+
 [[gnu::noinline]] void unusual_sincos(long double x, long double* sine, long double* cosine) {
   if (!fp::is_finite(x)) {
     *sine = *cosine = 0 * x;
   } else if (fp::magnitude_below<linear_limit>(x)) {
-    *sine = linear_sine(x);
-    *cosine = 1 - fp::abs(x);
+    *sine = fp::is_zero(x) ? x : linear_sine_to_nearest(x);
+    *cosine = cosine_of_tiny(x);
   } else {
     *sine = wave_at_integer<Wave::sine>(x);
     *cosine = wave_at_integer<Wave::cosine>(x);
@@ -114,9 +136,11 @@ long double linear_sine(long double x) {
 }  // namespace
 
 VORN_EXPORT long double __libm_sindl_ex(long double x) {
-  if (!fp::holds<degree_mode>()) [[unlikely]]
+  if (!fp::holds<degree_mode>()) [[unlikely]] {
+    if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) return sine_at_edge(x);
     return fp::call_in<degree_mode>(__libm_sindl_ex, x);
-  if (!fp::magnitude_in<scaling_limit, integer_limit>(x)) [[unlikely]]
+  }
+  if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
     return unusual_sine(x);
   return wave_at<Wave::sine>(x);
 }
@@ -124,14 +148,20 @@ VORN_EXPORT long double __libm_sindl_ex(long double x) {
 VORN_EXPORT long double __libm_cosdl_ex(long double x) {
   if (!fp::holds<degree_mode>()) [[unlikely]]
     return fp::call_in<degree_mode>(__libm_cosdl_ex, x);
-  if (!fp::magnitude_in<scaling_limit, integer_limit>(x)) [[unlikely]]
+  if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
     return unusual_cosine(x);
   return wave_at<Wave::cosine>(x);
 }
 
 VORN_EXPORT void __libm_sincosdl_ex(long double x, long double* sine, long double* cosine) {
-  if (!fp::holds<degree_mode>()) [[unlikely]]
+  if (!fp::holds<degree_mode>()) [[unlikely]] {
+    if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) {
+      *sine = linear_sine_at_edge(x);
+      *cosine = fp::run_in<degree_mode, cosine_of_tiny>(x);
+      return;
+    }
     return fp::call_in<degree_mode>(__libm_sincosdl_ex, x, sine, cosine);
+  }
   if (!fp::magnitude_in<linear_limit, integer_limit>(x)) [[unlikely]]
     return unusual_sincos(x, sine, cosine);
 

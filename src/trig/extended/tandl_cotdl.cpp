@@ -106,20 +106,34 @@ long double cotangent_at_right_angle(long double x, int count) {
   return report(Error::cotd_overflow, fp::pole<long double>(fp::sign_bit(x) != (count == 2)), x);
 }
 
-long double tiny_tangent(long double x) {
-  if (fp::is_zero(x)) return x;
+VORN_INLINE Pair scaled_tangent(long double x) {
   const auto [hi, lo] = scaled_product(x, tan_r1_r3.first);
   const long double multiple = hi * 0x1.8p16f;
   const long double head = multiple - (multiple - hi);  // of at most 47 bits
-  const Pair scaled = {head, (hi + lo) - head};
-  if (fp::magnitude_in<fp::min_normal<long double>, 0x1p-16376L>(x)) return unscale_parts(scaled);
+  return {head, (hi + lo) - head};
+}
+
+VORN_INLINE long double tiny_tangent(long double x) {
+  const Pair scaled = scaled_tangent(x);
+  if (fp::magnitude_in<fp::min_normal<long double>, edge_limit>(x)) return unscale_parts(scaled);
   if (fp::is_subnormal(x)) fp::raise_underflow<long double>();
   return unscale_sum(scaled);
 }
 
+// For 0 < |x| < edge_limit.
+constexpr auto tangent_at_edge = at_edge<scaled_tangent, tiny_tangent, scale_down>;
+
+// The first term alone, for first_term_limit > |r|: the same bits as tangent_of.
+VORN_INLINE long double first_term_of_tangent(long double r) {
+  const auto [hi, lo] = sum_of_terms(tan_r1_r3, cut<53>(r), Parts{});
+  return lo + hi;
+}
+
 [[gnu::noinline]] long double unusual_tangent(long double x) {
   if (!fp::is_finite(x)) return x * 0;
+  if (fp::is_zero(x)) return x;
   if (fp::magnitude_below<scaling_limit>(x)) return tiny_tangent(x);
+  if (fp::magnitude_below<first_term_limit>(x)) return first_term_of_tangent(x);
 
   const auto [count, degrees] = reduce_integer(x);
   if (degrees == 0) return tangent_at_right_angle(x, fp::sign_bit(x) ? -count & 3 : count);
@@ -129,12 +143,24 @@ long double tiny_tangent(long double x) {
 // Below this, 1/x would overflow while it is split.
 constexpr long double reciprocal_limit = 0x1p-16350L;
 
+VORN_INLINE Pair scaled_cotangent(long double x) { return pole_term(-x * scale_up); }
+
+// An overflow is not reported.
+VORN_INLINE long double tiny_cotangent(long double x) {
+  const auto [hi, lo] = scaled_cotangent(x);
+  return (hi + lo) * scale_up;
+}
+
+// For 0 < |x| < edge_limit.
+constexpr auto cotangent_at_edge = at_edge<scaled_cotangent, tiny_cotangent, scale_up>;
+
 [[gnu::noinline]] long double unusual_cotangent(long double x) {
   if (!fp::is_finite(x)) return x * 0;
   if (fp::is_zero(x)) return cotangent_at_right_angle(x, 0);
-  if (fp::magnitude_below<reciprocal_limit>(x)) {
-    const auto [hi, lo] = pole_term(-x * scale_up);
-    return (hi + lo) * scale_up;  // an overflow is not reported
+  if (fp::magnitude_below<reciprocal_limit>(x)) return tiny_cotangent(x);
+  if (fp::magnitude_below<first_term_limit>(x)) {
+    const auto [hi, lo] = pole_term(-x);  // the same bits as minus_cotangent_of
+    return lo + hi;
   }
 
   const auto [count, degrees] = reduce_integer(x);
@@ -145,18 +171,22 @@ constexpr long double reciprocal_limit = 0x1p-16350L;
 }  // namespace
 
 VORN_EXPORT long double tandl(long double x) {
-  if (!fp::holds<degree_mode>()) [[unlikely]]
+  if (!fp::holds<degree_mode>()) [[unlikely]] {
+    if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) return tangent_at_edge(x);
     return fp::call_in<degree_mode>(tandl, x);
-  if (!fp::magnitude_in<scaling_limit, integer_limit>(x)) [[unlikely]]
+  }
+  if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
     return unusual_tangent(x);
   const auto [count, r] = reduce_by_right_angles(x);
   return r == 0 ? tangent_at_right_angle(x, count) : tangent_in(count, r);
 }
 
 VORN_EXPORT long double cotdl(long double x) {
-  if (!fp::holds<degree_mode>()) [[unlikely]]
+  if (!fp::holds<degree_mode>()) [[unlikely]] {
+    if (fp::magnitude_below<edge_limit>(x) && !fp::is_zero(x)) return cotangent_at_edge(x);
     return fp::call_in<degree_mode>(cotdl, x);
-  if (!fp::magnitude_in<reciprocal_limit, integer_limit>(x)) [[unlikely]]
+  }
+  if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
     return unusual_cotangent(x);
   const auto [count, r] = reduce_by_right_angles(x);
   return r == 0 ? cotangent_at_right_angle(x, count) : tangent_in(count + 1, -r);

@@ -77,6 +77,21 @@ VORN_INLINE T within_period(T x) {
   return x - ((Table::shifter + x) - Table::shifter);  // exact from the reduction limit on
 }
 
+// At a multiple of 1/4, the value is chosen: 0, 1 or -1, which the sum would round away from, or an
+// infinity. The arithmetic that this skips raises inexact, and at the pole invalid, as it
+// multiplies a zero distance by an infinite seed; the reproducible forms reach that seed by a
+// division by zero.
+template <class T, Seed seed>
+VORN_RARE T tanpi_at_quarter(T x, unsigned j, bool odd) {
+  constexpr unsigned half = Tables<T>::points / 2;
+  fp::raise_inexact<T>();
+  if (j == 0) return fp::negate_if(fp::sign_bit(x) != odd, T{0});
+  if (j != half) return j < half ? 1 : -1;
+  fp::raise_invalid<T>();
+  if constexpr (seed == Seed::division) fp::raise_divide_by_zero<T>();
+  return fp::negate_if(odd, fp::infinity<T>);
+}
+
 template <class T, Seed seed>
 VORN_INLINE T tanpi_by_table(T x) {
   using Table = Tables<T>;
@@ -85,6 +100,8 @@ VORN_INLINE T tanpi_by_table(T x) {
   const T r = reduced - steps / Table::points;  // exact
   const auto j = static_cast<unsigned>(step) % Table::points;
   const bool odd = (static_cast<unsigned>(step) / Table::points) % 2 != 0;
+  if (r == 0 && j % (Table::points / 4) == 0) [[unlikely]]
+    return tanpi_at_quarter<T, seed>(x, j, odd);
   const auto& row = Table::rows[j];
 
   // R = pi r, as a head and a tail.
@@ -114,19 +131,7 @@ VORN_INLINE T tanpi_by_table(T x) {
         (r2 * r2) * ((row.c[3] + row.c[4] * big_r) + row.c[5] * r2);
   else
     p = (row.slope_rest + row.c[0] * big_r) + r2 * (row.c[1] + row.c[2] * big_r);
-  const T value = s + (big_r * p + low);
-
-  if (r == 0 && j == 0) return fp::negate_if(fp::sign_bit(x) != odd, T{0});
-  // A quarter turn from the zero is 1, from the pole -1; the sum would round away from them.
-  if (r == 0 && j % (Table::points / 2) == Table::points / 4) return j < Table::points / 2 ? 1 : -1;
-  if (r == 0 && j == Table::points / 2) {
-    // The discarded pole term multiplies a zero distance by an infinite seed; the reproducible
-    // forms reach that seed by a division by zero.
-    fp::raise_invalid<T>();
-    if constexpr (seed == Seed::division) fp::raise_divide_by_zero<T>();
-    return fp::negate_if(odd, fp::infinity<T>);
-  }
-  return value;
+  return s + (big_r * p + low);
 }
 
 // Below it, tan(pi x) rounds as pi x does, and the seventh (fifth) power of pi x might underflow.

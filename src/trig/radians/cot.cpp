@@ -12,9 +12,14 @@ namespace {
 
 constexpr double tiny_limit = 0x1p-125;
 
-// For a finite |x| >= tiny_limit.
-template <LowPart low_part>
+// Below this the terms of g of degree 2 and more lie below 2^-290 of the cotangent.
+constexpr double linear_limit = 0x1p-100;
+
+// For a finite |x| >= tiny_limit, and below linear_limit for the linear terms.
+template <LowPart low_part, Terms terms = Terms::all>
 VORN_INLINE fp::Pair<double> cot_terms(double x) {
+  if constexpr (terms == Terms::linear)
+    return tangent<ties_to_even_in_nearest, LowPart::none, Terms::linear>({-x, 0}, 1);
   if (fp::magnitude_below<tangent_direct_limit>(x)) [[likely]]
     return tangent<ties_to_even_in_nearest, LowPart::none>({-x, 0}, 1);
   double remainder[2];
@@ -22,14 +27,16 @@ VORN_INLINE fp::Pair<double> cot_terms(double x) {
   return tangent<ties_to_even_in_nearest, low_part>({remainder[0], remainder[1]}, quadrant + 1);
 }
 
+template <Terms terms = Terms::all>
 VORN_INLINE double cotf_in_double(float x) {
-  const auto [head, tail] = cot_terms<LowPart::folded>(x);
+  const auto [head, tail] = cot_terms<LowPart::folded, terms>(x);
   return tail + head;
 }
 
+template <Terms terms = Terms::all>
 VORN_RARE double cot_directed(double x) {
   const auto [head, tail] =
-      fp::call_in<fp::Mode::sse_nearest>(cot_terms<LowPart::by_derivative>, x);
+      fp::call_in<fp::Mode::sse_nearest>(cot_terms<LowPart::by_derivative, terms>, x);
   return fp::opaque(tail) + head;
 }
 
@@ -40,10 +47,22 @@ VORN_RARE T cot_special(T x) {
   return fp::is_zero(x) ? report(Error::cot_overflow, 1 / x, x) : 1 / x;
 }
 
+VORN_RARE double cot_of_tiny(double x) {
+  if (!fp::magnitude_in<tiny_limit, fp::infinity<double>>(x)) return cot_special(x);
+  if (fp::is_directed()) return cot_directed<Terms::linear>(x);
+  const auto [head, tail] = cot_terms<LowPart::by_derivative, Terms::linear>(x);
+  return tail + head;
+}
+
+VORN_RARE float cot_of_tiny(float x) {
+  if (!fp::magnitude_in<tiny_limit, fp::infinity<float>>(x)) return cot_special(x);
+  return narrowed_from_nearest<cotf_in_double<Terms::linear>>(x);
+}
+
 }  // namespace
 
 VORN_EXPORT double __libm_cot_ex(double x) {
-  if (!fp::magnitude_in<tiny_limit, fp::infinity<double>>(x)) return cot_special(x);
+  if (!fp::magnitude_in<linear_limit, fp::infinity<double>>(x)) return cot_of_tiny(x);
   if (fp::is_directed()) return cot_directed(x);
   const auto [head, tail] = cot_terms<LowPart::by_derivative>(x);
   return tail + head;
@@ -51,8 +70,8 @@ VORN_EXPORT double __libm_cot_ex(double x) {
 VORN_ALIAS(__bwr_cot, __libm_cot_ex);
 
 VORN_EXPORT float __libm_cotf_ex(float x) {
-  if (!fp::magnitude_in<tiny_limit, fp::infinity<float>>(x)) return cot_special(x);
-  return narrowed_from_nearest<cotf_in_double>(x);
+  if (!fp::magnitude_in<linear_limit, fp::infinity<float>>(x)) return cot_of_tiny(x);
+  return narrowed_from_nearest<cotf_in_double<>>(x);
 }
 VORN_ALIAS(__bwr_cotf, __libm_cotf_ex);
 

@@ -58,16 +58,20 @@ VORN_INLINE double higher_terms(const TangentSeries& series, double r) {
   return (r4 * r4) * eight_terms(series.high) + eight_terms(series.middle);
 }
 
+// What of g is evaluated: all of it, or its first two terms where the rest lie so far below them
+// that they change no bit, and their powers would underflow.
+enum class Terms : uint8_t { all, linear };
+
 // tan(x + quadrants * pi/2), as a sum whose last addition is left to the caller.
-template <RoundingRule round, LowPart low_part>
+template <RoundingRule round, LowPart low_part, Terms terms = Terms::all>
 VORN_INLINE fp::Pair<double> tangent(fp::Pair<double> x, int quadrants) {
   const auto [k, node] = round(x.hi * pi32::nodes_per_radian);
   const TangentSeries& series = tangent_series[(node + quadrants * pi32::nodes_per_quadrant) & 31];
   const auto [r, r_lo] = from_node<low_part>(x, k);
   const auto& slope = series.slope;
   const auto linear = fp::fast_two_sum(r * slope.hi, r * slope.lo);
-  const double rest =
-      higher_terms(series, r) + (((slope.hi + slope.lo) * r_lo + series.value.lo) + linear.lo);
+  const double low = ((slope.hi + slope.lo) * r_lo + series.value.lo) + linear.lo;
+  const double rest = terms == Terms::all ? higher_terms(series, r) + low : low;
 
   // The reciprocal's head has 18 bits, so its product with that of the distance is exact.
   const auto distance = from_pole<round, low_part>(x);
