@@ -1,7 +1,7 @@
 """Constants, polynomials and rationals in the formats of the binary128 engine.
 
-`Block` is the fixed-point format (ux::Polynomial) and `Packed` the floating one
-(ux::PackedPolynomial).  Each is made by a fit, or by `of` from coefficients found in another way,
+`Block` is the fixed-point format (engine::Polynomial) and `Packed` the floating one
+(engine::PackedPolynomial).  Each is made by a fit, or by `of` from coefficients found in another way,
 and has a `write` method.  A fit's function takes the polynomial's own argument: for an odd function
 x * p(-x^2), fit f(sqrt(-z)) / sqrt(-z) on an interval of negative z.  Coefficients are listed from
 the lowest power up, and `weight` is as in toolkit.minimax.
@@ -47,9 +47,9 @@ def unpacked(x, direction="zero"):
 
 
 def value(x, direction="zero"):
-    """x as the initialiser of a ux::Value."""
+    """x as the initialiser of a engine::Value."""
     exponent, fraction = unpacked(x, direction)
-    return ["ux::minus" if x < 0 else 0, exponent, word(fraction >> 64), word(fraction % 2**64)]
+    return ["engine::minus" if x < 0 else 0, exponent, word(fraction >> 64), word(fraction % 2**64)]
 
 
 # Fixed point --------------------------------------------------------------------------------------
@@ -94,12 +94,12 @@ class Block:
                 assert 0 <= partial < pow2(self.exponent), f"a partial sum leaves its range at {z}"
 
     def write_coefficients(self, out, name, doc=""):
-        """Writes the array alone, and returns the initialiser of a ux::Polynomial that uses it."""
-        out.table(f"ux::Coefficient {name}", _coefficient_rows(self.fractions), doc)
+        """Writes the array alone, and returns the initialiser of a engine::Polynomial that uses it."""
+        out.table(f"engine::Coefficient {name}", _coefficient_rows(self.fractions), doc)
         return [name, len(self.fractions) - 1, self.exponent]
 
     def write(self, out, name, doc):
-        out.constant(f"ux::Polynomial {name}", self.write_coefficients(out, f"{name}_terms"), doc)
+        out.constant(f"engine::Polynomial {name}", self.write_coefficients(out, f"{name}_terms"), doc)
 
 
 @dataclass
@@ -118,7 +118,7 @@ class Rational:
             self.numerator.write_coefficients(out, f"{name}_numerator"),
             self.denominator.write_coefficients(out, f"{name}_denominator"),
         ]
-        out.constant(f"ux::Rational {name}", blocks, doc)
+        out.constant(f"engine::Rational {name}", blocks, doc)
 
 
 def _on_grid(exponent):
@@ -211,13 +211,13 @@ class Packed:
         return polynomial(self.coefficients, x)
 
     def write_coefficients(self, out, name, doc=""):
-        """Writes the array alone, and returns the initialiser of a ux::PackedPolynomial."""
-        out.table(f"ux::Coefficient {name}", _coefficient_rows(self.words), doc)
+        """Writes the array alone, and returns the initialiser of a engine::PackedPolynomial."""
+        out.table(f"engine::Coefficient {name}", _coefficient_rows(self.words), doc)
         return [name, len(self.words) - 1, self.bias, self.mask]
 
     def write(self, out, name, doc):
         initialiser = self.write_coefficients(out, f"{name}_terms")
-        out.constant(f"ux::PackedPolynomial {name}", initialiser, doc)
+        out.constant(f"engine::PackedPolynomial {name}", initialiser, doc)
 
 
 def fit_packed(function, interval, degree, mask, bias, weight="relative"):

@@ -7,7 +7,7 @@
 #include "invtrig/asin/grid.h"
 #include "invtrig/asin/midpoints.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 constexpr fp::Pair<double> right_angle = half_pi<double>;
@@ -104,4 +104,4 @@ VORN_ALIAS(__bwr_acos, __libm_acos_ex);
 VORN_EXPORT VORN_AVX double __libm_acos_l9(double x) { return acos_piecewise<MulAdd::fused>(x); }
 VORN_EXPORT VORN_AVX double __libm_acos_z0(double x) { return acos_piecewise<MulAdd::separate>(x); }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

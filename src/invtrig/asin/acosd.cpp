@@ -7,7 +7,7 @@
 #include "invtrig/asin/midpoints.h"
 #include "invtrig/asin/taylor.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 constexpr fp::Pair<double> half_turn = {180, 0};
@@ -95,4 +95,4 @@ VORN_EXPORT double __libm_acosd_e7(double x) {
   return fp::magnitude_below<1.0>(x) ? 90 : acosd_from_one(x);
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

@@ -4,7 +4,7 @@
 
 #include "invtrig/asin/reductionf.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 constexpr fp::Pair<double> half_turn = pi<double>;
@@ -106,4 +106,4 @@ VORN_EXPORT float __libm_acosf_e7(float x) {
 VORN_EXPORT VORN_AVX float __libm_acosf_l9(float x) { return acosf_piecewise<MulAdd::fused>(x); }
 VORN_EXPORT VORN_AVX float __libm_acosf_z0(float x) { return acosf_piecewise<MulAdd::separate>(x); }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

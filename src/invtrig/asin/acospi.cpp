@@ -3,7 +3,7 @@
 
 #include "invtrig/asin/grid.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 constexpr double half_angle_from = 0x1.6a09ep-1;  // just below sqrt(1/2)
@@ -51,4 +51,4 @@ VORN_EXPORT VORN_AVX double __libm_acospi_l9(double x) {
   return acospi_piecewise<MulAdd::fused, Reciprocal::estimate>(x);
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

@@ -6,7 +6,7 @@
 #include "invtrig/asin/grid.h"
 #include "invtrig/asin/midpoints.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 constexpr fp::Pair<double> right_angle = half_pi<double>;
@@ -107,4 +107,4 @@ VORN_ALIAS(__bwr_asin, __libm_asin_ex);
 VORN_EXPORT VORN_AVX double __libm_asin_l9(double x) { return asin_piecewise<MulAdd::fused>(x); }
 VORN_EXPORT VORN_AVX double __libm_asin_z0(double x) { return asin_piecewise<MulAdd::separate>(x); }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

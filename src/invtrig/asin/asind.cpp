@@ -6,7 +6,7 @@
 #include "invtrig/asin/midpoints.h"
 #include "invtrig/asin/taylor.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 // Besides 0 and 1, 1/2 is the one argument whose arcsine in degrees is rational, and no method
@@ -114,4 +114,4 @@ VORN_EXPORT double __libm_asind_e7(double x) {
   return fp::magnitude_below<1.0>(x) ? asind_of_tiny(x) : asind_from_one(x);
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

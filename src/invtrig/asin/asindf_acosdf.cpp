@@ -4,7 +4,7 @@
 
 #include "invtrig/asin/common.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 constexpr float near_one_from = 0x1.34p-1f;
@@ -60,4 +60,4 @@ VORN_EXPORT float __libm_acosdf_ex(float x) {
 }
 VORN_ALIAS(__bwr_acosdf, __libm_acosdf_ex);
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

@@ -8,7 +8,7 @@
 #include "fp/x87.h"
 #include "invtrig/asin/common.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 using Pair = fp::Pair<long double>;
@@ -189,4 +189,4 @@ VORN_EXPORT long double acosdl(long double x) {
   return supplement + (supplement_error - tail);
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

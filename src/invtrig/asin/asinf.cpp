@@ -4,7 +4,7 @@
 
 #include "invtrig/asin/reductionf.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 // |x| >= 1, or a NaN.
@@ -112,4 +112,4 @@ VORN_EXPORT float __libm_asinf_e7(float x) {
 VORN_EXPORT VORN_AVX float __libm_asinf_l9(float x) { return asinf_piecewise<MulAdd::fused>(x); }
 VORN_EXPORT VORN_AVX float __libm_asinf_z0(float x) { return asinf_piecewise<MulAdd::separate>(x); }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

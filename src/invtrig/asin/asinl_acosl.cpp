@@ -8,7 +8,7 @@
 #include "fp/x87.h"
 #include "invtrig/asin/common.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 using Pair = fp::Pair<long double>;
@@ -213,4 +213,4 @@ VORN_EXPORT long double __libm_acosl_ex(long double x) {
   return ((angle.rest + error) + head) * 2;
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

@@ -3,7 +3,7 @@
 
 #include "invtrig/asin/grid.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 // x/pi for |x| < 2^-55. It is formed 2^124 times too large, where no part of it underflows, and
@@ -55,4 +55,4 @@ VORN_EXPORT VORN_AVX double __libm_asinpi_l9(double x) {
   return asinpi_piecewise<MulAdd::fused, Reciprocal::estimate>(x);
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

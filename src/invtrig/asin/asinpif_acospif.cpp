@@ -4,7 +4,7 @@
 
 #include "invtrig/asin/common.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 namespace {
 
 constexpr fp::Pair<double> half_turn = {1, 0};
@@ -66,4 +66,4 @@ VORN_EXPORT VORN_AVX float __libm_acospif_l9(float x) {
   return acospif_by_polynomial<MulAdd::fused>(x);
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

@@ -9,7 +9,7 @@
 #include "invtrig/angles.h"
 #include "invtrig/subnormal.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 
 // The z of the half-angle identity. Exact for |x| >= 1/2.
 template <class T>
@@ -81,4 +81,4 @@ VORN_INLINE T outside_domain(Error error, T x) {
   return fp::is_nan(x) ? x + x : domain_error(error, x);
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

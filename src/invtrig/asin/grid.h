@@ -8,7 +8,7 @@
 #include "invtrig/asin/common.h"
 #include "invtrig/asin/grid_tables.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 
 inline constexpr double grid_end = 45.5 / 64;
 
@@ -149,4 +149,4 @@ VORN_INLINE ChordHalfTurns acospi_by_half_angle(double x, bool negative) {
   }
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

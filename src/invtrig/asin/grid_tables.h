@@ -5,7 +5,7 @@
 
 #include "fp/pair.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 
 // Row i gives f(i/64 + r) = value + r * (slope[0] + slope[1] * r + ...) for |r| <= 1/128.
 struct CellFit {
@@ -345,4 +345,4 @@ alignas(32) inline constexpr double asinf_fits[46][4] = {
     {0x1.1be9069767365p0, 0x1.b0fec8015767fp-2, 0x1.943ec690de20fp-1, 0x1.78aeb2a0d8e24p0},
 };
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

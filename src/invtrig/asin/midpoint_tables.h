@@ -5,7 +5,7 @@
 
 #include "fp/pair.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 
 // Row 64i + j belongs to the midpoint t = 2^(i - 5) * (1 + (j + 1/2)/64).
 
@@ -725,4 +725,4 @@ alignas(16) inline constexpr fp::Pair<double> midpoint_degrees[320] = {
     {0x1.53bc7d0a6ec1cp6, 0x1.c489edd6bc55ep-47},
 };
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

@@ -3,7 +3,7 @@
 
 #pragma once
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 
 struct CirclePoint {
   double sine;
@@ -79,4 +79,4 @@ inline constexpr CirclePoint circle_points[64] = {
     {0x1.fcp-1, 0x1.feffbfdfebf1fp-4, 0x1.721a5d8718655p0},
 };
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

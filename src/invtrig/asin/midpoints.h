@@ -11,7 +11,7 @@
 #include "invtrig/asin/common.h"
 #include "invtrig/asin/midpoint_tables.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 
 // The coefficients of u^3 to u^13 in asin u, in some unit of angle.
 struct Maclaurin {
@@ -143,4 +143,4 @@ VORN_INLINE double sum_of_parts(double x) {
   return sum(fp::in_nearest<body>(x));
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

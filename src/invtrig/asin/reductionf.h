@@ -5,7 +5,7 @@
 #include "invtrig/asin/grid.h"
 #include "invtrig/asin/midpointf_tables.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 
 inline constexpr double right_angle = half_pi<double>.hi;
 
@@ -56,4 +56,4 @@ VORN_INLINE Arc arc_by_half_angle(float x) {
   return {fp::fma(double{half.root}, 2.0, correction), ratio_in<mode>(half.cell)};
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

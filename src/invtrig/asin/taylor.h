@@ -5,7 +5,7 @@
 #include "invtrig/asin/common.h"
 #include "invtrig/asin/taylor_tables.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 
 // sqrt(z) for 1/2 <= |x| < 1: a head of 26 bits, and the rest by Newton's step to second order.
 VORN_INLINE fp::Pair<double> half_angle_sine(double x) {
@@ -59,4 +59,4 @@ VORN_INLINE fp::Pair<double> scaled_degrees(double x) {
   return {factor.hi * hi, factor.lo * scaled + factor.hi * lo};
 }
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

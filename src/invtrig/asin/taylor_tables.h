@@ -5,7 +5,7 @@
 
 #include "fp/pair.h"
 
-namespace vorn::invtrig::arcsine {
+namespace vorn::invtrig::asin {
 
 // asind(centre + r) = asind(centre) + slope * r + r^2 * (curve[0] + curve[1] * r + ...)
 struct Expansion {
@@ -286,4 +286,4 @@ inline constexpr fp::Pair<double> centre_angles_for_acosd[65] = {
     {0x1.e423efe0175f4p4, 0x1.078b014ff7274p-48},
 };
 
-}  // namespace vorn::invtrig::arcsine
+}  // namespace vorn::invtrig::asin

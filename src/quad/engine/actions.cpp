@@ -3,7 +3,7 @@
 
 #include "quad/engine/exports.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 using Source = Action::Source;
@@ -106,4 +106,4 @@ VORN_EXPORT int64_t __xnum_unpack2__(const Quad* x, const Quad* y, Value* unpack
   return x_class << 4 | __xnum_unpack_x_or_y__(x, y, unpacked_y, y_word, result, context);
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -10,7 +10,7 @@
 
 #include "quad/engine/packing.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 enum class Class : uint8_t {
   signalling_nan,
@@ -154,4 +154,4 @@ VORN_INLINE std::optional<Quad> settle(Quad x, Quad y, Raise raise) {
   return detail::settle_special(x, y, actions, raise);
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

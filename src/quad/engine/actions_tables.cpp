@@ -4,7 +4,7 @@
 #include "quad/engine/exports.h"
 
 // 0, 1/2, 1, 2; pi/4, pi, 3pi/4, pi/2; 45, 90, 135, 180; infinity, 0.
-const vorn::Quad vorn::ux::__x_constants__[14] = {
+const vorn::Quad vorn::quad::engine::__x_constants__[14] = {
     0.0Q, 0x1p-1Q, 0x1p0Q, 0x1p1Q, 0x1.921fb54442d18469898cc51701b8p-1Q,
     0x1.921fb54442d18469898cc51701b8p1Q, 0x1.2d97c7f3321d234f272993d1414ap1Q,
     0x1.921fb54442d18469898cc51701b8p0Q, 0x1.68p5Q, 0x1.68p6Q, 0x1.0ep7Q, 0x1.68p7Q,

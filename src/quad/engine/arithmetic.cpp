@@ -2,7 +2,7 @@
 #include "quad/engine/divide.h"
 #include "quad/engine/exports.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 VORN_EXPORT int64_t __xnum_ffs_and_shift__(Value* x, int64_t mode) {
   if (mode != load::value) {
@@ -46,4 +46,4 @@ VORN_EXPORT void __xnum_divide__(const Value* x, Value* y, int64_t mode, Value* 
   *quotient = mode == division::short_quotient ? divide_short(dividend, *y) : divide(dividend, *y);
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -5,7 +5,7 @@
 
 #include "quad/engine/value.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 // These are all cut toward zero.
 inline constexpr Value ln2 = {0, 0, 0xb17217f7d1cf79ab, 0xc9e3b39803f2f6af};
@@ -15,4 +15,4 @@ inline constexpr Value quarter_pi = {0, 0, 0xc90fdaa22168c234, 0xc4c6628b80dc1cd
 // sqrt(1/2) * 2^64
 inline constexpr uint64_t sqrt_half_word = 0xb504f333f9de6484;
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

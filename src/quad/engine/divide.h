@@ -8,7 +8,7 @@
 #include "quad/engine/seed.h"
 #include "quad/engine/value.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace detail {
 
 // A fraction / 2^65, as its first 26 bits and its next 53.
@@ -96,4 +96,4 @@ VORN_INLINE Value divide_short(Value x, Value y) {
 
 VORN_INLINE Value reciprocal(Value y) { return divide(one, y); }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

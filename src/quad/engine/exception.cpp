@@ -9,7 +9,7 @@
 #include "fp/flags.h"
 #include "quad/engine/exports.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 enum class Flag : uint8_t { none, invalid, divide_by_zero, overflow, underflow };
@@ -132,4 +132,4 @@ VORN_EXPORT const void* __xnum_exception(ExceptionRecord* record) {
   return &row->as_quad;
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -4,7 +4,7 @@
 
 #include "fp/bits.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 // The codes that the library's own functions report: the named rows of quad/engine/codes.def.
 enum class Code : uint8_t {
@@ -22,4 +22,4 @@ enum class Errno : bool { set, waived };
 // Reports an error and returns the value to deliver, which for an underflow is `computed`.
 VORN_RARE Quad report(Code code, Quad computed, Errno use = Errno::set);
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

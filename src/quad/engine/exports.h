@@ -5,7 +5,7 @@
 #include "quad/engine/packing.h"
 #include "quad/engine/value.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 // Arithmetic
 
@@ -129,4 +129,4 @@ inline constexpr int scaling_shift = 58;  // of a signed amount added to the exp
 VORN_EXPORT void __xnum_evaluate_rational__(Value* x, const uint64_t* table, int64_t degree,
                                             uint64_t flags, Value* results);
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

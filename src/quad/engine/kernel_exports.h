@@ -3,7 +3,7 @@
 
 #include "quad/engine/exports.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 // Rounding and roots
 
@@ -117,4 +117,4 @@ VORN_EXPORT void __xnum_d_tarvo_order_fixup();
 VORN_EXPORT const int __xnum_ux_inv_hyper_stub;
 VORN_EXPORT const int __xnum_ux_cbrt_stub;
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

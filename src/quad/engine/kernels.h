@@ -6,7 +6,7 @@
 #include "quad/engine/constants_tables.h"
 #include "quad/engine/value.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 // Bit c says whether a magnitude goes up in case c. The case is 1 for the first bit dropped, plus
 // 2 for an odd integer part, 4 for any further bit dropped and 8 for a negative value.
@@ -64,4 +64,4 @@ struct SineAndCosine {
 Value sin(const ReducedAngle& angle);
 SineAndCosine sincos(const ReducedAngle& angle);
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -5,7 +5,7 @@
 
 #include "quad/engine/exports.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 Quad detail::pack_extreme(Value x, Code underflow, Code overflow, Raise raise) {
   const Quad signed_zero = fp::negate_if(x.is_negative(), Quad{});
@@ -28,4 +28,4 @@ VORN_EXPORT void __xnum_pack__(Value* x, Quad* result, uint64_t underflow_code,
   *result = pack(*x, Code(underflow_code), Code(overflow_code), context->raise());
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -5,7 +5,7 @@
 #include "quad/engine/exception.h"
 #include "quad/engine/value.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 using Packed = fp::Format<Quad>;
 
@@ -60,4 +60,4 @@ VORN_INLINE Quad pack(Value x, Code underflow, Code overflow, Raise raise = Rais
 // For a result that can neither overflow nor underflow.
 VORN_INLINE Quad pack(Value x, Raise raise) { return pack(x, Code::none, Code::none, raise); }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

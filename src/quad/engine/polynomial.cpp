@@ -3,7 +3,7 @@
 
 #include "quad/engine/exports.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 using namespace evaluation;
@@ -79,4 +79,4 @@ VORN_EXPORT void __xnum_evaluate_rational__(Value* x, const uint64_t* table, int
   evaluate_as_flagged(*x, first, second, flags, results);
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

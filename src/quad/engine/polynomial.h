@@ -4,7 +4,7 @@
 #include "quad/engine/divide.h"
 #include "quad/engine/value.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 struct Coefficient {
   uint64_t low;
@@ -101,4 +101,4 @@ Value evaluate(const PackedPolynomial& p, Value x);
 void evaluate_as_flagged(Value& x, Polynomial first, Polynomial second, uint64_t flags,
                          Value* results);
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -5,7 +5,7 @@
 #include "fp/barrier.h"
 #include "fp/registers.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 // Undoes the inexact flag, the only one that a seed can raise. The seed's operands and results
 // must be pinned inside the scope with fp::opaque.
@@ -33,4 +33,4 @@ VORN_INLINE double round_to_float(double x) { return static_cast<float>(x); }
 // For |x| < 2^63. A negative result is in two's complement.
 VORN_INLINE uint64_t truncate(double x) { return static_cast<uint64_t>(static_cast<int64_t>(x)); }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

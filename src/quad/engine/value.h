@@ -9,7 +9,7 @@
 
 #include "fp/bits.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 inline constexpr uint32_t minus = 0x8000'0000;
 inline constexpr uint64_t top_bit = uint64_t{1} << 63;
@@ -162,4 +162,4 @@ VORN_INLINE constexpr ExactProduct multiply_exactly(Value x, Value y) {
   return {Value::of(sign, exponent, upper), Value::of(sign, exponent - 128, lower)};
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -4,7 +4,9 @@
 
 #include "quad/engine/engine.h"
 
-namespace vorn::ux::bessel {
+namespace vorn::quad::special::bessel {
+
+using namespace engine;
 
 enum class Kind : uint8_t { first, second };
 
@@ -20,4 +22,4 @@ VORN_INLINE constexpr uint32_t order_of(int n) {
   return n < 0 ? -word : word;
 }
 
-}  // namespace vorn::ux::bessel
+}  // namespace vorn::quad::special::bessel

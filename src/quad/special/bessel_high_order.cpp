@@ -11,7 +11,10 @@
 
 #include "quad/special/bessel.h"
 
-namespace vorn::ux::bessel {
+namespace vorn::quad::special::bessel {
+
+using namespace engine;
+
 namespace {
 
 int bit_length(uint32_t n) { return static_cast<int>(std::bit_width(n)); }
@@ -131,4 +134,4 @@ Value high_order_y(uint32_t order, Value x) {
   return recur_upward(Kind::second, order, x);
 }
 
-}  // namespace vorn::ux::bessel
+}  // namespace vorn::quad::special::bessel

@@ -3,7 +3,9 @@
 
 #include "quad/engine/polynomial.h"
 
-namespace vorn::ux::bessel {
+namespace vorn::quad::special::bessel {
+
+using namespace engine;
 
 // Bounds are in fixed point, with this many bits of their word before the point.
 inline constexpr int bound_integer_bits = 5;
@@ -36,4 +38,4 @@ struct Interval {
   PackedPolynomial packed = {};
 };
 
-}  // namespace vorn::ux::bessel
+}  // namespace vorn::quad::special::bessel

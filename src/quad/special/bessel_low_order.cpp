@@ -16,7 +16,10 @@
 #include "quad/special/bessel.h"
 #include "quad/special/bessel_tables.h"
 
-namespace vorn::ux::bessel {
+namespace vorn::quad::special::bessel {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::span<const Interval> pieces_by_kind_and_order[2][2] = {{j0_pieces, j1_pieces},
@@ -74,4 +77,4 @@ Value low_order(Kind kind, uint32_t order, Value x) {
   return piece->regular_function ? add_singularity(order, x, fit) : fit;
 }
 
-}  // namespace vorn::ux::bessel
+}  // namespace vorn::quad::special::bessel

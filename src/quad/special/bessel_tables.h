@@ -5,13 +5,13 @@
 
 #include "quad/special/bessel_interval.h"
 
-namespace vorn::ux::bessel {
+namespace vorn::quad::special::bessel {
 
-inline constexpr Value two_over_pi = {0, 0, 0xa2f9836e4e441529, 0xfc2757d1f534ddc0};
+inline constexpr engine::Value two_over_pi = {0, 0, 0xa2f9836e4e441529, 0xfc2757d1f534ddc0};
 
-inline constexpr Value two_ln2_over_pi = {0, -1, 0xe1ee4c7bf4b4ddd9, 0x6c10b05cabfde7bb};
+inline constexpr engine::Value two_ln2_over_pi = {0, -1, 0xe1ee4c7bf4b4ddd9, 0x6c10b05cabfde7bb};
 
-inline constexpr ux::Coefficient j0_0_even[16] = {
+inline constexpr engine::Coefficient j0_0_even[16] = {
     {0x24b42a01bd109533, 0x000000000000011b},
     {0x1769dc72af498c0d, 0x0000000000003c67},
     {0x4abd2c2a9d05a28f, 0x00000000000c6cd5},
@@ -30,7 +30,7 @@ inline constexpr ux::Coefficient j0_0_even[16] = {
     {0x1987ad75f4911bae, 0x84e6d9b2a8940359},
 };
 
-inline constexpr ux::Coefficient j0_0_odd[16] = {
+inline constexpr engine::Coefficient j0_0_odd[16] = {
     {0x82da94489547fbbd, 0x000000000000000e},
     {0x881ee981fed80001, 0x000000000000081c},
     {0x2fa63e9c8f72b5c9, 0x000000000001c4a7},
@@ -49,7 +49,7 @@ inline constexpr ux::Coefficient j0_0_odd[16] = {
     {0xf4ee9f16f8767fdd, 0x6e877ba80a524e4a},
 };
 
-inline constexpr ux::Coefficient j0_1_even[15] = {
+inline constexpr engine::Coefficient j0_1_even[15] = {
     {0x0007efd2b6e4606e, 0x0000000000000000},
     {0x06a63c87728219da, 0x0000000000000000},
     {0xc1d56120979dd668, 0x0000000000000004},
@@ -67,7 +67,7 @@ inline constexpr ux::Coefficient j0_1_even[15] = {
     {0xe80871a7cad194e2, 0xae3730504bc11650},
 };
 
-inline constexpr ux::Coefficient j0_1_odd[15] = {
+inline constexpr engine::Coefficient j0_1_odd[15] = {
     {0x00033ec11bd1f9fa, 0x0000000000000000},
     {0x0338ef40c96f2fb5, 0x0000000000000000},
     {0x7340f3794e5c76a0, 0x0000000000000002},
@@ -85,7 +85,7 @@ inline constexpr ux::Coefficient j0_1_odd[15] = {
     {0x1940b65934093dc3, 0xfc7b973d4247012c},
 };
 
-inline constexpr ux::Coefficient j0_2_even[15] = {
+inline constexpr engine::Coefficient j0_2_even[15] = {
     {0x000835ce40746929, 0x0000000000000000},
     {0x06e5688dc2a84943, 0x0000000000000000},
     {0xef3c70002c60bbe3, 0x0000000000000004},
@@ -103,7 +103,7 @@ inline constexpr ux::Coefficient j0_2_even[15] = {
     {0xf5d4ff2e210d6d1e, 0x8afbcbbd3b969de8},
 };
 
-inline constexpr ux::Coefficient j0_2_odd[15] = {
+inline constexpr engine::Coefficient j0_2_odd[15] = {
     {0x00031e28e2f59415, 0x0000000000000000},
     {0x02f6fe352ef2ca65, 0x0000000000000000},
     {0x3cb294e483fff55b, 0x0000000000000002},
@@ -121,7 +121,7 @@ inline constexpr ux::Coefficient j0_2_odd[15] = {
     {0x8da332156733d0dc, 0x807bfe78c1f0689b},
 };
 
-inline constexpr ux::Coefficient j0_3_even[15] = {
+inline constexpr engine::Coefficient j0_3_even[15] = {
     {0x0010c73c763286b8, 0x0000000000000000},
     {0x0e16ecaef80e5bbc, 0x0000000000000000},
     {0x11a861e642b7a111, 0x000000000000000a},
@@ -139,7 +139,7 @@ inline constexpr ux::Coefficient j0_3_even[15] = {
     {0x8d2bf186f4ce098c, 0xee09f3356173b692},
 };
 
-inline constexpr ux::Coefficient j0_3_odd[15] = {
+inline constexpr engine::Coefficient j0_3_odd[15] = {
     {0x0005d69614622dc6, 0x0000000000000000},
     {0x056e814a43bf7bdd, 0x0000000000000000},
     {0x10a422f3901182cc, 0x0000000000000004},
@@ -157,7 +157,7 @@ inline constexpr ux::Coefficient j0_3_odd[15] = {
     {0x0058564dc70fe4fa, 0xa17f866e2c23197a},
 };
 
-inline constexpr ux::Coefficient j0_4_even[15] = {
+inline constexpr engine::Coefficient j0_4_even[15] = {
     {0x0010f9c647868f7f, 0x0000000000000000},
     {0x0e3bee2d6ac3555a, 0x0000000000000000},
     {0x26236fd4824580d3, 0x000000000000000a},
@@ -175,7 +175,7 @@ inline constexpr ux::Coefficient j0_4_even[15] = {
     {0xfbd9a444e32e608b, 0xd380e87cb3a7ffb7},
 };
 
-inline constexpr ux::Coefficient j0_4_odd[15] = {
+inline constexpr engine::Coefficient j0_4_odd[15] = {
     {0x000acefecb5d5636, 0x0000000000000000},
     {0x09e7897affc17090, 0x0000000000000000},
     {0x5999c96c90aa309b, 0x0000000000000007},
@@ -193,7 +193,7 @@ inline constexpr ux::Coefficient j0_4_odd[15] = {
     {0xc09a80147b029568, 0xe2a5c987f7c48d99},
 };
 
-inline constexpr ux::Coefficient j0_5_even[15] = {
+inline constexpr engine::Coefficient j0_5_even[15] = {
     {0x001109b94baf32cf, 0x0000000000000000},
     {0x0e413d95c81670a4, 0x0000000000000000},
     {0x22564f7ffbbdbcf0, 0x000000000000000a},
@@ -211,7 +211,7 @@ inline constexpr ux::Coefficient j0_5_even[15] = {
     {0x7cb512905d69f339, 0xc03bfab64dbc10d2},
 };
 
-inline constexpr ux::Coefficient j0_5_odd[15] = {
+inline constexpr engine::Coefficient j0_5_odd[15] = {
     {0x0009f0850a083207, 0x0000000000000000},
     {0x08ffc6233a1e6b17, 0x0000000000000000},
     {0x9f6972652455b427, 0x0000000000000006},
@@ -229,7 +229,7 @@ inline constexpr ux::Coefficient j0_5_odd[15] = {
     {0xfbb2c3fecec91e70, 0xaa33f5a9aef550cb},
 };
 
-inline constexpr ux::Coefficient j0_6_even[15] = {
+inline constexpr engine::Coefficient j0_6_even[15] = {
     {0x0010fd8317ac6872, 0x0000000000000000},
     {0x0e2da4c4ac46164d, 0x0000000000000000},
     {0x0c262fca669f6be5, 0x000000000000000a},
@@ -247,7 +247,7 @@ inline constexpr ux::Coefficient j0_6_even[15] = {
     {0x9a7b135801ebff22, 0xb16c9d54e82dda88},
 };
 
-inline constexpr ux::Coefficient j0_6_odd[15] = {
+inline constexpr engine::Coefficient j0_6_odd[15] = {
     {0x00091af5c9e92da0, 0x0000000000000000},
     {0x082934a83d0a3c88, 0x0000000000000000},
     {0xf5641293b03e9b67, 0x0000000000000005},
@@ -324,7 +324,7 @@ inline constexpr Interval j0_pieces[7] = {
      .odd = {j0_6_odd, 14, -5}},
 };
 
-inline constexpr ux::Coefficient j1_0[15] = {
+inline constexpr engine::Coefficient j1_0[15] = {
     {0x00052a1ca3c5d445, 0x0000000000000000},
     {0x04591647f9738701, 0x0000000000000000},
     {0x179c09b6cc7d4b49, 0x0000000000000003},
@@ -342,7 +342,7 @@ inline constexpr ux::Coefficient j1_0[15] = {
     {0x0000000000000000, 0x8000000000000000},
 };
 
-inline constexpr ux::Coefficient j1_1_even[15] = {
+inline constexpr engine::Coefficient j1_1_even[15] = {
     {0x000895b21dbb6bb4, 0x0000000000000000},
     {0x0707365c473d9211, 0x0000000000000000},
     {0x026436df299cd74a, 0x0000000000000005},
@@ -360,7 +360,7 @@ inline constexpr ux::Coefficient j1_1_even[15] = {
     {0x1eebc89a569f41b9, 0xce367ac165fbf6d2},
 };
 
-inline constexpr ux::Coefficient j1_1_odd[15] = {
+inline constexpr engine::Coefficient j1_1_odd[15] = {
     {0x00010e2e36d859d3, 0x0000000000000000},
     {0x016bad8122415079, 0x0000000000000000},
     {0x15ad64e2c8085928, 0x0000000000000001},
@@ -378,7 +378,7 @@ inline constexpr ux::Coefficient j1_1_odd[15] = {
     {0xe5199aca35a96d2d, 0xd7451cfa8d681d28},
 };
 
-inline constexpr ux::Coefficient j1_2_even[15] = {
+inline constexpr engine::Coefficient j1_2_even[15] = {
     {0x00085fb9370ae5d3, 0x0000000000000000},
     {0x07033a26d66d4bc8, 0x0000000000000000},
     {0x01807611c1d71703, 0x0000000000000005},
@@ -396,7 +396,7 @@ inline constexpr ux::Coefficient j1_2_even[15] = {
     {0x45a067dc148f28b2, 0x99a8c59c3a74535e},
 };
 
-inline constexpr ux::Coefficient j1_2_odd[15] = {
+inline constexpr engine::Coefficient j1_2_odd[15] = {
     {0x0002d0881c51782b, 0x0000000000000000},
     {0x02ca4b33d2029477, 0x0000000000000000},
     {0x1c6b54d5f0b69625, 0x0000000000000002},
@@ -414,7 +414,7 @@ inline constexpr ux::Coefficient j1_2_odd[15] = {
     {0x4d6298472b1dccb8, 0xaf386e301b15f93b},
 };
 
-inline constexpr ux::Coefficient j1_3_even[15] = {
+inline constexpr engine::Coefficient j1_3_even[15] = {
     {0x0010e0c04c511088, 0x0000000000000000},
     {0x0e26be1a0ca1505c, 0x0000000000000000},
     {0x1940c61a282fd247, 0x000000000000000a},
@@ -432,7 +432,7 @@ inline constexpr ux::Coefficient j1_3_even[15] = {
     {0x2a3a2541c56a86b6, 0xffb2a2a275e68905},
 };
 
-inline constexpr ux::Coefficient j1_3_odd[15] = {
+inline constexpr engine::Coefficient j1_3_odd[15] = {
     {0x00058b40d0139e0c, 0x0000000000000000},
     {0x0541aa8ec7252d91, 0x0000000000000000},
     {0xf2312f013522301c, 0x0000000000000003},
@@ -450,7 +450,7 @@ inline constexpr ux::Coefficient j1_3_odd[15] = {
     {0x5fe95e8ad7eb6b6c, 0xc911ff9603c2d772},
 };
 
-inline constexpr ux::Coefficient j1_4_even[15] = {
+inline constexpr engine::Coefficient j1_4_even[15] = {
     {0x0010fdd91cb79db0, 0x0000000000000000},
     {0x0e3ca2d17b0e8757, 0x0000000000000000},
     {0x250bcec2a44a2a06, 0x000000000000000a},
@@ -468,7 +468,7 @@ inline constexpr ux::Coefficient j1_4_even[15] = {
     {0x8cda5c840c479be8, 0xdf999bc39d3ec391},
 };
 
-inline constexpr ux::Coefficient j1_4_odd[15] = {
+inline constexpr engine::Coefficient j1_4_odd[15] = {
     {0x00054188319b1c3b, 0x0000000000000000},
     {0x04dfdd72db66e1af, 0x0000000000000000},
     {0xa15047f45ff069c4, 0x0000000000000003},
@@ -486,7 +486,7 @@ inline constexpr ux::Coefficient j1_4_odd[15] = {
     {0xfc768aaf62eb8b55, 0x8641d16bd6e99542},
 };
 
-inline constexpr ux::Coefficient j1_5_even[15] = {
+inline constexpr engine::Coefficient j1_5_even[15] = {
     {0x0011077aecba5ce5, 0x0000000000000000},
     {0x0e3ece3a2aaa01a7, 0x0000000000000000},
     {0x20aeec86ad6b6959, 0x000000000000000a},
@@ -504,7 +504,7 @@ inline constexpr ux::Coefficient j1_5_even[15] = {
     {0x550665d1f82e18d2, 0xc92e37e5047aa42d},
 };
 
-inline constexpr ux::Coefficient j1_5_odd[15] = {
+inline constexpr engine::Coefficient j1_5_odd[15] = {
     {0x0009cf888937ba93, 0x0000000000000000},
     {0x08f6674a7c8a6133, 0x0000000000000000},
     {0x9f028f405259d69c, 0x0000000000000006},
@@ -522,7 +522,7 @@ inline constexpr ux::Coefficient j1_5_odd[15] = {
     {0xbef69239ae31c6d0, 0xc36e99702cd87191},
 };
 
-inline constexpr ux::Coefficient j1_6_even[15] = {
+inline constexpr engine::Coefficient j1_6_even[15] = {
     {0x0010fbcff66f0572, 0x0000000000000000},
     {0x0e2d3b9e8637fa20, 0x0000000000000000},
     {0x0d1ec02358997dd6, 0x000000000000000a},
@@ -540,7 +540,7 @@ inline constexpr ux::Coefficient j1_6_even[15] = {
     {0x400aff09a772def3, 0xb86288913ead525b},
 };
 
-inline constexpr ux::Coefficient j1_6_odd[15] = {
+inline constexpr engine::Coefficient j1_6_odd[15] = {
     {0x0009145e5d0db83b, 0x0000000000000000},
     {0x08329b3a64d93d16, 0x0000000000000000},
     {0x0250195723898bd0, 0x0000000000000006},
@@ -558,7 +558,7 @@ inline constexpr ux::Coefficient j1_6_odd[15] = {
     {0xba728367ba6c952e, 0x9665874baac6d0da},
 };
 
-inline constexpr ux::Coefficient j1_7_even[15] = {
+inline constexpr engine::Coefficient j1_7_even[15] = {
     {0x0010dd1cb2a5f9ce, 0x0000000000000000},
     {0x0e0ae9e93cc203ea, 0x0000000000000000},
     {0xed5285a66bed997b, 0x0000000000000009},
@@ -576,7 +576,7 @@ inline constexpr ux::Coefficient j1_7_even[15] = {
     {0x0a97b7cac16688b2, 0xab32709db8310cb7},
 };
 
-inline constexpr ux::Coefficient j1_7_odd[15] = {
+inline constexpr engine::Coefficient j1_7_odd[15] = {
     {0x0010ba186d3e13a0, 0x0000000000000000},
     {0x0ef4b7ac78b9f0f7, 0x0000000000000000},
     {0xe2085a9ed7b57635, 0x000000000000000a},
@@ -657,7 +657,7 @@ inline constexpr Interval j1_pieces[8] = {
      .odd = {j1_7_odd, 14, -6}},
 };
 
-inline constexpr ux::Coefficient y0_0_even[11] = {
+inline constexpr engine::Coefficient y0_0_even[11] = {
     {0x4d37cdb8358bb73d, 0x0000000000000000},
     {0xc1af9f716ad7ca82, 0x000000000000007e},
     {0xc5d929dbee3d3ea1, 0x000000000000ac69},
@@ -671,7 +671,7 @@ inline constexpr ux::Coefficient y0_0_even[11] = {
     {0x9aab0c6f479ae434, 0xdcd36dffea7aa207},
 };
 
-inline constexpr ux::Coefficient y0_0_odd[11] = {
+inline constexpr engine::Coefficient y0_0_odd[11] = {
     {0x051b1881f5f4966b, 0x0000000000000000},
     {0x3aa59800d7eafe97, 0x0000000000000008},
     {0x72190058f173ea7e, 0x0000000000000c72},
@@ -685,7 +685,7 @@ inline constexpr ux::Coefficient y0_0_odd[11] = {
     {0x6c25b516ec899f61, 0x8cb515d8fb40a95a},
 };
 
-inline constexpr ux::Coefficient y0_1[20] = {
+inline constexpr engine::Coefficient y0_1[20] = {
     {0x1c4b21dbb63eb3bb, 0x88ed766e108bfc7d},
     {0x47a108b918a7ca7a, 0x913d1105b9f06392},
     {0xcdb9e5141cada713, 0x891a9bc9267910c4},
@@ -708,7 +708,7 @@ inline constexpr ux::Coefficient y0_1[20] = {
     {0xa3645d0c89479eaa, 0xe121b8c225c44edd},
 };
 
-inline constexpr ux::Coefficient y0_2[24] = {
+inline constexpr engine::Coefficient y0_2[24] = {
     {0x328cdd10c9438058, 0xf802b10e5c09a6ec},
     {0x06a6d52763c73843, 0xd157396c213c3a0a},
     {0xe0c7a2e9c49428d9, 0xfa471dfa3d12b8dc},
@@ -735,7 +735,7 @@ inline constexpr ux::Coefficient y0_2[24] = {
     {0xe8d7c711c864c695, 0x8b8694a8951e906f},
 };
 
-inline constexpr ux::Coefficient y0_3[50] = {
+inline constexpr engine::Coefficient y0_3[50] = {
     {0xbd512a4ec7e7d80b, 0xbc2081f69336573c},
     {0x1800b935a60272eb, 0xa194c672212accbf},
     {0x00ff73cab95f8d28, 0xe3b8e8d7460144f3},
@@ -788,7 +788,7 @@ inline constexpr ux::Coefficient y0_3[50] = {
     {0x013721b62695920d, 0xce1a12b5095060d2},
 };
 
-inline constexpr ux::Coefficient y0_4[35] = {
+inline constexpr engine::Coefficient y0_4[35] = {
     {0x556642fe7f1f1e56, 0xb1d8b25d8476ae7f},
     {0x19a6d7f4ed881d97, 0xcc4718dd64dc4c42},
     {0xdc2538198f121824, 0xa59abe0c13238920},
@@ -826,7 +826,7 @@ inline constexpr ux::Coefficient y0_4[35] = {
     {0x76f69065ab356498, 0x99a665034bd2d4e5},
 };
 
-inline constexpr ux::Coefficient y0_5[30] = {
+inline constexpr engine::Coefficient y0_5[30] = {
     {0x2c423cb582672a69, 0x91347864893c2901},
     {0x8a9a6e0e453b8c68, 0x95449b9e20b7afb7},
     {0x15e4a79757d34187, 0xdf33e5ec94b1a14a},
@@ -859,7 +859,7 @@ inline constexpr ux::Coefficient y0_5[30] = {
     {0xe152e0e728d8398b, 0xffb1ae6395cf85c2},
 };
 
-inline constexpr ux::Coefficient y0_6_even[15] = {
+inline constexpr engine::Coefficient y0_6_even[15] = {
     {0x0010f57686d07ca0, 0x0000000000000000},
     {0x0e2b1f198dbb5511, 0x0000000000000000},
     {0x1fd27cb9ed59cd3b, 0x000000000000000a},
@@ -877,7 +877,7 @@ inline constexpr ux::Coefficient y0_6_even[15] = {
     {0xcc65655196a35b95, 0xdf99513aca003889},
 };
 
-inline constexpr ux::Coefficient y0_6_odd[15] = {
+inline constexpr engine::Coefficient y0_6_odd[15] = {
     {0x0005b4312dd0dcf1, 0x0000000000000000},
     {0x052d4b2ed619e0a6, 0x0000000000000000},
     {0xde92dd4e65836ac7, 0x0000000000000003},
@@ -895,7 +895,7 @@ inline constexpr ux::Coefficient y0_6_odd[15] = {
     {0x8c6d4236d3a5348d, 0x85e16c2732909f86},
 };
 
-inline constexpr ux::Coefficient y0_7_even[15] = {
+inline constexpr engine::Coefficient y0_7_even[15] = {
     {0x001105a31807487f, 0x0000000000000000},
     {0x0e421f543fb3503c, 0x0000000000000000},
     {0x26e40ea5d84203dd, 0x000000000000000a},
@@ -913,7 +913,7 @@ inline constexpr ux::Coefficient y0_7_even[15] = {
     {0x3873c84e33b58140, 0xc92e1acc47714ab7},
 };
 
-inline constexpr ux::Coefficient y0_7_odd[15] = {
+inline constexpr engine::Coefficient y0_7_odd[15] = {
     {0x000a5f05e9724656, 0x0000000000000000},
     {0x0971b4cfa18c2a67, 0x0000000000000000},
     {0xfa9cbe1ee1fbf3dc, 0x0000000000000006},
@@ -931,7 +931,7 @@ inline constexpr ux::Coefficient y0_7_odd[15] = {
     {0xac7f4ee870678975, 0xc312a49b3ac8efc4},
 };
 
-inline constexpr ux::Coefficient y0_8_even[15] = {
+inline constexpr engine::Coefficient y0_8_even[15] = {
     {0x001106bda198129b, 0x0000000000000000},
     {0x0e3a2608c964b955, 0x0000000000000000},
     {0x1931bc871d469231, 0x000000000000000a},
@@ -949,7 +949,7 @@ inline constexpr ux::Coefficient y0_8_even[15] = {
     {0xdea7e9127cadf7b8, 0xb8627b3655a3fa9f},
 };
 
-inline constexpr ux::Coefficient y0_8_odd[15] = {
+inline constexpr engine::Coefficient y0_8_odd[15] = {
     {0x0009843de39d04db, 0x0000000000000000},
     {0x08922eae377739c6, 0x0000000000000000},
     {0x48462e28dda85142, 0x0000000000000006},
@@ -967,7 +967,7 @@ inline constexpr ux::Coefficient y0_8_odd[15] = {
     {0x64ed0631c9af0fac, 0x963398838f49b3c0},
 };
 
-inline constexpr ux::Coefficient y0_9_even[15] = {
+inline constexpr engine::Coefficient y0_9_even[15] = {
     {0x0010eecdff033eed, 0x0000000000000000},
     {0x0e1c7cfa8ec468b1, 0x0000000000000000},
     {0xfbd64ace0bd75fcd, 0x0000000000000009},
@@ -985,7 +985,7 @@ inline constexpr ux::Coefficient y0_9_even[15] = {
     {0xdefc08eb744961af, 0xab3269be1bebd601},
 };
 
-inline constexpr ux::Coefficient y0_9_odd[15] = {
+inline constexpr engine::Coefficient y0_9_odd[15] = {
     {0x00116a5f7c331e8f, 0x0000000000000000},
     {0x0f8a107397fe1aa8, 0x0000000000000000},
     {0x4db62489b3d21ba5, 0x000000000000000b},
@@ -1073,7 +1073,7 @@ inline constexpr Interval y0_pieces[10] = {
      .odd = {y0_9_odd, 14, -6}},
 };
 
-inline constexpr ux::Coefficient y1_0[15] = {
+inline constexpr engine::Coefficient y1_0[15] = {
     {0x002cb65c584c3538, 0x0000000000000000},
     {0x24e3af169751ebb6, 0x0000000000000000},
     {0xa6bb75fba875f1d6, 0x0000000000000019},
@@ -1091,7 +1091,7 @@ inline constexpr ux::Coefficient y1_0[15] = {
     {0xfd65ca99b42ec6c3, 0xc8c330a1e5e4523a},
 };
 
-inline constexpr ux::Coefficient y1_1[30] = {
+inline constexpr engine::Coefficient y1_1[30] = {
     {0x5e71c6731e1bbbf9, 0xa05d0570453e3c3f},
     {0x1d035352274d5793, 0xedd2099852083246},
     {0xf5f43e0a3cc01337, 0x98a477416caff94b},
@@ -1124,7 +1124,7 @@ inline constexpr ux::Coefficient y1_1[30] = {
     {0xc983b3fa55611bb6, 0x85524221780a56b6},
 };
 
-inline constexpr ux::Coefficient y1_2[24] = {
+inline constexpr engine::Coefficient y1_2[24] = {
     {0x393388aef14094cc, 0xf0cfc8c52c487504},
     {0x964578958fdc2283, 0xb1486d221019c275},
     {0xf90a9529711ce28d, 0xf29755a9539287b3},
@@ -1151,7 +1151,7 @@ inline constexpr ux::Coefficient y1_2[24] = {
     {0x95ea1b520a3c2acf, 0xa0db7f5ccf3aeb29},
 };
 
-inline constexpr ux::Coefficient y1_3[42] = {
+inline constexpr engine::Coefficient y1_3[42] = {
     {0x75a408b6a7f28d33, 0x9785721c3de0aa4f},
     {0xf907d5711d0ce382, 0xbd1faea857b989f4},
     {0x022456b1411183ac, 0x8081bfb7d0f9f2e1},
@@ -1196,7 +1196,7 @@ inline constexpr ux::Coefficient y1_3[42] = {
     {0x5abc76d2ff0af28d, 0xae3e2ab7860ccc8e},
 };
 
-inline constexpr ux::Coefficient y1_4[33] = {
+inline constexpr engine::Coefficient y1_4[33] = {
     {0x2037faa48589f276, 0xbe2a64439efa74ba},
     {0x840c8f5aef42fd49, 0x9794fb75792c4f6b},
     {0x99bb371b50032134, 0xd60b914208248444},
@@ -1232,7 +1232,7 @@ inline constexpr ux::Coefficient y1_4[33] = {
     {0xc672a53c58fde29a, 0x8afcc9fe755ae11d},
 };
 
-inline constexpr ux::Coefficient y1_5_even[15] = {
+inline constexpr engine::Coefficient y1_5_even[15] = {
     {0x00098a12cc2f3918, 0x0000000000000000},
     {0x0eff7c841ff63747, 0x0000000000000000},
     {0x05757af51749b598, 0x000000000000000a},
@@ -1250,7 +1250,7 @@ inline constexpr ux::Coefficient y1_5_even[15] = {
     {0xeb38843e96f23cff, 0xee0a750a744fc6b2},
 };
 
-inline constexpr ux::Coefficient y1_5_odd[14] = {
+inline constexpr engine::Coefficient y1_5_odd[14] = {
     {0x063cbe065a2e1b90, 0x0000000000000000},
     {0xa49285445ad773eb, 0x0000000000000003},
     {0xf67fac1b27b4d3cf, 0x0000000000000272},
@@ -1267,7 +1267,7 @@ inline constexpr ux::Coefficient y1_5_odd[14] = {
     {0x17a09cfbe9338871, 0xa214ff7adafdea68},
 };
 
-inline constexpr ux::Coefficient y1_6_even[15] = {
+inline constexpr engine::Coefficient y1_6_even[15] = {
     {0x001106ab80b6e3b4, 0x0000000000000000},
     {0x0e400ac59ea2e463, 0x0000000000000000},
     {0x24f4dba6ae676de6, 0x000000000000000a},
@@ -1285,7 +1285,7 @@ inline constexpr ux::Coefficient y1_6_even[15] = {
     {0xa12cd0fc91ee001b, 0xd38115f0426cc97b},
 };
 
-inline constexpr ux::Coefficient y1_6_odd[15] = {
+inline constexpr engine::Coefficient y1_6_odd[15] = {
     {0x000a2e60d2d7a7fd, 0x0000000000000000},
     {0x095a5d07b7db836d, 0x0000000000000000},
     {0xf07ceafbc7e49976, 0x0000000000000006},
@@ -1303,7 +1303,7 @@ inline constexpr ux::Coefficient y1_6_odd[15] = {
     {0x68ab38a271760583, 0xe3285b5c1884d2e6},
 };
 
-inline constexpr ux::Coefficient y1_7_even[15] = {
+inline constexpr engine::Coefficient y1_7_even[15] = {
     {0x001104370be09e99, 0x0000000000000000},
     {0x0e385650b4dd9a59, 0x0000000000000000},
     {0x18a31adab07526c5, 0x000000000000000a},
@@ -1321,7 +1321,7 @@ inline constexpr ux::Coefficient y1_7_even[15] = {
     {0x6d18ace5075f8f37, 0xc03c0e1921173a7b},
 };
 
-inline constexpr ux::Coefficient y1_7_odd[15] = {
+inline constexpr engine::Coefficient y1_7_odd[15] = {
     {0x00097200e3fd03ac, 0x0000000000000000},
     {0x08935a32cea0f998, 0x0000000000000000},
     {0x4f7144f836ad0bc2, 0x0000000000000006},
@@ -1339,7 +1339,7 @@ inline constexpr ux::Coefficient y1_7_odd[15] = {
     {0xf8df2055e7dcae30, 0xaa76d34bd004bc80},
 };
 
-inline constexpr ux::Coefficient y1_8_even[15] = {
+inline constexpr engine::Coefficient y1_8_even[15] = {
     {0x0010eea112d2e171, 0x0000000000000000},
     {0x0e1dee9fc2040c7c, 0x0000000000000000},
     {0xfe8a3ed1735ebaab, 0x0000000000000009},
@@ -1357,7 +1357,7 @@ inline constexpr ux::Coefficient y1_8_even[15] = {
     {0x1fdf418630888f8c, 0xb16ca6cbf42cdc5a},
 };
 
-inline constexpr ux::Coefficient y1_8_odd[15] = {
+inline constexpr engine::Coefficient y1_8_odd[15] = {
     {0x0008b7c47d985750, 0x0000000000000000},
     {0x07d4cb82c22e5d65, 0x0000000000000000},
     {0xb81228e693118ee6, 0x0000000000000005},
@@ -1436,7 +1436,7 @@ inline constexpr Interval y1_pieces[9] = {
      .odd = {y1_8_odd, 14, -5}},
 };
 
-inline constexpr ux::Coefficient hankel_p0_numerator[10] = {
+inline constexpr engine::Coefficient hankel_p0_numerator[10] = {
     {0x889fc3845275c7f6, 0x000000022ab6d77e},
     {0xf6dad689dc25b5eb, 0x000006882d438c58},
     {0x7986385137f72657, 0x0002d5737010cb40},
@@ -1449,7 +1449,7 @@ inline constexpr ux::Coefficient hankel_p0_numerator[10] = {
     {0x1f9678a017571c5d, 0x33108a67a86ca11a},
 };
 
-inline constexpr ux::Coefficient hankel_p0_denominator[10] = {
+inline constexpr engine::Coefficient hankel_p0_denominator[10] = {
     {0xfb479be6e641afe7, 0x000000018952b4bc},
     {0x383052928b1596a9, 0x00000432bc3f0b9e},
     {0x973aab2d11d25d66, 0x0001ca9b6c7d63e6},
@@ -1462,10 +1462,10 @@ inline constexpr ux::Coefficient hankel_p0_denominator[10] = {
     {0x0000000000000000, 0x2000000000000000},
 };
 
-inline constexpr ux::Rational hankel_p0 = {{hankel_p0_numerator, 9, 0}, {hankel_p0_denominator, 9,
-    3}};
+inline constexpr engine::Rational hankel_p0 = {{hankel_p0_numerator, 9, 0}, {hankel_p0_denominator,
+    9, 3}};
 
-inline constexpr ux::Coefficient hankel_q0_numerator[11] = {
+inline constexpr engine::Coefficient hankel_q0_numerator[11] = {
     {0xc949a04190434a6a, 0x00000001ed61ce97},
     {0x4b2aff31955d4e46, 0x0000053b477a01cc},
     {0x84371cc653022d71, 0x000201a22a1672d6},
@@ -1479,7 +1479,7 @@ inline constexpr ux::Coefficient hankel_q0_numerator[11] = {
     {0x0fcb3c500bab8e30, 0x19884533d436508d},
 };
 
-inline constexpr ux::Coefficient hankel_q0_denominator[11] = {
+inline constexpr engine::Coefficient hankel_q0_denominator[11] = {
     {0xb7f6e2f200354a93, 0x0000000242dd3ac2},
     {0x0b531dcd148729ef, 0x000003da79ffaf0e},
     {0x428393c8d3597bad, 0x000157133a1e79d4},
@@ -1493,10 +1493,10 @@ inline constexpr ux::Coefficient hankel_q0_denominator[11] = {
     {0x0000000000000000, 0x1000000000000000},
 };
 
-inline constexpr ux::Rational hankel_q0 = {{hankel_q0_numerator, 10, -6}, {hankel_q0_denominator,
-    10, 4}};
+inline constexpr engine::Rational hankel_q0 = {{hankel_q0_numerator, 10, -6},
+    {hankel_q0_denominator, 10, 4}};
 
-inline constexpr ux::Coefficient hankel_p1_numerator[10] = {
+inline constexpr engine::Coefficient hankel_p1_numerator[10] = {
     {0x8fee2b7244103391, 0x00000001f3525aed},
     {0x3192272c35ad4c4e, 0x000005a7fc839ed8},
     {0x041bde04250a96c1, 0x00028bafa6692e1e},
@@ -1509,7 +1509,7 @@ inline constexpr ux::Coefficient hankel_p1_numerator[10] = {
     {0x1f9678a017571c63, 0x33108a67a86ca11a},
 };
 
-inline constexpr ux::Coefficient hankel_p1_denominator[10] = {
+inline constexpr engine::Coefficient hankel_p1_denominator[10] = {
     {0x8503f8366a00396f, 0x00000000f5cb31d0},
     {0x331c3a8403b2a944, 0x00000362b3c5b772},
     {0x02a6f31b5471b3a7, 0x0001922c974d39f8},
@@ -1522,10 +1522,10 @@ inline constexpr ux::Coefficient hankel_p1_denominator[10] = {
     {0x0000000000000000, 0x2000000000000000},
 };
 
-inline constexpr ux::Rational hankel_p1 = {{hankel_p1_numerator, 9, 0}, {hankel_p1_denominator, 9,
-    3}};
+inline constexpr engine::Rational hankel_p1 = {{hankel_p1_numerator, 9, 0}, {hankel_p1_denominator,
+    9, 3}};
 
-inline constexpr ux::Coefficient hankel_q1_numerator[10] = {
+inline constexpr engine::Coefficient hankel_q1_numerator[10] = {
     {0x56a832b0192b522c, 0x00000005a8b9c7b5},
     {0x45ce246f8c91e2e6, 0x00000cd4a8440bdd},
     {0x0335218d8a5a9d9b, 0x0004819ab66ffe34},
@@ -1538,7 +1538,7 @@ inline constexpr ux::Coefficient hankel_q1_numerator[10] = {
     {0x97b0da781181550a, 0x264c67cdbe5178d3},
 };
 
-inline constexpr ux::Coefficient hankel_q1_denominator[10] = {
+inline constexpr engine::Coefficient hankel_q1_denominator[10] = {
     {0x47d8d964c9b8f88a, 0x000000065cdb32b2},
     {0x145dc3d3d39fe216, 0x00000b8a3baafbea},
     {0xd1f79dff7b5e4cce, 0x0003df0d9a893541},
@@ -1551,7 +1551,7 @@ inline constexpr ux::Coefficient hankel_q1_denominator[10] = {
     {0x0000000000000000, 0x2000000000000000},
 };
 
-inline constexpr ux::Rational hankel_q1 = {{hankel_q1_numerator, 9, -5}, {hankel_q1_denominator, 9,
-    3}};
+inline constexpr engine::Rational hankel_q1 = {{hankel_q1_numerator, 9, -5}, {hankel_q1_denominator,
+    9, 3}};
 
-}  // namespace vorn::ux::bessel
+}  // namespace vorn::quad::special::bessel

@@ -5,9 +5,9 @@
 
 #include "quad/engine/polynomial.h"
 
-namespace vorn::ux {
+namespace vorn::quad::special {
 
-inline constexpr ux::Coefficient erf_fit_numerator[11] = {
+inline constexpr engine::Coefficient erf_fit_numerator[11] = {
     {0x5f43872aca1a301c, 0x000000000009a2c0},
     {0xf48e085612824d96, 0x0000000004d22e91},
     {0xb8c8be7eb4663ad9, 0x0000000274ca15cf},
@@ -21,7 +21,7 @@ inline constexpr ux::Coefficient erf_fit_numerator[11] = {
     {0x71d48a7f6bfec344, 0x906eba8214db688d},
 };
 
-inline constexpr ux::Coefficient erf_fit_denominator[11] = {
+inline constexpr engine::Coefficient erf_fit_denominator[11] = {
     {0xb0cd907207df5a47, 0x00000000008bc6d7},
     {0xcfdcc9bb6ced6cb0, 0x000000003eefb974},
     {0xe42599752670c926, 0x0000000de5a05c0e},
@@ -36,9 +36,10 @@ inline constexpr ux::Coefficient erf_fit_denominator[11] = {
 };
 
 // erf(x) / x in x^2, for x < 1.
-inline constexpr ux::Rational erf_fit = {{erf_fit_numerator, 10, 1}, {erf_fit_denominator, 10, 1}};
+inline constexpr engine::Rational erf_fit = {{erf_fit_numerator, 10, 1}, {erf_fit_denominator, 10,
+    1}};
 
-inline constexpr ux::Coefficient erfcx_numerator_terms[17] = {
+inline constexpr engine::Coefficient erfcx_numerator_terms[17] = {
     {0x9ad8f5d3548f6682, 0xb868a628e5980b0f},
     {0x09a1a791e1aff292, 0xfaa18bd7204aa9af},
     {0x4fdf2b459b141c74, 0xa8ab52e36ea3cfb1},
@@ -59,9 +60,9 @@ inline constexpr ux::Coefficient erfcx_numerator_terms[17] = {
 };
 
 // erfcx(x), for 1 <= x < 8.75.
-inline constexpr ux::PackedPolynomial erfcx_numerator = {erfcx_numerator_terms, 16, 6, 7};
+inline constexpr engine::PackedPolynomial erfcx_numerator = {erfcx_numerator_terms, 16, 6, 7};
 
-inline constexpr ux::Coefficient erfcx_denominator_terms[18] = {
+inline constexpr engine::Coefficient erfcx_denominator_terms[18] = {
     {0xc445d695d20a0450, 0xa36d936f01d028f4},
     {0x4a785acbfba97800, 0xde1db09b18e9e9da},
     {0x11bd95d2c0a6e692, 0x958f1b9ce9d5fc1d},
@@ -82,9 +83,9 @@ inline constexpr ux::Coefficient erfcx_denominator_terms[18] = {
     {0x000000000000000c, 0x8000000000000000},
 };
 
-inline constexpr ux::PackedPolynomial erfcx_denominator = {erfcx_denominator_terms, 17, 5, 7};
+inline constexpr engine::PackedPolynomial erfcx_denominator = {erfcx_denominator_terms, 17, 5, 7};
 
-inline constexpr ux::Coefficient erfcx_tail_fit_numerator[11] = {
+inline constexpr engine::Coefficient erfcx_tail_fit_numerator[11] = {
     {0xe8a1c0ea289fde84, 0x000000000099eb9e},
     {0x2ba61444ca669a0c, 0x00000002843a3495},
     {0x93e4255a5c262a49, 0x000001a6ef025b36},
@@ -98,7 +99,7 @@ inline constexpr ux::Coefficient erfcx_tail_fit_numerator[11] = {
     {0x71d48a7f6bfec344, 0x906eba8214db688d},
 };
 
-inline constexpr ux::Coefficient erfcx_tail_fit_denominator[11] = {
+inline constexpr engine::Coefficient erfcx_tail_fit_denominator[11] = {
     {0x12164f4b805581f2, 0x000000000216f457},
     {0x7addc2531173cdb3, 0x00000003e8eb6190},
     {0x3e2140f1f7964378, 0x000001f9365f8e5f},
@@ -113,7 +114,7 @@ inline constexpr ux::Coefficient erfcx_tail_fit_denominator[11] = {
 };
 
 // erfcx(8/t) / t in t^2, for 8/t >= 8.75.
-inline constexpr ux::Rational erfcx_tail_fit = {{erfcx_tail_fit_numerator, 10, -3},
+inline constexpr engine::Rational erfcx_tail_fit = {{erfcx_tail_fit_numerator, 10, -3},
     {erfcx_tail_fit_denominator, 10, 1}};
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::special

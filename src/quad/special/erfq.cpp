@@ -7,7 +7,10 @@
 #include "quad/engine/engine.h"
 #include "quad/special/erf_tables.h"
 
-namespace vorn::ux {
+namespace vorn::quad::special {
+
+using namespace engine;
+
 namespace {
 
 using namespace action;
@@ -110,4 +113,4 @@ VORN_EXPORT Quad __erfcxq(Quad x) {
   return pack(erfcx(unpack(x)), Code::erfcx_underflow, Code::erfcx_overflow);
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::special

@@ -5,14 +5,14 @@
 
 #include "quad/engine/polynomial.h"
 
-namespace vorn::ux {
+namespace vorn::quad::special {
 
-inline constexpr Value half_log_two_pi = {0, 0, 0xeb3f8e4325f5a534, 0x94bc900144192023};
+inline constexpr engine::Value half_log_two_pi = {0, 0, 0xeb3f8e4325f5a534, 0x94bc900144192023};
 
-inline constexpr Value half_log_two_over_pi = {ux::minus, -2, 0xe735d92d5098ae23,
+inline constexpr engine::Value half_log_two_over_pi = {engine::minus, -2, 0xe735d92d5098ae23,
     0x2b6371a50098a5d2};
 
-inline constexpr ux::Coefficient log_gamma_fit_numerator[14] = {
+inline constexpr engine::Coefficient log_gamma_fit_numerator[14] = {
     {0x07a69032b880ddea, 0x00000000000a9bb5},
     {0x75b321f567ddce9e, 0x0000000010ff9796},
     {0xf630d262890c6a20, 0x00000007a97d7d48},
@@ -29,7 +29,7 @@ inline constexpr ux::Coefficient log_gamma_fit_numerator[14] = {
     {0x3431fac583a6a3c6, 0x3dd72b612983229a},
 };
 
-inline constexpr ux::Coefficient log_gamma_fit_denominator[15] = {
+inline constexpr engine::Coefficient log_gamma_fit_denominator[15] = {
     {0xdab587508b45c71b, 0x000000000000734a},
     {0x2f5e4b685552f9d2, 0x0000000001163d64},
     {0xdfd2cdddaec1517b, 0x00000000a6665db6},
@@ -48,10 +48,10 @@ inline constexpr ux::Coefficient log_gamma_fit_denominator[15] = {
 };
 
 // ln gamma(y) / (z^2 - 1) in z = 2y - 3, for 1 <= y <= 2.
-inline constexpr ux::Rational log_gamma_fit = {{log_gamma_fit_numerator, 13, -1},
+inline constexpr engine::Rational log_gamma_fit = {{log_gamma_fit_numerator, 13, -1},
     {log_gamma_fit_denominator, 14, 2}};
 
-inline constexpr ux::Coefficient stirling_fit_numerator[8] = {
+inline constexpr engine::Coefficient stirling_fit_numerator[8] = {
     {0xdd6291cc1491a260, 0x00000000bd0e74bf},
     {0xc5acf41b7670d2e9, 0x00000327332790f4},
     {0x4254e2e43ece599c, 0x0001e67aad5cb898},
@@ -62,7 +62,7 @@ inline constexpr ux::Coefficient stirling_fit_numerator[8] = {
     {0xaaaaaaaaaaaaaaab, 0xaaaaaaaaaaaaaaaa},
 };
 
-inline constexpr ux::Coefficient stirling_fit_denominator[8] = {
+inline constexpr engine::Coefficient stirling_fit_denominator[8] = {
     {0x9ab0a7102e10f201, 0x00000000c0789348},
     {0xda2ef8153035e223, 0x00000286c0175b89},
     {0xce8636c6e96d5e21, 0x00017529012b2139},
@@ -74,7 +74,7 @@ inline constexpr ux::Coefficient stirling_fit_denominator[8] = {
 };
 
 // (ln gamma(a) - (a - 1/2) ln a + a - ln(2 pi)/2) / t in t^2, where t = 8/a and a >= 16.
-inline constexpr ux::Rational stirling_fit = {{stirling_fit_numerator, 7, -6},
+inline constexpr engine::Rational stirling_fit = {{stirling_fit_numerator, 7, -6},
     {stirling_fit_denominator, 7, 1}};
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::special

@@ -3,7 +3,10 @@
 
 #include "quad/special/bessel.h"
 
-namespace vorn::ux::bessel {
+namespace vorn::quad::special::bessel {
+
+using namespace engine;
+
 namespace {
 
 using namespace action;
@@ -63,4 +66,4 @@ VORN_EXPORT Quad __jnq(int n, Quad x) {
   return first_kind(n, x, Code::jn_underflow, Code::jn_negative_underflow);
 }
 
-}  // namespace vorn::ux::bessel
+}  // namespace vorn::quad::special::bessel

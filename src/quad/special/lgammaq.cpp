@@ -15,7 +15,10 @@
 int __signgamq;
 int signgamq;
 
-namespace vorn::ux {
+namespace vorn::quad::special {
+
+using namespace engine;
+
 namespace {
 
 using namespace action;
@@ -112,4 +115,4 @@ VORN_ALIAS(__gammaq, __lgammaq);
 VORN_ALIAS(__lgammaq_r, ____lgammaq);
 VORN_ALIAS(__gammaq_r, ____lgammaq);
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::special

@@ -6,7 +6,10 @@
 
 #include "quad/special/bessel.h"
 
-namespace vorn::ux::bessel {
+namespace vorn::quad::special::bessel {
+
+using namespace engine;
+
 namespace {
 
 using namespace action;
@@ -49,4 +52,4 @@ VORN_EXPORT Quad __ynq(int n, Quad x) {
   return second_kind(n, x, Code::yn_overflow, Code::yn_negative_overflow);
 }
 
-}  // namespace vorn::ux::bessel
+}  // namespace vorn::quad::special::bessel

@@ -5,7 +5,7 @@
 
 #include "special/bessel/pieces.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 // The zeros of J1, to the 80-bit format: the ends of J0's pieces.
 inline constexpr long double j0_breaks[12] = {
@@ -512,4 +512,4 @@ inline constexpr Auxiliary order_1 = {{0x1p0L, 0x1.7b425ed097b425ecp-14L,
     0x1.2e1808c2258d2ed2p-42L, -0x1.4c7df3c67a9c9346p-48L, 0x1.68d2e7cb923e1c76p-53L,
     -0x1.7e8d3871b8064074p-55L, 0x1.5d6a252fac8ac412p-56L, -0x1.2491d6975dea369ep-58L}};
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

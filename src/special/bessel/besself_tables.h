@@ -5,7 +5,7 @@
 
 #include "special/bessel/pieces.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 // The zeros of J1, rounded to float: the ends of J0's pieces.
 inline constexpr float j0f_breaks[5] = {
@@ -203,4 +203,4 @@ inline constexpr FloatAuxiliary float_order_1 = {{0x1.000000000001p0, 0x1.dfffff
     {0x1.7fffffffffe94p-6, -0x1.a3ffffe5cfd55p-16, 0x1.1c3cb196948d5p-22, -0x1.fe018ac8a240cp-28,
     0x1.a8fae562451e5p-32, -0x1.ae812fcfe8d9cp-36}};
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

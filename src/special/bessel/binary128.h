@@ -7,7 +7,7 @@
 #include "fp/fp.h"
 #include "kolrt.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 // The conversions to binary128, which is exact, and back.
 VORN_INLINE vorn_quad widened(long double x) {
@@ -31,4 +31,4 @@ VORN_INLINE long double first_order_narrowed(vorn_quad j, long double x) {
   return fp::copy_sign(fp::from_fields(0, significand >> 1), result);
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

@@ -3,7 +3,7 @@
 
 #pragma once
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 // Entry k is the x below which J is below 2^-1022 for every order from 32 k to 32 k + 31, rounded
 // down to tenths and then to whole numbers.
@@ -166,4 +166,4 @@ inline constexpr float ynf_overflow_bounds[321] = {
     0x1.18p11f, 0x1.19p11f, 0x1.19ep11f, 0x1.1aep11f, 0x1.1bep11f, 0x1.1ccp11f,
 };
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

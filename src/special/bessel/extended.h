@@ -15,7 +15,7 @@
 #include "special/bessel/special_values.h"
 #include "trig/kernels.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 inline constexpr long double two_over_pi = 0x1.45f306dc9c882a54p-1L;
 
@@ -145,4 +145,4 @@ VORN_INLINE long double logarithm(long double x) {
   return log(static_cast<double>(x)) - binades * ln2;
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

@@ -16,7 +16,7 @@
 #include "special/bessel/bounds_tables.h"
 #include "special/bessel/special_values.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 // |n|, for every int.
 VORN_INLINE constexpr uint64_t order_of(int n) {
@@ -306,4 +306,4 @@ VORN_INLINE T second_kind_of(int n, T x, Bounds<T, size> overflow_below, Work wo
   return fp::negate_if(reflected, static_cast<T>(wide));
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

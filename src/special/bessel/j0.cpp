@@ -8,7 +8,7 @@
 
 #include "special/bessel/extended.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 namespace {
 
@@ -36,4 +36,4 @@ VORN_EXPORT double __libm_j0_ex(double x) {
 
 VORN_ALIAS(__bwr_j0, __libm_j0_ex);
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

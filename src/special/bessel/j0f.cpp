@@ -4,7 +4,7 @@
 
 #include "special/bessel/single.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 // About the first zero, from 0.25: the odd and the even powers each in two chains of t^4.
@@ -48,4 +48,4 @@ VORN_EXPORT float __libm_j0f_ex(float x) {
 
 VORN_ALIAS(__bwr_j0f, __libm_j0f_ex);
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

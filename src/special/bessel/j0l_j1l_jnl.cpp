@@ -4,7 +4,7 @@
 
 #include "special/bessel/binary128.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 VORN_EXPORT long double j0l(long double x) { return narrowed(__j0q(widened(x))); }
 VORN_EXPORT long double j1l(long double x) { return first_order_narrowed(__j1q(widened(x)), x); }
@@ -14,4 +14,4 @@ VORN_EXPORT long double jnl(int n, long double x) {
   return n == 1 || n == -1 ? first_order_narrowed(j, x) : narrowed(j);
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

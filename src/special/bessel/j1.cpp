@@ -5,7 +5,7 @@
 
 #include "special/bessel/extended.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 namespace {
 
@@ -33,4 +33,4 @@ VORN_EXPORT double __libm_j1_ex(double x) {
 
 VORN_ALIAS(__bwr_j1, __libm_j1_ex);
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

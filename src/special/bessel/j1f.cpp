@@ -5,7 +5,7 @@
 #include "special/bessel/single.h"
 #include "special/bessel/special_values.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 // The powers a to a^12, in four chains of a^4.
@@ -49,4 +49,4 @@ VORN_EXPORT float __libm_j1f_ex(float x) {
 
 VORN_ALIAS(__bwr_j1f, __libm_j1f_ex);
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

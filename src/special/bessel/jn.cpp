@@ -8,7 +8,7 @@
 
 #include "special/bessel/extended.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 using Long = long double;
@@ -48,4 +48,4 @@ VORN_EXPORT double __libm_jn_ex(int n, double x) {
 
 VORN_ALIAS(__bwr_jn, __libm_jn_ex);
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

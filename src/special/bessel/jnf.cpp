@@ -3,7 +3,7 @@
 
 #include "special/bessel/single.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 double jnf_double(uint64_t order, double x) {
@@ -31,4 +31,4 @@ VORN_EXPORT float __libm_jnf_ex(int n, float x) {
 
 VORN_ALIAS(__bwr_jnf, __libm_jnf_ex);
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

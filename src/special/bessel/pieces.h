@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 // value + t * P(t) / (1 + t * Q(t)), with the coefficients from the lowest power up.
 template <std::size_t numerator, std::size_t denominator>
@@ -32,4 +32,4 @@ struct FloatAuxiliary {
   double q[6];
 };
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

@@ -7,7 +7,7 @@
 #include "special/bessel/integer_order.h"
 #include "trig/kernels.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 inline constexpr double two_over_pi_double = 0x1.45f306dc9c883p-1;
 
@@ -101,4 +101,4 @@ double hankel_double(uint64_t order, double x) {
   return kind == Kind::first ? g * (p * c - q * s) : g * (p * s + q * c);
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

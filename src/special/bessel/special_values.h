@@ -3,7 +3,7 @@
 
 #include "fp/fp.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 
 // J1(x) = x/2 - x^3/16 + ..., for x != 0 with |x| below the last place of 1: x/2, and a tiny
 // amount toward zero so that each direction rounds as it should. A subnormal result keeps the sign
@@ -34,4 +34,4 @@ VORN_INLINE T second_kind_special(T x) {
   return x > 0 ? T{0} : fp::invalid<T>();
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

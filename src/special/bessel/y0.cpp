@@ -10,7 +10,7 @@
 
 #include "special/bessel/extended.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 template <Logarithm log>
@@ -55,4 +55,4 @@ VORN_EXPORT double __bwr_y0(double x) {
   return y0_of<__bwr_log, fp::Mode::extended, NaNs::as_found, __bwr_y0>(x);
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

@@ -5,7 +5,7 @@
 #include "fp/fp.h"
 #include "special/bessel/binary128.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 // The binary128 functions round to nearest whatever the direction, so their overflow is an
@@ -26,4 +26,4 @@ VORN_EXPORT long double ynl(int n, long double x) {
   return in_direction(narrowed(__ynq(n, widened(x))), x);
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

@@ -8,7 +8,7 @@
 
 #include "special/bessel/extended.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 template <Logarithm log>
@@ -46,4 +46,4 @@ VORN_EXPORT double __libm_y1_ex(double x) {
 }
 VORN_EXPORT double __bwr_y1(double x) { return y1_of<__bwr_log, NaNs::as_found, __bwr_y1>(x); }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

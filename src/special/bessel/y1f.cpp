@@ -6,7 +6,7 @@
 #include "special/bessel/single.h"
 #include "special/bessel/special_values.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 VORN_INLINE double y1_of_positive(float x) {
@@ -31,4 +31,4 @@ VORN_EXPORT float __libm_y1f_ex(float x) {
 
 VORN_ALIAS(__bwr_y1f, __libm_y1f_ex);
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

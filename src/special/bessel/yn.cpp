@@ -7,7 +7,7 @@
 
 #include "special/bessel/extended.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 using Long = long double;
@@ -44,4 +44,4 @@ VORN_EXPORT double __bwr_yn(int n, double x) {
   return yn_of<fp::Mode::extended, __bwr_y0, __bwr_y1, __bwr_y0l, __bwr_y1l>(n, x);
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

@@ -11,7 +11,7 @@
 #include "explog/kernels.h"
 #include "special/bessel/single.h"
 
-namespace vorn::bessel {
+namespace vorn::special::bessel {
 namespace {
 
 inline constexpr double one_over_pi = 0x1.45f306dc9c883p-2;
@@ -91,4 +91,4 @@ VORN_EXPORT float __bwr_ynf(int n, float x) {
   return ynf_of<Direction::callers, __bwr_y0f, __bwr_y1f, __bwr_y0, __bwr_y1>(n, x);
 }
 
-}  // namespace vorn::bessel
+}  // namespace vorn::special::bessel

@@ -4,7 +4,7 @@
 #include "fp/pair.h"
 #include "special/gamma/polynomial.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // erf on a quarter binade: c0 + c1 t + ... + c14 t^14, for t = scale |x| + offset.
 struct ErfBlock {
@@ -18,15 +18,15 @@ struct ErfBlock {
 // low part: they load faster than two 80-bit values.
 struct WidePair {
   double hi;
-  gammas::Wide lo;
+  gamma::Wide lo;
 };
 
 // erf on an interval, in t = scale |x| + offset.
 struct ErflBlock {
   double offset;
   double scale;
-  WidePair low[4];                      // c0 to c3, each hi with 31 bits
-  gammas::MixedPolynomial<6, 16> rest;  // c4 to c25
+  WidePair low[4];                     // c0 to c3, each hi with 31 bits
+  gamma::MixedPolynomial<6, 16> rest;  // c4 to c25
 };
 
 // A block of a tail: c0 + c1 t + ... + c(5 + size) t^(5 + size), for t = scale |x| + offset. The
@@ -80,4 +80,4 @@ struct RationalOf {
   double q[size];
 };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

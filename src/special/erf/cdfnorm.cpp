@@ -3,10 +3,10 @@
 
 #include "special/erf/cdfnorm.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 VORN_EXPORT double __libm_cdfnorm_ex(double x) {
   return cdfnorm_of<double, CdfnormLimits{cdfnorm_zero_below, cdfnorm_one_above}>(x);
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -10,7 +10,7 @@
 #include "special/erf/cdfnorm_tables.h"
 #include "special/erf/tails.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 struct CdfnormLimits {
   double zero_below;
@@ -52,4 +52,4 @@ VORN_INLINE T cdfnorm_of(T argument) {
   return static_cast<T>(to_subnormal(value, m));
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // Block k serves the |x| whose (1 + |x|)^4 has the exponent k. It is Phi(-|x|) for k < 6, and
 // e^(x^2/2) Phi(-|x|) from there, as c0 + c1 t + ... + c15 t^15 for t = |x| - origin.
@@ -159,4 +159,4 @@ inline constexpr float cdfnormf_zero_below = -0x1.c57228p3f;
 
 inline constexpr float cdfnormf_one_above = 0x1.5ae102p2f;
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

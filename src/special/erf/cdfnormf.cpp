@@ -4,10 +4,10 @@
 
 #include "special/erf/cdfnorm.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 VORN_EXPORT float __libm_cdfnormf_ex(float x) {
   return cdfnorm_of<float, CdfnormLimits{cdfnormf_zero_below, cdfnormf_one_above}>(x);
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

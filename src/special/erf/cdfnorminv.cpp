@@ -3,7 +3,7 @@
 
 #include "special/erf/erfcinv.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 VORN_RARE double cdfnorminv_outside(double p) {
@@ -26,4 +26,4 @@ VORN_EXPORT double __libm_cdfnorminv_ex(double p) {
 
 VORN_ALIAS(__bwr_cdfnorminv, __libm_cdfnorminv_ex);
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

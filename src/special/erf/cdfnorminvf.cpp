@@ -3,7 +3,7 @@
 
 #include "special/erf/erfcinvf.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 VORN_RARE float cdfnorminvf_outside(float p) {
@@ -27,4 +27,4 @@ VORN_EXPORT float __libm_cdfnorminvf_ex(float p) {
 
 VORN_ALIAS(__bwr_cdfnorminvf, __libm_cdfnorminvf_ex);
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -8,7 +8,7 @@
 #include "fp/fp.h"
 #include "special/erf/erf_tables.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 using fp::Pair;
@@ -74,4 +74,4 @@ VORN_EXPORT double __libm_erf_ex(double x) {
 
 VORN_ALIAS(__bwr_erf, __libm_erf_ex);
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

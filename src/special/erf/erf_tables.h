@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // Block k maps its quarter binade of |x| onto |t| <= 1/2 by t = scale |x| + offset, where erf(|x|)
 // is c0 + c1 t + ... + c14 t^14.
@@ -142,4 +142,4 @@ inline constexpr double erf_normal_from = 0x1.c5bf891b4ef6ap-1023;
 // From here 1 - erf(x) < 2^-54, and erf(x) rounds to 1.
 inline constexpr double erf_saturation = 0x1.7afb48dc96628p2;
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

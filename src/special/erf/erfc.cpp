@@ -9,7 +9,7 @@
 #include "special/erf/erfc_tables.h"
 #include "special/erf/tails.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 constexpr double scale_down = 0x1p-200;
@@ -52,4 +52,4 @@ VORN_EXPORT double __libm_erfc_ex(double x) {
 
 VORN_ALIAS(__bwr_erfc, __libm_erfc_ex);
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // Block k serves the |x| whose (1 + |x|)^4 has the exponent k. It is erfc(|x|) for k < 6, and
 // e^(x^2) erfc(|x|) from there, as c0 + c1 t + ... + c15 t^15 in t = scale |x| + offset.
@@ -142,4 +142,4 @@ inline constexpr double erfc_subnormal_from = 0x1.a8b12fc6e4892p4;
 // At and below this erfc(x) rounds to 2.
 inline constexpr double erfc_two_below = -0x1.7744f8f74e94bp2;
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

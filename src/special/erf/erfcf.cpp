@@ -10,7 +10,7 @@
 #include "frame/report.h"
 #include "special/erf/erfcf_tables.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 // A polynomial as its odd and even parts, in s^2.
@@ -74,4 +74,4 @@ VORN_EXPORT float __libm_erfcf_ex(float x) {
 
 VORN_ALIAS(__bwr_erfcf, __libm_erfcf_ex);
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // From here erfc(x) rounds to 0.
 inline constexpr float erfcf_zero_from = 0x1.41bbf8p3f;
@@ -60,4 +60,4 @@ inline constexpr double erfcf_asymptotic[8] = {
     0x1.cdd1d96020dddp1, -0x1.c59e52e941285p3, 0x1.878a4607ec47ep5, -0x1.7de7f5380ccbep6,
 };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

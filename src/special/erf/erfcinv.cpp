@@ -3,7 +3,7 @@
 
 #include "special/erf/erfcinv.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 VORN_RARE double erfcinv_outside(double x) {
@@ -22,4 +22,4 @@ VORN_EXPORT double erfcinv(double x) {
   return erfinv_of_pair<Quantile::erf>({{w, e}, x > 1 ? 2 - x : x, x > 1});
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -12,7 +12,7 @@
 #include "special/erf/erfcinv_tables.h"
 #include "special/erf/quantile.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 using fp::Pair;
 
@@ -151,4 +151,4 @@ VORN_INLINE double erfinv_of_pair(const InverseArgument& argument) {
   return result.hi + result.lo;
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // erfinv(w)/w in u = w^2, for |w| < 1/8.
 inline constexpr fp::Pair<double> erfcinv_central[9] = {
@@ -942,4 +942,4 @@ inline constexpr double erfcinv_root_terms[5] = {
     -0x1.5000391026225p-6,
 };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -3,7 +3,7 @@
 
 #include "special/erf/erfcinvf.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 VORN_RARE float erfcinvf_outside(float x) {
@@ -24,4 +24,4 @@ VORN_EXPORT float __libm_erfcinvf_ex(float x) {
       erfinvf_of<Quantile::erf>(1 - wide, negative ? 2 - wide : wide, negative));
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -11,7 +11,7 @@
 #include "special/erf/erfcinvf_tables.h"
 #include "special/erf/quantile.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 template <int size>
 VORN_INLINE double ratio(const RationalOf<size>& f, double u) {
@@ -59,4 +59,4 @@ VORN_INLINE double erfinvf_of(double w, double v, bool negative) {
   return fp::horner(w * w, erfcinvf_central) * w * factor;
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // erfinv(w)/w in u = w^2, for |w| < 1/8.
 inline constexpr double erfcinvf_central[5] = {
@@ -73,4 +73,4 @@ inline constexpr double erfcinvf_root_terms[5] = {
     0x1.c06c47aacdf3ap-6,
 };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -12,7 +12,7 @@
 #include "frame/report.h"
 #include "special/erf/erfcl_tables.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 using fp::Pair;
@@ -127,4 +127,4 @@ VORN_EXPORT long double erfcl(long double x) {
   return a + (((2 - a) - value.hi * scale) - value.lo * scale);
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // Block k serves the |x| whose (1 + |x|)^4 has the exponent k, where (|x| + d) e^(x^2) erfc(|x|) =
 // factor (1 + P(|x| - origin)), with d = 7/8 for k < 3 and 5/8 from there.
@@ -189,4 +189,4 @@ inline constexpr long double erfcl_one_above = 0x1.c5bf891b4ef6aa78p-66L;
 // From here erfc(x) is subnormal.
 inline constexpr long double erfcl_subnormal_from = 0x1.aa24c0cb6e4149d2p6L;
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -10,7 +10,7 @@
 #include "special/erf/erfcx_tables.h"
 #include "special/erf/tails.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 constexpr double series_below = 0x1p33;
@@ -76,4 +76,4 @@ VORN_EXPORT double __libm_erfcx_ex(double x) {
 
 VORN_ALIAS(__bwr_erfcx, __libm_erfcx_ex);
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // Block k serves the |x| whose (1 + |x|)^4 has the exponent k, where erfcx(|x|) is c0 + c1 t + ...
 // + c15 t^15 for t = |x| - origin.
@@ -256,4 +256,4 @@ inline constexpr double erfcxf_correction_q[6] = {
     -0x1.1d996e5c7498p49, -0x1.62423779c2b14p48,
 };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -7,7 +7,7 @@
 #include "special/erf/erfcx_tables.h"
 #include "special/erf/tails.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 // Beyond this 1/(x sqrt(pi)) is within 1/(2 x^2) < 2^-27.3 of erfcx(x), a tenth of a float's
@@ -64,4 +64,4 @@ VORN_EXPORT float __libm_erfcxf_ex(float x) {
 
 VORN_ALIAS(__bwr_erfcxf, __libm_erfcxf_ex);
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

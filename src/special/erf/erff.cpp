@@ -7,7 +7,7 @@
 #include "fp/fp.h"
 #include "special/erf/erff_tables.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 VORN_INLINE double erff_small(double x) {
@@ -43,4 +43,4 @@ VORN_EXPORT float __libm_erff_ex(float x) {
 
 VORN_ALIAS(__bwr_erff, __libm_erff_ex);
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

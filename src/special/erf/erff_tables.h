@@ -3,7 +3,7 @@
 
 #pragma once
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // From here erf rounds to 1.
 inline constexpr float erff_saturation = 0x1.f5a88ap1f;
@@ -24,4 +24,4 @@ inline constexpr double erff_blocks[2][12] = {
      -0x1.25a80c0b87be1p-5, 0x1.be069f393b3f8p-8, 0x1.6a458eae9719p-6, -0x1.52b1f71f8f8e9p-6},
 };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

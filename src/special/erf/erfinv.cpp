@@ -13,7 +13,7 @@
 #include "special/erf/erfinv_tables.h"
 #include "special/erf/inverse_pieces.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 using fp::Pair;
@@ -109,4 +109,4 @@ VORN_EXPORT float __libm_erfinvf_ex(float x) { return static_cast<float>(__libm_
 
 VORN_ALIAS(__bwr_erfinvf, __libm_erfinvf_ex);
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // erfinv(x)/x in z = x^2, for |x| < 1/8. The high parts have 16 bits.
 inline constexpr InversePiece<8> erfinv_central = {{-0x1.db92c4255618fp-19, -0x1.340468702efa7p-25,
@@ -201,4 +201,4 @@ inline constexpr InversePiece<14> erfinv_tail[10] = {
      -0x1.a4a1p-2, 0x1.6a56p-4}},
 };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -11,7 +11,7 @@
 #include "special/erf/erfinvl_tables.h"
 #include "special/erf/inverse_pieces.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 using fp::Pair;
@@ -156,4 +156,4 @@ VORN_EXPORT Long erfinvl(Long x) {
   return erfinvl_tail_case(x);
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // sqrt(pi)/2, hi with 30 bits, for the tiny range.
 inline constexpr fp::Pair<double> erfinvl_root_pi_half = {0x1.c5bf8918p-1, 0x1.a77b553ce1d83p-32};
@@ -460,4 +460,4 @@ inline constexpr InversePiece<13, long double> erfinvl_tail[19] = {
      0x1.6a5658p-4L}},
 };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -8,7 +8,7 @@
 #include "fp/fp.h"
 #include "special/erf/erfl_tables.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 namespace {
 
 using fp::Pair;
@@ -45,7 +45,7 @@ VORN_INLINE long double erfl_small(long double x) {
 VORN_INLINE long double erfl_block(long double ax, unsigned index) {
   const auto& [offset, scale, c, rest] = erfl_blocks[index];
   const long double t = ax * scale + offset;
-  const long double tail = gammas::horner(t, rest);
+  const long double tail = gamma::horner(t, rest);
 
   // t^2 as a pair
   const auto [th, tl] = halves(t);
@@ -95,4 +95,4 @@ VORN_EXPORT long double erfl(long double x) {
   return erfl_block(x * sign, index) * sign;
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // erf(|x|) as c0 + c1 t + ... + c25 t^25, for t = scale |x| + offset, on [1/8, 1/4), [1/4, 1/2),
 // [1/2, 1), [1, 2), [2, 3.125), [4, 6.52734375) and [3.125, 4).
@@ -89,4 +89,4 @@ inline constexpr long double erfl_odd[7] = {
     -0x1.f1e3b2a5e22bfdc8p-17L,
 };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

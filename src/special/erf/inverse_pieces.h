@@ -9,7 +9,7 @@
 #include "special/erf/blocks.h"
 #include "special/erf/subnormal.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // x rounded to a few bits, by two products with 1.5 * 2^dropped: to 17 bits for doubles, 20 for
 // 80-bit values.
@@ -119,4 +119,4 @@ VORN_INLINE T tail_product(const TailVariables<T>& v, fp::Pair<T> s) {
   return v.root.hi * s.hi + (s.hi * v.root.lo + s.lo * v.root_sum);
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 enum class Quantile : uint8_t { erf, normal };
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -3,7 +3,7 @@
 
 #include "fp/fp.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // (hi + lo) 2^-scale, whose value is subnormal, rounded once: hi is scaled onto the subnormal grid,
 // and the rest added there, where it rounds as the whole sum would. The result is taken to be
@@ -18,4 +18,4 @@ VORN_INLINE T subnormal_once(T hi, T lo) {
   return grid_part + rest * down;
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

@@ -11,7 +11,7 @@
 #include "special/erf/subnormal.h"
 #include "special/erf/tails_tables.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 using fp::Pair;
 
@@ -117,4 +117,4 @@ VORN_INLINE double erfcx_of_negative(double x, Pair<double> positive) {
   return at_top ? 2 * sum : sum;
 }
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

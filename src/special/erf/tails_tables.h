@@ -5,7 +5,7 @@
 
 #include "special/erf/blocks.h"
 
-namespace vorn::erfs {
+namespace vorn::special::erf {
 
 // The reduction by ln2/64, whose hi has 32 bits, the series of e^r, and 2^(j/64) as pairs whose hi
 // has 26 bits.
@@ -44,4 +44,4 @@ inline constexpr ExpStep exp_step = {{0x1.71547652b82fep6, 0x1.62e42ffp-7, -0x1.
     0x1.52486cc2c7b9dp-27}, {0x1.efa1bfp0, -0x1.9ea5d888e02dep-28}, {0x1.f507658p0,
     0x1.b722a033a7c26p-27}, {0x1.fa7c18p0, 0x1.9e90d82e90a7ep-28}}};
 
-}  // namespace vorn::erfs
+}  // namespace vorn::special::erf

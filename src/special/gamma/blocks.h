@@ -7,7 +7,7 @@
 #include "fp/barrier.h"
 #include "special/gamma/poles.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 template <class T>
 struct BlockPosition {
@@ -27,4 +27,4 @@ VORN_INLINE BlockPosition<T> position_in_blocks(T x) {
   return {fp::opaque(block), steps, x - static_cast<T>(whole)};
 }
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -16,7 +16,7 @@
 #include "special/gamma/screen.h"
 #include "special/gamma/stirling.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 namespace {
 
 constexpr double largest = 0x1.754d9278b51a7p1014;
@@ -155,7 +155,7 @@ VORN_ALIAS(gamma_r, lgamma_r);
 VORN_ALIAS(__bwr_gamma, __bwr_lgamma);
 VORN_ALIAS(__bwr_gamma_r, __bwr_lgamma_r);
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma
 
 // For programs that refer to it. The library never writes it, and so stays reentrant.
 int signgam = 0;

@@ -5,7 +5,7 @@
 
 #include "special/gamma/polynomial.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 // ln Gamma(1 + y) / y, for -1/8 <= y <= 1/4.
 inline constexpr MixedPolynomial<5, 12> lgamma_about_one = {{-0x1.2788cfc6fb618f4cp-1L,
@@ -262,4 +262,4 @@ inline constexpr ZeroWindow<double, MixedPolynomial<5, 12>> lgamma_windows[26] =
      -0x1.46c0f44d67ce7p602, 0.0}}},
 };
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -12,7 +12,7 @@
 #include "special/gamma/screen.h"
 #include "special/gamma/stirling.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 namespace {
 
 using Logarithm = double(double);
@@ -148,4 +148,4 @@ VORN_ALIAS(gammaf_r, lgammaf_r);
 VORN_ALIAS(__bwr_gammaf, __bwr_lgammaf);
 VORN_ALIAS(__bwr_gammaf_r, __bwr_lgammaf_r);
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -3,7 +3,7 @@
 
 #pragma once
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 struct QuarterPiece {
   double origin;
@@ -70,4 +70,4 @@ inline constexpr double lgammaf_binades[11][11] = {
      0x1.14e773a93f44cp5, -0x1.5a5e9c9868223p3, 0x1.9e690ec4e4d8cp0},
 };
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

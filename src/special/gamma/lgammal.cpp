@@ -15,7 +15,7 @@
 #include "special/gamma/rounding.h"
 #include "special/gamma/screen.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 namespace {
 
 constexpr long double largest = 0x1.71aa9917fffbd7e8p16370L;
@@ -219,4 +219,4 @@ VORN_EXPORT long double gammal(long double x) { return lgammal(x); }
 
 VORN_ALIAS(gammal_r, lgammal_r);
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -5,7 +5,7 @@
 
 #include "special/gamma/polynomial.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 // Where Gamma is least.
 inline constexpr long double lgammal_minimum = 0x1.762d86356be3f6e2p0L;
@@ -460,4 +460,4 @@ inline constexpr Wide lgammal_even_zeta_terms[4] = {
     0x1.010b36af86396e8cp-2L,
 };
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -3,7 +3,7 @@
 
 #include "special/gamma/pairs.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 VORN_INLINE Pair split(long double x) { return fp::split_by_multiple<32>(x); }
 VORN_INLINE Pair shortened(Pair a) { return recut<split>(a); }
@@ -50,4 +50,4 @@ VORN_INLINE Pair pair_steps(Pair x, const fp::Pair<double> (&c)[pairs], Pair top
     return add_coefficient(c[first], multiply(shortened(pair_steps<first + 1>(x, c, top)), x));
 }
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

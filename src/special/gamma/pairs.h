@@ -7,7 +7,7 @@
 #include "fp/x87.h"
 #include "special/gamma/polynomial.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 inline constexpr fp::Pair<double> ln_sqrt_two_pi_pair = {0x1.d67f1c864beb4p-1,
                                                          0x1.4d252f240051p-54};
@@ -59,4 +59,4 @@ VORN_INLINE Pair multiply(Pair a, long double x, Pair parts) {
   return settled({a.hi * parts.hi, a.lo * x + a.hi * parts.lo});
 }
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

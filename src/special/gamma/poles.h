@@ -6,7 +6,7 @@
 
 #include "fp/bits.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 // The significand of a normal x, with its leading bit at the top of the word.
 template <class T>
@@ -69,4 +69,4 @@ VORN_INLINE RisingProduct rising_product(long double x) {
   return {product, x + 1};
 }
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -9,7 +9,7 @@
 #include "fp/x87.h"
 #include "special/gamma/poles.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 using Pair = fp::Pair<long double>;
 using fp::horner, fp::horner_strided;
@@ -137,4 +137,4 @@ VORN_INLINE const Window* window_of(const T& x, const Window (&windows)[count]) 
   return nullptr;
 }
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

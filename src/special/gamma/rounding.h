@@ -4,7 +4,7 @@
 
 #include "fp/modes.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 // How everything but the last operations is rounded.
 enum class Inner : uint8_t { as_found, to_nearest };
@@ -17,4 +17,4 @@ VORN_INLINE auto compute(const Arguments&... arguments) {
     return body(arguments...);
 }
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -6,7 +6,7 @@
 #include "frame/report.h"
 #include "special/gamma/poles.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 // False for an infinity, a NaN, and an 80-bit unnormal, which the x87 takes for a NaN.
 template <class T>
@@ -81,4 +81,4 @@ VORN_INLINE T screened_tgamma(const T& x) {
   return ordinary(x);
 }
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -3,7 +3,7 @@
 
 #include "fp/attributes.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 inline constexpr long double ln_sqrt_two_pi = 0x1.d67f1c864beb4a6ap-1L;
 
@@ -17,4 +17,4 @@ VORN_INLINE long double stirling_mirrored(long double x, long double logarithm) 
   return ((x - 0.5f) * logarithm - ln_sqrt_two_pi) - x;
 }
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -11,7 +11,7 @@
 #include "special/gamma/screen.h"
 #include "special/gamma/tgamma_tables.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 namespace {
 
 constexpr TgammaLimits<double> limits = {
@@ -122,4 +122,4 @@ VORN_EXPORT double __libm_tgamma_ex(double x) {
 
 VORN_ALIAS(__bwr_tgamma, __libm_tgamma_ex);
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

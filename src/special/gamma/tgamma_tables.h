@@ -5,7 +5,7 @@
 
 #include "special/gamma/polynomial.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 // Gamma on [1, 1.25], [1.25, 1.5] and [1.5, 2].
 inline constexpr ShiftedPolynomial<long double, 16> tgamma_pieces[3] = {
@@ -131,4 +131,4 @@ inline constexpr FactoredPolynomial<long double, 11> tgamma_blocks[12] = {
 
 inline constexpr long double tgamma_last_block_factor = 0x1.74bab0d2422d2dfep-1043L;
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -6,7 +6,7 @@
 #include "special/gamma/screen.h"
 #include "special/gamma/tgammaf_tables.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 namespace {
 
 constexpr TgammaLimits<float> limits = {
@@ -90,4 +90,4 @@ VORN_EXPORT float __libm_tgammaf_ex(float x) {
 
 VORN_ALIAS(__bwr_tgammaf, __libm_tgammaf_ex);
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

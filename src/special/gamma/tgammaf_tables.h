@@ -5,7 +5,7 @@
 
 #include "special/gamma/polynomial.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 // Row b is Gamma(8b + f) for 0 <= f <= 1, but the first is Gamma(2 + f), and the last is multiplied
 // by tgammaf_last_block_factor.
@@ -38,4 +38,4 @@ inline constexpr FactoredPolynomial<double, 6> tgammaf_blocks[6] = {
 
 inline constexpr double tgammaf_last_block_factor = 0x1.954eaedbcc44p-151;
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -13,7 +13,7 @@
 #include "special/gamma/screen.h"
 #include "special/gamma/tgammal_tables.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 namespace {
 
 using Format = fp::Format<long double>;
@@ -236,4 +236,4 @@ VORN_EXPORT long double tgammal(long double x) {
   return screened_tgamma<limits, tgammal_ordinary>(x);
 }
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

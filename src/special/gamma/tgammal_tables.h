@@ -5,7 +5,7 @@
 
 #include "special/gamma/polynomial.h"
 
-namespace vorn::gammas {
+namespace vorn::special::gamma {
 
 using GammaPiece = PairPolynomial<6, Wide[15]>;
 
@@ -107,4 +107,4 @@ inline constexpr GammaPiece tgammal_blocks[6] = {
      0x1.4ad8d389bad3d136p0L, 0x1.9f2145623a6ac566p-3L, 0x1.d13429b4c4ff2602p-6L}},
 };
 
-}  // namespace vorn::gammas
+}  // namespace vorn::special::gamma

@@ -10,69 +10,72 @@
 namespace vorn::test {
 namespace {
 
-using ux::minus, ux::top_bit;
+using quad::engine::minus, quad::engine::top_bit;
 namespace flag = fp::flag;
 
 Quad quad(const std::string& text) { return Value::parse(text, kind_of<Quad>).as<Quad>(); }
 
 TEST(Engine, NormalisesValuesAndIntegers) {
   const struct {
-    ux::Value x;
+    quad::engine::Value x;
     int64_t mode;
-    ux::Value expected;
+    quad::engine::Value expected;
     int64_t shift;
   } cases[] = {
-      {ux::one, ux::load::value, ux::one, 0},
-      {{minus, 5, 0, 0}, ux::load::value, ux::negate(ux::zero), 128},
-      {{0, 5, 1, 3}, ux::load::value, {0, -58, top_bit | 1, top_bit}, 63},
-      {{0, 0, 0, 1}, ux::load::value, {0, -127, top_bit, 0}, 127},
-      {{0, 9, top_bit, 7}, ux::load::signed_integer, {minus, 64, top_bit, 0}, 0},
-      {{0, 9, -uint64_t{3}, 7}, ux::load::signed_integer, {minus, 2, uint64_t{3} << 62, 0}, 62},
-      {{minus, 9, top_bit, 7}, ux::load::unsigned_integer, {0, 64, top_bit, 0}, 0},
-      {{minus, 9, 0, 7}, ux::load::signed_integer, ux::zero, 128},
+      {quad::engine::one, quad::engine::load::value, quad::engine::one, 0},
+      {{minus, 5, 0, 0}, quad::engine::load::value, quad::engine::negate(quad::engine::zero), 128},
+      {{0, 5, 1, 3}, quad::engine::load::value, {0, -58, top_bit | 1, top_bit}, 63},
+      {{0, 0, 0, 1}, quad::engine::load::value, {0, -127, top_bit, 0}, 127},
+      {{0, 9, top_bit, 7}, quad::engine::load::signed_integer, {minus, 64, top_bit, 0}, 0},
+      {{0, 9, -uint64_t{3}, 7},
+       quad::engine::load::signed_integer,
+       {minus, 2, uint64_t{3} << 62, 0},
+       62},
+      {{minus, 9, top_bit, 7}, quad::engine::load::unsigned_integer, {0, 64, top_bit, 0}, 0},
+      {{minus, 9, 0, 7}, quad::engine::load::signed_integer, quad::engine::zero, 128},
   };
   for (auto [x, mode, expected, shift] : cases) {
-    EXPECT_EQ(ux::__xnum_ffs_and_shift__(&x, mode), shift);
+    EXPECT_EQ(quad::engine::__xnum_ffs_and_shift__(&x, mode), shift);
     EXPECT_EQ(x, expected);
   }
 }
 
 TEST(Engine, AddsAndSubtracts) {
-  using namespace ux::addition;
+  using namespace quad::engine::addition;
   Random random;
   for (int i = 0; i < 20000; ++i) {
-    const ux::Value x = draw(random, -1, 1);
-    const ux::Value y = i % 2 ? draw(random, -1, 1) : draw(random, -140, 140);
+    const quad::engine::Value x = draw(random, -1, 1);
+    const quad::engine::Value y = i % 2 ? draw(random, -1, 1) : draw(random, -140, 140);
     const int64_t flags = random.between(0, 15) | both;
-    ux::Value results[2];
-    ux::__xnum_addsub__(&x, &y, flags, results);
+    quad::engine::Value results[2];
+    quad::engine::__xnum_addsub__(&x, &y, flags, results);
 
     const Real a = flags & of_magnitudes ? abs(real(x)) : real(x);
     const Real b = flags & of_magnitudes ? abs(real(y)) : real(y);
     const Real limit = scaled(2, std::max(x.exponent, y.exponent) - 128);
     ASSERT_TRUE(abs(real(results[flags & subtracts]) - (a + b)) < limit);
     ASSERT_TRUE(abs(real(results[~flags & subtracts]) - (a - b)) < limit);
-    for (const ux::Value& result : results) {
+    for (const quad::engine::Value& result : results) {
       if (flags & unnormalised)
         ASSERT_GE(result.exponent, std::max(x.exponent, y.exponent));
       else
-        ASSERT_EQ(result, ux::normalise(result));
+        ASSERT_EQ(result, quad::engine::normalise(result));
     }
   }
 
-  ux::Value x = ux::negate(ux::one);
-  ux::__xnum_addsub__(&x, &x, subtracts, &x);
-  EXPECT_EQ(x, ux::negate(ux::zero));
+  quad::engine::Value x = quad::engine::negate(quad::engine::one);
+  quad::engine::__xnum_addsub__(&x, &x, subtracts, &x);
+  EXPECT_EQ(x, quad::engine::negate(quad::engine::zero));
 }
 
 TEST(Engine, Multiplies) {
   Random random;
   for (int i = 0; i < 20000; ++i) {
-    const ux::Value x = draw(random, -99, 99);
-    const ux::Value y = draw(random, -99, 99);
-    ux::Value hi, lo, truncated;
-    ux::__xnum_extended_multiply__(&x, &y, &hi, &lo);
-    ux::__xnum_multiply__(&x, &y, &truncated);
+    const quad::engine::Value x = draw(random, -99, 99);
+    const quad::engine::Value y = draw(random, -99, 99);
+    quad::engine::Value hi, lo, truncated;
+    quad::engine::__xnum_extended_multiply__(&x, &y, &hi, &lo);
+    quad::engine::__xnum_multiply__(&x, &y, &truncated);
     ASSERT_TRUE(real(hi) + real(lo) == real(x) * real(y));
     ASSERT_TRUE(hi.fraction() - truncated.fraction() <= 2);
     ASSERT_EQ(truncated.exponent, x.exponent + y.exponent);
@@ -83,13 +86,13 @@ TEST(Engine, Multiplies) {
 TEST(Engine, DividesQuietlyInEveryDirection) {
   Random random;
   for (int i = 0; i < 100000; ++i) {
-    const ux::Value x = draw(random, -99, 99);
-    ux::Value y = draw(random, -99, 99);
-    ux::Value full, brief;
+    const quad::engine::Value x = draw(random, -99, 99);
+    quad::engine::Value y = draw(random, -99, 99);
+    quad::engine::Value full, brief;
     {
       const ScopedModes modes({.sse = all_directions[i % 4]});
-      ux::__xnum_divide__(&x, &y, ux::division::full_quotient, &full);
-      ux::__xnum_divide__(&x, &y, ux::division::short_quotient, &brief);
+      quad::engine::__xnum_divide__(&x, &y, quad::engine::division::full_quotient, &full);
+      quad::engine::__xnum_divide__(&x, &y, quad::engine::division::short_quotient, &brief);
       ASSERT_EQ(modes.flags(), 0u);
       ASSERT_TRUE(modes.intact());
     }
@@ -101,30 +104,32 @@ TEST(Engine, DividesQuietlyInEveryDirection) {
     ASSERT_GE(brief.high, top_bit);
   }
 
-  const ux::Value nine_eighths = unpacked(1.125);
-  ux::Value divisor = {0, 2, uint64_t{3} << 61, 0};  // 1.5, not normalised
-  ux::Value quotient;
-  ux::__xnum_divide__(&divisor, nullptr, ux::division::full_quotient, &quotient);
+  const quad::engine::Value nine_eighths = unpacked(1.125);
+  quad::engine::Value divisor = {0, 2, uint64_t{3} << 61, 0};  // 1.5, not normalised
+  quad::engine::Value quotient;
+  quad::engine::__xnum_divide__(&divisor, nullptr, quad::engine::division::full_quotient,
+                                &quotient);
   EXPECT_EQ(quotient, divisor);
-  ux::__xnum_divide__(&nine_eighths, &divisor, ux::division::full_quotient, &quotient);
-  EXPECT_EQ(quotient, (ux::Value{0, 0, uint64_t{3} << 62, 1}));
+  quad::engine::__xnum_divide__(&nine_eighths, &divisor, quad::engine::division::full_quotient,
+                                &quotient);
+  EXPECT_EQ(quotient, (quad::engine::Value{0, 0, uint64_t{3} << 62, 1}));
   EXPECT_EQ(divisor, unpacked(1.5));
-  divisor = ux::one;
-  ux::__xnum_divide__(nullptr, &divisor, ux::division::full_quotient, &divisor);
-  EXPECT_EQ(divisor, ux::one);
+  divisor = quad::engine::one;
+  quad::engine::__xnum_divide__(nullptr, &divisor, quad::engine::division::full_quotient, &divisor);
+  EXPECT_EQ(divisor, quad::engine::one);
 }
 
 TEST(Engine, PacksToNearestWithTiesAway) {
   constexpr uint64_t ones = ~uint64_t{0};
   constexpr uint32_t tiny = flag::underflow | flag::inexact;
   const struct {
-    ux::Value x;
+    quad::engine::Value x;
     bool raises;
     const char* expected;
     uint32_t flags;
     int error_number;
   } cases[] = {
-      {ux::one, true, "1", flag::inexact, 0},
+      {quad::engine::one, true, "1", flag::inexact, 0},
       {{minus, 1, top_bit, 0x4000}, false, "-0x1.0000000000000000000000000001p0", 0, 0},
       {{0, 1, top_bit, 0x3fff}, false, "1", 0, 0},
       {{0, 1, ones, ones}, false, "2", 0, 0},
@@ -139,12 +144,12 @@ TEST(Engine, PacksToNearestWithTiesAway) {
   };
   for (auto [x, raises, expected, flags, error_number] : cases) {
     SCOPED_TRACE(expected);
-    const ux::Context context = {0, raises, 0, nullptr, nullptr};
+    const quad::engine::Context context = {0, raises, 0, nullptr, nullptr};
     const uint128_t encoding = fp::bits(quad(expected));
     Quad result;
     const ScopedModes modes({.sse = Rounding::toward_zero});
     errno = 0;
-    ux::__xnum_pack__(&x, &result, 19, 18, &context);
+    quad::engine::__xnum_pack__(&x, &result, 19, 18, &context);
     EXPECT_EQ(errno, error_number);
     EXPECT_EQ(modes.flags(), flags);
     EXPECT_TRUE(fp::bits(result) == encoding);
@@ -178,19 +183,19 @@ TEST(Engine, FollowsPackedActionWords) {
   for (const auto& [x_text, y_text, classes, expected, flags] : cases) {
     SCOPED_TRACE(x_text);
     const Quad x = quad(x_text), y = quad(y_text);
-    ux::Context context = {0, 1, 0, nullptr, nullptr};
-    ux::Value x_value, y_value;
+    quad::engine::Context context = {0, 1, 0, nullptr, nullptr};
+    quad::engine::Value x_value, y_value;
     Quad result = 0;
     const ScopedModes modes({});
     const int64_t found =
-        ux::__xnum_unpack2__(&x, &y, &x_value, &y_value, table, &result, &context);
+        quad::engine::__xnum_unpack2__(&x, &y, &x_value, &y_value, table, &result, &context);
     EXPECT_EQ(modes.flags(), flags);
-    EXPECT_EQ(found, classes | (expected ? ux::delivered : 0));
+    EXPECT_EQ(found, classes | (expected ? quad::engine::delivered : 0));
     if (expected) {
       EXPECT_TRUE(fp::bits(result) == fp::bits(quad(expected)));
     } else {
       EXPECT_EQ(x_value, unpacked(-3));
-      EXPECT_EQ(y_value, (ux::Value{minus, -16493, top_bit, 0}));
+      EXPECT_EQ(y_value, (quad::engine::Value{minus, -16493, top_bit, 0}));
       EXPECT_EQ(context.class_mask, 1u << 15 | 1u << 7);
       EXPECT_TRUE(context.x == &x && context.y == &y);
     }
@@ -198,7 +203,7 @@ TEST(Engine, FollowsPackedActionWords) {
 }
 
 TEST(Engine, RespondsToErrorCodes) {
-  using Record = ux::ExceptionRecord;
+  using Record = quad::engine::ExceptionRecord;
   const struct {
     uint64_t code;
     const char* expected;
@@ -220,35 +225,36 @@ TEST(Engine, RespondsToErrorCodes) {
     Record record = {code | Record::of_quad, {}, 7};
     const ScopedModes modes({});
     errno = 0;
-    const Quad result = *static_cast<const Quad*>(ux::__xnum_exception(&record));
+    const Quad result = *static_cast<const Quad*>(quad::engine::__xnum_exception(&record));
     EXPECT_EQ(errno, error_number);
     EXPECT_EQ(modes.flags(), flags);
     EXPECT_TRUE(fp::bits(result) == fp::bits(quad(expected)));
   }
 
   Record of_float = {45 | Record::of_float, {}, 0}, of_double = {82 | Record::of_double, {}, 0};
-  EXPECT_EQ(*static_cast<const float*>(ux::__xnum_exception(&of_float)), -1);
-  EXPECT_EQ(*static_cast<const double*>(ux::__xnum_exception(&of_double)), 1);
-  EXPECT_EQ(ux::__xnum_globals_table[10].as_double, -0x1p-52);
-  EXPECT_TRUE(ux::__xnum_globals_table[9].as_quad == 0x1p-112);
+  EXPECT_EQ(*static_cast<const float*>(quad::engine::__xnum_exception(&of_float)), -1);
+  EXPECT_EQ(*static_cast<const double*>(quad::engine::__xnum_exception(&of_double)), 1);
+  EXPECT_EQ(quad::engine::__xnum_globals_table[10].as_double, -0x1p-52);
+  EXPECT_TRUE(quad::engine::__xnum_globals_table[9].as_quad == 0x1p-112);
 
   // A table from outside that fails a positive normal x with a code that has no row.
   const uint64_t table[] = {uint64_t{1} << 60 | 071ull << 24, 200};
   const Quad x = 1;
   Quad result = 7;
-  ux::Value unpacked_x;
-  ux::Context context = {0, 1, 0, nullptr, nullptr};
+  quad::engine::Value unpacked_x;
+  quad::engine::Context context = {0, 1, 0, nullptr, nullptr};
   const ScopedModes modes({});
   errno = 0;
-  EXPECT_EQ(ux::__xnum_unpack_x_or_y__(&x, nullptr, &unpacked_x, table, &result, &context),
-            ux::delivered | 4);
+  EXPECT_EQ(
+      quad::engine::__xnum_unpack_x_or_y__(&x, nullptr, &unpacked_x, table, &result, &context),
+      quad::engine::delivered | 4);
   EXPECT_TRUE(result == 7);
   EXPECT_EQ(errno, 0);
   EXPECT_EQ(modes.flags(), 0u);
 }
 
 TEST(Engine, EvaluatesFixedPointBlocksAsFlagged) {
-  using namespace ux::evaluation;
+  using namespace quad::engine::evaluation;
   // Coefficients that fall with the power keep every alternating partial sum in range.
   constexpr int degree = 8;
   constexpr int exponents[] = {3, -2};
@@ -257,7 +263,8 @@ TEST(Engine, EvaluatesFixedPointBlocksAsFlagged) {
   Reals coefficients[2];
   for (const int block : {0, 1}) {
     for (uint64_t i = 0; i <= degree; ++i) {
-      const ux::Value c = {0, exponents[block], (i + 7) << 60 | random.next() >> 5, random.next()};
+      const quad::engine::Value c = {0, exponents[block], (i + 7) << 60 | random.next() >> 5,
+                                     random.next()};
       table.insert(table.end(), {c.low, c.high});
       coefficients[block].push_back(real(c));
     }
@@ -266,10 +273,10 @@ TEST(Engine, EvaluatesFixedPointBlocksAsFlagged) {
 
   for (int i = 0; i < 20000; ++i) {
     const uint64_t flags = random.between(1, 0x7ff);
-    const ux::Value x = draw(random, i % 2 ? -3 : -70, -1);
-    ux::Value argument = ux::scale(x, 2), results[2];
-    ux::__xnum_evaluate_rational__(&argument, table.data(), degree,
-                                   flags | -uint64_t{2} << scaling_shift, results);
+    const quad::engine::Value x = draw(random, i % 2 ? -3 : -70, -1);
+    quad::engine::Value argument = quad::engine::scale(x, 2), results[2];
+    quad::engine::__xnum_evaluate_rational__(&argument, table.data(), degree,
+                                             flags | -uint64_t{2} << scaling_shift, results);
     ASSERT_EQ(argument, x);
 
     const auto exact = [&](int block, uint64_t of_negative, uint64_t times_x) {
@@ -300,9 +307,9 @@ TEST(Engine, EvaluatesPackedPolynomials) {
   const uint64_t table[] = {2 * (bias - 1),    uint64_t{3} << 62, 2 * (bias + 5) + 1,
                             uint64_t{5} << 61, 2 * (bias - 2),    top_bit};
   for (const double x : {0.0, 0.375, -1000.0}) {
-    const ux::Value argument = unpacked(x);
-    ux::Value result;
-    ux::__xnum_evaluate_packed_poly__(&argument, 2, table, 7, bias, &result);
+    const quad::engine::Value argument = unpacked(x);
+    quad::engine::Value result;
+    quad::engine::__xnum_evaluate_packed_poly__(&argument, 2, table, 7, bias, &result);
     EXPECT_LT(log2_relative_error(real(result), (3 * x - 5) * x + 0.125), -122) << x;
   }
 }

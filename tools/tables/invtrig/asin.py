@@ -5,7 +5,7 @@ from mpmath import asin, mpf, pi, sqrt
 from toolkit import DOUBLE, Output, minimax, pow2, split, to_bits, to_grid
 
 FOLDER = "src/invtrig/asin/"
-NAMESPACE = "vorn::invtrig::arcsine"
+NAMESPACE = "vorn::invtrig::asin"
 
 
 def doubles(text):

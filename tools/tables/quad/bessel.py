@@ -248,9 +248,9 @@ assert unpacked(2 / pi) == (0, 0xA2F9836E4E441529FC2757D1F534DDC0)
 assert unpacked(2 / pi * ln(2)) == (-1, 0xE1EE4C7BF4B4DDD96C10B05CABFDE7BB)
 
 HEADER = "src/quad/special/bessel_tables.h"
-with Output(HEADER, "vorn::ux::bessel", ["quad/special/bessel_interval.h"]) as out:
-    out.constant("Value two_over_pi", value(2 / pi), "")
-    out.constant("Value two_ln2_over_pi", value(2 / pi * ln(2)), "")
+with Output(HEADER, "vorn::quad::special::bessel", ["quad/special/bessel_interval.h"]) as out:
+    out.constant("engine::Value two_over_pi", value(2 / pi), "")
+    out.constant("engine::Value two_ln2_over_pi", value(2 / pi * ln(2)), "")
     write_pieces(out, "j0", J[0], J0_PIECES)
     write_pieces(out, "j1", J[1], J1_PIECES)
     write_pieces(out, "y0", Y[0], Y0_PIECES)

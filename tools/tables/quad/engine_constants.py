@@ -10,7 +10,7 @@ assert unpacked(pi / 4) == (0, 0xC90FDAA22168C234C4C6628B80DC1CD1)
 sqrt_half = int(sqrt(mpf(1) / 2) * 2**64)
 assert sqrt_half == 0xB504F333F9DE6484
 
-with Output("src/quad/engine/constants_tables.h", "vorn::ux", ["quad/engine/value.h"]) as out:
+with Output("src/quad/engine/constants_tables.h", "vorn::quad::engine", ["quad/engine/value.h"]) as out:
     out.constant("Value ln2", value(ln(2)), "These are all cut toward zero.")
     out.constant("Value quarter_pi", value(pi / 4), "")
     out.constant("uint64_t sqrt_half_word", word(sqrt_half), "sqrt(1/2) * 2^64")
@@ -22,7 +22,7 @@ finite = [0, 0.5, 1, 2, *angles, 45, 90, 135, 180]
 
 with Output("src/quad/engine/actions_tables.cpp", includes=["quad/engine/exports.h"]) as out:
     out.table(
-        "vorn::Quad vorn::ux::__x_constants__",
+        "vorn::Quad vorn::quad::engine::__x_constants__",
         [*map(mpf, finite), "vorn::fp::infinity<vorn::Quad>", mpf(0)],
         "0, 1/2, 1, 2; pi/4, pi, 3pi/4, pi/2; 45, 90, 135, 180; infinity, 0.",
         QUAD,

@@ -12,7 +12,7 @@ INCLUDES = ["quad/engine/polynomial.h"]
 
 
 def header(name):
-    return Output(f"src/quad/engine/kernels/{name}_tables.h", "vorn::ux", INCLUDES)
+    return Output(f"src/quad/engine/kernels/{name}_tables.h", "vorn::quad::engine", INCLUDES)
 
 
 def of_square(function):
@@ -112,7 +112,7 @@ def four_over_pi():
 
     path = "src/quad/engine/kernels/reduction_tables.cpp"
     with Output(path, includes=["quad/engine/kernel_exports.h"]) as out:
-        out.table("std::uint64_t vorn::ux::__four_over_pi", map(word, words), "")
+        out.table("std::uint64_t vorn::quad::engine::__four_over_pi", map(word, words), "")
 
 
 def arctangent():
@@ -158,7 +158,7 @@ def square_root():
     rows = [square_root_seed(index, known.get(index)) for index in range(256)]
     path = "src/quad/engine/kernels/sqrt_tables.cpp"
     with Output(path, includes=["quad/engine/kernel_exports.h"]) as out:
-        out.table("vorn::ux::RootSeed vorn::ux::__sqrt_t_table", rows, "", align=16)
+        out.table("vorn::quad::engine::RootSeed vorn::quad::engine::__sqrt_t_table", rows, "", align=16)
 
 
 exponentials()

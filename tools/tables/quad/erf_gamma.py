@@ -8,7 +8,7 @@ from toolkit import Output
 
 
 def header(name):
-    return Output(f"src/quad/special/{name}_tables.h", "vorn::ux", ["quad/engine/polynomial.h"])
+    return Output(f"src/quad/special/{name}_tables.h", "vorn::quad::special", ["quad/engine/polynomial.h"])
 
 
 def accurate(fit, bits):
@@ -58,8 +58,8 @@ def log_gamma():
     stirling = odd_rational(lambda t: stirling_remainder(8 / t), 0.5, 7, (-6, 1), mpf(1) / 96)
 
     with header("gamma") as out:
-        out.constant("Value half_log_two_pi", value(ln(2 * pi) / 2), "")
-        out.constant("Value half_log_two_over_pi", value(ln(2 / pi) / 2), "")
+        out.constant("engine::Value half_log_two_pi", value(ln(2 * pi) / 2), "")
+        out.constant("engine::Value half_log_two_over_pi", value(ln(2 / pi) / 2), "")
         accurate(central, 123).write(
             out, "log_gamma_fit", "ln gamma(y) / (z^2 - 1) in z = 2y - 3, for 1 <= y <= 2."
         )

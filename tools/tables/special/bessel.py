@@ -10,7 +10,7 @@ from mpmath import cos, ln, mpf, pi, sin, sqrt
 from bessel_shared import J, Y, accurate, asymptotic_parts, zeros
 from toolkit import EXTENDED, Output, assert_digits, minimax, rational_minimax
 
-NAMESPACE = "vorn::bessel"
+NAMESPACE = "vorn::special::bessel"
 HEADER = "src/special/bessel/bessel_tables.h"
 ASYMPTOTIC_START = 36
 

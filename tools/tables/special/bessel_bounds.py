@@ -13,7 +13,7 @@ from mpmath import acosh, coth, floor, ln, mpf, pi, sqrt, tanh
 
 from toolkit import DOUBLE, FLOAT, Output
 
-NAMESPACE = "vorn::bessel"
+NAMESPACE = "vorn::special::bessel"
 HEADER = "src/special/bessel/bounds_tables.h"
 
 

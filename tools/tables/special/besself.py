@@ -10,7 +10,7 @@ from mpmath import cos, ln, mpf, pi, sin, sqrt
 from bessel_shared import J, Y, accurate, asymptotic_parts, zeros
 from toolkit import DOUBLE, FLOAT, Output, assert_digits, minimax
 
-NAMESPACE = "vorn::bessel"
+NAMESPACE = "vorn::special::bessel"
 HEADER = "src/special/bessel/besself_tables.h"
 ASYMPTOTIC_UNIT = 16
 

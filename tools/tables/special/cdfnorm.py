@@ -5,7 +5,7 @@ from mpmath import erfc, findroot, log, mpf, sqrt
 from erf_fits import scaled_erfc, tail_block
 from toolkit import DOUBLE, FLOAT, Output, assert_digits, pow2
 
-NAMESPACE = "vorn::erfs"
+NAMESPACE = "vorn::special::erf"
 INCLUDES = ["special/erf/blocks.h"]
 
 

@@ -6,7 +6,7 @@ from mpmath import erf, erfc, findroot, log, mpf, pi, sqrt
 from erf_fits import as_pair, fit, pair
 from toolkit import DOUBLE, EXTENDED, FLOAT, Output, assert_digits, pow2
 
-NAMESPACE = "vorn::erfs"
+NAMESPACE = "vorn::special::erf"
 INCLUDES = ["special/erf/blocks.h"]
 
 TWO_BY_ROOT_PI = 2 / sqrt(pi)

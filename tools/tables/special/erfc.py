@@ -15,7 +15,7 @@ from toolkit import (
 )
 from erf_fits import SCALES, as_pair, block_interval, fit, pair, scaled_erfc, tail_block
 
-NAMESPACE = "vorn::erfs"
+NAMESPACE = "vorn::special::erf"
 INCLUDES = ["special/erf/blocks.h"]
 
 

@@ -5,7 +5,7 @@ from mpmath import erfinv, exp, log, mpf, sqrt
 from erf_fits import as_pair, erfc_inverse, fit, pair
 from toolkit import DOUBLE, Output, assert_digits, pow2, rational_minimax, to_bits
 
-NAMESPACE = "vorn::erfs"
+NAMESPACE = "vorn::special::erf"
 INCLUDES = ["special/erf/blocks.h"]
 
 MIDDLE_TOP = mpf(0.765625)  # 7/8 squared

@@ -5,7 +5,7 @@ from mpmath import erfinv, exp, log, mpf, sqrt
 from erf_fits import erfc_inverse, fit
 from toolkit import DOUBLE, Output, assert_digits, pow2, rational_minimax
 
-NAMESPACE = "vorn::erfs"
+NAMESPACE = "vorn::special::erf"
 
 MIDDLE_TOP = mpf(0.765625)
 

@@ -5,7 +5,7 @@ from mpmath import findroot, log, mpf, pi, sqrt
 from erf_fits import pair, scaled_erfc, tail_block
 from toolkit import DOUBLE, FLOAT, Output, assert_digits, pow2, rational_minimax
 
-NAMESPACE = "vorn::erfs"
+NAMESPACE = "vorn::special::erf"
 INCLUDES = ["special/erf/blocks.h"]
 
 ASYMPTOTIC_FROM = DOUBLE(mpf("25.90869"))

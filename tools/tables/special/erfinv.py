@@ -5,7 +5,7 @@ from mpmath import erfinv, exp, log, mpf, pi, sqrt
 from erf_fits import as_pair, erfc_inverse, fit, pair
 from toolkit import DOUBLE, EXTENDED, Output, assert_digits
 
-NAMESPACE = "vorn::erfs"
+NAMESPACE = "vorn::special::erf"
 INCLUDES = ["special/erf/blocks.h"]
 
 

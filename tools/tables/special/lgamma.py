@@ -14,7 +14,7 @@ from toolkit import (
     to_grid,
 )
 
-NAMESPACE = "vorn::gammas"
+NAMESPACE = "vorn::special::gamma"
 MINIMUM = EXTENDED(mpf("1.46163214496836235679"))
 
 

@@ -143,7 +143,7 @@ assert windows[32][:3] == tuple(-18 - n * pow2(-59) for n in (105, 90, 77))
 assert pair(stirling[0])[1] == DOUBLE.decode(0x3C55555555555555)
 
 with Output(
-    "src/special/gamma/lgammal_tables.h", "vorn::gammas", ["special/gamma/polynomial.h"]
+    "src/special/gamma/lgammal_tables.h", "vorn::special::gamma", ["special/gamma/polynomial.h"]
 ) as out:
     out.constant("long double lgammal_minimum", MINIMUM, "Where Gamma is least.", EXTENDED)
     for name, (piece, doc) in pieces.items():

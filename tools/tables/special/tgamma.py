@@ -13,7 +13,7 @@ from toolkit import (
     split,
 )
 
-NAMESPACE = "vorn::gammas"
+NAMESPACE = "vorn::special::gamma"
 INCLUDES = ["special/gamma/polynomial.h"]
 
 

@@ -3,7 +3,7 @@
 
 #include "quad/engine/engine.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 using namespace action;
@@ -26,4 +26,4 @@ VORN_EXPORT Quad __nintq(Quad x) {
   return pack(nearest.value, Raise::off);
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -4,7 +4,7 @@
 #include "quad/engine/engine.h"
 #include "quad/engine/kernel_exports.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 using namespace action;
@@ -84,4 +84,4 @@ VORN_EXPORT Quad __pow_eq(Quad x, Quad y) {
               unless_exact(is_exact(base, exponent, power)));
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

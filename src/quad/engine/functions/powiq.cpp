@@ -4,7 +4,7 @@
 
 #include "quad/engine/engine.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 using namespace action;
@@ -70,4 +70,4 @@ VORN_EXPORT Quad __powiq(Quad x, int n) {
 }
 VORN_ALIAS(__powi_eq, __powiq);
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -11,7 +11,7 @@
 #include "quad/engine/engine.h"
 #include "quad/engine/seed.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 using namespace action;
@@ -151,4 +151,4 @@ VORN_EXPORT Quad __remquoq(Quad x, Quad y, int* quotient) {
   return value;
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

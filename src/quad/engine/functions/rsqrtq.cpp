@@ -3,7 +3,7 @@
 
 #include "quad/engine/engine.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 using namespace action;
@@ -24,4 +24,4 @@ VORN_EXPORT Quad __rsqrtq(Quad x) {
   return pack(reciprocal_sqrt(unpack(x)), Raise::on);
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

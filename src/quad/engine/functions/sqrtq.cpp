@@ -3,7 +3,7 @@
 
 #include "quad/engine/engine.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 using namespace action;
@@ -25,4 +25,4 @@ VORN_EXPORT Quad __sqrtq(Quad x) {
   return pack(root, unless_exact(exact));
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -4,7 +4,7 @@
 #include "quad/engine/kernel_exports.h"
 #include "quad/engine/kernels/atan2_tables.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 // The angle octants * pi/4 + atan(z).
@@ -58,4 +58,4 @@ VORN_EXPORT int64_t __xnum_ux_atan2__(Value* y, Value* x, uint64_t unit, Value* 
   return !(in_degrees && rise == run);
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -5,7 +5,7 @@
 
 #include "quad/engine/polynomial.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 inline constexpr Value three_quarters_pi = {0, 2, 0x96cbe3f9990e91a7, 0x9394c9e8a0a5159c};
 
@@ -13,7 +13,7 @@ inline constexpr Value degrees_per_radian = {0, 6, 0xe52ee0d31e0fbdc3, 0x0a97537
 
 inline constexpr Value one_third = {0, -1, 0xaaaaaaaaaaaaaaaa, 0xaaaaaaaaaaaaaaaa};
 
-inline constexpr ux::Coefficient atan_fit_numerator[11] = {
+inline constexpr engine::Coefficient atan_fit_numerator[11] = {
     {0xa15beabf9212395c, 0x00000000036a26ef},
     {0xe2499b14d33f2b2f, 0x00000004a9d70b21},
     {0xab4a8b844f0e99d6, 0x000001d6014ae154},
@@ -27,7 +27,7 @@ inline constexpr ux::Coefficient atan_fit_numerator[11] = {
     {0x0000000000000000, 0x8000000000000000},
 };
 
-inline constexpr ux::Coefficient atan_fit_denominator[12] = {
+inline constexpr engine::Coefficient atan_fit_denominator[12] = {
     {0xa497df6061605820, 0x0000000000060281},
     {0x28f4bfb953636721, 0x000000001a6a78fa},
     {0xf7ee4bc3307dc020, 0x00000012cf2e847f},
@@ -43,7 +43,7 @@ inline constexpr ux::Coefficient atan_fit_denominator[12] = {
 };
 
 // atan(w/2) / w in w^2, for |w| < 1.
-inline constexpr ux::Rational atan_fit = {{atan_fit_numerator, 10, 0}, {atan_fit_denominator, 11,
-    1}};
+inline constexpr engine::Rational atan_fit = {{atan_fit_numerator, 10, 0}, {atan_fit_denominator,
+    11, 1}};
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -4,7 +4,7 @@
 #include "quad/engine/kernels.h"
 #include "quad/engine/kernels/exp_tables.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 struct Reduced {
@@ -61,4 +61,4 @@ VORN_EXPORT void __xnum_ux_hyperbolic__(Value* x, uint64_t flags, Value* results
   results[0].sign = sign;
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -5,7 +5,7 @@
 
 #include "quad/engine/polynomial.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 // 2^63 / ln 2
 inline constexpr uint64_t inverse_ln2_word = 0xb8aa3b295c17f0bc;
@@ -13,9 +13,9 @@ inline constexpr uint64_t inverse_ln2_word = 0xb8aa3b295c17f0bc;
 // ln 2 as 64 bits and the rest.
 inline constexpr Value ln2_head = {0, 0, 0xb17217f7d1cf79ac, 0x0000000000000000};
 
-inline constexpr Value ln2_tail = {ux::minus, -66, 0xd871319ff0342542, 0xfc32f366359d2749};
+inline constexpr Value ln2_tail = {engine::minus, -66, 0xd871319ff0342542, 0xfc32f366359d2749};
 
-inline constexpr ux::Coefficient exp_fit_terms[23] = {
+inline constexpr engine::Coefficient exp_fit_terms[23] = {
     {0x0219c7290393a749, 0x0000000000000000},
     {0x2e471403acedcf6f, 0x0000000000000000},
     {0xca85b030ceb51548, 0x0000000000000003},
@@ -42,9 +42,9 @@ inline constexpr ux::Coefficient exp_fit_terms[23] = {
 };
 
 // e^r, for |r| <= ln2/2.
-inline constexpr ux::Polynomial exp_fit = {exp_fit_terms, 22, 1};
+inline constexpr engine::Polynomial exp_fit = {exp_fit_terms, 22, 1};
 
-inline constexpr ux::Coefficient sinh_fit_terms[11] = {
+inline constexpr engine::Coefficient sinh_fit_terms[11] = {
     {0x2e467f83be988a36, 0x0000000000000000},
     {0xd268bd1040382710, 0x000000000000004b},
     {0x1dc1757efe62b929, 0x000000000000654b},
@@ -59,9 +59,9 @@ inline constexpr ux::Coefficient sinh_fit_terms[11] = {
 };
 
 // sinh(r) / r in r^2.
-inline constexpr ux::Polynomial sinh_fit = {sinh_fit_terms, 10, 1};
+inline constexpr engine::Polynomial sinh_fit = {sinh_fit_terms, 10, 1};
 
-inline constexpr ux::Coefficient cosh_fit_terms[12] = {
+inline constexpr engine::Coefficient cosh_fit_terms[12] = {
     {0x021a7dc1bb33ffe6, 0x0000000000000000},
     {0xca8539eda588b77f, 0x0000000000000003},
     {0x9e18f931829eaddf, 0x00000000000005a0},
@@ -77,6 +77,6 @@ inline constexpr ux::Coefficient cosh_fit_terms[12] = {
 };
 
 // cosh r in r^2.
-inline constexpr ux::Polynomial cosh_fit = {cosh_fit_terms, 11, 1};
+inline constexpr engine::Polynomial cosh_fit = {cosh_fit_terms, 11, 1};
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

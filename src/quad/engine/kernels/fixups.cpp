@@ -3,7 +3,7 @@
 #include "quad/engine/engine.h"
 #include "quad/engine/kernel_exports.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 struct Classes {
@@ -95,4 +95,4 @@ VORN_EXPORT void __xnum_d_tarvo_order_fixup() {}
 VORN_EXPORT const int __xnum_ux_inv_hyper_stub = 0;
 VORN_EXPORT const int __xnum_ux_cbrt_stub = 0;
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -4,7 +4,7 @@
 #include "quad/engine/kernels.h"
 #include "quad/engine/kernels/log_tables.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 Value log2(Value x) {
   const auto [m, k] = centre_on_one(x);
@@ -23,4 +23,4 @@ VORN_EXPORT void __xnum_ux_log_poly__(const Value* x, Value* result) {
   *result = multiply(evaluate_odd(log2_fit, *x), ln2);
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

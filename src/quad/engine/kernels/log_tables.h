@@ -5,9 +5,9 @@
 
 #include "quad/engine/polynomial.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
-inline constexpr ux::Coefficient log2_fit_terms[18] = {
+inline constexpr engine::Coefficient log2_fit_terms[18] = {
     {0x4dd4772f4b36f55c, 0x06cc4d0d2a1966cd},
     {0xb387a33a5d970efb, 0x0567144b8979242c},
     {0x519226f424175195, 0x05f8b4437b110dc7},
@@ -29,6 +29,6 @@ inline constexpr ux::Coefficient log2_fit_terms[18] = {
 };
 
 // log2((1 + s) / (1 - s)) / s in s^2, for |s| <= 3 - 2 sqrt(2).
-inline constexpr ux::Polynomial log2_fit = {log2_fit_terms, 17, 2};
+inline constexpr engine::Polynomial log2_fit = {log2_fit_terms, 17, 2};
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -9,7 +9,7 @@
 #include "quad/engine/kernels.h"
 #include "quad/engine/kernels/pow_tables.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 struct Logarithm {
@@ -85,4 +85,4 @@ VORN_EXPORT int64_t __xnum_ux_pow__(Value* x, const Value* y, Value* result) {
   return exact;
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -5,14 +5,14 @@
 
 #include "quad/engine/polynomial.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 inline constexpr Value two_over_ln2 = {0, 2, 0xb8aa3b295c17f0bb, 0xbe87fed0691d3e88};
 
 // The share of ln 2 that its high word lacks.
 inline constexpr Value ln2_shortfall = {0, -63, 0x91a1e8f29e45c2c0, 0xb3dc7e64505ad73a};
 
-inline constexpr ux::Coefficient log2_tail_fit_terms[18] = {
+inline constexpr engine::Coefficient log2_tail_fit_terms[18] = {
     {0x846f0cdb9c4e0c98, 0x0000000000000116},
     {0x23604b8ace00c929, 0x000000000000072b},
     {0x9f9456909a70b398, 0x00000000000041bc},
@@ -34,9 +34,9 @@ inline constexpr ux::Coefficient log2_tail_fit_terms[18] = {
 };
 
 // (log2 m - w) / w^3 in w^2, where w = (2/ln2) (m - 1) / (m + 1).
-inline constexpr ux::Polynomial log2_tail_fit = {log2_tail_fit_terms, 17, -4};
+inline constexpr engine::Polynomial log2_tail_fit = {log2_tail_fit_terms, 17, -4};
 
-inline constexpr ux::Coefficient exp2_fit_terms[23] = {
+inline constexpr engine::Coefficient exp2_fit_terms[23] = {
     {0x00002b4c151832ab, 0x0000000000000000},
     {0x000561d06297b766, 0x0000000000000000},
     {0x00a2d67fffd89ff4, 0x0000000000000000},
@@ -63,6 +63,6 @@ inline constexpr ux::Coefficient exp2_fit_terms[23] = {
 };
 
 // 2^f, for |f| <= 1/2.
-inline constexpr ux::Polynomial exp2_fit = {exp2_fit_terms, 22, 1};
+inline constexpr engine::Polynomial exp2_fit = {exp2_fit_terms, 22, 1};
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -10,7 +10,7 @@
 #include "quad/engine/kernels.h"
 #include "quad/engine/kernels/sincos_tables.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 // Reads 4/pi a word at a time, from any bit on. Past the table's end it reads zeros.
@@ -195,4 +195,4 @@ VORN_EXPORT uint64_t __xnum_ux_degree_reduce__(Value* x, int64_t octants, Value*
   return quadrant;
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

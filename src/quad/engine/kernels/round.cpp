@@ -4,7 +4,7 @@
 #include "quad/engine/kernel_exports.h"
 #include "quad/engine/kernels.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 Integer round_to_integer(Value x, IntegerRule rule) {
   const auto places = static_cast<unsigned>(std::clamp<int64_t>(128 - int64_t{x.exponent}, 0, 256));
@@ -35,4 +35,4 @@ VORN_EXPORT uint64_t __xnum_ux_rnd_to_int__(const Value* x, uint64_t rule, Value
   return rounded.low_bits;
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -4,7 +4,7 @@
 #include "quad/engine/kernels.h"
 #include "quad/engine/kernels/sincos_tables.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 // sin(r + quadrant * pi/2)
@@ -37,4 +37,4 @@ VORN_EXPORT int64_t __xnum_ux_sincos(Value* x, int64_t octants, int64_t flags, V
   return angle.exact_degrees != 0 && !is_half;
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

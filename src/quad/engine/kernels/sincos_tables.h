@@ -5,11 +5,11 @@
 
 #include "quad/engine/polynomial.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 
 inline constexpr Value radians_per_degree = {0, -5, 0x8efa351294e9c8ae, 0x0ec5f66e9485c4d9};
 
-inline constexpr ux::Coefficient sin_fit_terms[14] = {
+inline constexpr engine::Coefficient sin_fit_terms[14] = {
     {0x000000039e634562, 0x0000000000000000},
     {0x000009f9dcd70027, 0x0000000000000000},
     {0x001761b408122748, 0x0000000000000000},
@@ -27,9 +27,9 @@ inline constexpr ux::Coefficient sin_fit_terms[14] = {
 };
 
 // sin(r) / r in -r^2, for |r| <= pi/4.
-inline constexpr ux::Polynomial sin_fit = {sin_fit_terms, 13, 1};
+inline constexpr engine::Polynomial sin_fit = {sin_fit_terms, 13, 1};
 
-inline constexpr ux::Coefficient cos_fit_terms[14] = {
+inline constexpr engine::Coefficient cos_fit_terms[14] = {
     {0x00000061a9fb87e2, 0x0000000000000000},
     {0x0000f9666941d425, 0x0000000000000000},
     {0x0219c72c772d992b, 0x0000000000000000},
@@ -47,6 +47,6 @@ inline constexpr ux::Coefficient cos_fit_terms[14] = {
 };
 
 // cos r in -r^2.
-inline constexpr ux::Polynomial cos_fit = {cos_fit_terms, 13, 1};
+inline constexpr engine::Polynomial cos_fit = {cos_fit_terms, 13, 1};
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

@@ -5,7 +5,7 @@
 #include "quad/engine/kernels.h"
 #include "quad/engine/seed.h"
 
-namespace vorn::ux {
+namespace vorn::quad::engine {
 namespace {
 
 // 2^63 / sqrt(v), where v is the fraction, halved if the exponent is odd.
@@ -105,4 +105,4 @@ VORN_EXPORT int64_t __xnum_ux_hypot__(const Value* x, const Value* y, Value* res
   return exact && gap > -64 && gap < 64 && (gap >= 0 ? x2 : y2).low == 0;
 }
 
-}  // namespace vorn::ux
+}  // namespace vorn::quad::engine

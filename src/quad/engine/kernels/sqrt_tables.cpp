@@ -3,7 +3,7 @@
 
 #include "quad/engine/kernel_exports.h"
 
-alignas(16) const vorn::ux::RootSeed vorn::ux::__sqrt_t_table[256] = {
+alignas(16) const vorn::quad::engine::RootSeed vorn::quad::engine::__sqrt_t_table[256] = {
     {0x1.0ce5f2p1f, -0x1.c1e9eap1f, 0x1.52c06ba659415p1},
     {0x1.07bcb4p1f, -0x1.bcb65ep1f, 0x1.5170efe66c4cfp1},
     {0x1.02b6b2p1f, -0x1.b79c48p1f, 0x1.5025513b3b886p1},
