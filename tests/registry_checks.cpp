@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "quad/multiword/convert.h"
-#include "quad/multiword/reduce.h"
+#include "quad/multiword/reduction.h"
 #include "quad/multiword/routines.h"
 #include "suites.h"
 #include "support/accuracy.h"

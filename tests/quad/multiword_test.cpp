@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "quad/multiword/convert.h"
-#include "quad/multiword/reduce.h"
+#include "quad/multiword/reduction.h"
 #include "quad/multiword/routines.h"
 #include "quad/support.h"
 #include "support/machine.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "explog/log/log_tables.h"
-#include "explog/log/reduce.h"
+#include "explog/log/reduction.h"
 #include "fp/fp.h"
 
 namespace vorn::explog {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "explog/log/log_tables.h"
-#include "explog/log/reduce.h"
+#include "explog/log/reduction.h"
 #include "explog/log/screen.h"
 #include "explog/log/tables.h"
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "explog/log/reduce.h"
+#include "explog/log/reduction.h"
 #include "explog/power/pow_e7_tables.h"
 #include "explog/power/reduction.h"
 #include "explog/power/special_cases.h"

@@ -3,7 +3,7 @@
 #include <vorn/power.h>
 
 #include "explog/exp/expf_tables.h"
-#include "explog/log/reduce.h"
+#include "explog/log/reduction.h"
 #include "explog/power/powf_tables.h"
 #include "explog/power/reduction.h"
 #include "explog/power/special_cases.h"

@@ -7,7 +7,7 @@
 
 #include "trig/degrees/residue.h"
 #include "trig/extended/parts.h"
-#include "trig/reduce/chunks.h"
+#include "trig/reduction/chunks.h"
 
 namespace vorn::trig::extended {
 

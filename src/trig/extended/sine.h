@@ -10,7 +10,7 @@
 #pragma once
 
 #include "trig/extended/parts.h"
-#include "trig/reduce/octants.h"
+#include "trig/reduction/octants.h"
 
 namespace vorn::trig::extended {
 

@@ -13,7 +13,7 @@
 #include "frame/report.h"
 #include "trig/extended/parts.h"
 #include "trig/extended/tangent_tables.h"
-#include "trig/reduce/octants.h"
+#include "trig/reduction/octants.h"
 
 namespace vorn::trig::extended {
 namespace {

@@ -5,9 +5,9 @@
 // With m = n for a positive x and -n for a negative one, |x| + m * pi/4 = q * pi/2 + r. Both
 // polynomials are evaluated at r, and q orders them and gives them their signs.
 #include "trig/kernels/kernels.h"
-#include "trig/reduce/octants.h"
-#include "trig/reduce/quadrants.h"
-#include "trig/reduce/reduce.h"
+#include "trig/reduction/octants.h"
+#include "trig/reduction/quadrants.h"
+#include "trig/reduction/reduction.h"
 
 namespace vorn::trig {
 namespace {
@@ -22,7 +22,7 @@ VORN_INLINE int folded(int offset, bool negative) {
   return (negative ? -(offset & 7) : offset) & 7;
 }
 
-// As in reduce.h, the counts below are of octants, and are rounded up to even by their reader.
+// As in reduction.h, the counts below are of octants, and are rounded up to even by their reader.
 
 // An a that lies in its first octant, or in its second if the offset is odd.
 template <class T>

@@ -7,8 +7,8 @@
 #include "trig/kernels/logarithm_tables.h"
 #include "trig/radians/nodes.h"
 #include "trig/radians/pi32.h"
-#include "trig/reduce/quadrants.h"
-#include "trig/reduce/reduce.h"
+#include "trig/reduction/quadrants.h"
+#include "trig/reduction/reduction.h"
 
 namespace vorn::trig {
 namespace {

@@ -5,7 +5,7 @@
 #include "frame/report.h"
 #include "trig/radians/float_angle.h"
 #include "trig/radians/tangent.h"
-#include "trig/reduce/reduce.h"
+#include "trig/reduction/reduction.h"
 
 namespace vorn::trig {
 namespace {

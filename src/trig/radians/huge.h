@@ -5,8 +5,8 @@
 #pragma once
 
 #include "fp/fp.h"
-#include "trig/reduce/chunks.h"
-#include "trig/reduce/reduce.h"
+#include "trig/reduction/chunks.h"
+#include "trig/reduction/reduction.h"
 
 namespace vorn::trig {
 

@@ -7,7 +7,7 @@
 #include <vorn/trig.h>
 
 #include "trig/radians/sine.h"
-#include "trig/reduce/reduce.h"
+#include "trig/reduction/reduction.h"
 
 namespace vorn::trig {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "trig/radians/nodes.h"
 #include "trig/radians/pi32.h"
-#include "trig/reduce/window.h"
+#include "trig/reduction/window.h"
 
 namespace vorn::trig::pi32 {
 

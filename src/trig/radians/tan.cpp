@@ -8,7 +8,7 @@
 #include "fp/select.h"
 #include "trig/radians/tan_fit_tables.h"
 #include "trig/radians/tangent.h"
-#include "trig/reduce/window.h"
+#include "trig/reduction/window.h"
 
 namespace vorn::trig {
 namespace {

@@ -29,7 +29,7 @@ for row, encoding in {
 }.items():
     assert table[row] * pow2(280 - 31 * row) == EXTENDED.decode(encoding)
 
-with Output("src/quad/multiword/reduce_tables.h", "vorn::quad", ["<cstdint>"]) as out:
+with Output("src/quad/multiword/reduction_tables.h", "vorn::quad", ["<cstdint>"]) as out:
     out.constant("int leading_digit", PADDING, "The digit that starts with the units bit of 4/pi.")
     out.table(
         "std::uint32_t four_over_pi_digits",

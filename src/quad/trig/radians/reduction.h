@@ -1,7 +1,7 @@
 // |x| = n * pi/1024 + r below 2^22, by Cody and Waite's method; above that, |x| = n * pi/2 + r.
 #pragma once
 
-#include "quad/multiword/reduce.h"
+#include "quad/multiword/reduction.h"
 #include "quad/trig/radians/polynomials.h"
 #include "quad/trig/tables.h"
 

@@ -5,8 +5,8 @@
 // products with the multiple are exact, and the errors of the differences are gathered.
 #pragma once
 
-#include "trig/reduce/chunks.h"
-#include "trig/reduce/reduce_tables.h"
+#include "trig/reduction/chunks.h"
+#include "trig/reduction/reduction_tables.h"
 
 namespace vorn::trig {
 

@@ -3,11 +3,11 @@
 // x and 4/pi are cut into digits of 31 bits, whose products are exact. The products of equal weight
 // form a column. The leading columns are multiples of 8 and are never formed; the next ten or
 // eleven are summed in a pair, from which the integer part is taken as soon as it is known.
-#include "quad/multiword/reduce.h"
+#include "quad/multiword/reduction.h"
 
 #include <algorithm>
 
-#include "quad/multiword/reduce_tables.h"
+#include "quad/multiword/reduction_tables.h"
 #include "quad/multiword/slots.h"
 #include "quad/rounding.h"
 

@@ -1,4 +1,4 @@
-#include "trig/reduce/reduce.h"
+#include "trig/reduction/reduction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The exported reductions. Two of them give the remainder as a single double, and so can do with
 // less than the compensated sums of chunks.h.
-#include "trig/reduce/reduce.h"
+#include "trig/reduction/reduction.h"
 
 #include <algorithm>
 
-#include "trig/reduce/octants.h"
-#include "trig/reduce/quadrants.h"
+#include "trig/reduction/octants.h"
+#include "trig/reduction/quadrants.h"
 
 namespace vorn::trig {
 namespace {

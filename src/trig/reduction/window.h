@@ -7,8 +7,8 @@
 
 #include <bit>
 
-#include "trig/reduce/chunks.h"
-#include "trig/reduce/reduce_tables.h"
+#include "trig/reduction/chunks.h"
+#include "trig/reduction/reduction_tables.h"
 
 namespace vorn::trig {
 

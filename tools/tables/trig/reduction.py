@@ -30,7 +30,7 @@ with mpmath.workprec(1400):
     words = [int(2 / pi * pow2(32 * (i - 1))) % 2**32 for i in range(39)]
 assert words[:4] == [0, 0, 0xA2F9836E, 0x4E441529]
 
-with Output("src/trig/reduce/reduce_tables.h", "vorn::trig", ["<cstdint>"]) as out:
+with Output("src/trig/reduction/reduction_tables.h", "vorn::trig", ["<cstdint>"]) as out:
     out.table("double four_over_pi_by_28", for_float, "0, and then 4/pi in chunks of 28 bits.")
     out.table(
         "double four_over_pi_by_25", for_double, "0, and then 2^200 * 4/pi in chunks of 25 bits."
