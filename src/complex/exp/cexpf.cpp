@@ -69,7 +69,7 @@ VORN_RARE Complex<float> real_exponential(float x, float y) {
   return Complex<float>{fp::sign_bit(x) ? fp::underflow<float>() : fp::overflow<float>(), y};
 }
 
-VORN_RARE Complex<float> special_cexpf(float x, float y) {
+VORN_RARE Complex<float> cexpf_rare(float x, float y) {
   if (fp::is_zero(y)) return real_exponential(x, y);
   if (fp::is_nan(y)) {
     if (fp::is_nan(x)) return Complex<float>{x * x, y * y};
@@ -110,7 +110,7 @@ VORN_EXPORT Complex<float> cexpf(Complex<float> z) {
   if (fp::magnitude_bits(y) - 1 < fp::bits(y_limit) - 1 &&
       fp::magnitude_bits(x) <= fp::bits(x_limit)) [[likely]]
     return ordinary(x, y);
-  return special_cexpf(x, y);
+  return cexpf_rare(x, y);
 }
 
 }  // namespace vorn::complex

@@ -85,7 +85,7 @@ VORN_INLINE Complex<long double> exp_of_ordinary(long double x, long double y) {
     const Pair cosine = scaled_kernel<K::cosine>(y);
     // Only the signs count, and a tiny sine has the sign of y.
     const long double sine = fp::magnitude_below<tiny_limit>(y) ? y : scaled_kernel<K::sine>(y).hi;
-    return out_of_range(x, cosine.hi, sine);
+    return cexp_rare_range(x, cosine.hi, sine);
   }
   const Pair e = resplit(power);
 
@@ -103,7 +103,7 @@ VORN_INLINE Complex<long double> exp_of_ordinary(long double x, long double y) {
 
 // y is finite and non-zero; x is zero, infinite or a NaN.
 template <Base base>
-VORN_RARE Complex<long double> exp_of_special_modulus_in_base(long double x, long double y) {
+VORN_RARE Complex<long double> exp_rare_modulus_in_base(long double x, long double y) {
   using K = Kernels<base>;
   const long double modulus = real_power<base>(x);
   const long double cosine = kernel_value<K::cosine>(y);
@@ -117,11 +117,11 @@ VORN_INLINE Complex<long double> exponential(Complex<long double> z) {
   const auto& [x, y] = z;
   if (is_ordinary(x, y)) [[likely]]
     return exp_of_ordinary<base>(x, y);
-  if (!is_finite_nonzero(y)) return exp_of_special_angle<base>(x, y);
+  if (!is_finite_nonzero(y)) return exp_rare_angle<base>(x, y);
   if constexpr (base == Base::e)
-    return exp_of_special_modulus(x, y);
+    return exp_rare_modulus(x, y);
   else
-    return exp_of_special_modulus_in_base<base>(x, y);
+    return exp_rare_modulus_in_base<base>(x, y);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ VORN_INLINE void power_of(int* k, libm_k64_pair* power, double x) {
 template <Base base>
 VORN_INLINE Complex<double> exp_of_unscaled_modulus(double x, double y) {
   if constexpr (base == Base::e) {
-    return exp_of_special_modulus(x, y);
+    return exp_rare_modulus(x, y);
   } else {
     const auto [sine, cosine, sine_exponent] = angle_of<base>(y);
     const double modulus = real_power<base>(x);
@@ -66,9 +66,9 @@ VORN_INLINE Complex<double> exp_of_unscaled_modulus(double x, double y) {
 template <Base base>
 VORN_INLINE Complex<double> exp_of_ordinary(double x, double y) {
   if (!fp::magnitude_below<fp::pow2(limit_exponent<base>)>(x)) [[unlikely]] {
-    if constexpr (base == Base::e) return out_of_range(x, real::cos(y), sine_for_sign(y));
+    if constexpr (base == Base::e) return cexp_rare_range(x, real::cos(y), sine_for_sign(y));
     const auto [sine, cosine, sine_exponent] = angle_of<base>(y);
-    return out_of_range(x, cosine.hi, sine.hi);
+    return cexp_rare_range(x, cosine.hi, sine.hi);
   }
   int k;
   libm_k64_pair power;
@@ -80,7 +80,7 @@ VORN_INLINE Complex<double> exp_of_ordinary(double x, double y) {
 
 template <Base base>
 VORN_INLINE Complex<double> general_exp(double x, double y) {
-  if (!is_finite_nonzero(y)) return flag_subnormal(exp_of_special_angle<base>(x, y));
+  if (!is_finite_nonzero(y)) return flag_subnormal(exp_rare_angle<base>(x, y));
   if (!is_finite_nonzero(x)) return flag_subnormal(exp_of_unscaled_modulus<base>(x, y));
   return flag_subnormal(exp_of_ordinary<base>(x, y));
 }

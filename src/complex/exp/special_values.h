@@ -19,7 +19,7 @@ VORN_INLINE T real_power(T x) {
 
 // y is zero, infinite or a NaN.
 template <Base base, class T>
-VORN_RARE Complex<T> exp_of_special_angle(T x, T y) {
+VORN_RARE Complex<T> exp_rare_angle(T x, T y) {
   if (fp::is_zero(y)) return Complex<T>{real_power<base>(x), y};
   if (fp::is_finite(x)) {
     const T undefined = real::sin(y);
@@ -41,7 +41,7 @@ VORN_INLINE T sine_for_sign(T y) {
 
 // e^(x + iy) for a finite non-zero y, where x is zero, infinite or a NaN.
 template <class T>
-VORN_RARE Complex<T> exp_of_special_modulus(T x, T y) {
+VORN_RARE Complex<T> exp_rare_modulus(T x, T y) {
   const T modulus = real::exp(x);
   return Complex<T>{modulus * real::cos(y),
                     modulus * (fp::is_zero(x) ? real::sin(y) : sine_for_sign(y))};
@@ -50,7 +50,7 @@ VORN_RARE Complex<T> exp_of_special_modulus(T x, T y) {
 // Both parts overflow if x is positive, and else underflow. Only the signs of the cosine and the
 // sine count: a product with them would take the largest finite value back into the range.
 template <class T>
-VORN_INLINE Complex<T> out_of_range(T x, T cosine, T sine) {
+VORN_INLINE Complex<T> cexp_rare_range(T x, T cosine, T sine) {
   if (fp::sign_bit(x))
     return Complex<T>{fp::underflow<T>(fp::sign_bit(cosine)), fp::underflow<T>(fp::sign_bit(sine))};
   return Complex<T>{fp::overflow<T>(fp::sign_bit(cosine)), fp::overflow<T>(fp::sign_bit(sine))};

@@ -36,7 +36,7 @@ VORN_INLINE Complex<double> ordinary(double x, double y) {
 template <Hyperbolic function>
 VORN_INLINE Complex<double> hyperbolic(double x, double y) {
   if (!is_ordinary(x, y)) [[unlikely]]
-    return function == Hyperbolic::cosine ? special_ccosh(x, y) : special_csinh(x, y);
+    return function == Hyperbolic::cosine ? ccosh_rare(x, y) : csinh_rare(x, y);
   if (!fp::magnitude_below<overflowing_x>(x)) [[unlikely]]
     return overflowing<function>(x, y);
   return ordinary<function>(x, y);

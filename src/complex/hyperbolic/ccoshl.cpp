@@ -59,8 +59,8 @@ VORN_INLINE Complex<long double> hyperbolic(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]] {
     const long double real = zero_if_pseudo(x), imaginary = zero_if_pseudo(y);
-    return function == Hyperbolic::cosine ? special_ccosh(real, imaginary)
-                                          : special_csinh(real, imaginary);
+    return function == Hyperbolic::cosine ? ccosh_rare(real, imaginary)
+                                          : csinh_rare(real, imaginary);
   }
   if (!fp::magnitude_below<overflow_limit>(x)) [[unlikely]]
     return overflowing<function>(x, y);

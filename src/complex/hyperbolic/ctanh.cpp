@@ -108,7 +108,7 @@ VORN_INLINE FloatEstimate estimated_ctanhf(double x, double y) {
 VORN_EXPORT Complex<double> __libm_ctanh_ex(Complex<double> z) {
   const auto& [x, y] = z;
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
-    return special_ctanh(x, y);
+    return ctanh_rare(x, y);
   if (!fp::magnitude_below<saturated_x>(x)) [[unlikely]]
     return saturated(x, y);
   return ordinary(x, y);

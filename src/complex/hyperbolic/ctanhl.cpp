@@ -97,7 +97,7 @@ VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
   const long double x = zero_if_pseudo(re);
   const long double y = zero_if_pseudo(im);
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
-    return special_ctanh(x, y);
+    return ctanh_rare(x, y);
   if (!fp::magnitude_below<saturation_limit>(x)) [[unlikely]]
     return saturated(x, y);
   return tanh_of_ordinary(x, y);

@@ -9,7 +9,7 @@ namespace vorn::complex {
 enum class Hyperbolic : uint8_t { cosine, sine };
 
 template <class T>
-VORN_RARE Complex<T> special_ccosh(T x, T y) {
+VORN_RARE Complex<T> ccosh_rare(T x, T y) {
   const T signed_zero = fp::negate_if(fp::sign_bit(x), zero_signed_as(y));
   if (fp::is_zero(y)) return Complex<T>{real::cosh(x), fp::is_nan(x) ? y : signed_zero};
   if (fp::is_finite(y))
@@ -20,7 +20,7 @@ VORN_RARE Complex<T> special_ccosh(T x, T y) {
 }
 
 template <class T>
-VORN_RARE Complex<T> special_csinh(T x, T y) {
+VORN_RARE Complex<T> csinh_rare(T x, T y) {
   if (fp::is_zero(y)) return Complex<T>{real::sinh(x), y};
   if (fp::is_finite(y))
     return Complex<T>{real::sinh(x) * real::cos(y),
@@ -33,14 +33,14 @@ VORN_RARE Complex<T> special_csinh(T x, T y) {
 template <Hyperbolic function, class T>
 VORN_RARE Complex<T> overflowing(T x, T y) {
   const bool negative = fp::sign_bit(x);  // the sign of sinh x
-  return out_of_range(fp::abs(x),
-                      fp::negate_if(negative && function == Hyperbolic::sine, real::cos(y)),
-                      fp::negate_if(negative && function == Hyperbolic::cosine, sine_for_sign(y)));
+  return cexp_rare_range(
+      fp::abs(x), fp::negate_if(negative && function == Hyperbolic::sine, real::cos(y)),
+      fp::negate_if(negative && function == Hyperbolic::cosine, sine_for_sign(y)));
 }
 
 // x is zero, infinite or a NaN, or y is not finite.
 template <class T>
-VORN_RARE Complex<T> special_ctanh(T x, T y) {
+VORN_RARE Complex<T> ctanh_rare(T x, T y) {
   if (fp::is_nan(x)) {
     const T undefined = real::tanh(x);
     return Complex<T>{undefined, fp::is_zero(y) ? y : y * undefined};

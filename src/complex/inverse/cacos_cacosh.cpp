@@ -32,7 +32,7 @@ VORN_INLINE Complex<double> ordinary_cacosh(double x, double y) {
   return Complex<double>{fp::abs(re), sign_of(y) * fp::abs(im)};
 }
 
-VORN_RARE Complex<double> special_cacos(double x, double y) {
+VORN_RARE Complex<double> cacos_rare(double x, double y) {
   if (fp::is_zero(x)) return Complex<double>{real::acos(0.0), fp::negate_if(true, real::asinh(y))};
   if (fp::is_nan(y)) {
     if (fp::is_infinite(x)) return Complex<double>{y * y, x * x};
@@ -49,7 +49,7 @@ VORN_RARE Complex<double> special_cacos(double x, double y) {
   return Complex<double>{real::acos(sign_of(x)), -sign_of(y) * real::acosh(fp::abs(x))};
 }
 
-VORN_RARE Complex<double> special_cacosh(double x, double y) {
+VORN_RARE Complex<double> cacosh_rare(double x, double y) {
   if (fp::is_zero(y)) {
     if (fp::is_nan(x)) return Complex<double>{x * x, x * x};
     if (fp::magnitude_below<1.0>(x)) return Complex<double>{0, sign_of(y) * real::acos(x)};
@@ -86,11 +86,11 @@ VORN_INLINE FloatEstimate estimated_cacoshf(double x, double y) {
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_cacos_ex(Complex<double> z) {
-  return inverse<special_cacos, ordinary_cacos>(z);
+  return inverse<cacos_rare, ordinary_cacos>(z);
 }
 
 VORN_EXPORT Complex<double> __libm_cacosh_ex(Complex<double> z) {
-  return inverse<special_cacosh, ordinary_cacosh>(z);
+  return inverse<cacosh_rare, ordinary_cacosh>(z);
 }
 
 VORN_EXPORT Complex<float> cacosf(Complex<float> z) {

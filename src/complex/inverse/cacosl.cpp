@@ -16,7 +16,7 @@ VORN_INLINE bool is_below_one(const long double& t) {
   return fp::biased_exponent(t) < fp::Format<long double>::bias;
 }
 
-VORN_RARE Complex<long double> special_cacosl(long double x, long double y) {
+VORN_RARE Complex<long double> cacosl_rare(long double x, long double y) {
   if (fp::is_zero(x)) return Complex<long double>{real::acos(0.0L), -1 * __libm_asinhl(y)};
   if (fp::is_nan(y)) {
     if (fp::is_finite(x)) return Complex<long double>{y * y, y * y};
@@ -33,7 +33,7 @@ VORN_RARE Complex<long double> special_cacosl(long double x, long double y) {
   return Complex<long double>{real::acos(sign_of(x)), -sign_of(y) * __libm_acoshl(fp::abs(x))};
 }
 
-VORN_RARE Complex<long double> special_cacoshl(long double x, long double y) {
+VORN_RARE Complex<long double> cacoshl_rare(long double x, long double y) {
   if (fp::is_zero(y)) {
     if (fp::is_nan(x)) return Complex<long double>{x * x, x * x};
     if (is_below_one(x)) return Complex<long double>{0, sign_of(y) * real::acos(x)};
@@ -55,7 +55,7 @@ VORN_RARE Complex<long double> special_cacoshl(long double x, long double y) {
 VORN_INLINE Complex<long double> arc_cosine(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]]
-    return special_cacosl(zero_if_pseudo(x), zero_if_pseudo(y));
+    return cacosl_rare(zero_if_pseudo(x), zero_if_pseudo(y));
   const auto [angle, magnitude] = arc::arc_parts<__libm_recacosl_k80, __libm_recacoshl_k80>(x, y);
   return Complex<long double>{angle, -sign_of(y) * magnitude};
 }
@@ -63,7 +63,7 @@ VORN_INLINE Complex<long double> arc_cosine(Complex<long double> z) {
 VORN_INLINE Complex<long double> arc_hyperbolic_cosine(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]]
-    return special_cacoshl(zero_if_pseudo(x), zero_if_pseudo(y));
+    return cacoshl_rare(zero_if_pseudo(x), zero_if_pseudo(y));
   const auto [magnitude, angle] = arc::arc_parts<__libm_recacoshl_k80, __libm_recacosl_k80>(x, y);
   return Complex<long double>{magnitude, sign_of(y) * angle};
 }

@@ -11,7 +11,7 @@ VORN_INLINE Complex<double> ordinary_casinh(double x, double y) {
   return Complex<double>{fp::negate_if(fp::sign_bit(x), re), fp::negate_if(!fp::sign_bit(y), im)};
 }
 
-VORN_RARE Complex<double> special_casinh(double x, double y) {
+VORN_RARE Complex<double> casinh_rare(double x, double y) {
   if (fp::is_zero(y)) return Complex<double>{real::asinh(x), y};
   if (fp::is_zero(x) && !fp::is_nan(y)) {
     if (fp::magnitude_below<1.0>(y)) return Complex<double>{sign_of(x) * 0.0, real::asin(y)};
@@ -41,7 +41,7 @@ VORN_INLINE FloatEstimate estimated_casinhf(double x, double y) {
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_casinh_ex(Complex<double> z) {
-  return inverse<special_casinh, ordinary_casinh>(z);
+  return inverse<casinh_rare, ordinary_casinh>(z);
 }
 
 VORN_EXPORT Complex<float> __libm_casinhf_ex(Complex<float> z) {

@@ -10,7 +10,7 @@
 namespace vorn::complex {
 namespace {
 
-VORN_RARE Complex<long double> special_casinhl(long double x, long double y) {
+VORN_RARE Complex<long double> casinhl_rare(long double x, long double y) {
   if (fp::is_zero(y)) return Complex<long double>{__libm_asinhl(x), y};
   if (fp::is_zero(x) && !fp::is_nan(y)) {
     if (fp::biased_exponent(y) < fp::Format<long double>::bias)
@@ -34,7 +34,7 @@ VORN_RARE Complex<long double> special_casinhl(long double x, long double y) {
 VORN_INLINE Complex<long double> arc_hyperbolic_sine(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]]
-    return special_casinhl(zero_if_pseudo(x), zero_if_pseudo(y));
+    return casinhl_rare(zero_if_pseudo(x), zero_if_pseudo(y));
   const auto [magnitude, angle] = arc::arc_parts<__libm_recacoshl_k80, __libm_recasinl_k80>(y, x);
   return Complex<long double>{sign_of(x) * magnitude, angle};
 }

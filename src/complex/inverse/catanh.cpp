@@ -45,7 +45,7 @@ VORN_INLINE Complex<double> beyond_one(double x, double y) {
   return Complex<double>{static_cast<double>(real_part(wide_x, 0, wide_x * wide_x)), y};
 }
 
-VORN_RARE Complex<double> special_catanh(double x, double y) {
+VORN_RARE Complex<double> catanh_rare(double x, double y) {
   if (fp::is_nan(x)) {
     if (fp::is_finite(y)) return Complex<double>{x * x, x * x};
     if (fp::is_nan(y)) return Complex<double>{x * x, y * y};
@@ -100,7 +100,7 @@ VORN_INLINE FloatEstimate estimated_catanhf(double x, double y) {
 }  // namespace
 
 VORN_EXPORT Complex<double> __libm_catanh_ex(Complex<double> z) {
-  return inverse<special_catanh, ordinary_catanh>(z);
+  return inverse<catanh_rare, ordinary_catanh>(z);
 }
 
 VORN_EXPORT Complex<float> __libm_catanhf_ex(Complex<float> z) {

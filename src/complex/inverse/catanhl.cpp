@@ -95,7 +95,7 @@ VORN_INLINE bool is_unit(const long double& t) {
   return fp::magnitude_bits(t) == fp::magnitude_bits(1.0L);
 }
 
-VORN_RARE Complex<long double> special_catanhl(long double x, long double y) {
+VORN_RARE Complex<long double> catanhl_rare(long double x, long double y) {
   if (fp::is_nan(x)) {
     if (fp::is_finite(y)) return Complex<long double>{x * x, x * x};
     if (fp::is_nan(y)) return Complex<long double>{x * x, y * y};
@@ -119,7 +119,7 @@ VORN_RARE Complex<long double> special_catanhl(long double x, long double y) {
 VORN_INLINE Complex<long double> arc_hyperbolic_tangent(Complex<long double> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]]
-    return special_catanhl(zero_if_pseudo(x), zero_if_pseudo(y));
+    return catanhl_rare(zero_if_pseudo(x), zero_if_pseudo(y));
   const long double real = real_part(x, y);
   return Complex<long double>{real, imaginary_part(x, y)};
 }

@@ -120,7 +120,7 @@ VORN_INLINE Complex<float> ordinary(double wx, double wy, Quadrant quadrant) {
   return Complex<float>{static_cast<float>(re), im};
 }
 
-VORN_RARE Complex<float> special_clogf(float x, float y) {
+VORN_RARE Complex<float> clogf_rare(float x, float y) {
   const double wx = fp::is_finite(x) ? widen_exactly(x) : x;
   const double wy = fp::is_finite(y) ? widen_exactly(y) : y;
   if (is_finite_nonzero(wx) && is_finite_nonzero(wy)) return ordinary(wx, wy, quadrant_of(x, y));
@@ -169,7 +169,7 @@ VORN_EXPORT Complex<float> __libm_clogf_ex(Complex<float> z) {
   const auto& [x, y] = z;
   if (fp::is_normal(x) && fp::is_normal(y)) [[likely]]
     return ordinary(x, y, quadrant_of(x, y));
-  return special_clogf(x, y);
+  return clogf_rare(x, y);
 }
 
 }  // namespace vorn::complex

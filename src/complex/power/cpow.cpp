@@ -254,7 +254,7 @@ VORN_INLINE T real_power(T a, T c) {
 // powers, and a zero base never reaches the logarithm. From long double parts the general formula
 // takes each result part in long double.
 template <class T>
-VORN_INLINE Complex<T> special_power(T a, T b, T c, T d) {
+VORN_INLINE Complex<T> pow_rare_values(T a, T b, T c, T d) {
   const long double wide_a = a;
   const long double wide_b = b;
   if (b == 0 && d == 0) {
@@ -300,7 +300,7 @@ VORN_INLINE Complex<T> special_power(T a, T b, T c, T d) {
 VORN_INLINE Complex<double> power(double a, double b, double c, double d) {
   if (is_ordinary(a, b) && is_ordinary(c, d)) [[likely]]
     return general_power(a, b, c, d);
-  return special_power(a, b, c, d);
+  return pow_rare_values(a, b, c, d);
 }
 
 VORN_INLINE Complex<double> power_in_extended(Complex<double> z, Complex<double> w) {
@@ -390,9 +390,9 @@ VORN_INLINE Complex<long double> special_power_in_extended(Complex<long double> 
   const auto& [a, b] = z;
   const auto& [c, d] = w;
   if (fp::holds<fp::Mode::extended>()) [[likely]]
-    return special_power(a, b, c, d);
+    return pow_rare_values(a, b, c, d);
   const fp::ModeScope<fp::Mode::extended> scope;
-  return fp::opaque(special_power(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
+  return fp::opaque(pow_rare_values(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
 }
 
 // In long double, z^w = e^(w log z), in the caller's precision, where all four parts are finite

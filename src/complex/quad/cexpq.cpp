@@ -44,7 +44,7 @@ VORN_INLINE Complex<Quad> power_of_base(Complex<Quad> z) {
     if (fp::is_infinite(x) && fp::sign_bit(x) && fp::is_infinite(y))
       return Complex<Quad>{zero, zero};
     // A NaN x is classed by y, whose product with ln b may underflow to zero.
-    return exp_special(x, fp::is_nan(x) ? y : mul(y, log_of_base));
+    return exp_rare(x, fp::is_nan(x) ? y : mul(y, log_of_base));
   }
   // The rounding of y ln b moves the angle, by more the larger y is.
   return exp(mul(log_of_base, x), mul(y, log_of_base));

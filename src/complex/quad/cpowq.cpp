@@ -198,7 +198,7 @@ VORN_INLINE bool has_exact_angle(Quad a, Quad b) {
          (fp::is_zero(a) || fp::is_zero(b) || equal(fp::abs(a), fp::abs(b)));
 }
 
-VORN_RARE Complex<Quad> special_power(Complex<Quad> z, Complex<Quad> w) {
+VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
   if (fp::is_zero(b) && fp::is_zero(d)) {
@@ -253,7 +253,7 @@ VORN_EXPORT Complex<Quad> __cpowq(Complex<Quad> z, Complex<Quad> w) {
   const auto& [c, d] = w;
   if (!is_ordinary(a, b) || !is_ordinary(c, d) || !fp::magnitude_below<largest_plain_exponent>(c) ||
       !fp::magnitude_below<largest_plain_exponent>(d)) [[unlikely]]
-    return special_power(z, w);
+    return pow_rare_values(z, w);
   const Quad log_modulus = log_of_modulus(a, b);
   const Quad angle = __atan2q(b, a);
   return exp(sub(mul(c, log_modulus), mul(d, angle)), add(mul(c, angle), mul(log_modulus, d)));

@@ -52,7 +52,7 @@ Complex<Quad> root_of_ordinary(Quad x, Quad y) {
   return oriented(x, y, div(q, twice_root_of_scale), div(fp::abs(y_scaled), mul(root_of_scale, q)));
 }
 
-VORN_RARE Complex<Quad> root_of_special(Quad x, Quad y) {
+VORN_RARE Complex<Quad> root_rare(Quad x, Quad y) {
   if (fp::is_infinite(y)) return Complex<Quad>{infinity, y};
   if (fp::is_nan(x) || fp::is_nan(y)) {
     if (fp::is_infinite(x) && !fp::sign_bit(x)) return Complex<Quad>{infinity, mul(y, y)};
@@ -77,7 +77,7 @@ VORN_RARE Complex<Quad> root_of_special(Quad x, Quad y) {
 VORN_EXPORT Complex<Quad> __csqrtq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
-    return root_of_special(x, y);
+    return root_rare(x, y);
   return root_of_ordinary(x, y);
 }
 

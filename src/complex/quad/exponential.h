@@ -36,7 +36,7 @@ VORN_INLINE ExpInParts exp_in_parts(Quad x) {
 
 // The parts where x or y is infinite or a NaN. An infinite angle makes the sine and the cosine
 // undefined, so it raises invalid, as in the other formats.
-VORN_RARE inline Complex<Quad> exp_special(Quad x, Quad y) {
+VORN_RARE inline Complex<Quad> exp_rare(Quad x, Quad y) {
   if (fp::is_nan(x)) {
     const Quad undefined = mul(x, y);
     return Complex<Quad>{undefined, fp::is_zero(y) ? y : undefined};
@@ -77,7 +77,7 @@ VORN_INLINE Complex<Quad> exp_finite(Quad x, Quad y) {
 
 VORN_INLINE Complex<Quad> exp(Quad x, Quad y) {
   if (!fp::is_finite(x) || !fp::is_finite(y)) [[unlikely]]
-    return exp_special(x, y);
+    return exp_rare(x, y);
   return exp_finite(x, y);
 }
 

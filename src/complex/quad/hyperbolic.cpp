@@ -14,7 +14,7 @@ constexpr Quad tanh_is_one = 0x1.62e9bb80635d81d36125b64da4a6p11Q;  // asinh(max
 
 VORN_INLINE Quad sine_or_subnormal(Quad y) { return fp::is_subnormal(y) ? y : __sinq(y); }
 
-VORN_RARE Complex<Quad> cosh_special(Quad x, Quad y) {
+VORN_RARE Complex<Quad> cosh_rare(Quad x, Quad y) {
   if (fp::is_zero(y))
     return Complex<Quad>{__coshq(x), fp::is_nan(x) ? y : zero_signed_by_product(x, y)};
   if (!fp::is_finite(y)) {
@@ -26,7 +26,7 @@ VORN_RARE Complex<Quad> cosh_special(Quad x, Quad y) {
   return Complex<Quad>{mul(__coshq(x), __cosq(y)), mul(__sinhq(x), sine_or_subnormal(y))};
 }
 
-VORN_RARE Complex<Quad> sinh_special(Quad x, Quad y) {
+VORN_RARE Complex<Quad> sinh_rare(Quad x, Quad y) {
   if (fp::is_zero(y)) return Complex<Quad>{__sinhq(x), y};
   if (!fp::is_finite(y)) {
     const Quad real = is_finite_nonzero(x) ? mul(x, __sinq(y)) : __sinhq(x);
@@ -36,7 +36,7 @@ VORN_RARE Complex<Quad> sinh_special(Quad x, Quad y) {
   return Complex<Quad>{mul(__sinhq(x), __cosq(y)), mul(__coshq(x), sine)};
 }
 
-VORN_RARE Complex<Quad> tanh_special(Quad x, Quad y) {
+VORN_RARE Complex<Quad> tanh_rare(Quad x, Quad y) {
   if (fp::is_nan(x)) {
     const Quad real = __tanhq(x);
     return Complex<Quad>{real, fp::is_zero(y) ? mul(zero, y) : mul(y, real)};
@@ -57,7 +57,7 @@ VORN_RARE Complex<Quad> tanh_special(Quad x, Quad y) {
 
 Complex<Quad> hyperbolic_tangent(Quad x, Quad y) {
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
-    return tanh_special(x, y);
+    return tanh_rare(x, y);
   if (greater(fp::abs(x), tanh_is_one)) {
     // The sign of the imaginary part is that of sin 2y.
     const auto [sine, cosine] = sincos(y);
@@ -77,7 +77,7 @@ Complex<Quad> hyperbolic_tangent(Quad x, Quad y) {
 VORN_EXPORT Complex<Quad> __ccoshq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
-    return cosh_special(x, y);
+    return cosh_rare(x, y);
   const auto [sine, cosine] = angle_factors(y);
   const auto [real, imaginary] = hyperbolic_products(x, cosine, sine);
   return Complex<Quad>{real, imaginary};
@@ -86,7 +86,7 @@ VORN_EXPORT Complex<Quad> __ccoshq(Complex<Quad> z) {
 VORN_EXPORT Complex<Quad> __csinhq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
-    return sinh_special(x, y);
+    return sinh_rare(x, y);
   const auto [sine, cosine] = angle_factors(y);
   const auto [imaginary, real] = hyperbolic_products(x, sine, cosine);
   return Complex<Quad>{real, imaginary};

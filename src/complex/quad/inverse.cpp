@@ -130,7 +130,7 @@ VORN_INLINE Polar inverse_ordinary(Quad x, Quad y) {
 }
 
 // Where a part is zero, infinite or a NaN: the values of C, as the double functions give them.
-VORN_RARE Complex<Quad> acosh_special(Quad x, Quad y) {
+VORN_RARE Complex<Quad> acosh_rare(Quad x, Quad y) {
   if (fp::is_zero(y)) {
     if (fp::is_nan(x)) return Complex<Quad>{mul(x, x), mul(x, x)};
     if (!at_least_one(x)) return Complex<Quad>{zero, mul(unit_signed_as(y), __acosq(x))};
@@ -148,7 +148,7 @@ VORN_RARE Complex<Quad> acosh_special(Quad x, Quad y) {
   return Complex<Quad>{mul(x, x), __atan2q(y, x)};
 }
 
-VORN_RARE Complex<Quad> asinh_special(Quad x, Quad y) {
+VORN_RARE Complex<Quad> asinh_rare(Quad x, Quad y) {
   if (fp::is_zero(y)) return Complex<Quad>{__asinhq(x), y};
   if (fp::is_zero(x) && !fp::is_nan(y)) {
     if (!at_least_one(y)) return Complex<Quad>{mul(unit_signed_as(x), zero), __asinq(y)};
@@ -170,7 +170,7 @@ VORN_RARE Complex<Quad> asinh_special(Quad x, Quad y) {
 
 // acos z where a part is zero, infinite or a NaN, as the other formats give it; elsewhere acos z is
 // acosh z turned a quarter.
-VORN_RARE Complex<Quad> acos_special(Quad x, Quad y) {
+VORN_RARE Complex<Quad> acos_rare(Quad x, Quad y) {
   if (fp::is_zero(x)) return Complex<Quad>{__acosq(x), __asinhq(negate(y))};  // rounded as it falls
   if (fp::is_nan(y)) {
     if (fp::is_infinite(x)) return Complex<Quad>{mul(y, y), mul(x, x)};
@@ -189,7 +189,7 @@ VORN_RARE Complex<Quad> acos_special(Quad x, Quad y) {
 }
 
 // Also for a zero y beside |x| = 1 or inside it; beyond, the general formulas serve.
-VORN_RARE Complex<Quad> atanh_special(Quad x, Quad y) {
+VORN_RARE Complex<Quad> atanh_rare(Quad x, Quad y) {
   const Quad zero_as_x = mul(unit_signed_as(x), zero);
   if (fp::is_nan(x)) {
     if (fp::is_finite(y)) return Complex<Quad>{mul(x, x), mul(x, x)};
@@ -253,7 +253,7 @@ Polar atanh_of_magnitudes(Quad x, Quad y) {
 VORN_EXPORT Complex<Quad> __cacoshq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
-    return acosh_special(x, y);
+    return acosh_rare(x, y);
   const auto [magnitude, angle] = inverse_ordinary<Role::acosh>(x, y);
   const Quad turned = fp::sign_bit(x) ? sub(pi, angle) : angle;
   return Complex<Quad>{magnitude, sign_flipped_by(fp::sign_bit(y), turned)};
@@ -262,7 +262,7 @@ VORN_EXPORT Complex<Quad> __cacoshq(Complex<Quad> z) {
 VORN_EXPORT Complex<Quad> __casinhq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
-    return asinh_special(x, y);
+    return asinh_rare(x, y);
   const auto [magnitude, angle] = inverse_ordinary<Role::asinh>(x, y);
   return Complex<Quad>{sign_flipped_by(fp::sign_bit(x), magnitude),
                        sign_flipped_by(fp::sign_bit(y), angle)};
@@ -274,7 +274,7 @@ VORN_EXPORT Complex<Quad> __catanhq(Complex<Quad> z) {
                                    sticky_high(x) >= 0x3fff'0000'0000'0000 &&
                                    fp::magnitude_bits(x) != fp::bits(one);
   if (!is_ordinary(x, y) && !beyond_unit_on_axis) [[unlikely]]
-    return atanh_special(x, y);
+    return atanh_rare(x, y);
   const auto [magnitude, angle] = atanh_of_magnitudes(fp::abs(x), fp::abs(y));
   return Complex<Quad>{sign_flipped_by(fp::sign_bit(x), magnitude),
                        sign_flipped_by(fp::sign_bit(y), angle)};
@@ -284,7 +284,7 @@ VORN_EXPORT Complex<Quad> __catanhq(Complex<Quad> z) {
 VORN_EXPORT Complex<Quad> __cacosq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
-    return acos_special(x, y);
+    return acos_rare(x, y);
   const auto [u, v] = __cacoshq(z);
   if (fp::sign_bit(y)) return Complex<Quad>{negate(v), u};
   return Complex<Quad>{v, negate(u)};

@@ -137,7 +137,7 @@ VORN_RARE Complex<double> imaginary_dominant(double y) {
   return Complex<double>{s, fp::copy_sign(s, y)};
 }
 
-VORN_RARE Complex<double> special_csqrt(double x, double y) {
+VORN_RARE Complex<double> csqrt_rare_values(double x, double y) {
   if (fp::is_infinite(y)) {
     const double v = 1 + y;
     return Complex<double>{v * v, v};
@@ -161,8 +161,8 @@ VORN_RARE Complex<double> special_csqrt(double x, double y) {
 // The exponents of |x| and |y| differ by more than 58: the smaller part is negligible.
 inline constexpr int32_t dominance = 0x3a0'0000;
 
-VORN_RARE Complex<double> rare_csqrt(double x, double y, int32_t difference) {
-  if (!fp::is_finite(x)) return special_csqrt(x, y);
+VORN_RARE Complex<double> csqrt_rare(double x, double y, int32_t difference) {
+  if (!fp::is_finite(x)) return csqrt_rare_values(x, y);
   if (!fp::is_finite(y)) {
     const double v = 1 + y;
     return Complex<double>{v * v, v};
@@ -212,7 +212,7 @@ VORN_INLINE Complex<float> float_root(float x, float y, double wide_x, double wi
 
 VORN_INLINE double exact_reciprocal_sqrt(double h) { return 1 / fp::sqrt(h); }
 
-VORN_RARE Complex<float> special_csqrtf(float x, float y) {
+VORN_RARE Complex<float> csqrtf_rare(float x, float y) {
   if (fp::is_zero(x) && fp::is_zero(y)) return Complex<float>{0, y};
   if (fp::is_infinite(y)) {
     fp::evaluate(x * 1.0f);
@@ -251,14 +251,14 @@ VORN_EXPORT Complex<double> __libm_csqrt_ex(Complex<double> z) {
   }
   if (hx - low < width && hy - low < width)
     return difference > 0 ? real_dominant(x, y) : imaginary_dominant(y);
-  return rare_csqrt(x, y, difference);
+  return csqrt_rare(x, y, difference);
 }
 
 VORN_EXPORT Complex<float> __libm_csqrtf_ex(Complex<float> z) {
   const auto& [x, y] = z;
   if (fp::is_normal(x) && fp::is_normal(y)) [[likely]]
     return float_root<float_reciprocal_sqrt>(x, y, x, y);
-  return special_csqrtf(x, y);
+  return csqrtf_rare(x, y);
 }
 
 }  // namespace vorn::complex

@@ -73,7 +73,7 @@ VORN_INLINE Complex<long double> root_on_axis(long double x, long double y) {
 }
 
 // x and y have no common finite non-zero case: some part is zero, infinite or a NaN.
-VORN_RARE Complex<long double> root_of_special(long double x, long double y) {
+VORN_RARE Complex<long double> root_rare(long double x, long double y) {
   if (fp::is_infinite(y)) {
     const long double square = y * y;
     return Complex<long double>{square, square * sign_of(y)};
@@ -103,7 +103,7 @@ VORN_INLINE Complex<long double> square_root(Complex<long double> z) {
   const long double x = zero_if_pseudo(re);
   const long double y = zero_if_pseudo(im);
   if (is_finite_nonzero(x) && fp::is_zero(y)) return root_on_axis(x, y);
-  return root_of_special(x, y);
+  return root_rare(x, y);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace vorn::exact {
 namespace {
 
 template <Nans nans, ZeroTest zero_test, class T>
-[[gnu::noinline]] T frexp_unusual(T x, int* exponent) {
+[[gnu::noinline]] T frexp_rare(T x, int* exponent) {
   *exponent = 0;
   if (!fp::is_finite(x)) return pass_on<nans>(x);
   if (is_zero<zero_test>(x)) return x;
@@ -20,7 +20,7 @@ template <Nans nans, ZeroTest zero_test, class T>
 template <Nans nans = Nans::kept, ZeroTest zero_test = ZeroTest::bits, class T>
 VORN_INLINE T take_apart(const T& x, int* exponent) {
   if (!has_normal_exponent(x)) [[unlikely]]
-    return frexp_unusual<nans, zero_test>(x, exponent);
+    return frexp_rare<nans, zero_test>(x, exponent);
   *exponent = fp::exponent(x) + 1;
   return replace_exponent(x, -1);
 }

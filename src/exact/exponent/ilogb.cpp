@@ -8,7 +8,7 @@ namespace vorn::exact {
 namespace {
 
 template <ZeroTest zero_test, class T>
-[[gnu::noinline]] int ilogb_unusual(T x) {
+[[gnu::noinline]] int ilogb_rare(T x) {
   if (fp::is_finite(x) && !is_zero<zero_test>(x)) return normalise(x).exponent;
   fp::raise_invalid();
   if (fp::is_finite(x)) report(Error::ilogb_zero, x, x);  // never replaces the result
@@ -18,7 +18,7 @@ template <ZeroTest zero_test, class T>
 template <ZeroTest zero_test, class T>
 VORN_INLINE int exponent_of(const T& x) {
   if (!has_normal_exponent(x)) [[unlikely]]
-    return ilogb_unusual<zero_test>(x);
+    return ilogb_rare<zero_test>(x);
   return fp::exponent(x);
 }
 

@@ -24,10 +24,10 @@ constexpr Policy keeping_nans = {.nans = Nans::kept};
 constexpr Policy comparing = {.zero_test = ZeroTest::comparison, .flags_every_report = true};
 
 template <Policy policy, class T>
-[[gnu::noinline]] T ldexp_extreme(T x, int64_t n, RangeErrors errors) {
+[[gnu::noinline]] T ldexp_rare(T x, int64_t n, RangeErrors errors) {
   if constexpr (fp::Extended<T>) {
     if (!fp::holds<fp::Mode::extended>())
-      return fp::call_in<fp::Mode::extended>(ldexp_extreme<policy, T>, x, n, errors);
+      return fp::call_in<fp::Mode::extended>(ldexp_rare<policy, T>, x, n, errors);
   }
   if (!fp::is_finite(x) || is_zero<policy.zero_test>(x)) return pass_on<policy.nans>(x);
 
@@ -45,7 +45,7 @@ template <RangeErrors errors, Policy policy = baseline, class T>
 VORN_INLINE T times_power_of_two(const T& x, int64_t n) {
   if (scales_plainly(x, n)) [[likely]]
     return scale_plainly(x, n);
-  return ldexp_extreme<policy>(x, n, errors);
+  return ldexp_rare<policy>(x, n, errors);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace vorn::exact {
 namespace {
 
 template <ZeroTest zero_test, class T>
-[[gnu::noinline]] T logb_unusual(T x) {
+[[gnu::noinline]] T logb_rare(T x) {
   if (fp::is_nan(x)) return pass_on<Nans::quieted>(x);
   if (fp::is_infinite(x)) return fp::infinity<T>;
   if (is_zero<zero_test>(x)) return report(Error::logb_zero, static_cast<T>(fp::pole(true)), x);
@@ -18,7 +18,7 @@ template <ZeroTest zero_test, class T>
 template <ZeroTest zero_test, class T>
 VORN_INLINE T exponent_of(const T& x) {
   if (!has_normal_exponent(x)) [[unlikely]]
-    return logb_unusual<zero_test>(x);
+    return logb_rare<zero_test>(x);
   return static_cast<T>(fp::exponent(x));
 }
 

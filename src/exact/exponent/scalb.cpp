@@ -37,7 +37,7 @@ VORN_INLINE Count count_by_shifter(const T& n) {
 
 // Either argument is zero, infinite or a NaN. `zero_count` is how x passes when n is zero.
 template <Nans zero_count, class T>
-[[gnu::noinline]] T scalb_special(T x, T n) {
+[[gnu::noinline]] T scalb_rare(T x, T n) {
   if (fp::is_nan(x) || fp::is_nan(n)) return combine_nans(x, n);
   if (fp::is_infinite(n)) {
     if (fp::sign_bit(n)) return fp::is_infinite(x) ? fp::invalid<T>() : signed_as(x, 0);
@@ -51,7 +51,7 @@ template <Nans zero_count, class T>
 }
 
 template <class T>
-[[gnu::noinline]] T scalb_extreme(T x, T n, int count) {
+[[gnu::noinline]] T scalb_rare_range(T x, T n, int count) {
   const auto [y, range] = scale(x, count);
   if (range == Range::excessive) return report(Error::scalb_overflow, y, x, n);
   return fp::is_zero(y) ? report(Error::scalb_underflow, y, x, n) : y;
@@ -65,11 +65,11 @@ VORN_INLINE bool is_ordinary(const T& x) {
 template <auto count_of, Nans zero_count, class T>
 VORN_INLINE T times_power_of_two(const T& x, const T& n) {
   if (!is_ordinary(x) || !is_ordinary(n)) [[unlikely]]
-    return scalb_special<zero_count>(x, n);
+    return scalb_rare<zero_count>(x, n);
   const Count count = count_of(n);
   if (!count) [[unlikely]]
     return fp::invalid<T>();
-  return scales_plainly(x, *count) ? scale_plainly(x, *count) : scalb_extreme(x, n, *count);
+  return scales_plainly(x, *count) ? scale_plainly(x, *count) : scalb_rare_range(x, n, *count);
 }
 
 }  // namespace

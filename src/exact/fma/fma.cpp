@@ -13,7 +13,7 @@ namespace vorn::exact {
 namespace {
 
 // Zeros, infinities, NaNs and factors of magnitude 1, whose sums the processor rounds once.
-VORN_RARE double fma_of_special(double x, double y, double z) {
+VORN_RARE double fma_rare(double x, double y, double z) {
   if (fp::is_nan(x)) return fp::times_one(x);
   if (fp::is_nan(y)) return fp::times_one(y);
   if (fp::is_nan(z)) return fp::times_one(z);
@@ -208,7 +208,7 @@ VORN_INLINE double sum_in_long_words(const Operand& x, const Operand& y, const O
   return subtracted(product_negative, product_field, p, z, gap);
 }
 
-VORN_RARE double fma_of_special_by_bits(double x, double y, double z) {
+VORN_RARE double fma_rare_by_bits(double x, double y, double z) {
   // By comparison, so that a factor that denormals-are-zero takes for zero sums as a zero.
   if (x == 0 || y == 0) return special_multiply_add(x, y, z);
   if (fp::is_zero(z)) {
@@ -224,7 +224,7 @@ VORN_RARE double fma_of_special_by_bits(double x, double y, double z) {
 
 VORN_INLINE double fma_in_words(double x, double y, double z) {
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y) || !is_ordinary_term(z)) [[unlikely]]
-    return fma_of_special_by_bits(x, y, z);
+    return fma_rare_by_bits(x, y, z);
   // |x * y| >= 2^1025 overflows whatever z is, in the direction of the product.
   if (fp::biased_exponent(x) + fp::biased_exponent(y) >= 3071) [[unlikely]] {
     raise_denormal(x, y, z);
@@ -237,10 +237,10 @@ VORN_INLINE double fma_in_words(double x, double y, double z) {
 }  // namespace
 
 VORN_EXPORT double __libm_fma_ex(double x, double y, double z) {
-  return by_integers<true, fma_of_special>(x, y, z);
+  return by_integers<true, fma_rare>(x, y, z);
 }
 VORN_EXPORT double __bwr_fma(double x, double y, double z) {
-  return by_integers<false, fma_of_special>(x, y, z);
+  return by_integers<false, fma_rare>(x, y, z);
 }
 VORN_EXPORT double __libm_fma_e7(double x, double y, double z) { return fma_in_words(x, y, z); }
 VORN_EXPORT VORN_AVX double __libm_fma_l9(double x, double y, double z) { return fp::fma(x, y, z); }

@@ -18,7 +18,7 @@ VORN_INLINE bool is_nan_or_infinite(float x) { return !fp::is_finite(x); }
 // `flushes` multiplies the operands and the result by 1, so that denormals-are-zero reaches them,
 // and also decides which NaN comes back.
 template <bool flushes>
-VORN_RARE float fmaf_of_special(float x, float y, float z) {
+VORN_RARE float fmaf_rare(float x, float y, float z) {
   if (fp::is_infinite(z))
     return is_nan_or_infinite(x) || is_nan_or_infinite(y) ? special_multiply_add(x, y, z) : z;
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y)) {
@@ -89,10 +89,10 @@ VORN_INLINE float fmaf_through_double(float x, float y, float z) {
 }  // namespace
 
 VORN_EXPORT float __libm_fmaf_ex(float x, float y, float z) {
-  return by_integers<true, fmaf_of_special<true>>(x, y, z);
+  return by_integers<true, fmaf_rare<true>>(x, y, z);
 }
 VORN_EXPORT float __bwr_fmaf(float x, float y, float z) {
-  return by_integers<false, fmaf_of_special<false>>(x, y, z);
+  return by_integers<false, fmaf_rare<false>>(x, y, z);
 }
 VORN_EXPORT float __libm_fmaf_e7(float x, float y, float z) { return fmaf_through_double(x, y, z); }
 VORN_EXPORT VORN_AVX float __libm_fmaf_l9(float x, float y, float z) { return fp::fma(x, y, z); }

@@ -9,7 +9,7 @@ namespace vorn::exact {
 namespace {
 
 // The x87 chooses among several NaNs, and raises invalid for a signalling one.
-VORN_INLINE long double fmal_of_special(long double x, long double y, long double z) {
+VORN_INLINE long double fmal_rare(long double x, long double y, long double z) {
   if (fp::is_nan(x)) return (x * y) * z;
   if (fp::is_nan(y)) return (y * z) * x;
   if (fp::is_nan(z)) return (z * x) * y;
@@ -24,7 +24,7 @@ VORN_INLINE long double fmal_of_special(long double x, long double y, long doubl
 
 VORN_EXPORT long double fmal(long double x, long double y, long double z) {
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y) || !is_ordinary_term(z)) [[unlikely]]
-    return at_full_precision<fmal_of_special>(x, y, z);
+    return at_full_precision<fmal_rare>(x, y, z);
   if (!is_canonical(x) || !is_canonical(y) || !is_canonical(z)) [[unlikely]]
     return fmal(canonical(x), canonical(y), canonical(z));
   return sum_in_words<long double>(operand_of(x), operand_of(y), operand_of(z));

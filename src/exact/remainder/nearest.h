@@ -72,7 +72,7 @@ VORN_INLINE T remainder_of_integers(const T& x, const T& y, int* quotient) {
 
 // A NaN, an infinity or a zero, as the bits tell; `zero_test` decides for the divisor.
 template <ZeroTest zero_test, class T>
-VORN_RARE T remainder_of_special(T x, T y, Error domain) {
+VORN_RARE T remainder_rare(T x, T y, Error domain) {
   if (fp::is_nan(x)) {
     const T quieted = fp::times_one(x);
     return is_zero<zero_test>(y) ? report(domain, quieted, x, y) : quieted;

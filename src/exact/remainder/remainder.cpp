@@ -14,13 +14,13 @@ namespace {
 template <ZeroTest zero_test>
 VORN_INLINE double by_integers(double x, double y) {
   if (!is_ordinary_pair(x, y)) [[unlikely]]
-    return remainder_of_special<zero_test>(x, y, Error::remainder_domain);
+    return remainder_rare<zero_test>(x, y, Error::remainder_domain);
   int quotient;
   return remainder_of_integers(x, y, &quotient);
 }
 
 template <class T>
-VORN_RARE T by_partial_remainder_special(T x, T y) {
+VORN_RARE T by_partial_remainder_rare(T x, T y) {
   if (fp::is_zero(y))
     return report(Error::remainder_domain, fp::is_nan(x) ? x + x : fp::invalid<T>(), x, y);
   if (fp::is_nan(y)) return combine_nans(x, y);
@@ -76,7 +76,7 @@ VORN_INLINE T by_halved_quotient(T x, T y) {
 template <class T>
 VORN_RARE T by_nearest_partial_remainder(T x, T y) {
   if (!fp::is_finite(x) || !fp::is_finite(y) || fp::is_zero(y)) [[unlikely]]
-    return by_partial_remainder_special(x, y);
+    return by_partial_remainder_rare(x, y);
   constexpr auto one_place = fp::Bits<T>{1} << fp::Format<T>::exponent_shift;
   if (fp::biased_exponent(y) == HalvedLimits<T>::highest + 1 &&
       fp::magnitude_bits(x) + one_place < fp::magnitude_bits(y))

@@ -11,7 +11,7 @@ template <class T>
 VORN_INLINE T by_integers(T x, T y, int* quotient) {
   if (!is_ordinary_pair(x, y)) [[unlikely]] {
     *quotient = 0;
-    return remainder_of_special<ZeroTest::bits>(x, y, Error::remquo_domain);
+    return remainder_rare<ZeroTest::bits>(x, y, Error::remquo_domain);
   }
   return remainder_of_integers(x, y, quotient);
 }

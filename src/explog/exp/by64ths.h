@@ -91,7 +91,7 @@ VORN_INLINE double joined(const Halves& halves) {
 }
 
 // As grow, where the result or 2^m * p can leave the normal range.
-VORN_INLINE double grow_extreme(int m, uint64_t fraction, double p) {
+VORN_INLINE double grow_rare(int m, uint64_t fraction, double p) {
   return joined(halves_of(m, fraction, p));
 }
 

@@ -30,14 +30,14 @@ VORN_INLINE double polynomial_of_degree_6(double r, double excess) {
   return (((r + excess) + r3 * r2 * (c5 + c6 * r)) + r3 * (c3 + c4 * r)) + r2 * c2;
 }
 
-VORN_RARE double exp_extreme(double x, int m, uint64_t fraction, double p) {
-  return checked(exp_errors, grow_extreme(m, fraction, p), x);
+VORN_RARE double exp_rare(double x, int m, uint64_t fraction, double p) {
+  return checked(exp_errors, grow_rare(m, fraction, p), x);
 }
 
 template <auto polynomial, Count count>
 VORN_INLINE double exp_complete(double x) {
   if (!fp::magnitude_in<0x1p-54, 1024.0>(x)) [[unlikely]]
-    return fp::magnitude_below<0x1p-54>(x) ? x + 1 : out_of_range(exp_errors, x);
+    return fp::magnitude_below<0x1p-54>(x) ? x + 1 : exp_rare_range(exp_errors, x);
 
   const auto [steps, r] = reduce_by<nullptr, count>(ln2_by_64, x);
   const auto& [fraction, excess] = exp_steps[steps & 63];
@@ -45,7 +45,7 @@ VORN_INLINE double exp_complete(double x) {
 
   const int m = steps >> 6;
   if (m < lowest_plain_m || m >= fp::Format<double>::max_exponent) [[unlikely]]
-    return exp_extreme(x, m, fraction, p);
+    return exp_rare(x, m, fraction, p);
   return grow(m, fraction, p);
 }
 

@@ -25,8 +25,8 @@ VORN_INLINE fp::Pair<double> with_short_head(fp::Pair<double> value) {
 }
 
 // A subnormal result of more than 32 bits is rounded once: the head scales exactly.
-VORN_RARE double exp10_extreme(double x) {
-  if (!in_range<underflow_limit, overflow_limit>(x)) return out_of_range(exp10_errors, x);
+VORN_RARE double exp10_by_pairs_rare(double x) {
+  if (!in_range<underflow_limit, overflow_limit>(x)) return exp_rare_range(exp10_errors, x);
   const auto [value, m, steps] = exp10_unscaled(x);
   if (steps >= lowest_safely_normal_steps)
     return scale_in_two(value.hi + value.lo, m, fp::sign_bit(x));
@@ -40,7 +40,7 @@ VORN_RARE double exp10_extreme(double x) {
 }
 
 // Reports nothing, and rounds a subnormal result twice.
-VORN_RARE double exp10_extreme_silently(double x) {
+VORN_RARE double exp10_by_pairs_rare_silently(double x) {
   if (!in_range<underflow_limit, overflow_limit>(x)) return saturated(x);
   const auto [value, m, steps] = exp10_unscaled(x);
   if (steps >= lowest_safely_normal_steps)
@@ -91,21 +91,21 @@ VORN_INLINE Halves exp10_halves(double x) { return exp10_by_64ths<halves_of>(x);
 // Beside overflow and underflow only the last product rounds in the caller's direction, so that an
 // overflow gives the largest finite value where that direction asks for it, and an underflow the
 // smallest subnormal.
-VORN_RARE double exp10_outside_window(double x) {
+VORN_RARE double exp10_rare(double x) {
   if (fp::magnitude_below<0x1p-56>(x)) return fp::in_nearest<one_plus, fp::Probe::mxcsr>(x);
-  if (!fp::magnitude_below<336.0>(x)) return out_of_range(exp10_errors, x);
+  if (!fp::magnitude_below<336.0>(x)) return exp_rare_range(exp10_errors, x);
   const Halves halves = fp::in_nearest<exp10_halves, fp::Probe::mxcsr>(x);
   return checked(exp10_errors, joined(halves), x);
 }
 
 }  // namespace
 
-VORN_EXPORT double __libm_exp10_ex(double x) { return exp10_by_pairs<exp10_extreme>(x); }
-VORN_EXPORT double __bwr_exp10(double x) { return exp10_by_pairs<exp10_extreme_silently>(x); }
+VORN_EXPORT double __libm_exp10_ex(double x) { return exp10_by_pairs<exp10_by_pairs_rare>(x); }
+VORN_EXPORT double __bwr_exp10(double x) { return exp10_by_pairs<exp10_by_pairs_rare_silently>(x); }
 
 VORN_EXPORT double __libm_exp10_e7(double x) {
   if (!fp::magnitude_in<0x1p-56, 269.0>(x)) [[unlikely]]  // within it, m >= lowest_plain_m
-    return exp10_outside_window(x);
+    return exp10_rare(x);
   return fp::in_nearest<exp10_by_64ths<grow>>(x);
 }
 

@@ -30,7 +30,7 @@ VORN_RARE float extreme_silently(float x) {
 VORN_RARE float extreme_with_reports(float x) {
   if (in_range<underflow_limit, overflow_limit>(x))
     return checked(exp10_errors, exp10f_by_64ths(x), x);
-  return out_of_range(exp10_errors, x);
+  return exp_rare_range(exp10_errors, x);
 }
 
 template <auto extreme>
@@ -47,7 +47,7 @@ VORN_INLINE float exp10f_by_256ths(float x) {
 }
 
 VORN_RARE float extreme_by_256ths(float x) {
-  if (!fp::magnitude_below<64.0f>(x)) return out_of_range(exp10_errors, x);
+  if (!fp::magnitude_below<64.0f>(x)) return exp_rare_range(exp10_errors, x);
   return checked(exp10_errors, exp10f_by_256ths(x), x);
 }
 

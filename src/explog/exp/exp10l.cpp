@@ -43,9 +43,9 @@ long double exp10l_small(long double x) {
   return (1 + hi) + lo;
 }
 
-[[gnu::noinline]] long double exp10l_outside_window(long double x) {
+[[gnu::noinline]] long double exp10l_rare(long double x) {
   if (fp::magnitude_below<1.0L>(x)) return exp10l_small(x);
-  if (!in_range<underflow_limit, overflow_limit>(x)) return out_of_range(exp10_errors, x);
+  if (!in_range<underflow_limit, overflow_limit>(x)) return exp_rare_range(exp10_errors, x);
   return scale_to_extended(exp10_errors, exp10l_unscaled(x), x, subnormal_limit);
 }
 
@@ -55,7 +55,7 @@ VORN_EXPORT long double __libm_exp10l_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_exp10l_ex, x);
   if (!fp::magnitude_in<0x1p-8L, 256.0L>(x)) [[unlikely]]
-    return exp10l_outside_window(x);
+    return exp10l_rare(x);
   if (const int n = small_integer<last_exact_decade<long double>>(x); n > 0)
     return powers_of_ten<long double>[n];
 

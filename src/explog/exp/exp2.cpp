@@ -20,8 +20,8 @@ VORN_INLINE double scale_on_x87(double hi, double lo, int m) {
   return static_cast<double>((static_cast<long double>(hi) + lo) * fp::pow2<long double>(m));
 }
 
-VORN_RARE double exp2_by_pairs_extreme(double x) {
-  if (!in_range<1076.0, 1024.0>(x)) return out_of_range(exp2_errors, x);
+VORN_RARE double exp2_by_pairs_rare(double x) {
+  if (!in_range<1076.0, 1024.0>(x)) return exp_rare_range(exp2_errors, x);
 
   const auto [value, m, steps] = exp2_unscaled<Head::rounded>(x);
   const double sum = value.hi + value.lo;
@@ -35,7 +35,7 @@ VORN_RARE double exp2_by_pairs_extreme(double x) {
 VORN_INLINE double exp2_by_pairs(double x) {
   if (const int n = small_integer<1023>(x)) return exact_power_of_two<double>(n);
   if (!fp::magnitude_in<0x1p-57, 1021.0>(x)) [[unlikely]]
-    return fp::magnitude_below<0x1p-57>(x) ? 1 + x : exp2_by_pairs_extreme(x);
+    return fp::magnitude_below<0x1p-57>(x) ? 1 + x : exp2_by_pairs_rare(x);
 
   const auto [value, m, steps] = exp2_unscaled<Head::rounded>(x);
   return (value.hi + value.lo) * fp::pow2(m);
@@ -75,10 +75,10 @@ VORN_INLINE Terms exp2_terms(double x) {
   return {scale, higher + (c1 * t * scale + tail * fp::pow2(m - deferred)), m, deferred};
 }
 
-VORN_RARE double exp2_by_128ths_extreme(double x) {
+VORN_RARE double exp2_by_128ths_rare(double x) {
   constexpr double past_smallest = 0x1.0c801p10;       // just above 1074
   constexpr double past_half_smallest = 0x1.0cc01p10;  // just above 1075
-  if (!in_range<past_half_smallest, 1024.0>(x)) return out_of_range(exp2_errors, x);
+  if (!in_range<past_half_smallest, 1024.0>(x)) return exp_rare_range(exp2_errors, x);
   if (!fp::magnitude_below<past_smallest>(x)) {
     // 2^x / 2^-1074 is 1/2 at x = -1075, and otherwise on the same side of 1/2 as x of -1075, so
     // the product rounds as 2^x does: a tie goes to even, +0.
@@ -99,7 +99,7 @@ VORN_RARE double exp2_by_128ths_extreme(double x) {
 VORN_INLINE double exp2_by_128ths(double x) {
   constexpr double plain_end = 0x1.e1808p9;  // where m falls below -963
   if (!fp::magnitude_in<0x1p-54, plain_end>(x)) [[unlikely]]
-    return fp::magnitude_below<0x1p-54>(x) ? x + 1 : exp2_by_128ths_extreme(x);
+    return fp::magnitude_below<0x1p-54>(x) ? x + 1 : exp2_by_128ths_rare(x);
 
   // The terms would be exact too, but learning the rounding direction raises inexact.
   if (const int n = small_integer<963>(x)) return fp::pow2(n);

@@ -29,8 +29,8 @@ VORN_INLINE float exp2f_by_256ths(float x) {
 }
 
 template <auto ordinary, float lowest, float highest>
-VORN_RARE float exp2f_extreme(float x) {
-  if (!in_range<lowest, highest>(x)) return out_of_range(exp2_errors, x);
+VORN_RARE float exp2f_complete_rare(float x) {
+  if (!in_range<lowest, highest>(x)) return exp_rare_range(exp2_errors, x);
   return checked(exp2_errors, ordinary(x), x);
 }
 
@@ -39,7 +39,7 @@ template <auto ordinary, float lowest, float highest>
 VORN_INLINE float exp2f_complete(float x) {
   if (fp::magnitude_in<tiny, normal_results_end>(x)) [[likely]]
     return ordinary(x);
-  return fp::magnitude_below<tiny>(x) ? x + 1 : exp2f_extreme<ordinary, lowest, highest>(x);
+  return fp::magnitude_below<tiny>(x) ? x + 1 : exp2f_complete_rare<ordinary, lowest, highest>(x);
 }
 
 // The scale is taken `lift` binades high, and the result scaled back.
@@ -62,7 +62,7 @@ VORN_INLINE float exp2f_by_32nds(float x) {
 // With separate operations, a scale below 2^-96 times the small term rounds to a subnormal, with
 // underflow and a loss of bits, so there it is taken 64 binades higher.
 template <MulAdd mode>
-VORN_RARE float exp2f_outside_window(float x) {
+VORN_RARE float exp2f_rare(float x) {
   if (fp::magnitude_below<0x1p-26f>(x)) return x + 1;
   if (mode == MulAdd::separate && fp::magnitude_below<normal_results_end>(x))
     return fp::sign_bit(x) ? exp2f_by_32nds<mode, 64>(x) : exp2f_by_32nds<mode>(x);
@@ -73,7 +73,7 @@ template <MulAdd mode>
 VORN_INLINE float exp2f_windowed(float x) {
   constexpr float window_end = mode == MulAdd::fused ? normal_results_end : 96;
   if (!fp::magnitude_in<0x1p-26f, window_end>(x)) [[unlikely]]
-    return exp2f_outside_window<mode>(x);
+    return exp2f_rare<mode>(x);
   return exp2f_by_32nds<mode>(x);
 }
 

@@ -19,12 +19,12 @@ VORN_INLINE Unscaled<long double> exp2l_unscaled(long double x) {
   return power_unscaled(exp2l_series, {steps, fp::split_at_place<-15>(x - n * 0x1p-8)});
 }
 
-[[gnu::noinline]] long double exp2l_outside_window(long double x) {
+[[gnu::noinline]] long double exp2l_rare(long double x) {
   static constexpr long double quartic[] = {0x1.62e42fefa39ef358p-1L, 0x1.ebfbdff82c58ea86p-3L,
                                             0x1.c6b08d712480f7b2p-5L, 0x1.3b2ab6fc321fcf5ap-7L};
   if (fp::magnitude_below<0x1p-67L>(x)) return x + 1;
   if (fp::magnitude_below<1.0L>(x)) return series(x, quartic) + 1;
-  if (!in_range<underflow_limit, overflow_limit>(x)) return out_of_range(exp2_errors, x);
+  if (!in_range<underflow_limit, overflow_limit>(x)) return exp_rare_range(exp2_errors, x);
   return scale_to_extended(exp2_errors, exp2l_unscaled(x), x, subnormal_limit);
 }
 
@@ -34,7 +34,7 @@ VORN_EXPORT long double __libm_exp2l_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_exp2l_ex, x);
   if (!fp::magnitude_in<0x1p-14L, 512.0L>(x)) [[unlikely]]
-    return exp2l_outside_window(x);
+    return exp2l_rare(x);
 
   const auto [value, m, steps] = exp2l_unscaled(x);
   return (value.hi + value.lo) * fp::pow2<double>(m);

@@ -10,7 +10,7 @@ constexpr double ln10 = 0x1.26bb1bbb55516p1;
 constexpr double tiny = 0x1p-57;
 
 // b^x for a tiny x, an x beyond the kernel's limit, or a NaN.
-VORN_RARE libm_k64_pair power_outside_window(double x, double log_of_base) {
+VORN_RARE libm_k64_pair power_rare(double x, double log_of_base) {
   if (fp::magnitude_below<0x1p-106>(x)) return {1, 0};
   if (fp::magnitude_below<tiny>(x)) return fp::fast_two_sum(1.0, x * log_of_base);
   if (fp::is_nan(x)) return {x, 0};
@@ -25,7 +25,7 @@ VORN_INLINE void power(int* k, libm_k64_pair* out, double x, double log_of_base)
     *out = value;
   } else {
     *k = 0;
-    *out = power_outside_window(x, log_of_base);
+    *out = power_rare(x, log_of_base);
   }
 }
 

@@ -28,8 +28,8 @@ VORN_INLINE float expf_by_32nds(double x) {
 }
 
 // Arguments whose result can leave the normal range, and NaNs.
-VORN_RARE float expf_extreme(float x) {
-  if (!fp::magnitude_below<128.0f>(x)) return out_of_range(exp_errors, x);
+VORN_RARE float expf_rare(float x) {
+  if (!fp::magnitude_below<128.0f>(x)) return exp_rare_range(exp_errors, x);
   return checked(exp_errors, expf_by_256ths(x), x);
 }
 
@@ -37,7 +37,7 @@ template <auto ordinary>
 VORN_INLINE float expf_with(float x) {
   if (fp::magnitude_in<tiny, expf_normal_end>(x)) [[likely]]
     return ordinary(x);
-  return fp::magnitude_below<tiny>(x) ? x + 1 : expf_extreme(x);
+  return fp::magnitude_below<tiny>(x) ? x + 1 : expf_rare(x);
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ constexpr long double overflow_limit = 0x1.62e42fefa39ef358p13L;    // ln 2^1638
 constexpr long double underflow_limit = 0x1.6441888ed38403dp13L;    // ln 2^16447
 constexpr long double subnormal_limit = -0x1.62d918ce2421d65ep13L;  // ln 2^-16382
 
-[[gnu::noinline]] long double expl_outside_window(long double x) {
+[[gnu::noinline]] long double expl_rare(long double x) {
   if (fp::magnitude_below<0x1p-67L>(x)) return x + 1;
   if (fp::magnitude_below<1.0L>(x)) return expm1_cubic(x) + 1;
-  if (!in_range<underflow_limit, overflow_limit>(x)) return out_of_range(exp_errors, x);
+  if (!in_range<underflow_limit, overflow_limit>(x)) return exp_rare_range(exp_errors, x);
   return scale_to_extended(exp_errors, expl_unscaled(reduce_by_256ths(x)), x, subnormal_limit);
 }
 
@@ -27,7 +27,7 @@ VORN_EXPORT long double __libm_expl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_expl_ex, x);
   if (!fp::magnitude_in<0x1p-20L, 512.0L>(x)) [[unlikely]]
-    return expl_outside_window(x);
+    return expl_rare(x);
 
   const auto [value, m, steps] = expl_unscaled(reduce_by_256ths(x));
   return (value.hi + value.lo) * fp::pow2<double>(m);

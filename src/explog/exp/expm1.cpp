@@ -131,7 +131,7 @@ VORN_INLINE double expm1_by_64ths(double x) {
   return ((rest + scale.lo * head) + (product - early_one)) - (1 - early_one);
 }
 
-[[gnu::noinline]] double expm1_outside_window(double x) {
+[[gnu::noinline]] double expm1_rare(double x) {
   constexpr double lowest_plain = 0x1.35d6e94bcf511p+9;  // where m falls below lowest_plain_m
   if (fp::magnitude_below<0x1p-54>(x)) {
     if (!fp::is_subnormal(x)) return raised(x);
@@ -188,7 +188,7 @@ VORN_ALIAS(__bwr_expm1, __libm_expm1_ex);
 
 VORN_EXPORT double __libm_expm1_e7(double x) {
   if (!fp::magnitude_in<0x1p-4, 512.0>(x)) [[unlikely]]
-    return expm1_outside_window(x);
+    return expm1_rare(x);
   return expm1_by_64ths(x);
 }
 

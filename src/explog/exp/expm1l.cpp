@@ -75,7 +75,7 @@ VORN_INLINE bool is_saturated(const long double& x) {
 }
 
 // For a NaN, an infinity, or an x that saturates or overflows.
-VORN_RARE long double expm1l_out_of_range(long double x) {
+VORN_RARE long double expm1l_rare_range(long double x) {
   if (fp::is_nan(x)) return x + x;
   if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
   if (fp::sign_bit(x)) return all_but_minus_one<long double>();
@@ -97,15 +97,15 @@ VORN_INLINE long double expm1l_by_table(const long double& x) {
   return hi + lo;
 }
 
-[[gnu::noinline]] long double expm1l_outside_window(long double x) {
+[[gnu::noinline]] long double expm1l_rare(long double x) {
   if (fp::magnitude_below<0x1p-75L>(x)) return expm1l_tiny(x);
   if (fp::magnitude_below<series_start>(x)) return x + small_curvature(x);
   if (fp::magnitude_below<table_start>(x)) return expm1l_by_series(x);
 
-  if (is_saturated(x) || !fp::is_finite(x)) return expm1l_out_of_range(x);
+  if (is_saturated(x) || !fp::is_finite(x)) return expm1l_rare_range(x);
   if (fp::magnitude_below<one_negligible>(x)) return expm1l_by_table(x);
   if (!fp::magnitude_below<overflow_limit>(x))
-    return report(Error::expm1l_overflow, expm1l_out_of_range(x), x);
+    return report(Error::expm1l_overflow, expm1l_rare_range(x), x);
   const auto [value, m, steps] = expl_unscaled(reduce_by_256ths(x));
   return scale_in_two(value.hi + value.lo, m, false);
 }
@@ -127,7 +127,7 @@ VORN_EXPORT long double expm1l(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(expm1l, x);
   if (!fp::magnitude_in<table_start, 32.0L>(x)) [[unlikely]]
-    return expm1l_outside_window(x);
+    return expm1l_rare(x);
   return expm1l_by_table(x);
 }
 
@@ -141,7 +141,7 @@ VORN_EXPORT int __libm_expm1l_k80(libm_k80_pair* out, const libm_k80_pair* in) {
     return 0;
   }
   if (is_saturated(x) || !fp::magnitude_below<2 * overflow_limit>(x)) [[unlikely]] {
-    *out = {expm1l_out_of_range(x), 0};
+    *out = {expm1l_rare_range(x), 0};
     return 0;
   }
 

@@ -40,7 +40,7 @@ VORN_INLINE T saturated(T x) {
 
 // The same, reported if x is finite.
 template <class T>
-VORN_RARE T out_of_range(RangeErrors errors, T x) {
+VORN_RARE T exp_rare_range(RangeErrors errors, T x) {
   if (!fp::is_finite(x)) return saturated(x);
   return report(fp::sign_bit(x) ? errors.underflow : errors.overflow, saturated(x), x);
 }

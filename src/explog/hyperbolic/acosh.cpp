@@ -45,7 +45,7 @@ VORN_INLINE Scaled far_sum_with_short_head(double x) {
 VORN_INLINE Scaled far_sum(double x) { return scaled(x + x, -1 / (x + fp::sqrt(x * x - 1))); }
 
 // x below 1, an infinity or a NaN.
-VORN_RARE double acosh_special(double x) {
+VORN_RARE double acosh_rare(double x) {
   if (fp::is_nan(x) || x == fp::infinity<double>) return x + x;
   return report(Error::acosh_domain, fp::invalid(), x);
 }
@@ -54,7 +54,7 @@ VORN_RARE double acosh_special(double x) {
 
 VORN_EXPORT double __libm_acosh_ex(double x) {
   if (!fp::positive_in<1.0, fp::infinity<double>>(x)) [[unlikely]]
-    return acosh_special(x);
+    return acosh_rare(x);
   if (x < series_end) return x == 1 ? 0 : near_one(x - 1, baseline_series(x - 1));
   const Scaled s = !(x < huge) ? twice(x) : !(x < 4.75) ? far_sum_with_short_head(x) : near_sum(x);
   return rounded_log<Curvature::split>(s);
@@ -64,7 +64,7 @@ VORN_ALIAS(__bwr_acosh, __libm_acosh_ex);
 VORN_EXPORT double __libm_acosh_e7(double x) {
   if (x == 1) return 0;
   if (!fp::positive_in<1.0, fp::infinity<double>>(x)) [[unlikely]]
-    return acosh_special(x);
+    return acosh_rare(x);
   if (x < series_end) return near_one(x - 1, fp::horner(x - 1, series) * (x - 1));
   const Scaled s = !(x < huge) ? twice(x) : !(x < 4.75) ? far_sum(x) : near_sum(x);
   return rounded_log<Curvature::horner>(s);

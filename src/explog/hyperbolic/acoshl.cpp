@@ -74,7 +74,7 @@ VORN_INLINE long double ln_of_sum(long double x) {
 }
 
 // Below 1, an infinity, a NaN or an unnormal.
-VORN_RARE long double acoshl_special(long double x) {
+VORN_RARE long double acoshl_rare(long double x) {
   if (fp::biased_exponent(x) == 0x7fff && !fp::sign_bit(x)) return fp::times_one(x);
   if (fp::is_nan(x)) return fp::times_one(x);
   return report<long double>(Error::acosh_domain, fp::invalid(), x);
@@ -89,7 +89,7 @@ VORN_EXPORT long double __libm_acoshl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_acoshl_ex, x);
   if (!fp::is_normal(x) || fp::sign_bit(x) || x < 1) [[unlikely]]
-    return acoshl_special(x);
+    return acoshl_rare(x);
   if (x < 1.25L) return near_one(x - 1);
   return ln_of_sum(x);
 }

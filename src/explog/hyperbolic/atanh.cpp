@@ -31,7 +31,7 @@ VORN_INLINE Scaled ratio(double a) {
 }
 
 template <class T>
-VORN_RARE T atanh_special(T x) {
+VORN_RARE T atanh_rare(T x) {
   if (fp::is_nan(x)) return x + x;
   if (fp::abs(x) == 1) return report(Error::atanh_pole, fp::pole<T>(fp::sign_bit(x)), x);
   return report(Error::atanh_domain, fp::invalid<T>(), x);
@@ -44,7 +44,7 @@ VORN_INLINE double half_of(double x) { return fp::copy_sign(0.5, x); }
 // A NaN is made quiet by a product here, and by a sum in the other forms.
 VORN_EXPORT double __libm_atanh_ex(double x) {
   if (!fp::magnitude_below<1.0>(x)) [[unlikely]]
-    return fp::is_nan(x) ? fp::times_one(x) : atanh_special(x);
+    return fp::is_nan(x) ? fp::times_one(x) : atanh_rare(x);
   if (!fp::magnitude_below<series_end>(x)) {
     const auto [hi, lo] = log_of<Curvature::split>(ratio(fp::abs(x)));
     return (lo + hi) * half_of(x);
@@ -62,7 +62,7 @@ VORN_ALIAS(__bwr_atanh, __libm_atanh_ex);
 
 VORN_EXPORT double __libm_atanh_e7(double x) {
   if (!fp::magnitude_below<1.0>(x)) [[unlikely]]
-    return atanh_special(x);
+    return atanh_rare(x);
   if (!fp::magnitude_below<series_end>(x))
     return rounded_log<Curvature::horner>(ratio(fp::abs(x))) * half_of(x);
   if (!fp::magnitude_below<0x1p-57>(x)) {

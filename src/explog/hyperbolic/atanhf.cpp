@@ -46,7 +46,7 @@ VORN_INLINE float ln_ratio(float x) {
 }
 
 // Only a NaN is doubled: 2x overflows for a large x.
-VORN_RARE float atanhf_special(float x) {
+VORN_RARE float atanhf_rare(float x) {
   if (fp::is_nan(x)) return x + x;
   if (fp::abs(x) == 1) return report(Error::atanh_pole, fp::pole<float>(fp::sign_bit(x)), x);
   return report(Error::atanh_domain, fp::invalid<float>(), x);
@@ -56,7 +56,7 @@ VORN_RARE float atanhf_special(float x) {
 template <const auto& terms>
 VORN_INLINE float atanhf_below_one(float x) {
   if (!fp::magnitude_below<1.0f>(x)) [[unlikely]]
-    return atanhf_special(x);
+    return atanhf_rare(x);
   if (!fp::magnitude_below<0.5f>(x)) return ln_ratio(x);
   if (!fp::magnitude_below<0x1p-27f>(x)) {
     const double wide = x;

@@ -44,7 +44,7 @@ VORN_INLINE long double ln_of_ratio(long double a) {
   return fp::biased_exponent(x) == 0 ? underflowing_outward(x) : nudged_outward<75>(x);
 }
 
-VORN_RARE long double atanhl_special(long double x) {
+VORN_RARE long double atanhl_rare(long double x) {
   if (fp::is_nan(x)) return fp::times_one(x);
   if (fp::abs(x) == 1) return report<long double>(Error::atanh_pole, fp::pole(fp::sign_bit(x)), x);
   return report<long double>(Error::atanh_domain, fp::invalid(), x);
@@ -56,7 +56,7 @@ VORN_EXPORT long double __libm_atanhl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_atanhl_ex, x);
   if (!fp::magnitude_below<1.0L>(x)) [[unlikely]]
-    return atanhl_special(x);
+    return atanhl_rare(x);
   if (fp::magnitude_below<0.25L>(x)) return atanhl_below_quarter(x);
   return ln_of_ratio(fp::abs(x)) * fp::copy_sign(0.5L, x);
 }

@@ -17,7 +17,7 @@ VORN_EXPORT double __libm_cosh_ex(double x) {
   if (fp::magnitude_below<tiny>(x)) return 1 + fp::abs(x);
   if (fp::magnitude_below<cosh_series_end>(x)) return 1 + cosh_excess(x);
   if (fp::magnitude_below<overflow_limit>(x)) return half_exp(fp::abs(x));
-  return cosh_out_of_range(x);
+  return cosh_rare_range(x);
 }
 VORN_ALIAS(__bwr_cosh, __libm_cosh_ex);
 
@@ -36,7 +36,7 @@ VORN_EXPORT double __libm_cosh_e7(double x) {
     return 1;
   }
   if (fp::magnitude_below<series_end>(x)) return 1 + (0.5 * (x * x) + cosh_higher_terms(x * x));
-  if (!fp::magnitude_below<overflow_certain>(x)) return cosh_out_of_range(x);
+  if (!fp::magnitude_below<overflow_certain>(x)) return cosh_rare_range(x);
   return checked(Error::cosh_overflow, half_exp(fp::abs(x)), x);
 }
 

@@ -14,7 +14,7 @@ VORN_EXPORT float __libm_coshf_ex(float x) {
   if (fp::magnitude_in<series_end, falling_negligible>(x)) [[likely]]
     return static_cast<float>(sum(half_exponentials(fp::abs(x))));
   if (fp::magnitude_below<series_end>(x)) return cosh_of_small(x);
-  if (!fp::magnitude_below<overflow_limit>(x)) return cosh_out_of_range(x);
+  if (!fp::magnitude_below<overflow_limit>(x)) return cosh_rare_range(x);
   return static_cast<float>(half_exp(fp::abs(x)));
 }
 VORN_ALIAS(__bwr_coshf, __libm_coshf_ex);
@@ -29,7 +29,7 @@ VORN_EXPORT float __libm_coshf_e7(float x) {
     return 1;
   }
   if (fp::magnitude_below<series_end>(x)) return cosh_by_series(x, 0x1.6c16c2p-10f);
-  if (!fp::magnitude_below<overflow_certain>(x)) return cosh_out_of_range(x);
+  if (!fp::magnitude_below<overflow_certain>(x)) return cosh_rare_range(x);
   return checked(Error::cosh_overflow, half_exp(fp::abs(x)), x);
 }
 

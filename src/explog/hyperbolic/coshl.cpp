@@ -7,11 +7,11 @@
 namespace vorn::explog::hyperbolic::extended {
 namespace {
 
-[[gnu::noinline]] long double coshl_outside_window(long double x) {
+[[gnu::noinline]] long double coshl_rare(long double x) {
   if (fp::magnitude_below<tiny>(x)) return 1 + fp::abs(x);
   if (fp::magnitude_below<long_series_start>(x)) return 1 + cosh_excess(x);
   if (fp::magnitude_below<table_start>(x)) return rounded(cosh_by_long_series(x));
-  if (!fp::magnitude_below<overflow_limit>(x)) return cosh_out_of_range(x);
+  if (!fp::magnitude_below<overflow_limit>(x)) return cosh_rare_range(x);
   return half_exp(expand(ln2_by_256, fp::abs(x)));
 }
 
@@ -21,7 +21,7 @@ VORN_EXPORT long double __libm_coshl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_coshl_ex, x);
   if (!fp::magnitude_in<table_start, falling_negligible>(x)) [[unlikely]]
-    return coshl_outside_window(x);
+    return coshl_rare(x);
   return rounded(sum(halves(exponentials(expand(ln2_by_256, fp::abs(x))))));
 }
 

@@ -10,13 +10,13 @@ namespace vorn::explog::hyperbolic {
 // The results for an x that overflows, an infinity or a NaN, which comes back quiet.
 
 template <class T>
-VORN_RARE T sinh_out_of_range(T x) {
+VORN_RARE T sinh_rare_range(T x) {
   if (!fp::is_finite(x)) return x + x;
   return report(Error::sinh_overflow, fp::overflow<T>(fp::sign_bit(x)), x);
 }
 
 template <class T>
-VORN_RARE T cosh_out_of_range(T x) {
+VORN_RARE T cosh_rare_range(T x) {
   return fp::is_finite(x) ? report(Error::cosh_overflow, fp::overflow<T>(), x) : x * x;
 }
 
@@ -29,7 +29,7 @@ VORN_INLINE SinhAndCosh<T> overflowed(SinhAndCosh<T> y, T x) {
 
 // Both NaNs come back quiet.
 template <class T>
-VORN_RARE SinhAndCosh<T> both_out_of_range(T x) {
+VORN_RARE SinhAndCosh<T> both_rare_range(T x) {
   if (!fp::is_finite(x)) return {x + x, x * x};
   return overflowed<T>({fp::overflow<T>(fp::sign_bit(x)), fp::overflow<T>()}, x);
 }

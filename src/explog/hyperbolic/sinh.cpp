@@ -17,7 +17,7 @@ VORN_EXPORT double __libm_sinh_ex(double x) {
   if (fp::magnitude_below<tiny>(x)) return sinh_of_tiny(x);
   if (fp::magnitude_below<sinh_series_end>(x)) return x + sinh_excess(x);
   if (fp::magnitude_below<overflow_limit>(x)) return fp::copy_sign(half_exp(fp::abs(x)), x);
-  return sinh_out_of_range(x);
+  return sinh_rare_range(x);
 }
 VORN_ALIAS(__bwr_sinh, __libm_sinh_ex);
 
@@ -33,7 +33,7 @@ VORN_EXPORT double __libm_sinh_e7(double x) {
   }
   if (fp::magnitude_below<sinh_tiny>(x)) return sinh_of_tiny(x);
   if (fp::magnitude_below<sinh_series_end>(x)) return sinh_by_series(x);
-  if (!fp::magnitude_below<overflow_certain>(x)) return sinh_out_of_range(x);
+  if (!fp::magnitude_below<overflow_certain>(x)) return sinh_rare_range(x);
   return checked(Error::sinh_overflow, half_exp(fp::abs(x), fp::sign_bit(x)), x);
 }
 

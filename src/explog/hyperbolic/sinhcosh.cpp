@@ -29,7 +29,7 @@ VORN_INLINE SinhAndCosh<double> both(double x) {
   }
   if (fp::magnitude_below<tiny>(x)) return {sinh_of_tiny(x), 1 + fp::abs(x)};
   if (fp::magnitude_below<series_end>(x)) return both_by_series(x);
-  if (!fp::magnitude_below<overflow_limit>(x)) return both_out_of_range(x);
+  if (!fp::magnitude_below<overflow_limit>(x)) return both_rare_range(x);
   const double half = half_exp(fp::abs(x));
   return {fp::copy_sign(half, x), half};
 }
@@ -62,7 +62,7 @@ VORN_INLINE SinhAndCosh<double> both(double x) {
   }
   if (fp::magnitude_below<sinh_tiny>(x)) return {sinh_of_tiny(x), 1};
   if (fp::magnitude_below<sinh_series_end>(x)) return {sinh_by_series(x), cosh_by_long_series(x)};
-  if (!fp::magnitude_below<overflow_certain>(x)) return both_out_of_range(x);
+  if (!fp::magnitude_below<overflow_certain>(x)) return both_rare_range(x);
   return both_from_large<half_exp>(fp::abs(x), x);
 }
 

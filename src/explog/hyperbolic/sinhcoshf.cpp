@@ -18,7 +18,7 @@ VORN_INLINE SinhAndCosh<float> both_by_64ths(float x) {
     return narrowed(sign_of(x) * difference(e), sum(e));
   }
   if (fp::magnitude_below<series_end>(x)) return {sinh_of_small(x), cosh_of_small(x)};
-  if (!fp::magnitude_below<overflow_limit>(x)) return both_out_of_range(x);
+  if (!fp::magnitude_below<overflow_limit>(x)) return both_rare_range(x);
   const double half = half_exp(fp::abs(x));
   return narrowed(sign_of(x) * half, half);
 }
@@ -32,7 +32,7 @@ VORN_INLINE SinhAndCosh<float> both_by_32nds(float x) {
   if (fp::magnitude_below<sinh_series_end>(x))
     return {sinh_of_small(x),
             fp::magnitude_below<tiny>(x) ? 1 : cosh_by_series(x, 0x1.6c823cp-10f)};
-  if (!fp::magnitude_below<overflow_certain>(x)) return both_out_of_range(x);
+  if (!fp::magnitude_below<overflow_certain>(x)) return both_rare_range(x);
   return both_from_large<half_exp>(fp::abs(x), x);
 }
 

@@ -15,19 +15,19 @@ VORN_INLINE SinhAndCosh<long double> both_by_short_series(const long double& x) 
   return {x + series(x2, sinh_four_terms) * x, 1 + series(x2, cosh_four_terms)};
 }
 
-[[gnu::noinline]] SinhAndCosh<long double> both_outside_window(long double x) {
+[[gnu::noinline]] SinhAndCosh<long double> both_rare(long double x) {
   if (fp::magnitude_below<tiny>(x)) return {sinh_of_tiny(x), 1 + fp::abs(x)};
   if (fp::magnitude_below<long_series_start>(x)) return both_by_short_series(x);
   if (fp::magnitude_below<table_start>(x))
     return {rounded(sinh_by_long_series(x)), rounded(cosh_by_long_series(x))};
-  if (!fp::magnitude_below<overflow_limit>(x)) return both_out_of_range(x);
+  if (!fp::magnitude_below<overflow_limit>(x)) return both_rare_range(x);
   const Expansion e = expand(ln2_by_256, fp::abs(x));
   return {half_exp(e, sign_of(x)), half_exp(e)};
 }
 
 VORN_INLINE SinhAndCosh<long double> both(const long double& x) {
   if (!fp::magnitude_in<table_start, falling_negligible>(x)) [[unlikely]]
-    return both_outside_window(x);
+    return both_rare(x);
   const auto e = halves(exponentials(expand(ln2_by_256, fp::abs(x))));
   return {rounded(times(difference(e), sign_of(x))), rounded(sum(e))};
 }

@@ -14,7 +14,7 @@ VORN_EXPORT float __libm_sinhf_ex(float x) {
   if (fp::magnitude_in<series_end, falling_negligible>(x)) [[likely]]
     return static_cast<float>(difference(half_exponentials(fp::abs(x), fp::sign_bit(x))));
   if (fp::magnitude_below<series_end>(x)) return sinh_of_small(x);
-  if (!fp::magnitude_below<overflow_limit>(x)) return sinh_out_of_range(x);
+  if (!fp::magnitude_below<overflow_limit>(x)) return sinh_rare_range(x);
   return static_cast<float>(sign_of(x) * half_exp(fp::abs(x)));
 }
 VORN_ALIAS(__bwr_sinhf, __libm_sinhf_ex);
@@ -24,7 +24,7 @@ VORN_EXPORT float __libm_sinhf_e7(float x) {
   if (fp::magnitude_in<sinh_series_end, falling_negligible>(x)) [[likely]]
     return static_cast<float>(difference(half_exponentials(fp::abs(x), fp::sign_bit(x))));
   if (fp::magnitude_below<sinh_series_end>(x)) return sinh_of_small(x);
-  if (!fp::magnitude_below<overflow_certain>(x)) return sinh_out_of_range(x);
+  if (!fp::magnitude_below<overflow_certain>(x)) return sinh_rare_range(x);
   return checked(Error::sinh_overflow, half_exp(fp::abs(x), fp::sign_bit(x)), x);
 }
 

@@ -46,7 +46,7 @@ VORN_INLINE long double tanh_by_long_series(long double x) {
   return (parts.hi + parts.hi * head) + (parts.lo + (parts.lo * head + x * (tail + rest)));
 }
 
-[[gnu::noinline]] long double tanhl_outside_window(long double x) {
+[[gnu::noinline]] long double tanhl_rare(long double x) {
   if (!fp::magnitude_below<table_start>(x)) return tanh_saturated(x);
   if (!fp::magnitude_below<0x1p-7L>(x)) return tanh_by_long_series(x);
   if (!fp::magnitude_below<tiny>(x)) return x + tanh_excess(x);
@@ -85,7 +85,7 @@ VORN_EXPORT long double __libm_tanhl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_tanhl_ex, x);
   if (!fp::magnitude_in<table_start, saturation>(x)) [[unlikely]]
-    return tanhl_outside_window(x);
+    return tanhl_rare(x);
   return sign_of(x) * tanh_by_table(x);
 }
 

@@ -154,7 +154,7 @@ VORN_INLINE bool is_interest_negligible(double x, double n) {
 
 VORN_EXPORT double __libm_annuity_ex(double x, double n) {
   if (!is_regular(x, n)) [[unlikely]]
-    return annuity_special(x, n);
+    return annuity_rare(x, n);
 
   if (fp::magnitude_below<0x1p-8>(x)) {
     if (is_interest_negligible(x, n)) {

@@ -16,7 +16,7 @@ VORN_RARE float report_range(float y, float x, float n) {
 template <auto log1p, auto expm1>
 VORN_INLINE float annuityf_by(float x, float n) {
   if (!is_regular(x, n)) [[unlikely]]
-    return annuity_special(x, n);
+    return annuity_rare(x, n);
 
   // The side of a subnormal n lies far below what the double computation resolves.
   if (fp::is_subnormal(n) && fp::magnitude_below<0x1p-30f>(x))

@@ -108,7 +108,7 @@ VORN_EXPORT long double annuityl(long double x, long double n) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(annuityl, x, n);
   if (!is_regular(x, n)) [[unlikely]]
-    return annuity_special(x, n);
+    return annuity_rare(x, n);
   if (fp::magnitude_below<0x1p-57L>(x) && fp::magnitude_below<1.0L>(n))
     return check_range(annuityl_by_series(x, n), x, n);
 

@@ -16,7 +16,7 @@ VORN_RARE double saturate(double x, double n) {
 }
 
 // |w| >= 512. A subnormal result is not reported.
-VORN_RARE double compound_extreme(double x, double n, DoublePair w) {
+VORN_RARE double compound_rare_range(double x, double n, DoublePair w) {
   if (!fp::magnitude_below<1536.0>(w.hi + w.lo)) return saturate(x, n);
   const Power power = exp2_of_pair(fp::fast_two_sum(w.hi, w.lo));
   const double y = scale_sum(power.value, power.exponent);
@@ -35,7 +35,7 @@ VORN_INLINE bool is_negligible(double x, double n) {
 
 VORN_EXPORT double __libm_compound_ex(double x, double n) {
   if (!is_regular(x, n)) [[unlikely]]
-    return compound_special(x, n);
+    return compound_rare(x, n);
   if (is_negligible(x, n)) [[unlikely]]
     return 1;
   if (!fp::magnitude_below<2048.0>(n) && (x >= 1 || x <= -0.5)) [[unlikely]]
@@ -48,7 +48,7 @@ VORN_EXPORT double __libm_compound_ex(double x, double n) {
     return (fp::magnitude_below<0x1p-54>(w.hi) ? sum : exp2_slope(sum) * sum) + 1;
   }
   if (!fp::magnitude_below<512.0>(w.hi)) [[unlikely]]
-    return compound_extreme(x, n, w);
+    return compound_rare_range(x, n, w);
 
   const Power power = exp2_of_pair(w);
   return (power.value.lo + power.value.hi) * fp::pow2(power.exponent);

@@ -10,7 +10,7 @@ namespace {
 template <auto log1p, auto exp>
 VORN_INLINE float compoundf_by(float x, float n) {
   if (!is_regular(x, n)) [[unlikely]]
-    return compound_special(x, n);
+    return compound_rare(x, n);
 
   const double log = log1p(x);
   const double periods = n;

@@ -90,7 +90,7 @@ VORN_EXPORT long double compoundl(long double x, long double n) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(compoundl, x, n);
   if (!is_regular(x, n)) [[unlikely]]
-    return compound_special(x, n);
+    return compound_rare(x, n);
 
   const auto [form, power, exponent] =
       fp::run_in<fp::Mode::x87_nearest, compoundl_to_nearest>(x, n);

@@ -45,7 +45,7 @@ VORN_INLINE T outside_domain(Error error, T x, T n) {
 }
 
 template <class T>
-VORN_RARE T compound_special(T x, T n) {
+VORN_RARE T compound_rare(T x, T n) {
   if (n == 0) return without_periods<T>(x, 1);
   if (fp::is_nan(x) || fp::is_nan(n)) return propagate_nan(x, n);
   if (x == 0) return 1;
@@ -56,7 +56,7 @@ VORN_RARE T compound_special(T x, T n) {
 }
 
 template <class T>
-VORN_RARE T annuity_special(T x, T n) {
+VORN_RARE T annuity_rare(T x, T n) {
   if (n == 0) return without_periods<T>(x, 0);
   if (fp::is_nan(x) || fp::is_nan(n)) return propagate_nan(x, n);
   if (x == 0) return n;

@@ -46,7 +46,7 @@ VORN_INLINE Pair log_by_table(const long double& hi, long double lo) {
   return normalised(extended_ln(reduced));
 }
 
-VORN_RARE long double log_of_special(long double x) {
+VORN_RARE long double log_k80_rare(long double x) {
   if (fp::is_zero(x)) return fp::pole(true);
   if (fp::sign_bit(x) && !fp::is_nan(x)) return fp::invalid();
   return fp::times_one(x);
@@ -136,7 +136,7 @@ VORN_INLINE Pair log1p_of_pair(Pair x) {
 
 VORN_EXPORT long double __libm_logl_k80(Pair* out, long double hi, long double lo) {
   if (!is_positive_finite(hi)) [[unlikely]] {
-    *out = {log_of_special(hi), 0};
+    *out = {log_k80_rare(hi), 0};
   } else if (!in_wide_window(hi)) {
     *out = log_by_table(hi, lo);
   } else if (hi == 1 && lo == 0) {

@@ -95,7 +95,7 @@ VORN_INLINE float log_by_estimate(float x) {
   double offset = 0;
   if (!fp::positive_in<fp::min_normal<float>, estimate_limit>(x) || is_one(x)) [[unlikely]] {
     const bool huge = fp::positive_in<estimate_limit, fp::infinity<float>>(x);
-    if (!huge && (!is_positive_subnormal(x) || x == 0)) return log_special<errors>(x);
+    if (!huge && (!is_positive_subnormal(x) || x == 0)) return log_rare<errors>(x);
     x *= huge ? 0x1p-64f : 0x1p64f;
     offset = huge ? ln_of_2_to_64 : -ln_of_2_to_64;
   }

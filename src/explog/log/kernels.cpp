@@ -29,7 +29,7 @@ VORN_INLINE libm_k64_pair log_of_pair(double x, double x_lo, int lift) {
           (t_lo + (e * ln2_in_42_bits.lo + ln_of_inverse.lo)) + t * t * fp::horner(t, c)};
 }
 
-VORN_RARE libm_k64_pair log_of_unusual_pair(double x, double x_lo) {
+VORN_RARE libm_k64_pair log_pair_rare(double x, double x_lo) {
   constexpr double default_nan = fp::from_bits(0xfff8'0000'0000'0000);
   if (!fp::is_finite(x)) return {x + fp::infinity<double>, 0};
   if (x == 0) return {-fp::infinity<double>, 0};
@@ -46,7 +46,7 @@ VORN_EXPORT double __libm_log_k32(double x) {
 
 VORN_EXPORT void __libm_log_k64(libm_k64_pair* out, double x, double x_lo) {
   const bool usual = fp::positive_in<fp::min_normal<double>, fp::infinity<double>>(x);
-  *out = usual ? log_of_pair(x, x_lo, 0) : log_of_unusual_pair(x, x_lo);
+  *out = usual ? log_of_pair(x, x_lo, 0) : log_pair_rare(x, x_lo);
 }
 
 }  // namespace vorn::explog

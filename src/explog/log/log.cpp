@@ -33,7 +33,7 @@ VORN_INLINE double log_reproducible(double x, int lift) {
   return head + ((error + leading.lo) + rest);
 }
 
-constexpr auto special = log_special<log_errors, double>;
+constexpr auto special = log_rare<log_errors, double>;
 
 }  // namespace
 

@@ -47,10 +47,10 @@ VORN_INLINE double log10_reproducible(double x, int lift) {
   return reproducible_sum(terms, log10_e, split_log10_e);
 }
 
-constexpr auto special = log_special<log10_errors, double>;
+constexpr auto special = log_rare<log10_errors, double>;
 
 // The AVX forms report their errors as those of log, and -0 as +0.
-VORN_INLINE double avx_special(double x) { return log_special<log_errors>(x + 0); }
+VORN_INLINE double avx_rare(double x) { return log_rare<log_errors>(x + 0); }
 
 }  // namespace
 
@@ -60,11 +60,11 @@ VORN_EXPORT double __libm_log10_ex(double x) {
 VORN_ALIAS(__libm_log10_e7, __libm_log10_ex);
 
 VORN_EXPORT VORN_AVX double __libm_log10_l9(double x) {
-  return screened<log10_avx<MulAdd::fused>, avx_special, ZeroTest::sum>(x);
+  return screened<log10_avx<MulAdd::fused>, avx_rare, ZeroTest::sum>(x);
 }
 
 VORN_EXPORT VORN_AVX double __libm_log10_z0(double x) {
-  return screened<log10_avx<MulAdd::separate>, avx_special, ZeroTest::sum>(x);
+  return screened<log10_avx<MulAdd::separate>, avx_rare, ZeroTest::sum>(x);
 }
 
 VORN_EXPORT double __bwr_log10(double x) { return screened<log10_reproducible, special>(x); }

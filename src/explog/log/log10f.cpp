@@ -38,12 +38,12 @@ VORN_INLINE double log10f_avx(float x, int lift) {
 }
 
 // -0 is reported as +0.
-VORN_INLINE float avx_special(float x) { return log_special_as_double(x + 0); }
+VORN_INLINE float avx_rare(float x) { return log_rare_as_double(x + 0); }
 
 }  // namespace
 
 VORN_EXPORT float __libm_log10f_ex(float x) {
-  return screened<log10f_baseline, log_special<log10_errors, float>>(x);
+  return screened<log10f_baseline, log_rare<log10_errors, float>>(x);
 }
 VORN_ALIAS(__bwr_log10f, __libm_log10f_ex);
 
@@ -52,7 +52,7 @@ VORN_EXPORT float __libm_log10f_e7(float x) {
 }
 
 VORN_EXPORT VORN_AVX float __libm_log10f_l9(float x) {
-  return screened<log10f_avx, avx_special, ZeroTest::sum>(x);
+  return screened<log10f_avx, avx_rare, ZeroTest::sum>(x);
 }
 
 }  // namespace vorn::explog

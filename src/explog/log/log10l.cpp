@@ -21,8 +21,8 @@ VORN_OUT_OF_LINE long double log10l_near_one(const long double& x) {
   return extended_near_one(x, series);
 }
 
-[[gnu::cold]] VORN_OUT_OF_LINE long double log10l_special(const long double& x) {
-  return log_special<log10_errors>(x);
+[[gnu::cold]] VORN_OUT_OF_LINE long double log10l_rare(const long double& x) {
+  return log_rare<log10_errors>(x);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ VORN_EXPORT long double log10l(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(log10l, x);
   if (!is_positive_finite(x)) [[unlikely]]
-    return log10l_special(x);
+    return log10l_rare(x);
   if (is_near_one(x)) return log10l_near_one(x);
   if (const int n = decimal_exponent<26>(x)) return n;
 

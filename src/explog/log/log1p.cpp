@@ -86,7 +86,7 @@ double log1p_of_degree_5(double x) {
 
 VORN_INLINE double log1p_baseline(double x) {
   if (!fp::is_finite(x) || fp::bits(x) >= fp::bits(-1.0)) [[unlikely]]
-    return log1p_special(x);
+    return log1p_rare(x);
   if (fp::magnitude_in<0x1.24p-4, 0x1p55>(x)) return log1p_by_table(x);
   if (!fp::magnitude_below<0x1p55>(x)) return log1p_huge(x);
   if (!fp::magnitude_below<0x1p-6>(x)) return log1p_of_degree_14(x);
@@ -109,7 +109,7 @@ VORN_INLINE double log1p_taylor(double x) {
 VORN_INLINE double log1p_sse2(double x) {
   const double y = one_plus(x);
   if (!fp::positive_in<fp::min_normal<double>, fp::infinity<double>>(y)) [[unlikely]]
-    return log1p_special(x);
+    return log1p_rare(x);
   if (fp::magnitude_below<0x1p-7>(x)) return log1p_taylor(x);
 
   const int e = fp::exponent(y);
@@ -133,7 +133,7 @@ VORN_INLINE double log1p_avx(double x) {
     return mul_add<mode>(x, mul_add<mode>(avx_ln_series[1], x, avx_ln_series[0]) * x, x);
   }
   if (!fp::positive_in<fp::min_normal<double>, 0x1p1022>(y)) [[unlikely]]
-    return fp::is_finite(x) && x > 0 ? corrected_log<mode>(x, 0) : log1p_special(x);
+    return fp::is_finite(x) && x > 0 ? corrected_log<mode>(x, 0) : log1p_rare(x);
 
   const double lost = fp::minimum(x, 1.0) - (y - fp::maximum(x, 1.0));
   return corrected_log<mode>(y, lost * fp::pow2(-fp::exponent(y)));

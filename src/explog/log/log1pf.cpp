@@ -11,7 +11,7 @@ template <double (*double_log)(double)>
 VORN_INLINE float log1pf_in_double(float x) {
   const double wide = x;
   if (fp::is_nan(x) || wide <= -1) [[unlikely]]
-    return log1p_special(x);
+    return log1p_rare(x);
   if (!fp::magnitude_below<0x1p-28>(wide)) return static_cast<float>(double_log(wide + 1));
   return lowered(x);
 }
@@ -35,7 +35,7 @@ VORN_EXPORT float __libm_log1pf_e7(float x) {
     return lowered(x);
   if (fp::positive_in<fp::min_normal<float>, estimate_limit>(y)) [[likely]]
     return log1pf_by_estimate(x, y, 0);
-  if (!fp::positive_in<estimate_limit, fp::infinity<float>>(y)) return log1p_special(x);
+  if (!fp::positive_in<estimate_limit, fp::infinity<float>>(y)) return log1p_rare(x);
   const float scaled = x * 0x1p-64f;
   return log1pf_by_estimate(scaled, scaled, ln_of_2_to_64);
 }

@@ -79,7 +79,7 @@ VORN_EXPORT long double __libm_log1pl_ex(long double x) {
     return fp::call_in<fp::Mode::extended>(__libm_log1pl_ex, x);
   if (fp::magnitude_below<0x1p-4L>(x)) return log1pl_small(x);
   if (!fp::is_normal(x) || fp::bits(x) >= fp::bits(-1.0L)) [[unlikely]]
-    return log1p_special(x);
+    return log1p_rare(x);
 
   if (fp::magnitude_below<0x1p32L>(x) && fp::bits(x) < fp::bits(-0.5L))
     return from_reduced(reduce_moderate(x));

@@ -46,7 +46,7 @@ VORN_INLINE double log2_reproducible(double x, int lift) {
   return reproducible_sum(terms, log2_e.hi, split_log2_e);
 }
 
-constexpr auto special = log_special<log2_errors, double>;
+constexpr auto special = log_rare<log2_errors, double>;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ VORN_ALIAS(__libm_log2_e7, __libm_log2_ex);
 
 // This form reports its errors as those of log.
 VORN_EXPORT VORN_AVX double __libm_log2_l9(double x) {
-  return screened<log2_avx, log_special<log_errors, double>>(x);
+  return screened<log2_avx, log_rare<log_errors, double>>(x);
 }
 
 VORN_EXPORT double __bwr_log2(double x) { return screened<log2_reproducible, special>(x); }

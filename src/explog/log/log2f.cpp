@@ -36,7 +36,7 @@ VORN_INLINE double log2f_avx(float x, int lift) {
 }  // namespace
 
 VORN_EXPORT float __libm_log2f_ex(float x) {
-  return screened<log2f_baseline, log_special<log2_errors, float>>(x);
+  return screened<log2f_baseline, log_rare<log2_errors, float>>(x);
 }
 VORN_ALIAS(__bwr_log2f, __libm_log2f_ex);
 
@@ -45,7 +45,7 @@ VORN_EXPORT float __libm_log2f_e7(float x) {
 }
 
 VORN_EXPORT VORN_AVX float __libm_log2f_l9(float x) {
-  return screened<log2f_avx, log_special_as_double>(x);
+  return screened<log2f_avx, log_rare_as_double>(x);
 }
 
 }  // namespace vorn::explog

@@ -23,8 +23,8 @@ VORN_OUT_OF_LINE long double log2l_near_one(const long double& x) {
   return extended_near_one(x, series);
 }
 
-[[gnu::cold]] VORN_OUT_OF_LINE long double log2l_special(const long double& x) {
-  return log_special<log2_errors>(x);
+[[gnu::cold]] VORN_OUT_OF_LINE long double log2l_rare(const long double& x) {
+  return log_rare<log2_errors>(x);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ VORN_EXPORT long double log2l(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(log2l, x);
   if (!is_positive_finite(x)) [[unlikely]]
-    return log2l_special(x);
+    return log2l_rare(x);
   if (is_near_one(x)) return log2l_near_one(x);
 
   const auto [e, row, t] = reduce_extended(x);

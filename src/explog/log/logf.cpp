@@ -31,7 +31,7 @@ constexpr float safe_estimate_limit = 0x1p125f;
 }  // namespace
 
 VORN_EXPORT float __libm_logf_ex(float x) {
-  return screened<logf_baseline, log_special<log_errors, float>>(x);
+  return screened<logf_baseline, log_rare<log_errors, float>>(x);
 }
 VORN_ALIAS(__bwr_logf, __libm_logf_ex);
 

@@ -16,8 +16,8 @@ VORN_OUT_OF_LINE long double logl_near_one(const long double& x) {
   return hi + lo;
 }
 
-[[gnu::cold]] VORN_OUT_OF_LINE long double logl_special(const long double& x) {
-  return log_special<log_errors>(x);
+[[gnu::cold]] VORN_OUT_OF_LINE long double logl_rare(const long double& x) {
+  return log_rare<log_errors>(x);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ VORN_EXPORT long double __libm_logl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_logl_ex, x);
   if (!is_positive_finite(x)) [[unlikely]]
-    return logl_special(x);
+    return logl_rare(x);
   if (in_wide_window(x)) return logl_near_one(x);
 
   const auto [hi, lo] = extended_ln(reduce_extended(x));

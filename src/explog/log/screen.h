@@ -29,7 +29,7 @@ VORN_INLINE bool is_positive_subnormal(const T& x) {
 // The logarithm of 1, a zero, a negative number, an infinity or a NaN. A positive subnormal comes
 // here only if the caller's modes take it for zero.
 template <LogErrors errors, class T>
-VORN_RARE T log_special(T x) {
+VORN_RARE T log_rare(T x) {
   if (is_one(x)) return 0;  // the algorithms would give -0 when rounding downward
   if (fp::is_zero(x) || is_positive_subnormal(x)) return report<T>(errors.pole, fp::pole(true), x);
   if (fp::sign_bit(x) && !fp::is_nan(x)) return report<T>(errors.domain, fp::invalid(), x);
@@ -37,13 +37,13 @@ VORN_RARE T log_special(T x) {
 }
 
 // As the AVX forms of log2f and log10f have it: errors are reported as those of the double log.
-VORN_RARE inline float log_special_as_double(float x) {
-  return static_cast<float>(log_special<log_errors, double>(x));
+VORN_RARE inline float log_rare_as_double(float x) {
+  return static_cast<float>(log_rare<log_errors, double>(x));
 }
 
 // ln(1 + x) for x <= -1, an infinity or a NaN.
 template <class T>
-VORN_RARE T log1p_special(T x) {
+VORN_RARE T log1p_rare(T x) {
   if (!fp::sign_bit(x) || fp::is_nan(x)) return x + x;
   if (x == -1) return report<T>(log1p_errors.pole, fp::pole(true), x);
   return report<T>(log1p_errors.domain, fp::invalid(), x);

@@ -64,7 +64,7 @@ VORN_RARE double saturate(double x, double y, bool negative) {
 
 // 2^(steps/128 + z) near the ends of the range. The last factor of 2^k is applied to a head so
 // short that it scales exactly, and apart from it to the rest, so a subnormal is rounded once.
-[[gnu::noinline]] double pow_extreme(double x, double y, bool negative, int steps, double z) {
+[[gnu::noinline]] double pow_rare_range(double x, double y, bool negative, int steps, double z) {
   if (steps >= 2048 * 128 || steps <= -2044 * 128) return saturate(x, y, negative);
 
   const bool large = steps > 0;
@@ -113,14 +113,14 @@ VORN_INLINE double pow_finite(double x, double y, Lifted<double> base, bool nega
   const auto [steps, rounded, rest] = in_steps<128>(y_hi * log_hi);
   const double z = rest + (((y_hi * log_lo + log_hi * y_lo) + log_lo * y_lo) + y * log.lo);
   if (steps <= -964 * 128 || steps >= Double::max_exponent * 128) [[unlikely]]
-    return pow_extreme(x, y, negative, steps, z);
+    return pow_rare_range(x, y, negative, steps, z);
 
   const fp::Pair<double> root = root_of_two(steps);
   return (growth(root, z) + root.hi) * fp::negate_if(negative, fp::pow2(steps >> 7));
 }
 
-[[gnu::noinline]] double pow_unusual(double x, double y) {
-  if (is_special_power(x, y)) return special_power(x, y);
+[[gnu::noinline]] double pow_rare(double x, double y) {
+  if (is_special_power(x, y)) return pow_rare_values(x, y);
   const Parity parity = fp::sign_bit(x) ? parity_of(y) : Parity::even;
   if (parity == Parity::fraction)
     return report(Error::pow_negative_to_fraction, marked_invalid<double>(), x, y);
@@ -134,7 +134,7 @@ VORN_INLINE double pow_finite(double x, double y, Lifted<double> base, bool nega
 
 VORN_EXPORT double __libm_pow_ex(double x, double y) {
   if (!is_positive_normal(x) || !fp::is_finite(y)) [[unlikely]]
-    return pow_unusual(x, y);
+    return pow_rare(x, y);
   return pow_finite(x, y, {x, 0}, false);
 }
 VORN_ALIAS(__bwr_pow, __libm_pow_ex);

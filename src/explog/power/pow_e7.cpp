@@ -95,7 +95,7 @@ VORN_INLINE fp::Pair<double> scaled_exp2(double scale, int steps, double z) {
 }
 
 VORN_RARE double saturate(double x, double y, bool negative) {
-  if (!fp::is_finite(y)) return special_power(x, y);
+  if (!fp::is_finite(y)) return pow_rare_values(x, y);
   if (power_grows(x, y)) return report(Error::pow_overflow, fp::overflow(negative), x, y);
   return report(Error::pow_underflow, fp::underflow(negative), x, y);
 }
@@ -140,8 +140,8 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
 }
 
 // |y * log2 x| is below 2^(size + 2).
-[[gnu::noinline]] double pow_outside_window(double x, double y, bool negative, int size,
-                                            fp::Pair<double> log) {
+[[gnu::noinline]] double pow_rare_range(double x, double y, bool negative, int size,
+                                        fp::Pair<double> log) {
   if (size < -55) return 1;
   if (size < 0) return 1 + (log.hi * y + y * log.lo) * exp2_taylor[0];
   if (size >= 16) return saturate(x, y, negative);
@@ -159,7 +159,7 @@ VORN_INLINE double pow_of_magnitude(double x, double y, Lifted<double> base, boo
   const fp::Pair<double> log = log2_of(reduced);
   const int size = reduced.e_size + fp::exponent(y);
   if (size < -31 || size > 7) [[unlikely]]
-    return pow_outside_window(x, y, negative, size, log);
+    return pow_rare_range(x, y, negative, size, log);
 
   const auto [y_hi, y_lo] = fp::split_by_clearing<35>(y);
   const auto [steps, rounded, rest] = in_steps<256>(y_hi * log.hi);
@@ -176,8 +176,8 @@ VORN_INLINE Parity parity_by_rounding(double y) {
   return integer % 2 != 0 ? Parity::odd : Parity::even;
 }
 
-[[gnu::noinline]] double pow_unusual(double x, double y) {
-  if (is_special_power(x, y)) return special_power<double, parity_by_rounding>(x, y);
+[[gnu::noinline]] double pow_rare(double x, double y) {
+  if (is_special_power(x, y)) return pow_rare_values<double, parity_by_rounding>(x, y);
   const Parity parity = fp::sign_bit(x) ? parity_by_rounding(y) : Parity::even;
   if (parity == Parity::fraction)
     return report(Error::pow_negative_to_fraction, fp::invalid(), x, y);
@@ -188,7 +188,7 @@ VORN_INLINE Parity parity_by_rounding(double y) {
 
 VORN_EXPORT double __libm_pow_e7(double x, double y) {
   if (!is_positive_normal(x)) [[unlikely]]
-    return pow_unusual(x, y);
+    return pow_rare(x, y);
   return pow_of_magnitude(x, y, {x, 0}, false);
 }
 

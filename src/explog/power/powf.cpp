@@ -47,9 +47,9 @@ VORN_INLINE float exp2_of(double hi, double lo, bool negative) {
   return static_cast<float>(root * scale + slope * (z * root * scale));
 }
 
-VORN_RARE float powf_special(float x, float y) {
+VORN_RARE float powf_rare_values(float x, float y) {
   if (!is_one(x) && (fp::is_signalling(x) || fp::is_signalling(y))) fp::raise_invalid();
-  return special_power(x, y);
+  return pow_rare_values(x, y);
 }
 
 VORN_RARE float saturate(float x, float y, bool negative) {
@@ -58,9 +58,9 @@ VORN_RARE float saturate(float x, float y, bool negative) {
 }
 
 // |y * log2 x| is below 2^(size + 2), and only for an x beside 1 can it be far below.
-[[gnu::noinline]] float powf_outside_window(float x, float y, bool negative, int size,
-                                            double linear, double cubic, double quintic) {
-  if (!fp::is_finite(y)) return powf_special(x, y);
+[[gnu::noinline]] float powf_rare_range(float x, float y, bool negative, int size, double linear,
+                                        double cubic, double quintic) {
+  if (!fp::is_finite(y)) return powf_rare_values(x, y);
   if (size < 0 || is_one(x)) return 1;
   if (size >= 8 && !(fp::magnitude_in<0.5, 2.0>(x) && fp::magnitude_below<256.0>(y * linear)))
     return saturate(x, y, negative);
@@ -73,12 +73,12 @@ VORN_INLINE float powf_of_magnitude(float x, float y, Lifted<float> base, bool n
   const auto [linear, cubic, quintic] = log2_of(base.magnitude, e);
   const int size = std::bit_width(static_cast<unsigned>(e < 0 ? -e : e) | 1) - 1 + fp::exponent(y);
   if (size < -30 || size > 4) [[unlikely]]
-    return powf_outside_window(x, y, negative, size, linear, cubic, quintic);
+    return powf_rare_range(x, y, negative, size, linear, cubic, quintic);
   return exp2_of(linear * y, y * (quintic + cubic), negative);
 }
 
-[[gnu::noinline]] float powf_unusual(float x, float y) {
-  if (is_special_power(x, y)) return powf_special(x, y);
+[[gnu::noinline]] float powf_rare(float x, float y) {
+  if (is_special_power(x, y)) return powf_rare_values(x, y);
   const Parity parity = fp::sign_bit(x) ? parity_of(y) : Parity::even;
   if (parity == Parity::fraction)
     return report(Error::pow_negative_to_fraction, marked_invalid<float>(), x, y);
@@ -110,7 +110,7 @@ VORN_INLINE float fused_exp2_of(int steps, double z) {
 
 VORN_EXPORT float __libm_powf_ex(float x, float y) {
   if (!is_positive_normal(x)) [[unlikely]]
-    return powf_unusual(x, y);
+    return powf_rare(x, y);
   return powf_of_magnitude(x, y, {x, 0}, false);
 }
 VORN_ALIAS(__libm_powf_e7, __libm_powf_ex);

@@ -23,7 +23,7 @@ VORN_INLINE bool is_number(const long double& x) {
 }
 
 // Unlike the narrower formats, this one reports neither 0^0 nor NaN^0.
-VORN_RARE long double powl_special(long double x, long double y) {
+VORN_RARE long double powl_rare_values(long double x, long double y) {
   const bool gives_one = fp::is_zero(y) || is_one(x);
   if (!is_number(x) || !is_number(y)) {
     const long double nan = fp::opaque(x * y);
@@ -106,9 +106,8 @@ VORN_INLINE Unscaled<long double> exp_of(long double p, libm_k80_pair parts) {
 }
 
 // e^p for a p that is close to 0, or so large that the result may leave the range.
-[[gnu::noinline]] long double powl_outside_window(const long double& x, const long double& y,
-                                                  bool negative, long double p_hi,
-                                                  long double p_lo) {
+[[gnu::noinline]] long double powl_rare_range(const long double& x, const long double& y,
+                                              bool negative, long double p_hi, long double p_lo) {
   const long double p = p_hi + p_lo;
   const long double one = negative ? -1 : 1;
   if (fp::magnitude_below<0x1p-67L>(p)) return one + one * p;
@@ -151,7 +150,7 @@ VORN_INLINE long double powl_general(const long double& x, const long double& y,
   const libm_k80_pair parts = times(ln_of(magnitude), y);
   const long double p = parts.hi + parts.lo;
   if (fp::abs(p) < 0x1p-20f || fp::abs(p) > 700.0f) [[unlikely]]
-    return powl_outside_window(x, y, negative, parts.hi, parts.lo);
+    return powl_rare_range(x, y, negative, parts.hi, parts.lo);
 
   const auto [power, m, steps] = exp_of(p, parts);
   return (power.hi + power.lo) * fp::negate_if(negative, fp::pow2<double>(m));
@@ -247,9 +246,9 @@ VORN_INLINE long double powl_shortcut(const long double& x, const long double& y
   return overflows ? report(Error::pow_overflow, 1 / x, x, y) : 1 / x;
 }
 
-[[gnu::noinline]] long double powl_unusual(const long double& x, const long double& y) {
+[[gnu::noinline]] long double powl_rare(const long double& x, const long double& y) {
   if (!is_number(x) || !is_number(y) || is_one(x) || is_special_power(x, y))
-    return powl_special(x, y);
+    return powl_rare_values(x, y);
   const Parity parity = parity_of(y);
   if (fp::sign_bit(x) && parity == Parity::fraction)
     return report<long double>(Error::pow_negative_to_fraction, fp::invalid(), x, y);
@@ -280,7 +279,7 @@ VORN_EXPORT long double __libm_powl_ex(long double x, long double y) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_powl_ex, x, y);
   if (!is_usual(x, y)) [[unlikely]]
-    return powl_unusual(x, y);
+    return powl_rare(x, y);
   return powl_general(x, y, x, false);
 }
 

@@ -22,7 +22,7 @@ inline constexpr T default_nan =
     fp::from_bits<T>(fp::Format<T>::sign_mask | fp::Format<T>::infinity | fp::Format<T>::quiet_bit);
 
 template <class T>
-VORN_RARE T powr_special(T x, T y) {
+VORN_RARE T powr_rare(T x, T y) {
   if (fp::is_nan(x))
     return fp::is_signalling(x) || fp::is_signalling(y) ? fp::invalid<T>() : default_nan<T>;
   if (is_one(x)) return fp::is_finite(y) ? 1 : fp::invalid<T>();
@@ -106,7 +106,7 @@ VORN_INLINE fp::Pair<T> summed(const StagedLogarithm<T>& log) {
 
 template <class Scheme, MulAdd mode, class T>
 VORN_INLINE T powr_complete(T x, T y) {
-  if (fp::sign_bit(x) || is_one(x) || is_special_power(x, y)) return powr_special(x, y);
+  if (fp::sign_bit(x) || is_one(x) || is_special_power(x, y)) return powr_rare(x, y);
 
   const StagedLogarithm<T> staged = staged_log2_of<Scheme>(x);
   const int size = fp::exponent(y) + fp::exponent(staged.head);

@@ -51,7 +51,7 @@ VORN_INLINE T limiting_power(T x, T y) {
 
 // x^y for arguments that pass is_special_power.
 template <fp::Sse T, auto parity = parity_of<T>>
-VORN_RARE T special_power(T x, T y) {
+VORN_RARE T pow_rare_values(T x, T y) {
   if (fp::is_zero(y)) {
     if (fp::is_nan(x)) return report<T>(Error::pow_nan_to_zero, 1, x, y);
     return fp::is_zero(x) ? report<T>(Error::pow_zero_to_zero, 1, x, y) : 1;

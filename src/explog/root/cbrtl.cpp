@@ -58,7 +58,7 @@ VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
   return scale * ((tail * (1 + p) + head * p) + head);
 }
 
-VORN_RARE long double cbrtl_special(long double x) {
+VORN_RARE long double cbrtl_rare(long double x) {
   return fp::is_subnormal(x) ? cbrtl_of_normal(x * 0x1p75, -25) : x + x;
 }
 
@@ -68,7 +68,7 @@ VORN_EXPORT long double __libm_cbrtl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_cbrtl_ex, x);
   if (!fp::magnitude_in<fp::min_normal<long double>, fp::infinity<long double>>(x)) [[unlikely]]
-    return cbrtl_special(x);
+    return cbrtl_rare(x);
   return cbrtl_of_normal(x, 0);
 }
 

@@ -132,7 +132,7 @@ VORN_INLINE double scaled_up_root(double x, double y) {
   return corrected_root(Operands::of(x * 0x1p191, y * 0x1p191)) * 0x1p-191;
 }
 
-[[gnu::noinline]] double hypot_outside_window(double x, double y) {
+[[gnu::noinline]] double hypot_rare(double x, double y) {
   if (!fp::is_finite(x) || !fp::is_finite(y))
     return fp::is_infinite(y) || fp::is_finite(x) ? y * y : x * x;
 
@@ -155,7 +155,7 @@ VORN_INLINE double scaled_up_root(double x, double y) {
   return root;
 }
 
-VORN_RARE float hypotf_outside_window(float x, float y, double root) {
+VORN_RARE float hypotf_rare(float x, float y, double root) {
   if (!fp::is_finite(x) || !fp::is_finite(y))
     return fp::is_infinite(x) || fp::is_finite(y) ? x * x : y * y;
   const float result = static_cast<float>(root);
@@ -193,7 +193,7 @@ VORN_EXPORT double __libm_hypot_e7(double x, double y) {
   const Operands operands = Operands::of(x, y);
   if (operands.small < fp::bits(0x1p-959) || operands.large >= fp::bits(0x1p1023) ||
       operands.far_apart()) [[unlikely]]
-    return hypot_outside_window(x, y);
+    return hypot_rare(x, y);
   return corrected_root(operands);
 }
 
@@ -211,7 +211,7 @@ VORN_EXPORT float __libm_hypotf_e7(float x, float y) {
   if (fp::positive_in<fp::min_normal<float>, 0x1.9ffffep127f>(large) && rounded < Float::infinity)
       [[likely]]
     return fp::from_bits<float>(rounded);
-  return hypotf_outside_window(x, y, root);
+  return hypotf_rare(x, y, root);
 }
 
 }  // namespace vorn::explog

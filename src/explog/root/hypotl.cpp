@@ -39,7 +39,7 @@ VORN_INLINE long double hypotl_ordinary(long double large, long double small, in
   return hi + 0.5f * (lo + (((sum.hi - hi * hi) - hi * lo) + sum.lo) / root);
 }
 
-[[gnu::noinline]] long double hypotl_outside_window(long double x, long double y) {
+[[gnu::noinline]] long double hypotl_rare(long double x, long double y) {
   const long double a = fp::abs(x);
   const long double b = fp::abs(y);
   const auto overflow = [&] {
@@ -81,7 +81,7 @@ VORN_EXPORT long double __libm_hypotl_ex(long double x, long double y) {
   const int gap = __builtin_abs(difference);
   if (gap > widest_gap || __builtin_abs(fp::exponent(x) + fp::exponent(y)) > largest_exponent_sum)
       [[unlikely]]
-    return hypotl_outside_window(x, y);
+    return hypotl_rare(x, y);
 
   // Operands that are close give the same exact sums in either order.
   if (difference < -close_gap) return hypotl_ordinary(fp::abs(y), fp::abs(x), gap);

@@ -22,7 +22,7 @@ VORN_INLINE long double invsqrtl_ordinary(long double x) {
   return y_hi + (y_lo + residual * y * -0.5f);
 }
 
-VORN_RARE long double invsqrtl_outside_window(long double x) {
+VORN_RARE long double invsqrtl_rare(long double x) {
   if (fp::sign_bit(x) || !fp::is_finite(x)) return 1 / fp::sqrt(x);
   if (fp::is_zero(x)) return fp::pole();
   const int half_scale = fp::magnitude_below<1.0L>(x) ? 4096 : -4096;
@@ -30,7 +30,7 @@ VORN_RARE long double invsqrtl_outside_window(long double x) {
          invsqrtl_ordinary(x * fp::pow2<long double>(2 * half_scale));
 }
 
-VORN_RARE float invsqrtf_special(float x) {
+VORN_RARE float invsqrtf_rare(float x) {
   if (fp::is_nan(x)) return fp::times_one(x);
   if (fp::is_zero(x)) return fp::pole<float>(fp::sign_bit(x));
   return fp::sign_bit(x) ? fp::invalid<float>() : 0;
@@ -47,7 +47,7 @@ VORN_ALIAS(__bwr_invsqrt, __libm_invsqrt_ex);
 
 VORN_EXPORT float __libm_invsqrtf_ex(float x) {
   if (!fp::positive_in<0x1p-149f, fp::infinity<float>>(x)) [[unlikely]]
-    return invsqrtf_special(x);
+    return invsqrtf_rare(x);
   return static_cast<float>(fp::sqrt(1.0 / x));
 }
 VORN_ALIAS(__bwr_invsqrtf, __libm_invsqrtf_ex);
@@ -56,7 +56,7 @@ VORN_EXPORT long double __libm_invsqrtl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_invsqrtl_ex, x);
   if (!fp::positive_in<0x1p-8192L, 0x1.0002p8192L>(x)) [[unlikely]]
-    return invsqrtl_outside_window(x);
+    return invsqrtl_rare(x);
   return invsqrtl_ordinary(x);
 }
 

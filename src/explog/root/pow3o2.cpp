@@ -61,7 +61,7 @@ VORN_INLINE T pow3o2_scaled_last(T x) {
 }
 
 template <MulAdd mode, class T>
-VORN_INLINE T pow3o2_outside_window(T x) {
+VORN_INLINE T pow3o2_rare(T x) {
   constexpr Limits<T> limit = by_format<T>(limits, limits_f);
   if (fp::is_nan(x)) return fp::times_one(x);
   if (fp::is_zero(x)) return 0;
@@ -84,9 +84,7 @@ VORN_INLINE T pow3o2_outside_window(T x) {
   return x < limit.normal ? report(Error::pow3o2_underflow, y, x) : y;
 }
 
-VORN_RARE float pow3o2f_outside_window(float x) {
-  return pow3o2_outside_window<MulAdd::separate>(x);
-}
+VORN_RARE float pow3o2f_rare(float x) { return pow3o2_rare<MulAdd::separate>(x); }
 
 VORN_INLINE double pow3o2_by_table(double x) {
   constexpr double p[] = {1.5,
@@ -193,7 +191,7 @@ VORN_INLINE float pow3o2f_fused(float x) {
 VORN_EXPORT double __libm_pow3o2_ex(double x) {
   if (fp::positive_in<0x1p-646, 0x1p682>(x)) [[likely]]
     return pow3o2_by_table(x);
-  return pow3o2_outside_window<MulAdd::separate>(x);
+  return pow3o2_rare<MulAdd::separate>(x);
 }
 VORN_ALIAS(__bwr_pow3o2, __libm_pow3o2_ex);
 
@@ -201,28 +199,28 @@ VORN_EXPORT VORN_AVX double __libm_pow3o2_l9(double x) {
   if (in_window(x)) [[likely]]
     return pow3o2_by_newton(x);
   if (is_liftable(x)) return pow3o2_by_newton(x * lift) * lift_back;
-  return pow3o2_outside_window<MulAdd::fused>(x);
+  return pow3o2_rare<MulAdd::fused>(x);
 }
 
 VORN_EXPORT float __libm_pow3o2f_ex(float x) {
   if (in_window(x)) [[likely]]
     return pow3o2f_by_estimate(x);
   if (is_liftable(x)) return pow3o2f_by_estimate(x * lift_f) * lift_f_back;
-  return pow3o2f_outside_window(x);
+  return pow3o2f_rare(x);
 }
 
 VORN_EXPORT float __bwr_pow3o2f(float x) {
   if (in_window(x)) [[likely]]
     return pow3o2f_by_root(x);
   if (is_liftable(x)) return pow3o2f_by_root(x * lift_f) * lift_f_back;
-  return pow3o2f_outside_window(x);
+  return pow3o2f_rare(x);
 }
 
 VORN_EXPORT VORN_AVX float __libm_pow3o2f_l9(float x) {
   if (in_window(x)) [[likely]]
     return pow3o2f_fused(x);
   if (is_liftable(x)) return pow3o2f_fused(x * lift_f) * lift_f_back;
-  return pow3o2f_outside_window(x);
+  return pow3o2f_rare(x);
 }
 
 }  // namespace vorn::explog

@@ -156,7 +156,7 @@ VORN_INLINE long double asin_of_small(const long double& x) {
 constexpr long double nudge = 0x1p-10000L;
 
 // |x| < 2^-7, |x| >= 1, or a NaN.
-[[gnu::noinline]] long double asinl_outside_window(long double x) {
+[[gnu::noinline]] long double asinl_rare(long double x) {
   if (fp::magnitude_in<0x1p-12L, 1.0L>(x)) return x + terms_to_degree_9(x);
   if (fp::magnitude_in<0x1p-75L, 1.0L>(x)) return asin_of_small(x);
   if (fp::is_zero(x)) return x;
@@ -167,7 +167,7 @@ constexpr long double nudge = 0x1p-10000L;
   return outside_domain(Error::asin_domain, x);
 }
 
-[[gnu::noinline]] long double acosl_outside_window(long double x) {
+[[gnu::noinline]] long double acosl_rare(long double x) {
   if (fp::magnitude_in<0x1p-12L, 1.0L>(x)) {
     const auto [hi, lo] = fp::split_by_multiple<32>(x);
     return (right_angle_hi - hi) + (right_angle_lo - (terms_to_degree_9(x) + lo));
@@ -186,7 +186,7 @@ VORN_EXPORT long double __libm_asinl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_asinl_ex, x);
   if (!fp::magnitude_in<0x1p-7L, 1.0L>(x)) [[unlikely]]
-    return asinl_outside_window(x);
+    return asinl_rare(x);
 
   if (fp::magnitude_below<0.5L>(x)) {
     const auto [hi, lo] = asin_below_half(x);
@@ -199,7 +199,7 @@ VORN_EXPORT long double __libm_acosl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_acosl_ex, x);
   if (!fp::magnitude_in<0x1p-7L, 1.0L>(x)) [[unlikely]]
-    return acosl_outside_window(x);
+    return acosl_rare(x);
 
   if (fp::magnitude_below<0.5L>(x)) {
     const auto [hi, lo] = asin_below_half(x);

@@ -60,7 +60,7 @@ Lifted lift(double x) {
   return {scaled, fp::exponent(scaled) - 55};
 }
 
-VORN_RARE double atan2_extreme(double y, double x) {
+VORN_RARE double atan2_rare(double y, double x) {
   if (either_is_nan(y, x)) return propagate_nan(y, x);
 
   const auto [lifted_y, y_exponent] = lift(y);
@@ -88,7 +88,7 @@ VORN_INLINE double atan2_windowed(double y, double x) {
 VORN_EXPORT double __libm_atan2_ex(double y, double x) {
   if (fp::magnitude_in<0x1p-120, 0x1p121>(y) && fp::magnitude_in<0x1p-120, 0x1p121>(x)) [[likely]]
     return atan2_moderate(y, x);
-  return atan2_extreme(y, x);
+  return atan2_rare(y, x);
 }
 
 VORN_EXPORT VORN_AVX double __libm_atan2_l9(double y, double x) {

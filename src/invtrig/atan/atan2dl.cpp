@@ -111,7 +111,7 @@ VORN_INLINE bool is_unnormal(const long double& x) {
   return !fp::is_normal(x) && fp::biased_exponent(x) != 0;
 }
 
-VORN_RARE long double atan2dl_extreme(long double y, long double x) {
+VORN_RARE long double atan2dl_rare(long double y, long double x) {
   const long double scale = common_scale(y, x);
   return atan2<Degrees, close_to_axis>(y * scale, x * scale);
 }
@@ -139,7 +139,7 @@ VORN_EXPORT long double __libm_atan2dl_ex(long double y, long double x) {
   }
   if (is_moderate(y) && is_moderate(x)) [[likely]]
     return atan2<Degrees, close_to_axis>(y, x);
-  return atan2dl_extreme(y, x);
+  return atan2dl_rare(y, x);
 }
 
 VORN_ALIAS(__libm_atand2l_ex, __libm_atan2dl_ex);

@@ -53,7 +53,7 @@ VORN_INLINE double atan2_in_double(double y, double x) {
                             : t + excess_beside_axis(t);
 }
 
-VORN_RARE float special_angle_from_double(float y, float x) {
+VORN_RARE float angle_from_double_rare(float y, float x) {
   if (either_is_nan(y, x)) return propagate_nan(x, y);
   const int eighths = special_eighths(y, x);
   const fp::Pair<double> angle = {eighths_of_turn[eighths].hi, eighths == 0 ? 0 : 0x1p-1000};
@@ -101,7 +101,7 @@ VORN_INLINE float atan2_in_float(float y, float x, float q) {
   return (error + (atan_excess(t) + ((step.lo + axis.lo) + base_error))) + sum;
 }
 
-VORN_RARE float atan2_outside_window(float y, float x) {
+VORN_RARE float atan2_rare(float y, float x) {
   if (either_is_nan(y, x)) return propagate_nan(y, x);
   if (is_special_point(y, x)) {
     const int eighths = special_eighths(y, x);
@@ -126,14 +126,14 @@ VORN_RARE float atan2_outside_window(float y, float x) {
 
 VORN_EXPORT float __libm_atan2f_ex(float y, float x) {
   if (is_special_point(y, x)) [[unlikely]]
-    return special_angle_from_double(y, x);
+    return angle_from_double_rare(y, x);
   return static_cast<float>(atan2_in_double(y, x));
 }
 
 VORN_ALIAS(__bwr_atan2f, __libm_atan2f_ex);
 
 VORN_EXPORT float __libm_atan2f_e7(float y, float x) {
-  return in_window(y, x) ? atan2_in_float(y, x, y / x) : atan2_outside_window(y, x);
+  return in_window(y, x) ? atan2_in_float(y, x, y / x) : atan2_rare(y, x);
 }
 
 VORN_EXPORT VORN_AVX float __libm_atan2f_l9(float y, float x) {

@@ -29,7 +29,7 @@ namespace {
   return sign * ((tail + excess<Radians>(q)) + smaller_hi * r.hi);
 }
 
-VORN_RARE long double atan2l_extreme(long double y, long double x) {
+VORN_RARE long double atan2l_rare(long double y, long double x) {
   if (either_is_nan(y, x)) return propagate_nan(x, y);
   if (is_special_point(y, x)) {
     const int eighths = special_eighths(y, x);
@@ -50,7 +50,7 @@ VORN_EXPORT long double __libm_atan2l_ex(long double y, long double x) {
     return fp::call_in<fp::Mode::extended>(__libm_atan2l_ex, y, x);
   if (is_moderate(y) && is_moderate(x)) [[likely]]
     return atan2<Radians, close_to_axis>(y, x);
-  return atan2l_extreme(y, x);
+  return atan2l_rare(y, x);
 }
 
 }  // namespace vorn::invtrig::extended

@@ -15,7 +15,7 @@ constexpr double fast_end = 0x1p255;
 // Outside the fast method's window the result is x/pi, or 1/2 less a hair that only the directions
 // toward zero see.
 template <MulAdd mode>
-VORN_INLINE double atanpi_extreme(double x) {
+VORN_INLINE double atanpi_rare(double x) {
   if (fp::is_nan(x)) return x + x;
   if (fp::is_infinite(x)) return fp::copy_sign(0.5, x);
   if (!fp::magnitude_below<1.0>(x)) return fp::copy_sign(0.5, x) - fp::copy_sign(0x1p-200, x);
@@ -29,7 +29,7 @@ VORN_INLINE double atanpi_extreme(double x) {
 template <Seed seed>
 VORN_INLINE double atanpi_sse2(double x) {
   if (!fp::magnitude_in<fast_start, fast_end>(x)) [[unlikely]]
-    return atanpi_extreme<MulAdd::separate>(x);
+    return atanpi_rare<MulAdd::separate>(x);
   return fp::copy_sign(fast_angle_sse2<seed>(fp::abs(x), 1).angle, x);
 }
 
@@ -40,7 +40,7 @@ VORN_EXPORT double __bwr_atanpi(double x) { return atanpi_sse2<Seed::division>(x
 
 VORN_EXPORT VORN_AVX double __libm_atanpi_l9(double x) {
   if (!fp::magnitude_in<fast_start, fast_end>(x)) [[unlikely]]
-    return atanpi_extreme<MulAdd::fused>(x);
+    return atanpi_rare<MulAdd::fused>(x);
   return fp::copy_sign(fast_angle_avx(fp::abs(x), 1).angle, x);
 }
 

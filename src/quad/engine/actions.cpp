@@ -68,12 +68,12 @@ Action decode(const uint64_t* word, Class kind, unsigned operand_count) {
 
 Quad value_of(Constant constant) { return __x_constants__[static_cast<int>(constant)]; }
 
-std::optional<Quad> detail::settle_special(Quad x, const Actions& actions, Raise raise) {
+std::optional<Quad> detail::settle_rare(Quad x, const Actions& actions, Raise raise) {
   const Class kind = admit(x);
   return perform(actions[kind], kind, x, x, raise);
 }
 
-std::optional<Quad> detail::settle_special(Quad x, Quad y, ActionsForY actions, Raise raise) {
+std::optional<Quad> detail::settle_rare(Quad x, Quad y, ActionsForY actions, Raise raise) {
   const Class x_class = admit(x);
   if (x_class == Class::signalling_nan) return quieten(x);
   const Class y_class = admit(y);

@@ -124,8 +124,8 @@ using ActionsForY = Actions (*)(Class x);
 
 namespace detail {
 
-VORN_RARE std::optional<Quad> settle_special(Quad x, const Actions& actions, Raise raise);
-VORN_RARE std::optional<Quad> settle_special(Quad x, Quad y, ActionsForY actions, Raise raise);
+VORN_RARE std::optional<Quad> settle_rare(Quad x, const Actions& actions, Raise raise);
+VORN_RARE std::optional<Quad> settle_rare(Quad x, Quad y, ActionsForY actions, Raise raise);
 
 }  // namespace detail
 
@@ -136,7 +136,7 @@ VORN_INLINE std::optional<Quad> settle(Quad x, const Actions& actions, Raise rai
                                         : actions.plus_normal.verb == Action::Verb::compute;
   if (fp::is_normal(x) && computes) [[likely]]
     return std::nullopt;
-  return detail::settle_special(x, actions, raise);
+  return detail::settle_rare(x, actions, raise);
 }
 
 // The same for two operands. A signalling x comes back quiet without a look at y.
@@ -151,7 +151,7 @@ VORN_INLINE std::optional<Quad> settle(Quad x, Quad y, Raise raise) {
   const bool computes = fp::sign_bit(x) ? negative_computes : positive_computes;
   if (fp::is_normal(x) && fp::is_normal(y) && computes) [[likely]]
     return std::nullopt;
-  return detail::settle_special(x, y, actions, raise);
+  return detail::settle_rare(x, y, actions, raise);
 }
 
 }  // namespace vorn::quad::engine

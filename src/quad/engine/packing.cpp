@@ -7,7 +7,7 @@
 
 namespace vorn::quad::engine {
 
-Quad detail::pack_extreme(Value x, Code underflow, Code overflow, Raise raise) {
+Quad detail::pack_rare(Value x, Code underflow, Code overflow, Raise raise) {
   const Quad signed_zero = fp::negate_if(x.is_negative(), Quad{});
   if (x.exponent == zero_exponent) return signed_zero;
   if (x.exponent < min_subnormal_exponent - 1) return report(underflow, signed_zero);

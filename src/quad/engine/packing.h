@@ -43,7 +43,7 @@ VORN_INLINE Quad round_and_encode(uint32_t sign, int32_t exponent, uint128_t fra
 }
 
 // For a normalised x that is zero, or outside the normal range, or in its last binade.
-VORN_RARE Quad pack_extreme(Value x, Code underflow, Code overflow, Raise raise);
+VORN_RARE Quad pack_rare(Value x, Code underflow, Code overflow, Raise raise);
 
 }  // namespace detail
 
@@ -52,7 +52,7 @@ VORN_RARE Quad pack_extreme(Value x, Code underflow, Code overflow, Raise raise)
 VORN_INLINE Quad pack(Value x, Code underflow, Code overflow, Raise raise = Raise::on) {
   x = normalise(x);
   if (x.exponent < min_normal_exponent || x.exponent >= max_exponent) [[unlikely]]
-    return detail::pack_extreme(x, underflow, overflow, raise);
+    return detail::pack_rare(x, underflow, overflow, raise);
   if (raise == Raise::on) fp::raise_inexact();
   return detail::round_and_encode(x.sign, x.exponent, x.fraction());
 }

@@ -157,7 +157,7 @@ VORN_INLINE Quad rounded_sum(Term larger, Term smaller) {
 }
 
 // The result, unless x and y are finite and not zero and z is finite.
-VORN_RARE std::optional<Quad> special_result(Quad x, Quad y, Quad z) {
+VORN_RARE std::optional<Quad> fma_rare(Quad x, Quad y, Quad z) {
   for (const Quad operand : {x, y, z})
     if (fp::is_nan(operand)) return quieted(operand, y, z);
   signal_if_subnormal(x, y, z);
@@ -178,7 +178,7 @@ VORN_RARE std::optional<Quad> special_result(Quad x, Quad y, Quad z) {
 
 VORN_EXPORT Quad __fmaq(Quad x, Quad y, Quad z) {
   if (!fp::is_normal(x) || !fp::is_normal(y) || !fp::is_normal(z)) [[unlikely]] {
-    if (const auto result = special_result(x, y, z)) return *result;
+    if (const auto result = fma_rare(x, y, z)) return *result;
   }
   const Term product = product_term(widen(x), widen(y));
   if (fp::is_zero(z)) return pack_digits(product.negative, product.exponent, product.digits);

@@ -36,7 +36,7 @@ VORN_INLINE Quad from_integer(int n) {
 
 VORN_INLINE bool has_exponent(Quad x) { return fp::is_normal(x) || fp::is_subnormal(x); }
 
-VORN_RARE int ilogb_special(Quad x) {
+VORN_RARE int ilogb_rare(Quad x) {
   if (fp::is_infinite(x)) return std::numeric_limits<int>::max();
   int result = std::numeric_limits<int>::min();
   signal_if_signalling(x);
@@ -44,7 +44,7 @@ VORN_RARE int ilogb_special(Quad x) {
   return result;
 }
 
-VORN_RARE Quad logb_special(Quad x) {
+VORN_RARE Quad logb_rare(Quad x) {
   if (!fp::is_zero(x)) return fp::is_nan(x) ? quieted(x) : infinity;
   fp::raise_divide_by_zero();
   return report(Error::logb_zero, with_sign(true, infinity), x);
@@ -52,10 +52,10 @@ VORN_RARE Quad logb_special(Quad x) {
 
 }  // namespace
 
-VORN_EXPORT int __ilogbq(Quad x) { return has_exponent(x) ? true_exponent(x) : ilogb_special(x); }
+VORN_EXPORT int __ilogbq(Quad x) { return has_exponent(x) ? true_exponent(x) : ilogb_rare(x); }
 
 VORN_EXPORT Quad __logbq(Quad x) {
-  return has_exponent(x) ? from_integer(true_exponent(x)) : logb_special(x);
+  return has_exponent(x) ? from_integer(true_exponent(x)) : logb_rare(x);
 }
 
 VORN_EXPORT Quad __frexpq(Quad x, int* exponent) {

@@ -91,7 +91,7 @@ VORN_INLINE long double tiny_sine_to_nearest(long double x) {
 // For 0 < |x| < edge_limit.
 constexpr auto sine_at_edge = at_edge<scaled_sine, tiny_sine_to_nearest, scale_down>;
 
-[[gnu::noinline]] long double unusual_sine(long double x) {
+[[gnu::noinline]] long double sine_rare(long double x) {
   if (!fp::is_finite(x)) return 0 * fp::abs(x);
   if (fp::is_zero(x)) return x;
   if (fp::magnitude_below<scaling_limit>(x)) return tiny_sine_to_nearest(x);
@@ -100,7 +100,7 @@ constexpr auto sine_at_edge = at_edge<scaled_sine, tiny_sine_to_nearest, scale_d
   return wave_at_integer<Wave::sine>(x);
 }
 
-[[gnu::noinline]] long double unusual_cosine(long double x) {
+[[gnu::noinline]] long double cosine_rare(long double x) {
   if (!fp::is_finite(x)) return 0 * fp::abs(x);
   if (fp::magnitude_below<first_term_limit>(x)) return 1 - fp::abs(x);  // as the polynomial gives
   return wave_at_integer<Wave::cosine>(x);
@@ -121,7 +121,7 @@ constexpr auto linear_sine_at_edge = at_edge<scaled_sine, linear_sine_to_nearest
 
 VORN_INLINE long double cosine_of_tiny(long double x) { return 1 - fp::abs(x); }
 
-[[gnu::noinline]] void unusual_sincos(long double x, long double* sine, long double* cosine) {
+[[gnu::noinline]] void sincos_rare(long double x, long double* sine, long double* cosine) {
   if (!fp::is_finite(x)) {
     *sine = *cosine = 0 * x;
   } else if (fp::magnitude_below<linear_limit>(x)) {
@@ -141,7 +141,7 @@ VORN_EXPORT long double __libm_sindl_ex(long double x) {
     return fp::call_in<degree_mode>(__libm_sindl_ex, x);
   }
   if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
-    return unusual_sine(x);
+    return sine_rare(x);
   return wave_at<Wave::sine>(x);
 }
 
@@ -149,7 +149,7 @@ VORN_EXPORT long double __libm_cosdl_ex(long double x) {
   if (!fp::holds<degree_mode>()) [[unlikely]]
     return fp::call_in<degree_mode>(__libm_cosdl_ex, x);
   if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
-    return unusual_cosine(x);
+    return cosine_rare(x);
   return wave_at<Wave::cosine>(x);
 }
 
@@ -163,7 +163,7 @@ VORN_EXPORT void __libm_sincosdl_ex(long double x, long double* sine, long doubl
     return fp::call_in<degree_mode>(__libm_sincosdl_ex, x, sine, cosine);
   }
   if (!fp::magnitude_in<linear_limit, integer_limit>(x)) [[unlikely]]
-    return unusual_sincos(x, sine, cosine);
+    return sincos_rare(x, sine, cosine);
 
   const auto [count, r] = reduce_by_right_angles(fp::abs(x));
   if (r == 0) [[unlikely]] {

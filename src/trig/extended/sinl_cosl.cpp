@@ -20,13 +20,13 @@ long double tiny_sine(long double x) {
   return (x * 0x1p75 - x) * 0x1p-75;
 }
 
-[[gnu::noinline]] long double unusual_sine(long double x) {
+[[gnu::noinline]] long double sine_rare(long double x) {
   if (!fp::is_finite(x)) return of_non_finite(x);
   if (fp::magnitude_below<tiny_limit>(x)) return tiny_sine(x);
   return x + short_series(radian.sine, x) * x;
 }
 
-[[gnu::noinline]] long double unusual_cosine(long double x) {
+[[gnu::noinline]] long double cosine_rare(long double x) {
   if (!fp::is_finite(x)) return of_non_finite(x);
   if (fp::magnitude_below<tiny_limit>(x)) return tiny_cosine(x);
   return 1 + short_series(radian.cosine, x);
@@ -37,21 +37,21 @@ long double tiny_sine(long double x) {
 VORN_EXPORT long double __libm_sinl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_sinl_ex, x);
-  return is_ordinary(x) ? sum(wave_at<Wave::sine, radian>(x)) : unusual_sine(x);
+  return is_ordinary(x) ? sum(wave_at<Wave::sine, radian>(x)) : sine_rare(x);
 }
 
 VORN_EXPORT long double __libm_cosl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_cosl_ex, x);
-  return is_ordinary(x) ? sum(wave_at<Wave::cosine, radian>(x)) : unusual_cosine(x);
+  return is_ordinary(x) ? sum(wave_at<Wave::cosine, radian>(x)) : cosine_rare(x);
 }
 
 VORN_EXPORT void __libm_sincosl_ex(long double x, long double* sine, long double* cosine) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_sincosl_ex, x, sine, cosine);
   if (!is_ordinary(x)) [[unlikely]] {
-    *sine = unusual_sine(x);
-    *cosine = unusual_cosine(x);
+    *sine = sine_rare(x);
+    *cosine = cosine_rare(x);
     return;
   }
 

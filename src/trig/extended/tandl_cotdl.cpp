@@ -129,7 +129,7 @@ VORN_INLINE long double first_term_of_tangent(long double r) {
   return lo + hi;
 }
 
-[[gnu::noinline]] long double unusual_tangent(long double x) {
+[[gnu::noinline]] long double tangent_rare(long double x) {
   if (!fp::is_finite(x)) return x * 0;
   if (fp::is_zero(x)) return x;
   if (fp::magnitude_below<scaling_limit>(x)) return tiny_tangent(x);
@@ -154,7 +154,7 @@ VORN_INLINE long double tiny_cotangent(long double x) {
 // For 0 < |x| < edge_limit.
 constexpr auto cotangent_at_edge = at_edge<scaled_cotangent, tiny_cotangent, scale_up>;
 
-[[gnu::noinline]] long double unusual_cotangent(long double x) {
+[[gnu::noinline]] long double cotangent_rare(long double x) {
   if (!fp::is_finite(x)) return x * 0;
   if (fp::is_zero(x)) return cotangent_at_right_angle(x, 0);
   if (fp::magnitude_below<reciprocal_limit>(x)) return tiny_cotangent(x);
@@ -176,7 +176,7 @@ VORN_EXPORT long double tandl(long double x) {
     return fp::call_in<degree_mode>(tandl, x);
   }
   if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
-    return unusual_tangent(x);
+    return tangent_rare(x);
   const auto [count, r] = reduce_by_right_angles(x);
   return r == 0 ? tangent_at_right_angle(x, count) : tangent_in(count, r);
 }
@@ -187,7 +187,7 @@ VORN_EXPORT long double cotdl(long double x) {
     return fp::call_in<degree_mode>(cotdl, x);
   }
   if (!fp::magnitude_in<first_term_limit, integer_limit>(x)) [[unlikely]]
-    return unusual_cotangent(x);
+    return cotangent_rare(x);
   const auto [count, r] = reduce_by_right_angles(x);
   return r == 0 ? cotangent_at_right_angle(x, count) : tangent_in(count + 1, -r);
 }

@@ -29,7 +29,7 @@ VORN_INLINE double tiny_pi_times(double x) {
 
 // An infinity is reported; a NaN is not.
 template <class T>
-VORN_RARE T unusual_turn(Error error, T x) {
+VORN_RARE T turn_rare(Error error, T x) {
   return fp::is_nan(x) ? x + x : report(error, x * 0, x);
 }
 

@@ -72,7 +72,7 @@ template <MulAdd mode>
 VORN_INLINE double sinpi_of(double x) {
   if (!fp::magnitude_in<tiny_limit, direct_limit>(x)) [[unlikely]] {
     if (fp::magnitude_below<tiny_limit>(x)) return tiny_pi_times(x);
-    if (!fp::is_finite(x)) return unusual_turn(Error::sinpi_domain, x);
+    if (!fp::is_finite(x)) return turn_rare(Error::sinpi_domain, x);
     return fp::negate_if(fp::sign_bit(x), wave_of<Wave::sine, mode>(reduced_by_256(fp::abs(x))));
   }
   return fp::negate_if(fp::sign_bit(x), wave_of<Wave::sine, mode>(fp::abs(x)));
@@ -83,7 +83,7 @@ VORN_INLINE double cospi_of(double x) {
   if (!fp::magnitude_in<0x1p-54, direct_limit>(x)) [[unlikely]] {
     // Below 2^-54 the cosine lies between 1 - |x| and 1, in every direction.
     if (fp::magnitude_below<0x1p-54>(x)) return 1 - fp::abs(x);
-    if (!fp::is_finite(x)) return unusual_turn(Error::cospi_domain, x);
+    if (!fp::is_finite(x)) return turn_rare(Error::cospi_domain, x);
     return wave_of<Wave::cosine, mode>(reduced_by_256(fp::abs(x)));
   }
   return wave_of<Wave::cosine, mode>(fp::abs(x));
@@ -112,7 +112,7 @@ template <MulAdd mode>
 VORN_INLINE float sinpif_of(float x) {
   float a = fp::abs(x);
   if (!fp::magnitude_in<fp::min_normal<float>, float_direct_limit>(x)) [[unlikely]] {
-    if (!fp::is_finite(x)) return unusual_turn(Error::sinpi_domain, x);
+    if (!fp::is_finite(x)) return turn_rare(Error::sinpi_domain, x);
     if (fp::magnitude_below<fp::min_normal<float>>(x))
       return fp::is_zero(x) ? x : static_cast<float>(x * pi_hi);
     a = reduced_by_512(a);
@@ -127,7 +127,7 @@ template <MulAdd mode>
 VORN_INLINE float cospif_of(float x) {
   float a = fp::abs(x);
   if (!fp::magnitude_below<float_direct_limit / 2>(x)) [[unlikely]] {
-    if (!fp::is_finite(x)) return unusual_turn(Error::cospi_domain, x);
+    if (!fp::is_finite(x)) return turn_rare(Error::cospi_domain, x);
     a = reduced_by_512(a);
   }
   const auto [n, integer] = fp::round_to_nearest(a + 0.5f);  // exact, and below 2^22

@@ -139,7 +139,7 @@ template <class T>
 inline constexpr T tiny_limit = std::same_as<T, double> ? 0x1p-140 : 0x1p-33f;
 
 template <class T>
-VORN_RARE T unusual_tanpi(T x) {
+VORN_RARE T tanpi_rare(T x) {
   if (!fp::is_finite(x)) return fp::is_nan(x) ? x + x : report(Error::tanpi_domain, x * 0, x);
   if constexpr (std::same_as<T, double>)
     return tiny_pi_times(x);
@@ -150,14 +150,14 @@ VORN_RARE T unusual_tanpi(T x) {
 template <Seed seed>
 VORN_INLINE double tanpi_first(double x) {
   if (!fp::magnitude_in<tiny_limit<double>, fp::infinity<double>>(x)) [[unlikely]]
-    return unusual_tanpi(x);
+    return tanpi_rare(x);
   return tanpi_by_table<double, seed>(x);
 }
 
 template <Seed seed>
 VORN_INLINE float tanpif_first(float x) {
   if (!fp::magnitude_in<tiny_limit<float>, fp::infinity<float>>(x)) [[unlikely]]
-    return unusual_tanpi(x);
+    return tanpi_rare(x);
   return tanpi_by_table<float, seed>(x);
 }
 
@@ -241,7 +241,7 @@ VORN_EXPORT double __libm_tanpi_ex(double x) { return tanpi_first<Seed::estimate
 VORN_EXPORT double __bwr_tanpi(double x) { return tanpi_first<Seed::division>(x); }
 VORN_EXPORT VORN_AVX double __libm_tanpi_l9(double x) {
   if (!fp::magnitude_in<tiny_limit<double>, fp::infinity<double>>(x)) [[unlikely]]
-    return unusual_tanpi(x);
+    return tanpi_rare(x);
   return fp::in_nearest<tanpi_by_sum>(x);
 }
 
@@ -249,7 +249,7 @@ VORN_EXPORT float __libm_tanpif_ex(float x) { return tanpif_first<Seed::estimate
 VORN_EXPORT float __bwr_tanpif(float x) { return tanpif_first<Seed::division>(x); }
 VORN_EXPORT VORN_AVX float __libm_tanpif_l9(float x) {
   if (!fp::magnitude_in<tiny_limit<float>, fp::infinity<float>>(x)) [[unlikely]]
-    return unusual_tanpi(x);
+    return tanpi_rare(x);
   return fp::in_nearest<tanpif_by_sum>(x);
 }
 

@@ -42,20 +42,20 @@ VORN_RARE double cot_directed(double x) {
 
 // An overflow of the reciprocal is not reported; the pole itself is.
 template <class T>
-VORN_RARE T cot_special(T x) {
+VORN_RARE T cot_rare(T x) {
   if (!fp::is_finite(x)) return x * 0;
   return fp::is_zero(x) ? report(Error::cot_overflow, 1 / x, x) : 1 / x;
 }
 
 VORN_RARE double cot_of_tiny(double x) {
-  if (!fp::magnitude_in<tiny_limit, fp::infinity<double>>(x)) return cot_special(x);
+  if (!fp::magnitude_in<tiny_limit, fp::infinity<double>>(x)) return cot_rare(x);
   if (fp::is_directed()) return cot_directed<Terms::linear>(x);
   const auto [head, tail] = cot_terms<LowPart::by_derivative, Terms::linear>(x);
   return tail + head;
 }
 
 VORN_RARE float cot_of_tiny(float x) {
-  if (!fp::magnitude_in<tiny_limit, fp::infinity<float>>(x)) return cot_special(x);
+  if (!fp::magnitude_in<tiny_limit, fp::infinity<float>>(x)) return cot_rare(x);
   return narrowed_from_nearest<cotf_in_double<Terms::linear>>(x);
 }
 

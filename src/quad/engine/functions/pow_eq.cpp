@@ -51,7 +51,7 @@ Parity parity_of(Value y) {
 }
 
 // The result, unless it takes the general algorithm.
-std::optional<Quad> special_power(Quad x, Quad y) {
+std::optional<Quad> pow_rare_values(Quad x, Quad y) {
   const auto settled = settle<pow_actions>(x, y, Raise::off);
   Quad result = settled.value_or(Quad{});
   const int64_t classes = static_cast<int>(classify(x)) << 4 | static_cast<int>(classify(y));
@@ -76,7 +76,7 @@ bool is_exact(Value x, Value y, const Result& power) {
 }  // namespace
 
 VORN_EXPORT Quad __pow_eq(Quad x, Quad y) {
-  if (const auto result = special_power(x, y)) return *result;
+  if (const auto result = pow_rare_values(x, y)) return *result;
   const Value base = unpack(x);
   const Value exponent = unpack(y);
   const Result power = pow(base, exponent);

@@ -24,7 +24,7 @@ constexpr Series<3, 3> series = {
 
 Quad exp10q(Rounding direction, Quad x) {
   if (!in_window<0x1p-116, underflow_limit>(x)) [[unlikely]]
-    return exp_outside_window(direction, x, Error::exp10_overflow, std::nullopt);
+    return exp_rare(direction, x, Error::exp10_overflow, std::nullopt);
 
   if (const int n = small_integer_or_zero(x); n >= 1 && n <= std::ssize(exact_powers_of_ten))
     return exact_powers_of_ten[n - 1];

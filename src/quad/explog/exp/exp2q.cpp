@@ -29,7 +29,7 @@ VORN_INLINE Quad checked(Rounded result, Quad x) {
 
 Quad exp2q(Rounding direction, Quad x) {
   if (!in_window<0x1p-115, underflow_limit>(x)) [[unlikely]]
-    return exp_outside_window(direction, x, Error::exp2_overflow, Error::exp2_underflow);
+    return exp_rare(direction, x, Error::exp2_overflow, Error::exp2_underflow);
 
   if (const int n = small_integer_or_zero(x); n != 0) {
     const Rounded power = round_wide({false, n, uint128_t{1} << 127}, direction);

@@ -12,7 +12,7 @@ constexpr double underflow_limit = 11433.5;
 
 Quad expq(Rounding direction, Quad x) {
   if (!in_window<0x1p-115, underflow_limit>(x)) [[unlikely]]
-    return exp_outside_window(direction, x, Error::exp_overflow, Error::exp_underflow);
+    return exp_rare(direction, x, Error::exp_overflow, Error::exp_underflow);
 
   const auto [power, exponent] = exp_scaled(reduce_exp(x));
   return check_range(round_pair(power, direction, false, exponent), Error::exp_overflow,

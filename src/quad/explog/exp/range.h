@@ -9,8 +9,8 @@ namespace vorn::quad {
 
 // For an x so small that the result rounds like a neighbour of 1, so large that it is out of range,
 // or not finite. Without an `underflow` error, only the flags tell of one.
-VORN_RARE inline Quad exp_outside_window(Rounding direction, Quad x, Error overflow,
-                                         std::optional<Error> underflow) {
+VORN_RARE inline Quad exp_rare(Rounding direction, Quad x, Error overflow,
+                               std::optional<Error> underflow) {
   const bool negative = fp::sign_bit(x);
   if (fp::is_nan(x)) return quieted(x);
   if (fp::is_infinite(x)) return negative ? zero : infinity;

@@ -24,7 +24,7 @@ VORN_INLINE Pair acosh_of_one_plus(Pair t) {
   return times_series(pair::sqrt(pair::scale(t, 2)), t, c1, c2, Pair{c3.hi, rest + c3.lo}, c4);
 }
 
-[[gnu::noinline]] Quad acosh_outside_window(Rounding direction, Quad x) {
+[[gnu::noinline]] Quad acosh_rare(Rounding direction, Quad x) {
   if (fp::is_nan(x)) return quieted(x);
   if (fp::sign_bit(x) || fp::magnitude_below<1.0>(x)) return domain_error(Error::acosh_domain, x);
   if (fp::is_infinite(x)) return x;
@@ -46,7 +46,7 @@ VORN_INLINE Argument exp_of_acosh(Quad x) {
 
 Quad acoshq(Rounding direction, Quad x) {
   if (!fp::positive_in<series_limit, infinity>(x)) [[unlikely]]
-    return acosh_outside_window(direction, x);
+    return acosh_rare(direction, x);
   return to_quad(log_core(exp_of_acosh(x)), direction);
 }
 

@@ -59,7 +59,7 @@ VORN_INLINE Pair long_series(Pair x) {
   return times_series(x, square, c1, c2, c3, c4, c5, c6, rest);
 }
 
-[[gnu::noinline]] Quad asinh_outside_window(Rounding direction, Quad x) {
+[[gnu::noinline]] Quad asinh_rare(Rounding direction, Quad x) {
   if (!fp::is_finite(x)) return fp::is_nan(x) ? quieted(x) : x;
   if (fp::magnitude_below<tiny_limit>(x)) return just_short_of(x, direction);
   if (fp::magnitude_below<short_limit>(x)) return to_quad(short_series(split(x)), direction);
@@ -85,7 +85,7 @@ VORN_INLINE Argument exp_of_asinh(Quad x) {
 
 Quad asinhq(Rounding direction, Quad x) {
   if (!fp::magnitude_in<series_limit, infinity>(x)) [[unlikely]]
-    return asinh_outside_window(direction, x);
+    return asinh_rare(direction, x);
   return to_quad(log_core(exp_of_asinh(x)), direction, fp::sign_bit(x));
 }
 

@@ -41,7 +41,7 @@ VORN_INLINE Pair long_series(Pair x) {
   return times_series(x, square, c1, c2, c3, c4, pair::add_lesser(c5, rest));
 }
 
-[[gnu::noinline]] Quad atanh_outside_window(Rounding direction, Quad x) {
+[[gnu::noinline]] Quad atanh_rare(Rounding direction, Quad x) {
   if (fp::magnitude_below<tiny_limit>(x)) return just_beyond(x, direction);
   if (fp::magnitude_below<short_limit>(x)) return to_quad(short_series(split(x)), direction);
   if (fp::magnitude_below<series_limit>(x)) return to_quad(long_series(split(x)), direction);
@@ -61,7 +61,7 @@ VORN_INLINE Pair quotient(Quad x) {
 
 Quad atanhq(Rounding direction, Quad x) {
   if (!fp::magnitude_in<series_limit, 1.0>(x)) [[unlikely]]
-    return atanh_outside_window(direction, x);
+    return atanh_rare(direction, x);
   constexpr int halved = -1;
   return to_quad(log_core(decompose(quotient(x))), direction, fp::sign_bit(x), halved);
 }

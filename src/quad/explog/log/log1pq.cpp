@@ -38,7 +38,7 @@ VORN_INLINE Quad log1p_tiny(Rounding direction, Quad x) {
 }
 
 // For x <= -1, infinity and NaN.
-VORN_RARE Quad log1p_special(Quad x) {
+VORN_RARE Quad log1p_rare(Quad x) {
   if (fp::is_nan(x)) return quieted(x);
   if (!fp::sign_bit(x)) return x;
   if (fp::magnitude_bits(x) == fp::bits(one)) return pole_error(Error::log1p_pole, true, x);
@@ -49,7 +49,7 @@ Quad log1pq(Rounding direction, Quad x) {
   if (fp::magnitude_below<outer_reach>(x)) [[unlikely]]
     return log1p_small(direction, x);
   if (magnitude_word(x) >= (fp::sign_bit(x) ? high_word(one) : high_word(infinity))) [[unlikely]]
-    return log1p_special(x);
+    return log1p_rare(x);
   return to_quad(log_core(successor(x)), direction);
 }
 

@@ -31,7 +31,7 @@ VORN_INLINE fp::Scaled<Pair> reciprocal(Quad x) {
 VORN_INLINE Wide perpetuity(Quad x) { return exact_sum(reciprocal(x), fp::sign_bit(x)); }
 
 // Where x <= -1, or x or n is zero, infinite or a NaN.
-VORN_RARE Quad annuity_special(Rounding direction, Quad x, Quad n) {
+VORN_RARE Quad annuity_rare(Rounding direction, Quad x, Quad n) {
   if (fp::is_zero(n) && !fp::is_zero(x)) {
     signal_if_signalling(x);
     return zero;
@@ -95,7 +95,7 @@ VORN_INLINE fp::Scaled<Pair> numerator(const Growth& growth, Quad n) {
 Quad annuityq(Rounding direction, Quad x, Quad n) {
   signal_subnormal_operands(x, n);
   if (!is_regular(x) || !is_regular(n) || at_most_minus_one(x)) [[unlikely]]
-    return annuity_special(direction, x, n);
+    return annuity_rare(direction, x, n);
   if (fp::magnitude_bits(n) <= Format::min_normal && fp::magnitude_below<0x1p-115>(x)) [[unlikely]]
     return annuity_of_tiny_periods(direction, x, n);
   if (is_unit(n) && fp::sign_bit(n)) [[unlikely]]

@@ -12,7 +12,7 @@ namespace {
 VORN_INLINE bool shrinks(Quad x, Quad n) { return fp::sign_bit(x) != fp::sign_bit(n); }
 
 // Where x <= -1, or x or n is zero, infinite or a NaN.
-VORN_RARE Quad compound_special(Quad x, Quad n) {
+VORN_RARE Quad compound_rare(Quad x, Quad n) {
   if (fp::is_zero(n)) {
     signal_if_signalling(x);
     return one;
@@ -37,7 +37,7 @@ VORN_RARE Quad largest_rate_once(Rounding direction, Quad x, Quad n) {
   return fp::is_finite(result) ? result : overflow_error(Error::compound_overflow, result, x, n);
 }
 
-VORN_RARE Quad out_of_range(Rounding direction, Quad x, Quad n) {
+VORN_RARE Quad compound_rare_range(Rounding direction, Quad x, Quad n) {
   if (shrinks(x, n))
     return underflow_error(Error::compound_underflow, underflowed(false, direction), x, n);
   return overflow_error(Error::compound_overflow, overflowed(false, direction), x, n);
@@ -46,13 +46,13 @@ VORN_RARE Quad out_of_range(Rounding direction, Quad x, Quad n) {
 Quad compoundq(Rounding direction, Quad x, Quad n) {
   signal_subnormal_operands(x, n);
   if (!is_regular(x) || !is_regular(n) || at_most_minus_one(x)) [[unlikely]]
-    return compound_special(x, n);
+    return compound_rare(x, n);
   if (fp::bits(x) == Format::max_finite && fp::bits(n) == fp::bits(one)) [[unlikely]]
     return largest_rate_once(direction, x, n);
 
   const Growth growth = growth_of(x, n);
   if (growth.exponent >= out_of_range_exponent) [[unlikely]]
-    return out_of_range(direction, x, n);
+    return compound_rare_range(direction, x, n);
   if (growth.exponent < least_growth_exponent) [[unlikely]]
     return beside_one(shrinks(x, n), direction);
 

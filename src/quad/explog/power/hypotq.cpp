@@ -12,7 +12,7 @@ namespace {
 constexpr int widest_gap = 58;
 
 // Where x or y is zero, infinite or a NaN. An infinity decides even against a NaN.
-VORN_RARE Quad hypot_special(Quad x, Quad y) {
+VORN_RARE Quad hypot_rare(Quad x, Quad y) {
   if (fp::is_infinite(x) || fp::is_infinite(y)) {
     signal_if_signalling(x, y);
     return infinity;
@@ -38,7 +38,7 @@ VORN_INLINE Pair scaled_square(const fp::Scaled<Pair>& x, int scale) {
 Quad hypotq(Rounding direction, Quad x, Quad y) {
   signal_if_subnormal(x, y);
   if (!is_regular(x) || !is_regular(y)) [[unlikely]]
-    return hypot_special(x, y);
+    return hypot_rare(x, y);
 
   const fp::Scaled<Pair> a = split_normalised(x);
   const fp::Scaled<Pair> b = split_normalised(y);

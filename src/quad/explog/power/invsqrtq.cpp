@@ -12,7 +12,7 @@
 namespace vorn::quad::power {
 namespace {
 
-VORN_RARE Quad invsqrt_special(Quad x) {
+VORN_RARE Quad invsqrt_rare(Quad x) {
   if (fp::is_nan(x)) return quieted(x);
   if (fp::is_zero(x)) {
     fp::raise_divide_by_zero();
@@ -23,7 +23,7 @@ VORN_RARE Quad invsqrt_special(Quad x) {
 
 Quad invsqrtq(Rounding direction, Quad x) {
   if (!is_regular(x) || fp::sign_bit(x)) [[unlikely]]
-    return invsqrt_special(x);
+    return invsqrt_rare(x);
   signal_if_subnormal(x);
 
   const auto [significand, exponent] = split_normalised(x);

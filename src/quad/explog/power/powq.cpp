@@ -33,7 +33,7 @@ VORN_INLINE Parity parity_of(Quad y) {
 VORN_INLINE bool shrinks(Quad x, Quad y) { return fp::magnitude_below<1.0>(x) != fp::sign_bit(y); }
 
 // Where x or y is zero, infinite or a NaN.
-VORN_RARE Quad pow_special(Quad x, Quad y) {
+VORN_RARE Quad pow_rare(Quad x, Quad y) {
   if (fp::is_zero(y) || fp::bits(x) == fp::bits(one)) {
     signal_if_signalling(x, y);
     return one;
@@ -55,7 +55,7 @@ VORN_INLINE bool is_overwhelming(Quad x, Quad y) {
   return fp::magnitude_bits(x) != fp::bits(one) - 1 || !fp::magnitude_below<0x1p127>(y);
 }
 
-VORN_RARE Quad out_of_range(Rounding direction, Quad x, Quad y, bool negative) {
+VORN_RARE Quad pow_rare_range(Rounding direction, Quad x, Quad y, bool negative) {
   if (shrinks(x, y))
     return underflow_error(Error::pow_underflow, underflowed(negative, direction), x, y);
   return overflow_error(Error::pow_overflow, overflowed(negative, direction), x, y);
@@ -126,7 +126,7 @@ VORN_INLINE Triple log_triple(Quad x) {
   const Triple log_x = log_triple(with_sign(false, x));
   const Triple t = triple::mul(log_x, split(y));
   if (fp::exponent(t.hi) >= out_of_range_exponent) [[unlikely]]
-    return out_of_range(direction, x, y, negative);
+    return pow_rare_range(direction, x, y, negative);
   return checked(direction, never_exact(exact_sum(exp_scaled(t), negative)), x, y);
 }
 
@@ -134,7 +134,7 @@ template <int last_general_power>
 Quad powq(Rounding direction, Quad x, Quad y) {
   signal_subnormal_operands(x, y);
   if (!is_regular(x) || !is_regular(y)) [[unlikely]]
-    return pow_special(x, y);
+    return pow_rare(x, y);
 
   const Parity parity = parity_of(y);
   if (fp::sign_bit(x) && parity == Parity::fraction) [[unlikely]]
@@ -143,7 +143,7 @@ Quad powq(Rounding direction, Quad x, Quad y) {
 
   if (is_unit(x)) return with_sign(negative, one);
   if (fp::magnitude_below<0x1p-126>(y)) return beside_one(shrinks(x, y), direction);
-  if (is_overwhelming(x, y)) return out_of_range(direction, x, y, negative);
+  if (is_overwhelming(x, y)) return pow_rare_range(direction, x, y, negative);
 
   if (parity != Parity::fraction) {
     if (fp::bits(y) == fp::bits(one)) return x;

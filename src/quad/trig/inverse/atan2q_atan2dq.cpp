@@ -16,7 +16,7 @@ constexpr int widest_gap = 115;
 
 // Where a coordinate is zero, infinite or a NaN.
 template <Unit unit>
-VORN_RARE Quad atan2_special(Rounding direction, Quad y, Quad x) {
+VORN_RARE Quad atan2_rare(Rounding direction, Quad y, Quad x) {
   if (invtrig::either_is_nan(y, x)) return larger_nan(x, y);
 
   constexpr Error error = unit == Unit::radians ? Error::atan2_zeros : Error::atan2d_zeros;
@@ -105,7 +105,7 @@ template <Unit unit>
 Quad atan2q(Rounding direction, Quad y, Quad x) {
   if (!fp::is_normal(y) || !fp::is_normal(x)) [[unlikely]] {
     signal_if_subnormal(y, x);
-    if (invtrig::is_special_point(y, x)) return atan2_special<unit>(direction, y, x);
+    if (invtrig::is_special_point(y, x)) return atan2_rare<unit>(direction, y, x);
   }
 
   const bool negative = fp::sign_bit(y);
