@@ -36,43 +36,45 @@ struct Reciprocal {
 };
 
 VORN_INLINE Reciprocal reciprocal_sqrt(double hi, double lo) {
-  const double y0 = seed(hi);
-  const double square = y0 * y0;
+  const double estimate = seed(hi);
+  const double square = estimate * estimate;
   const double e = (hi * square - 1) + square * lo;
-  return {y0, y0 * correction(e)};
+  return {estimate, estimate * correction(e)};
 }
 
 // The parts t and q, for |x| and |y| whose squares neither overflow nor underflow.
 VORN_INLINE fp::Pair<double> root_parts(double ax, double ay) {
-  const auto [xh, xl] = head_and_tail(ax);
-  const auto [yh, yl] = head_and_tail(ay);
-  const auto [s1, e1] = fp::two_sum(xh * xh, yh * yh);
-  const double cross_x = (xl * xl + xh * xl) + xh * xl;
-  const double cross_y = (yl * yl + yh * yl) + yh * yl;
-  const auto [t1, e2] = fp::two_sum(cross_x, cross_y);
-  const auto [s2, s2_error] = fp::fast_two_sum(s1, t1);
-  const double sh = head_and_tail(s1).hi;
-  const double sl = ((e2 + e1) + (s2 - sh)) + s2_error;
-  const double s = sh + sl;
+  const auto [x_hi, x_lo] = head_and_tail(ax);
+  const auto [y_hi, y_lo] = head_and_tail(ay);
+  const auto [heads, heads_error] = fp::two_sum(x_hi * x_hi, y_hi * y_hi);
+  const double cross_x = (x_lo * x_lo + x_hi * x_lo) + x_hi * x_lo;
+  const double cross_y = (y_lo * y_lo + y_hi * y_lo) + y_hi * y_lo;
+  const auto [crosses, crosses_error] = fp::two_sum(cross_x, cross_y);
+  const auto [rounded_square, rounded_error] = fp::fast_two_sum(heads, crosses);
+  const double square_hi = head_and_tail(heads).hi;
+  const double square_lo =
+      ((crosses_error + heads_error) + (rounded_square - square_hi)) + rounded_error;
+  const double square = square_hi + square_lo;
 
-  // |z| = sqrt(s)
-  const auto [y0, c] = reciprocal_sqrt(sh, sl);
-  const double zh = sh * y0;
-  const double zl = sl * y0 + c * s;
+  // |z| = sqrt(|z|^2)
+  const auto [z_seed, z_correction] = reciprocal_sqrt(square_hi, square_lo);
+  const double modulus_hi = square_hi * z_seed;
+  const double modulus_lo = square_lo * z_seed + z_correction * square;
 
   // U = |x| + |z| as a rounded sum and its error.
-  const auto [a, a_error] = fp::two_sum(zh, ax);
-  const double b = zl + a_error;
-  const double u = a + b;
-  const double u_error = ((a - u) + b) - ((u + (a - u)) - a);
+  const auto [sum, sum_error] = fp::two_sum(modulus_hi, ax);
+  const double sum_tail = modulus_lo + sum_error;
+  const double u = sum + sum_tail;
+  const double u_error = ((sum - u) + sum_tail) - ((u + (sum - u)) - sum);
 
   const double h = 0.5 * u;
-  const double hh = head_and_tail(h).hi;
-  const double hl = 0.5 * u_error + (h - hh);
-  const auto [y1, c1] = reciprocal_sqrt(hh, hl);
-  const double t = ((hl * y1) + (h * c1)) + hh * y1;
-  const auto [yh2, yl2] = head_and_tail(0.5 * ay);
-  const double q = y1 * yh2 + ((yl2 * y1) + ((c1 * yl2) + (yh2 * c1)));
+  const double h_hi = head_and_tail(h).hi;
+  const double h_lo = 0.5 * u_error + (h - h_hi);
+  const auto [h_seed, h_correction] = reciprocal_sqrt(h_hi, h_lo);
+  const double t = ((h_lo * h_seed) + (h * h_correction)) + h_hi * h_seed;
+  const auto [half_y_hi, half_y_lo] = head_and_tail(0.5 * ay);
+  const double q = h_seed * half_y_hi + ((half_y_lo * h_seed) +
+                                         ((h_correction * half_y_lo) + (half_y_hi * h_correction)));
   return {t, q};
 }
 
@@ -89,24 +91,25 @@ VORN_RARE Complex<double> real_dominant(double x, double y) {
   const bool large = ax >= 1;
   const double factor = large ? 0x1p-10 : 0x1p10;
   const double root_of_factor = large ? 0x1p-5 : 0x1p5;
-  const auto [xh, xl] = head_and_tail(ax);
-  const double x1 = xh * factor;
-  const double x2 = xl * factor;
-  const auto [y0, c] = reciprocal_sqrt(x1, x2);
-  const double root = (x2 * y0 + ax * factor * c) / root_of_factor + (x1 * y0) / root_of_factor;
-  const double rho = root_of_factor * y0;
-  const double rho_c = root_of_factor * c;
+  const auto [x_hi, x_lo] = head_and_tail(ax);
+  const double scaled_hi = x_hi * factor;
+  const double scaled_lo = x_lo * factor;
+  const auto [x_seed, x_correction] = reciprocal_sqrt(scaled_hi, scaled_lo);
+  const double root = (scaled_lo * x_seed + ax * factor * x_correction) / root_of_factor +
+                      (scaled_hi * x_seed) / root_of_factor;
+  const double rho = root_of_factor * x_seed;
+  const double rho_c = root_of_factor * x_correction;
 
   const auto quotient = [&](double scaled_y) {
-    const auto [yh, yl] = head_and_tail(scaled_y);
-    const double big = rho * yh;
-    const double rest = (yl * rho) + ((rho_c * yl) + (yh * rho_c));
+    const auto [y_hi, y_lo] = head_and_tail(scaled_y);
+    const double big = rho * y_hi;
+    const double rest = (y_lo * rho) + ((rho_c * y_lo) + (y_hi * rho_c));
     return fp::Pair<double>{big, rest};
   };
 
   double q;
-  const int y_exponent = fp::biased_exponent(y) - 1023;
-  const int half_x_exponent = (fp::biased_exponent(x) >> 1) - 511;
+  const int y_exponent = fp::exponent(y);
+  const int half_x_exponent = (fp::biased_exponent(x) >> 1) - (fp::Format<double>::bias >> 1);
   if (fp::magnitude_below<0x1p-968>(y) || y_exponent - half_x_exponent < -970) {
     const auto [big, rest] = quotient(ay * 0x1p1000 * 0x1p199);
     const double s = big + rest;
@@ -159,7 +162,8 @@ VORN_RARE Complex<double> csqrt_rare_values(double x, double y) {
 }
 
 // The exponents of |x| and |y| differ by more than 58: the smaller part is negligible.
-inline constexpr int32_t dominance = 0x3a0'0000;
+inline constexpr auto dominance =
+    static_cast<int32_t>(fp::top_of_magnitude(0x1p58) - fp::top_of_magnitude(1.0));
 
 VORN_RARE Complex<double> csqrt_rare(double x, double y, int32_t difference) {
   if (!fp::is_finite(x)) return csqrt_rare_values(x, y);
@@ -193,9 +197,9 @@ VORN_INLINE double float_seed(double h) {
 VORN_INLINE double float_reciprocal_sqrt(double h) {
   constexpr double c1 = -0x1.000050002fb02p-1;  // -0.500002384207477
   constexpr double c2 = 0x1.80011800e700dp-2;   // 0.3750041723776583
-  const double y0 = float_seed(h);
-  const double e = (h * y0) * y0 - 1;
-  return y0 + ((c2 * e + c1) * e) * y0;
+  const double estimate = float_seed(h);
+  const double e = (h * estimate) * estimate - 1;
+  return estimate + ((c2 * e + c1) * e) * estimate;
 }
 
 template <auto reciprocal>
