@@ -70,8 +70,8 @@ VORN_INLINE Complex<double> combine(const Scaled& e, Lane cosine, Lane sine) {
 
 VORN_RARE Complex<double> internal_cexp(double x, double y) { return general_exp<Base::e>(x, y); }
 
-// The exponent field below which a tiny y goes to the general routine.
-template <int tiny_field>
+// A y below tiny_limit goes to the general routine.
+template <double tiny_limit>
 VORN_INLINE Complex<double> cexp(Complex<double> z) {
   const auto& [x, y] = z;
   const bool x_in = fp::magnitude_below<x_limit>(x);
@@ -82,7 +82,7 @@ VORN_INLINE Complex<double> cexp(Complex<double> z) {
     return internal_cexp(x, y);
 
   if (y_tiny) [[unlikely]] {
-    if (fp::biased_exponent(y) < tiny_field) return internal_cexp(x, y);
+    if (fp::magnitude_below<tiny_limit>(y)) return internal_cexp(x, y);
     const Scaled e = exponential(x_tiny ? 0.0 : x);
     return combine(e, {1, 0}, {y, 0});
   }
@@ -95,12 +95,12 @@ VORN_INLINE Complex<double> cexp(Complex<double> z) {
 }  // namespace
 
 // In the caller's rounding direction, but for the rows of the tables, which are the nearest ones.
-VORN_EXPORT Complex<double> __libm_cexp_ex(Complex<double> z) { return cexp<0x36>(z); }
+VORN_EXPORT Complex<double> __libm_cexp_ex(Complex<double> z) { return cexp<0x1p-969>(z); }
 
 VORN_EXPORT VORN_SSE3 Complex<double> __libm_cexp_e9(Complex<double> z) {
   if (!rounds_to_nearest(__real__ z, __imag__ z)) [[unlikely]]
     return fp::call_in<fp::Mode::sse_nearest>(__libm_cexp_e9, z);
-  return cexp<0x37>(z);
+  return cexp<0x1p-968>(z);
 }
 
 }  // namespace vorn::complex
