@@ -218,10 +218,13 @@ VORN_INLINE Record scaled_mul(Record& a, Record& b) {
   return record(pair_mul(pair_of(a), pair_of(b)), a.exponent + b.exponent);
 }
 
+// Whether an operation checks that its operand lies in the window first.
+enum class Window : uint8_t { checked, skipped };
+
 // a * a. A caller that has just normalised a may skip the window.
-template <bool check_window = true>
+template <Window window = Window::checked>
 VORN_INLINE Record scaled_sqr(Record& a) {
-  if (check_window && !in_window(a)) [[unlikely]]
+  if (window == Window::checked && !in_window(a)) [[unlikely]]
     normalise(a);
   return record(pair_sqr(pair_of(a)), 2 * a.exponent);
 }

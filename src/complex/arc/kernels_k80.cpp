@@ -129,7 +129,7 @@ VORN_INLINE void prepare(const long double& x, const long double& y, Quantities 
   normalise(w.x);
   w.y = {fp::abs(y), 0, 0};
   normalise(w.y);
-  w.y_squared = scaled_sqr<false>(w.y);
+  w.y_squared = scaled_sqr<Window::skipped>(w.y);
 
   w.x_plus_one = scaled_add(w.x, unit);
   Record square = scaled_sqr(w.x_plus_one);

@@ -25,14 +25,17 @@ VORN_INLINE fp::Scaled<Pair> hyperbolic_kernel(long double x) {
   return {resplit(value), fp::convert_rounding(exponent)};
 }
 
+// What a kernel returns beside its pair: a power of two, or a factor to multiply it by.
+enum class Beside : uint8_t { exponent, factor };
+
 // sinh t or sin t as a pair with a power of two. Below 2^-200 t itself serves.
-template <auto kernel, bool scaled_by_factor>
+template <auto kernel, Beside beside>
 VORN_INLINE fp::Scaled<Pair> odd_part(long double t) {
   if (fp::magnitude_below<tiny_limit>(t)) [[unlikely]] {
     const auto [value, exponent] = scaled_tiny(t);
     return {resplit(value), exponent};
   }
-  if constexpr (scaled_by_factor)
+  if constexpr (beside == Beside::factor)
     return {resplit(scaled_kernel<kernel>(t)), 0};
   else
     return hyperbolic_kernel<kernel>(t);
@@ -41,10 +44,10 @@ VORN_INLINE fp::Scaled<Pair> odd_part(long double t) {
 template <Hyperbolic function>
 VORN_INLINE Complex<long double> hyperbolic_of_ordinary(long double x, long double y) {
   const auto [cosh_x, cosh_exponent] = hyperbolic_kernel<__libm_coshl_k80>(x);
-  const auto [sinh_x, sinh_exponent] = odd_part<__libm_sinhl_k80, false>(x);
+  const auto [sinh_x, sinh_exponent] = odd_part<__libm_sinhl_k80, Beside::exponent>(x);
   Pair cos_y = resplit(scaled_kernel<__libm_cosl_k80>(y));
   cos_y.hi += fp::min_normal<long double>;  // for inexact, where the cosine is 1
-  const auto [sin_y, sine_exponent] = odd_part<__libm_sinl_k80, true>(y);
+  const auto [sin_y, sine_exponent] = odd_part<__libm_sinl_k80, Beside::factor>(y);
 
   if constexpr (function == Hyperbolic::cosine)
     return Complex<long double>{rounded_product(cosh_x, cos_y, cosh_exponent),

@@ -237,10 +237,10 @@ VORN_INLINE double fma_in_words(double x, double y, double z) {
 }  // namespace
 
 VORN_EXPORT double __libm_fma_ex(double x, double y, double z) {
-  return by_integers<true, fma_rare>(x, y, z);
+  return by_integers<Denormals::flushed, fma_rare>(x, y, z);
 }
 VORN_EXPORT double __bwr_fma(double x, double y, double z) {
-  return by_integers<false, fma_rare>(x, y, z);
+  return by_integers<Denormals::untouched, fma_rare>(x, y, z);
 }
 VORN_EXPORT double __libm_fma_e7(double x, double y, double z) { return fma_in_words(x, y, z); }
 VORN_EXPORT VORN_AVX double __libm_fma_l9(double x, double y, double z) { return fp::fma(x, y, z); }

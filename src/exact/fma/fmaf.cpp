@@ -15,10 +15,10 @@ namespace {
 
 VORN_INLINE bool is_nan_or_infinite(float x) { return !fp::is_finite(x); }
 
-// `flushes` multiplies the operands and the result by 1, so that denormals-are-zero reaches them,
-// and also decides which NaN comes back.
-template <bool flushes>
+// Flushing the denormals also decides which NaN comes back.
+template <Denormals denormals>
 VORN_RARE float fmaf_rare(float x, float y, float z) {
+  constexpr bool flushes = denormals == Denormals::flushed;
   if (fp::is_infinite(z))
     return is_nan_or_infinite(x) || is_nan_or_infinite(y) ? special_multiply_add(x, y, z) : z;
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y)) {
@@ -89,10 +89,10 @@ VORN_INLINE float fmaf_through_double(float x, float y, float z) {
 }  // namespace
 
 VORN_EXPORT float __libm_fmaf_ex(float x, float y, float z) {
-  return by_integers<true, fmaf_rare<true>>(x, y, z);
+  return by_integers<Denormals::flushed, fmaf_rare<Denormals::flushed>>(x, y, z);
 }
 VORN_EXPORT float __bwr_fmaf(float x, float y, float z) {
-  return by_integers<false, fmaf_rare<false>>(x, y, z);
+  return by_integers<Denormals::untouched, fmaf_rare<Denormals::untouched>>(x, y, z);
 }
 VORN_EXPORT float __libm_fmaf_e7(float x, float y, float z) { return fmaf_through_double(x, y, z); }
 VORN_EXPORT VORN_AVX float __libm_fmaf_l9(float x, float y, float z) { return fp::fma(x, y, z); }

@@ -43,10 +43,13 @@ VORN_INLINE T special_multiply_add(T x, T y, T z) {
   return ordered_sum(special_product(x, y), z);
 }
 
-// The integer method, with a function for the other operands. `flushes` multiplies the operands and
-// the result by 1, so that denormals-are-zero reaches them.
-template <bool flushes, auto special, class T>
+// Whether the operands and the result are multiplied by 1, so that denormals-are-zero reaches them.
+enum class Denormals : uint8_t { untouched, flushed };
+
+// The integer method, with a function for the other operands.
+template <Denormals denormals, auto special, class T>
 VORN_INLINE T by_integers(T x, T y, T z) {
+  constexpr bool flushes = denormals == Denormals::flushed;
   if constexpr (flushes) {
     x = fp::times_one(x);
     y = fp::times_one(y);

@@ -28,7 +28,7 @@ VORN_RARE double fraction_of(double x, double y) {
   return fp::is_infinite(x) ? fp::invalid() : signed_as(x, 0);
 }
 
-template <bool flushes_zero>
+template <ZeroTest zero_test>
 VORN_INLINE double by_partial_remainder(double x, double y) {
   const uint64_t divisor = fp::magnitude_bits(y);
   if (divisor == fp::bits(1.0)) [[unlikely]]
@@ -39,7 +39,7 @@ VORN_INLINE double by_partial_remainder(double x, double y) {
     return fp::is_infinite(x) ? fp::invalid() : x;
   }
   // Under denormals-are-zero, this takes a subnormal x for the zero that it is there.
-  if constexpr (flushes_zero)
+  if constexpr (zero_test == ZeroTest::comparison)
     if (x == 0) return x + x;
   const uint64_t dividend = fp::magnitude_bits(x);
   if (dividend <= divisor) return dividend < divisor ? x : signed_as(x, 0);
@@ -189,8 +189,12 @@ VORN_INLINE float fmodf_sse2(float x, float y) {
 
 }  // namespace
 
-VORN_EXPORT double __libm_fmod_ex(double x, double y) { return by_partial_remainder<false>(x, y); }
-VORN_EXPORT double __bwr_fmod(double x, double y) { return by_partial_remainder<true>(x, y); }
+VORN_EXPORT double __libm_fmod_ex(double x, double y) {
+  return by_partial_remainder<ZeroTest::bits>(x, y);
+}
+VORN_EXPORT double __bwr_fmod(double x, double y) {
+  return by_partial_remainder<ZeroTest::comparison>(x, y);
+}
 VORN_EXPORT double __libm_fmod_e7(double x, double y) { return fmod_sse2(x, y); }
 
 // The baseline and reproducible float forms are their double ones, and report as those do.

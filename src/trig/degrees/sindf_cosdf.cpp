@@ -23,6 +23,9 @@ enum class Form : uint8_t {
   lanes,  // both polynomials by Horner's rule, and zeros of the sign of x for the sine
 };
 
+// Where the polynomial, and the lanes' sum at an integer, round: to nearest, or as the caller does.
+enum class Rounded : uint8_t { as_caller, to_nearest };
+
 template <Form form>
 VORN_INLINE double sine_of(double r) {
   const double z = r * r;
@@ -59,7 +62,7 @@ VORN_INLINE double narrowed_sum(double hi, double lo) { return static_cast<float
 
 // For a finite |x| >= 2^23. The lanes of sindf and cosdf take the float nearest to the value of the
 // table, in every direction.
-template <Wave wave, Form form, bool to_nearest>
+template <Wave wave, Form form, Rounded rounded>
 VORN_INLINE double wave_at_integer(float x) {
   const auto [count, degrees] = whole_degrees(residue_of_turn(x));
   const unsigned quadrant = quadrant_of<wave>(count);
@@ -72,24 +75,23 @@ VORN_INLINE double wave_at_integer(float x) {
   }
   const bool negative = negative_in<wave>(quadrant, fp::sign_bit(x));
   const auto& [hi, lo] = __libm_sindl_cosdl_table[degrees][quadrant % 2];
-  if constexpr (form == Form::lanes && to_nearest)
+  if constexpr (form == Form::lanes && rounded == Rounded::to_nearest)
     return fp::negate_if(negative, fp::in_nearest<narrowed_sum>(hi, lo));
   return fp::negate_if(negative, hi + lo);  // a directed sum, narrowed in the same direction
 }
 
 // For a finite x, in the caller's rounding direction: the remainder r is exact, and so is a
 // result at a right angle.
-template <Wave wave, Form form, bool polynomial_to_nearest>
+template <Wave wave, Form form, Rounded rounded>
 VORN_INLINE double wave_in_double(float x) {
-  if (!fp::magnitude_below<0x1p23f>(x))
-    return wave_at_integer<wave, form, polynomial_to_nearest>(x);
+  if (!fp::magnitude_below<0x1p23f>(x)) return wave_at_integer<wave, form, rounded>(x);
   const auto [count, r] = right_angles(fp::abs(x));
   const unsigned quadrant = quadrant_of<wave>(count);
   if (r == 0) return wave_at_right_angle<wave, form>(x, quadrant);
   const bool negative = negative_in<wave>(quadrant, fp::sign_bit(x));
   // sin 30 = 1/2, which the polynomial reaches only to nearest.
   if (quadrant % 2 == 0 && fp::abs(r) == 30) return fp::negate_if(negative, fp::copy_sign(0.5, r));
-  if constexpr (polynomial_to_nearest)
+  if constexpr (rounded == Rounded::to_nearest)
     return fp::negate_if(negative,
                          fp::opaque(fp::in_nearest<polynomial_of<form>>(r, quadrant % 2)));
   return fp::negate_if(negative, polynomial_of<form>(r, quadrant % 2));
@@ -100,7 +102,7 @@ VORN_INLINE float wave_of(float x) {
   if (!fp::is_finite(x)) return x * 0;
   if (fp::is_zero(x) && (wave == Wave::sine || form == Form::split))
     return wave == Wave::sine ? x : 1;
-  return static_cast<float>(wave_in_double<wave, form, true>(x));
+  return static_cast<float>(wave_in_double<wave, form, Rounded::to_nearest>(x));
 }
 
 template <Form form>
@@ -111,8 +113,8 @@ VORN_INLINE void sincos_of(float x, float* sine, float* cosine) {
     *sine = x;
     *cosine = 1;
   } else {
-    *sine = static_cast<float>(wave_in_double<Wave::sine, form, false>(x));
-    *cosine = static_cast<float>(wave_in_double<Wave::cosine, form, false>(x));
+    *sine = static_cast<float>(wave_in_double<Wave::sine, form, Rounded::as_caller>(x));
+    *cosine = static_cast<float>(wave_in_double<Wave::cosine, form, Rounded::as_caller>(x));
   }
 }
 
