@@ -8,6 +8,7 @@
 #include <vorn/power.h>
 
 #include <bit>
+#include <limits>
 
 #include "complex/kernels.h"
 #include "fortran/integers.h"
@@ -43,12 +44,15 @@ VORN_INLINE uint64_t log2_magnitude_below(int e, uint64_t significand) {
 
 // The exponent and the significand, its leading bit at the top, of a finite x.
 VORN_INLINE uint64_t log2_magnitude_below(double x) {
+  using Format = fp::Format<double>;
   const uint64_t fraction = fp::fraction(x);
-  if (fp::biased_exponent(x) != 0)
-    return log2_magnitude_below(fp::exponent(x), (fraction | uint64_t{1} << 52) << 11);
+  if (fp::biased_exponent(x) != 0) {
+    const uint64_t top = (fraction | Format::leading_bit) << (63 - Format::fraction_bits);
+    return log2_magnitude_below(fp::exponent(x), top);
+  }
   if (fraction == 0) return 0;  // a zero claims nothing
   const int shift = std::countl_zero(fraction);
-  return log2_magnitude_below(63 - shift - 1074, fraction << shift);
+  return log2_magnitude_below(63 - shift + Format::min_subnormal_exponent, fraction << shift);
 }
 
 VORN_INLINE uint64_t log2_magnitude_below(long double x) {
@@ -60,7 +64,7 @@ VORN_INLINE uint64_t log2_magnitude_below(long double x) {
   // An unnormal, which the x87 takes for no number, claims nothing, and nor does a zero.
   if (biased != 0 || significand == 0) return 0;
   const int shift = std::countl_zero(significand);
-  return log2_magnitude_below(63 - shift - 16445, significand << shift);
+  return log2_magnitude_below(63 - shift + Format::min_subnormal_exponent, significand << shift);
 }
 
 VORN_INLINE uint64_t log2_magnitude_below(Quad x) {
@@ -75,7 +79,7 @@ VORN_INLINE uint64_t log2_magnitude_below(Quad x) {
   const auto high = static_cast<uint64_t>(fraction >> 64);
   const int shift =
       high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(fraction));
-  return log2_magnitude_below(127 - shift - 16494,
+  return log2_magnitude_below(127 - shift + Format::min_subnormal_exponent,
                               static_cast<uint64_t>((fraction << shift) >> 64));
 }
 
@@ -177,8 +181,10 @@ VORN_INLINE Real power_reciprocal_last(Real x, Int n) {
 
 // Where the exponent is below 2^31 - 1 and x is finite, the powering alone gives what the screen
 // would.
+constexpr uint64_t fast_path_exponents = std::numeric_limits<int32_t>::max();
+
 VORN_INLINE bool takes_fast_path(float x, int64_t n) {
-  return magnitude_of(n) < 0x7fff'ffff && fp::is_finite(x);
+  return magnitude_of(n) < fast_path_exponents && fp::is_finite(x);
 }
 
 // Binary128, by the runtime's arithmetic.
@@ -328,7 +334,8 @@ VORN_ALIAS(f_powr4i8, __libm_f_powr4i8);
 
 // Its fast path takes the reciprocal first.
 VORN_INLINE double double_power_of_long_exponent(double x, int64_t n) {
-  if (magnitude_of(n) < 0x7fff'ffff && fp::is_finite(x)) return power_from_reciprocal<double>(x, n);
+  if (magnitude_of(n) < fast_path_exponents && fp::is_finite(x))
+    return power_from_reciprocal<double>(x, n);
   return power_reciprocal_last(x, n);
 }
 VORN_EXPORT double __libm_f_powr8i8(double x, int64_t n) {

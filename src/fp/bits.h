@@ -33,6 +33,7 @@ struct Layout {
 
   static constexpr int bias = (1 << (exponent_width - 1)) - 1;
   static constexpr int min_exponent = 1 - bias;  // of a normal number
+  static constexpr int min_subnormal_exponent = min_exponent - fraction_bits;
   static constexpr int max_exponent = bias;
   static constexpr int special_exponent = 2 * bias + 1;  // the field of infinities and NaNs
 
