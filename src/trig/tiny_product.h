@@ -27,7 +27,8 @@ VORN_INLINE double tiny_product(double x, fp::Pair<double> c) {
   }
   // A subnormal result to nearest. The head lies on its grid, so only the tail is rounded, and
   // once.
-  const double head = fp::round_to_place<scale - 1074>(product);
+  const double head =
+      fp::round_to_place<scale + fp::Format<double>::min_subnormal_exponent>(product);
   const auto unscaled = [](double part) { return part * down; };
   return fp::copy_sign(fp::scaled_once({product, rest}, head, unscaled), x);
 }

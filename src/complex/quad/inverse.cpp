@@ -38,7 +38,9 @@ VORN_INLINE uint64_t sticky_high(Quad v) {
   return high | uint64_t{static_cast<uint64_t>(fp::bits(v)) != 0};
 }
 
-VORN_INLINE int exponent_of(Quad v) { return static_cast<int>(sticky_high(v) >> 48) - 16383; }
+VORN_INLINE int exponent_of(Quad v) {
+  return static_cast<int>(sticky_high(v) >> 48) - fp::Format<Quad>::bias;
+}
 
 VORN_INLINE bool at_least_one(Quad v) { return sticky_high(v) >= 0x3fff'0000'0000'0000; }
 

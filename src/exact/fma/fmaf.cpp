@@ -35,7 +35,9 @@ VORN_RARE float fmaf_rare(float x, float y, float z) {
 
 // x in double by its encoding, so that denormals-are-zero cannot take a subnormal for zero.
 VORN_INLINE double widened(float x) {
-  if (fp::is_subnormal(x)) return compose<double>(fp::sign_bit(x), fp::fraction(x), -149);
+  if (fp::is_subnormal(x))
+    return compose<double>(fp::sign_bit(x), fp::fraction(x),
+                           fp::Format<float>::min_subnormal_exponent);
   return x;
 }
 
