@@ -342,10 +342,10 @@ VORN_INLINE std::optional<Rounded24> subtract_aligned(const Extended24& larger,
 VORN_INLINE Extended24 product_at_top(const Operand& x, const Operand& y, int& field) {
   const uint64_t product = x.significand * y.significand;
   if (product >> 47 != 0) {
-    field = x.field + y.field - 126;
+    field = x.field + y.field - (fp::Format<float>::bias - 1);
     return {static_cast<uint32_t>(product >> 24), low_word(product) << 8, 0};
   }
-  field = x.field + y.field - 127;
+  field = x.field + y.field - fp::Format<float>::bias;
   return {static_cast<uint32_t>(product >> 23), low_word(product) << 9, 0};
 }
 

@@ -37,7 +37,7 @@ using Binade = fp::Scaled<double>;
 // A subnormal v is 2^-1022 times v 2^1022 = with_exponent(v, 0) - 1, which is exact.
 VORN_RARE inline Binade subnormal_binade(double v) {
   const double scaled = fp::with_exponent(v, 0) - 1;
-  return {fp::with_exponent(scaled, 0), fp::exponent(scaled) - 1022};
+  return {fp::with_exponent(scaled, 0), fp::exponent(scaled) + fp::Format<double>::min_exponent};
 }
 
 // w = -ln v as a pair, for 0 < v <= 1/8. With v = 2^k m and R[i] m = 1 + r,
