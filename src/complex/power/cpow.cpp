@@ -385,8 +385,7 @@ VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
 // Below this w log z is in range, |log z| being below 2^14.
 inline constexpr long double largest_plain_exponent = 0x1p16368L;
 
-VORN_INLINE Complex<long double> special_power_in_extended(Complex<long double> z,
-                                                           Complex<long double> w) {
+VORN_INLINE Complex<long double> cpowl_rare(Complex<long double> z, Complex<long double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
   if (fp::holds<fp::Mode::extended>()) [[likely]]
@@ -403,7 +402,7 @@ VORN_EXPORT Complex<long double> cpowl(Complex<long double> z, Complex<long doub
   const auto& [c, d] = w;
   if (!is_ordinary(a, b) || !is_ordinary(c, d) || !fp::magnitude_below<largest_plain_exponent>(c) ||
       !fp::magnitude_below<largest_plain_exponent>(d)) [[unlikely]]
-    return special_power_in_extended(z, w);
+    return cpowl_rare(z, w);
   const auto [log_of_modulus, angle] = __libm_clogl(z);
   return __libm_cexpl(
       Complex<long double>{(log_of_modulus * c) - (angle * d), (c * angle) + (log_of_modulus * d)});

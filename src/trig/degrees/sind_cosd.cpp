@@ -304,7 +304,7 @@ VORN_INLINE BothWaves both_waves_of(double r) {
 VORN_INLINE double cosine_of_tiny() { return fp::opaque(0x1.8p-54) + 0x1.fffffffffffffp-1; }
 
 // Below 2^-25, from 2^52 on, and not finite.
-VORN_RARE void unusual_sincosd(double x, double* sine, double* cosine) {
+VORN_RARE void sincosd_rare(double x, double* sine, double* cosine) {
   if (fp::is_zero(x)) {
     *sine = x;
     *cosine = 1;
@@ -321,7 +321,7 @@ VORN_RARE void unusual_sincosd(double x, double* sine, double* cosine) {
 
 void sincosd_by_right_angles(double x, double* sine, double* cosine) {
   if (!fp::magnitude_in<0x1p-25, 0x1p52>(x)) [[unlikely]]
-    return unusual_sincosd(x, sine, cosine);
+    return sincosd_rare(x, sine, cosine);
   const auto [count, r] = right_angles(fp::abs(x));
   const unsigned sine_quadrant = quadrant_of<Wave::sine>(count);
   const unsigned cosine_quadrant = quadrant_of<Wave::cosine>(count);
