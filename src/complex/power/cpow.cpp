@@ -217,21 +217,51 @@ VORN_INLINE long double log_of_norm(long double a, long double b) {
   return 2 * __real__ __libm_clogl(Complex<long double>{a, b});
 }
 
-// |z|^c for finite parts whose squares leave the range: of hypot, or of half of it times 2^c.
-VORN_RARE inline long double power_of_scaled_modulus(long double a, long double b, long double c) {
+// |z|^c as a value times a factor 2^c that multiplies each part last, so that a part leaves the
+// range only where it does itself: |z| may round up beyond the largest finite value though
+// |z| cos and |z| sin do not.
+struct Modulus {
+  long double value;
+  long double factor;
+};
+
+// |z|^c for finite parts whose squares leave the range: of hypot, or of half of it, with 2^c.
+VORN_RARE inline Modulus power_of_scaled_modulus(long double a, long double b, long double c) {
   const long double modulus = __libm_hypotl(a, b);
-  if (fp::is_finite(modulus)) return __libm_powl(modulus, c);
-  return __libm_powl(__libm_hypotl(0.5L * a, 0.5L * b), c) * __libm_exp2l(c);
+  if (fp::is_finite(modulus)) return {__libm_powl(modulus, c), 1};
+  return {__libm_powl(__libm_hypotl(0.5L * a, 0.5L * b), c), __libm_exp2l(c)};
 }
 
 // |z|^c = (a^2 + b^2)^(c/2), for b not zero. The exponent is halved in long double, exactly for
 // double ones; one whose half would be subnormal is not halved, since the norm to it is as near 1,
 // or as infinite, as to its half, and rounds alike.
-VORN_INLINE long double power_of_modulus(long double a, long double b, long double c) {
+VORN_INLINE Modulus power_of_modulus(long double a, long double b, long double c) {
   const Norm norm = norm_of(a, b);
   if (!norm.in_range) [[unlikely]]
     return power_of_scaled_modulus(a, b, c);
-  return __libm_powl(norm.value, fp::magnitude_below<0x1p-16381L>(c) ? c : 0.5L * c);
+  return {__libm_powl(norm.value, fp::magnitude_below<0x1p-16381L>(c) ? c : 0.5L * c), 1};
+}
+
+// modulus (cos + i sin) of c arg z, for b not zero. Where arg z of finite parts rounds to zero,
+// which only long double parts do, |c arg z| is below 2^-61 degrees yet not zero: its cosine is 1
+// and its sine has the sign of b c, so that an infinite modulus makes both parts infinite.
+template <class T>
+VORN_INLINE Complex<T> turned_by_angle(Modulus modulus, long double degrees, long double a,
+                                       long double b, long double c, bool exact) {
+  if (fp::is_zero(degrees) && fp::is_finite(a) && is_finite_nonzero(b) && is_finite_nonzero(c))
+      [[unlikely]] {
+    const long double re = modulus.value * modulus.factor;
+    if (!fp::is_finite(re))
+      return Complex<T>{static_cast<T>(re),
+                        static_cast<T>(fp::negate_if(fp::sign_bit(b) != fp::sign_bit(c), re))};
+  }
+  const Turn turn = degree_turn(degrees, c);
+  const auto scaled = [&](long double part) {
+    return exact && fp::is_zero(part) ? part : part * modulus.factor;
+  };
+  const long double re = scaled(turn.cosine_times(modulus.value, exact));
+  const long double im = scaled(turn.sine_times(modulus.value, exact));
+  return Complex<T>{static_cast<T>(re), static_cast<T>(im)};
 }
 
 // Whether arg z is a whole number of eighths of a turn, as atan2dl gives it exactly: on an axis or
@@ -284,9 +314,9 @@ VORN_INLINE Complex<T> pow_rare_values(T a, T b, T c, T d) {
     return Complex<T>{a, b};
   }
   if (d == 0) {
-    const long double modulus = power_of_modulus(wide_a, wide_b, c);
+    const Modulus modulus = power_of_modulus(wide_a, wide_b, c);
     const long double degrees = __libm_atan2dl(wide_b, wide_a);
-    return scaled_turn<T>(modulus, degree_turn(degrees, c), has_exact_angle(a, b));
+    return turned_by_angle<T>(modulus, degrees, wide_a, wide_b, c, has_exact_angle(a, b));
   }
   // Half the logarithm, exact, times the parts: for double parts the same as the logarithm times
   // their exact halves, and no long double part halves to zero.

@@ -174,20 +174,47 @@ VORN_INLINE Quad log_of_norm(Quad a, Quad b) {
   return mul(two, log_of_modulus(a, b));
 }
 
-// |z|^c for finite parts whose squares leave the range: of hypot, or of half of it times 2^c.
-VORN_RARE inline Quad power_of_scaled_modulus(Quad a, Quad b, Quad c) {
+// |z|^c as a value times a factor 2^c that multiplies each part last, so that a part leaves the
+// range only where it does itself: |z| may round up beyond the largest finite value though
+// |z| cos and |z| sin do not.
+struct Modulus {
+  Quad value;
+  Quad factor;
+};
+
+// |z|^c for finite parts whose squares leave the range: of hypot, or of half of it, with 2^c.
+VORN_RARE inline Modulus power_of_scaled_modulus(Quad a, Quad b, Quad c) {
   const Quad modulus = __hypotq(a, b);
-  if (fp::is_finite(modulus)) return __powq(modulus, c);
-  return mul(__powq(__hypotq(mul(half, a), mul(half, b)), c), __exp2q(c));
+  if (fp::is_finite(modulus)) return {__powq(modulus, c), one};
+  return {__powq(__hypotq(mul(half, a), mul(half, b)), c), __exp2q(c)};
 }
 
 // |z|^c = (a^2 + b^2)^(c/2), for b not zero. An exponent whose half would be subnormal is not
 // halved, since the norm to it is as near 1, or as infinite, as to its half, and rounds alike.
-VORN_INLINE Quad power_of_modulus(Quad a, Quad b, Quad c) {
+VORN_INLINE Modulus power_of_modulus(Quad a, Quad b, Quad c) {
   const Norm norm = norm_of(a, b);
   if (!norm.in_range) [[unlikely]]
     return power_of_scaled_modulus(a, b, c);
-  return __powq(norm.value, fp::magnitude_below<0x1p-16381Q>(c) ? c : mul(half, c));
+  return {__powq(norm.value, fp::magnitude_below<0x1p-16381Q>(c) ? c : mul(half, c)), one};
+}
+
+// modulus (cos + i sin) of c arg z, for b not zero. Where arg z of finite parts rounds to zero,
+// |c arg z| is below 2^-100 degrees yet not zero: its cosine is 1 and its sine has the sign of
+// b c, so that an infinite modulus makes both parts infinite.
+VORN_INLINE Complex<Quad> turned_by_angle(Modulus modulus, Quad degrees, Quad a, Quad b, Quad c,
+                                          bool exact) {
+  if (fp::is_zero(degrees) && fp::is_finite(a) && is_finite_nonzero(b) && is_finite_nonzero(c))
+      [[unlikely]] {
+    const Quad re = mul(modulus.value, modulus.factor);
+    if (!fp::is_finite(re))
+      return Complex<Quad>{re, fp::negate_if(fp::sign_bit(b) != fp::sign_bit(c), re)};
+  }
+  const Turn turn = degree_turn(degrees, c);
+  const auto scaled = [&](Quad part) {
+    return exact && fp::is_zero(part) ? part : mul(part, modulus.factor);
+  };
+  return Complex<Quad>{scaled(turn.cosine_times(modulus.value, exact)),
+                       scaled(turn.sine_times(modulus.value, exact))};
 }
 
 // Whether arg z is a whole number of eighths of a turn, as __atan2dq gives it exactly: on an axis
@@ -231,9 +258,9 @@ VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
     return z;
   }
   if (fp::is_zero(d)) {
-    const Quad modulus = power_of_modulus(a, b, c);
+    const Modulus modulus = power_of_modulus(a, b, c);
     const Quad degrees = __atan2dq(b, a);
-    return scaled_turn(modulus, degree_turn(degrees, c), has_exact_angle(a, b));
+    return turned_by_angle(modulus, degrees, a, b, c, has_exact_angle(a, b));
   }
   // Half the logarithm, exact, so that no part halves to zero.
   const Quad half_log = mul(half, log_of_norm(a, b));
