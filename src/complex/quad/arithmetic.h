@@ -12,29 +12,18 @@
 
 namespace vorn::complex::quad {
 
-VORN_INLINE Quad add(Quad a, Quad b) {
-  Quad sum;
-  __addq(&sum, &a, &b);
-  return sum;
+// One of the runtime's operations, which write their result through the first pointer.
+template <void (*operation)(Quad*, const Quad*, const Quad*)>
+VORN_INLINE Quad by_runtime(Quad a, Quad b) {
+  Quad result;
+  operation(&result, &a, &b);
+  return result;
 }
 
-VORN_INLINE Quad sub(Quad a, Quad b) {
-  Quad difference;
-  __subq(&difference, &a, &b);
-  return difference;
-}
-
-VORN_INLINE Quad mul(Quad a, Quad b) {
-  Quad product;
-  __mulq(&product, &a, &b);
-  return product;
-}
-
-VORN_INLINE Quad div(Quad a, Quad b) {
-  Quad quotient;
-  __divq(&quotient, &a, &b);
-  return quotient;
-}
+VORN_INLINE Quad add(Quad a, Quad b) { return by_runtime<__addq>(a, b); }
+VORN_INLINE Quad sub(Quad a, Quad b) { return by_runtime<__subq>(a, b); }
+VORN_INLINE Quad mul(Quad a, Quad b) { return by_runtime<__mulq>(a, b); }
+VORN_INLINE Quad div(Quad a, Quad b) { return by_runtime<__divq>(a, b); }
 
 // Ordered comparisons are false with a NaN.
 VORN_INLINE bool equal(Quad a, Quad b) { return __eqq(&a, &b) != 0; }

@@ -13,6 +13,15 @@ inline constexpr float series_end = 0.5f;
 inline constexpr float falling_negligible = 32;
 inline constexpr float overflow_limit = 0x1.65a9fap6f;  // ln 2^129
 
+// The even series past its leading term, in x^2 and in double: sinh x / x - 1 or cosh x - 1, by
+// the short fit below long_series_start and the long one up to series_end.
+VORN_INLINE double even_excess(float x, const double (&two_terms)[2],
+                               const double (&four_terms)[4]) {
+  const double x2 = double{x} * double{x};
+  return fp::magnitude_below<long_series_start>(x) ? fp::horner(x2, two_terms) * x2
+                                                   : series(x2, four_terms);
+}
+
 // For |x| < series_end.
 VORN_INLINE float sinh_of_small(float x) {
   if (fp::magnitude_below<tiny>(x)) {
@@ -24,10 +33,7 @@ VORN_INLINE float sinh_of_small(float x) {
   constexpr double four_terms[] = {0x1.55555552ed1e2p-3, 0x1.11111326ed15ap-7,
                                    0x1.a0168d09557cfp-13, 0x1.749d84bc96d7dp-19};
   const double wide = x;
-  const double x2 = wide * wide;
-  const double excess = fp::magnitude_below<long_series_start>(x) ? fp::horner(x2, two_terms) * x2
-                                                                  : series(x2, four_terms);
-  return static_cast<float>(excess * wide + wide);
+  return static_cast<float>(even_excess(x, two_terms, four_terms) * wide + wide);
 }
 
 VORN_INLINE float cosh_of_small(float x) {
@@ -35,11 +41,7 @@ VORN_INLINE float cosh_of_small(float x) {
   constexpr double two_terms[] = {0x1.ffffff3327c54p-2, 0x1.556666e6d0908p-5};
   constexpr double four_terms[] = {0x1.fffffffe2f097p-2, 0x1.5555572601504p-5,
                                    0x1.6c1437543543ep-10, 0x1.a3001dcf5905bp-16};
-  const double wide = x;
-  const double x2 = wide * wide;
-  const double excess = fp::magnitude_below<long_series_start>(x) ? fp::horner(x2, two_terms) * x2
-                                                                  : series(x2, four_terms);
-  return static_cast<float>(excess + 1);
+  return static_cast<float>(even_excess(x, two_terms, four_terms) + 1);
 }
 
 // e^y / 2 and e^-y / 2, or their negatives.

@@ -13,12 +13,8 @@ namespace {
 // Enough to carry any finite value beyond either end of the range.
 constexpr int64_t largest_step = 1 << 16;
 
-struct Errors {
-  Error overflow;
-  Error underflow;  // to zero; a subnormal result is not reported
-};
-
-VORN_RARE Quad scale_generally(Quad x, int64_t n, Errors errors) {
+// Only an underflow to zero is reported; a subnormal result is not.
+VORN_RARE Quad scale_generally(Quad x, int64_t n, RangeErrors errors) {
   if (fp::is_nan(x)) return quieted(x);
   if (fp::is_infinite(x) || fp::is_zero(x)) return x;
   signal_if_subnormal(x);
@@ -30,7 +26,7 @@ VORN_RARE Quad scale_generally(Quad x, int64_t n, Errors errors) {
   return fp::is_zero(result) ? report(errors.underflow, result, x) : result;
 }
 
-VORN_INLINE Quad scale(Quad x, int64_t n, Errors errors) {
+VORN_INLINE Quad scale(Quad x, int64_t n, RangeErrors errors) {
   const uint64_t field = fp::biased_exponent(x) + static_cast<uint64_t>(n);
   if (!fp::is_normal(x) || field - 1 >= Format::special_exponent - 1) [[unlikely]]
     return scale_generally(x, n, errors);

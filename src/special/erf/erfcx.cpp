@@ -49,12 +49,6 @@ VORN_INLINE double erfcx_far(double x) {
   return result;
 }
 
-// In a directed rounding, the pair arithmetic beside overflow would cost two ulps.
-VORN_INLINE double erfcx_negative(double x) {
-  const double ax = -x;
-  return erfcx_of_negative(x, evaluate_tail(erfcx_blocks[tail_block_index(ax)], ax));
-}
-
 }  // namespace
 
 VORN_EXPORT double __libm_erfcx_ex(double x) {
@@ -69,7 +63,8 @@ VORN_EXPORT double __libm_erfcx_ex(double x) {
     if (x < series_below) return erfcx_series(x);
     return fp::is_infinite(x) ? 0 : erfcx_far(x);
   }
-  if (x < 0) return fp::in_nearest<erfcx_negative>(x);
+  // In a directed rounding, the pair arithmetic beside overflow would cost two ulps.
+  if (x < 0) return fp::in_nearest<erfcx_of_negative<erfcx_blocks>>(x);
   const Pair<double> positive = evaluate_tail(erfcx_blocks[tail_block_index(x)], x);
   return positive.hi + positive.lo;
 }

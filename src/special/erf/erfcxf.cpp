@@ -37,11 +37,6 @@ VORN_INLINE double erfcxf_far(double x) {
   return ((pl * yl + yh * pl) + yl * ph) + ph * yh;
 }
 
-VORN_INLINE double erfcxf_negative(double x) {
-  const double ax = -x;
-  return erfcx_of_negative(x, evaluate_tail(erfcxf_blocks[tail_block_index(ax)], ax));
-}
-
 }  // namespace
 
 VORN_EXPORT float __libm_erfcxf_ex(float x) {
@@ -57,7 +52,7 @@ VORN_EXPORT float __libm_erfcxf_ex(float x) {
     if (wide < rational_below) return static_cast<float>(erfcxf_asymptotic(wide));
     return fp::is_infinite(x) ? 0 : static_cast<float>(erfcxf_far(wide));
   }
-  if (x < 0) return static_cast<float>(fp::in_nearest<erfcxf_negative>(wide));
+  if (x < 0) return static_cast<float>(fp::in_nearest<erfcx_of_negative<erfcxf_blocks>>(wide));
   const Pair<double> positive = evaluate_tail(erfcxf_blocks[tail_block_index(wide)], wide);
   return static_cast<float>(positive.hi + positive.lo);
 }

@@ -35,18 +35,8 @@ VORN_INLINE double erfinv_central_case(double x) {
 }
 
 VORN_INLINE double erfinv_middle_case(double x) {
-  const auto [xh, xl] = halves(x);
-  const double c = xh * xl + xl * x;
-  const auto [uh, uh_error] = fp::fast_two_sum(-middle_top, xh * xh);
-  const double ul = uh_error + c;
-  const auto j = static_cast<unsigned>(uh * (-1 / middle_width));
-  const unsigned piece = j < std::size(erfinv_middle) ? j : std::size(erfinv_middle) - 1;
-  const double shift = piece * middle_width;
-  const double th = uh + shift;
-  const double t = th + ul;
-  const double thh = halves(th).hi;
-  const double tl = ((uh - thh) + shift) + ul;
-
+  const auto [parts, piece, thh, tl, t] =
+      middle_variables(x, middle_top, middle_width, std::size(erfinv_middle));
   const auto& s = erfinv_middle[piece];
   const double t2 = t * t;
   const double t3 = t * t2;
@@ -55,7 +45,7 @@ VORN_INLINE double erfinv_middle_case(double x) {
   const double tail =
       t * ((cubic(s.lo[1], s.lo[2], s.c[0]) + t3 * cubic(s.c[1], s.c[2], s.c[3])) +
            t6 * (cubic(s.c[4], s.c[5], s.c[6]) + t3 * cubic(s.c[7], s.c[8], s.c[9])));
-  return product({xh, xl}, x, leading_terms(s, thh, tl, t, tail));
+  return product(parts, x, leading_terms(s, thh, tl, t, tail));
 }
 
 VORN_INLINE double erfinv_tail_case(double x) {

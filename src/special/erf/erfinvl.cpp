@@ -58,17 +58,8 @@ VORN_INLINE Long erfinvl_central_case(Long x) {
 }
 
 VORN_INLINE Long erfinvl_middle_case(Long x) {
-  const auto [xh, xl] = halves(x);
-  const Long c = xh * xl + xl * x;
-  const auto [uh, uh_error] = fp::fast_two_sum(-middle_top, xh * xh);
-  const Long ul = uh_error + c;
-  const auto j = static_cast<unsigned>(uh * (-1 / middle_width));
-  const unsigned piece = j < std::size(erfinvl_middle) ? j : std::size(erfinvl_middle) - 1;
-  const Long shift = piece * middle_width;
-  const Long th = uh + shift;
-  const Long thh = halves(th).hi;
-  const Long tl = ((uh - thh) + shift) + ul;
-  const Long t = th + ul;
+  const auto [parts, piece, thh, tl, t] =
+      middle_variables(x, middle_top, middle_width, std::size(erfinvl_middle));
   const Long cross = thh * tl + t * tl;
 
   const auto& s = erfinvl_middle[piece];
@@ -79,7 +70,7 @@ VORN_INLINE Long erfinvl_middle_case(Long x) {
                     s.hi[1] * tl) +
                    s.hi[2] * cross;
   const auto [sh, sl] = leading_sum(s, thh, low);
-  return xh * sh + (sh * xl + sl * x);
+  return parts.hi * sh + (sh * parts.lo + sl * x);
 }
 
 VORN_INLINE Long erfinvl_tail_case(Long x) {

@@ -69,6 +69,31 @@ VORN_INLINE Square<T> square_of(T x, fp::Pair<T> halves) {
   return {z, zh, (xh * xh - zh) + c};
 }
 
+// The middle range's variable: x^2 - x_j^2 = t = th + tl on the piece j below `top`, with pieces
+// `width` wide. x^2 = xh^2 + c and xh^2 - top are exact, so only ul carries a rounding error.
+template <class T>
+struct MiddleVariables {
+  fp::Pair<T> x;  // short halves
+  unsigned piece;
+  T thh;  // short
+  T tl;
+  T t;
+};
+
+template <class T>
+VORN_INLINE MiddleVariables<T> middle_variables(T x, T top, T width, unsigned pieces) {
+  const auto [xh, xl] = short_halves(x);
+  const T c = xh * xl + xl * x;
+  const auto [uh, uh_error] = fp::fast_two_sum(-top, xh * xh);
+  const T ul = uh_error + c;
+  const auto j = static_cast<unsigned>(uh * (-1 / width));
+  const unsigned piece = j < pieces ? j : pieces - 1;
+  const T shift = piece * width;
+  const T th = uh + shift;
+  const T thh = short_halves(th).hi;
+  return {{xh, xl}, piece, thh, ((uh - thh) + shift) + ul, th + ul};
+}
+
 // x S(x^2) for the central piece S, given `tail`, which finds its terms from z^3 on.
 template <int degree, class T, class Tail>
 VORN_INLINE T central_case(T x, const InversePiece<degree, T>& s, Tail tail) {

@@ -103,8 +103,11 @@ VORN_INLINE Pair<double> refined_reciprocal(Pair<double> v) {
   return fp::reciprocal(v, fp::split<27>(1 / v.hi).hi);
 }
 
-// erfcx(x) = 2 e^(x^2) - erfcx(|x|) for x < 0, given erfcx(|x|).
-VORN_INLINE double erfcx_of_negative(double x, Pair<double> positive) {
+// erfcx(x) = 2 e^(x^2) - erfcx(|x|) for x < 0, with erfcx(|x|) from the tail blocks of a format.
+template <auto& blocks>
+VORN_INLINE double erfcx_of_negative(double x) {
+  const double ax = -x;
+  const Pair<double> positive = evaluate_tail(blocks[tail_block_index(ax)], ax);
   const fp::Scaled<Pair<double>> e = exp_of_square<1.0>(x);
   const auto [sh, sl] = fp::split<27>(e.value.hi);
   const double w = sl + e.value.lo;

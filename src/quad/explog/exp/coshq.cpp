@@ -37,14 +37,7 @@ Quad coshq(Rounding direction, Quad x) {
   if (!in_window<series_limit, overflow_limit>(x)) [[unlikely]]
     return cosh_huge(direction, x);
 
-  const ExpArgument magnitude = reduce_exp(fp::abs(x));
-  if (fp::magnitude_below<1.0>(x))
-    return halved(twice_cosh(exponentials_below_one(magnitude)), direction);
-
-  const fp::Scaled<Pair> rising = exp_scaled(magnitude);
-  if (fp::magnitude_below<one_sided_limit>(x))
-    return halved(twice_cosh(with_reciprocal(unscaled(rising))), direction);
-  return check_overflow(halved(rising, direction), Error::cosh_overflow, x);
+  return from_exponentials<false>(direction, x, Error::cosh_overflow);
 }
 
 }  // namespace

@@ -38,15 +38,7 @@ Quad sinhq(Rounding direction, Quad x) {
   if (!in_window<series_limit, overflow_limit>(x)) [[unlikely]]
     return sinh_huge(direction, x);
 
-  const bool negative = fp::sign_bit(x);
-  const ExpArgument magnitude = reduce_exp(fp::abs(x));
-  if (fp::magnitude_below<1.0>(x))
-    return halved(twice_sinh(exponentials_below_one(magnitude)), direction, negative);
-
-  const fp::Scaled<Pair> rising = exp_scaled(magnitude);
-  if (fp::magnitude_below<one_sided_limit>(x))
-    return halved(twice_sinh(with_reciprocal(unscaled(rising))), direction, negative);
-  return check_overflow(halved(rising, direction, negative), Error::sinh_overflow, x);
+  return from_exponentials<true>(direction, x, Error::sinh_overflow);
 }
 
 }  // namespace
