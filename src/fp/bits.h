@@ -2,6 +2,7 @@
 // a flag, quiets a NaN or depends on a mode.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -176,7 +177,7 @@ template <class T>
 VORN_INLINE constexpr IntegerSignificand integer_significand(const T& x) {
   static_assert(Format<T>::digits <= 64, "a binary128 significand needs 113 bits");
   const int field = biased_exponent(x);
-  const int exponent = (field == 0 ? 1 : field) - Format<T>::bias - Format<T>::fraction_bits;
+  const int exponent = std::max(field, 1) - Format<T>::bias - Format<T>::fraction_bits;
   if constexpr (Extended<T>)
     return {fields(x).significand, exponent};
   else
