@@ -19,15 +19,9 @@ struct Significand {
 // For a finite non-zero x. An 80-bit unnormal is read as the number that its bits stand for.
 template <class T>
 VORN_INLINE Significand unpack(const T& x) {
-  using Format = fp::Format<T>;
-  uint64_t significand;
-  if constexpr (fp::Extended<T>)
-    significand = fp::fields(x).significand;
-  else
-    significand = fp::fraction(x) | (fp::biased_exponent(x) != 0 ? Format::leading_bit : 0);
-  const int field = std::max(fp::biased_exponent(x), 1);
+  const auto [significand, exponent] = fp::integer_significand(x);
   const int zeros = std::countl_zero(significand);
-  return {significand << zeros, field - Format::bias - Format::fraction_bits - zeros};
+  return {significand << zeros, exponent - zeros};
 }
 
 // The number significand * 2^exponent, with the sign given, where it is representable in T: a

@@ -2,6 +2,7 @@
 // a flag, quiets a NaN or depends on a mode.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -162,6 +163,25 @@ VORN_INLINE constexpr int exponent(const T& x) {
 template <class T>
 VORN_INLINE constexpr Bits<T> fraction(const T& x) {
   return bits(x) & Format<T>::fraction_mask;
+}
+
+// A finite x as significand * 2^exponent in integers: the significand as it is stored, with the
+// leading bit of a normal number made explicit, and the exponent of its last place. A subnormal or
+// an 80-bit unnormal keeps its leading zeros, and zero gives a zero significand.
+struct IntegerSignificand {
+  uint64_t significand;
+  int exponent;
+};
+
+template <class T>
+VORN_INLINE constexpr IntegerSignificand integer_significand(const T& x) {
+  static_assert(Format<T>::digits <= 64, "a binary128 significand needs 113 bits");
+  const int field = biased_exponent(x);
+  const int exponent = std::max(field, 1) - Format<T>::bias - Format<T>::fraction_bits;
+  if constexpr (Extended<T>)
+    return {fields(x).significand, exponent};
+  else
+    return {fraction(x) | (field != 0 ? Format<T>::leading_bit : 0), exponent};
 }
 
 template <class T>

@@ -124,6 +124,30 @@ TEST(Primitives, PiecesAreCountedFromTheOrigin) {
   EXPECT_EQ((fp::piece_from<1.0f, 0>(0x1.fffffep3f)), 3u);
 }
 
+// Each case worked by hand from the encoding: the significand with its leading bit, and the
+// exponent of its last place, whatever the sign.
+TEST(Primitives, IntegerSignificandsAreReadFromTheEncoding) {
+  const auto expect = [](const auto& x, uint64_t significand, int exponent) {
+    const auto [m, e] = fp::integer_significand(x);
+    EXPECT_EQ(m, significand) << static_cast<long double>(x);
+    EXPECT_EQ(e, exponent) << static_cast<long double>(x);
+  };
+  expect(1.0, uint64_t{1} << 52, -52);
+  expect(-3.0, uint64_t{3} << 51, -51);
+  expect(0x1.fffffffffffffp1023, (uint64_t{1} << 53) - 1, 971);
+  expect(0x1p-1022, uint64_t{1} << 52, -1074);
+  expect(0x1p-1074, 1, -1074);
+  expect(-0.0, 0, -1074);
+  expect(3.0f, uint32_t{3} << 22, -22);
+  expect(0x1p-149f, 1, -149);
+  expect(0x1.fffffcp-127f, (uint32_t{1} << 23) - 1, -149);
+  expect(1.0L, uint64_t{1} << 63, -63);
+  expect(-0x1p-16445L, 1, -16445);
+  // An unnormal and a pseudo-denormal keep the significand that their bits hold.
+  expect(fp::from_fields(1, uint64_t{1} << 62), uint64_t{1} << 62, -16445);
+  expect(fp::from_fields(0, uint64_t{1} << 63), uint64_t{1} << 63, -16445);
+}
+
 // The oracle must be able to tell a wrong result.
 TEST(Primitives, ErrorsAreMeasuredInLastPlaces) {
   EXPECT_EQ(ulp_error(Value::of(1.0), Real(1) + 0x1p-53), 0.5);

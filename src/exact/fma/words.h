@@ -157,25 +157,17 @@ VORN_INLINE uint32_t subtract_word(uint32_t a, uint32_t b, uint64_t& borrow) {
   return low_word(difference);
 }
 
-// a + b word by word from the sticky word up, and the carry out of w[0].
-VORN_INLINE bool add_words(Words& a, const Words& b) {
+// a + b or a - b, by add_word or subtract_word, from the sticky word up; the carry or the borrow
+// out of w[0].
+template <auto step>
+VORN_INLINE bool combine_words(Words& a, const Words& b) {
   uint64_t carry = 0;
-  a.w[4] = add_word(a.w[4], b.w[4], carry);
-  a.w[3] = add_word(a.w[3], b.w[3], carry);
-  a.w[2] = add_word(a.w[2], b.w[2], carry);
-  a.w[1] = add_word(a.w[1], b.w[1], carry);
-  a.w[0] = add_word(a.w[0], b.w[0], carry);
+  a.w[4] = step(a.w[4], b.w[4], carry);
+  a.w[3] = step(a.w[3], b.w[3], carry);
+  a.w[2] = step(a.w[2], b.w[2], carry);
+  a.w[1] = step(a.w[1], b.w[1], carry);
+  a.w[0] = step(a.w[0], b.w[0], carry);
   return carry != 0;
-}
-
-// a - b for a >= b, word by word from the sticky word up with borrows.
-VORN_INLINE void subtract_words(Words& a, const Words& b) {
-  uint64_t borrow = 0;
-  a.w[4] = subtract_word(a.w[4], b.w[4], borrow);
-  a.w[3] = subtract_word(a.w[3], b.w[3], borrow);
-  a.w[2] = subtract_word(a.w[2], b.w[2], borrow);
-  a.w[1] = subtract_word(a.w[1], b.w[1], borrow);
-  a.w[0] = subtract_word(a.w[0], b.w[0], borrow);
 }
 
 template <class T>
@@ -208,7 +200,7 @@ VORN_INLINE Words product_at_top(const Operand& x, const Operand& y, int& field)
 template <class T>
 VORN_INLINE void add_aligned(Words& sum, int& field, const Words& smaller) {
   constexpr int top = top_bits<T>;
-  const bool carry = add_words(sum, smaller);
+  const bool carry = combine_words<add_word>(sum, smaller);
   bool over = carry;  // a carry out of the leading word, which has room for it in a double
   if constexpr (top < word_bits) over = sum.w[0] >> top != 0;
   if (over) {
@@ -224,7 +216,7 @@ VORN_INLINE void add_aligned(Words& sum, int& field, const Words& smaller) {
 // where it cancels to zero.
 template <class T>
 VORN_INLINE bool subtract_aligned(Words& sum, int& field, const Words& smaller) {
-  subtract_words(sum, smaller);
+  combine_words<subtract_word>(sum, smaller);  // sum >= smaller: no borrow leaves it
   // The first word with a one in it gives the count in whole words.
   int count = -(word_bits - top_bits<T>);
   if (sum.w[0] != 0)

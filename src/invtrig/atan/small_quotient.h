@@ -9,32 +9,13 @@
 
 namespace vorn::invtrig {
 
-// v = significand * 2^exponent, with an integer significand.
-struct IntegerForm {
-  uint64_t significand;
-  int exponent;
-};
-
-template <class T>
-VORN_INLINE IntegerForm integer_form(const T& v) {
-  using Format = fp::Format<T>;
-  const int biased = fp::biased_exponent(v);
-  const int exponent = (biased == 0 ? 1 : biased) - Format::bias - Format::fraction_bits;
-  if constexpr (fp::Extended<T>) {
-    return {fp::fields(v).significand, exponent};
-  } else {
-    const uint64_t leading = biased == 0 ? 0 : Format::leading_bit;
-    return {fp::fraction(v) | leading, exponent};
-  }
-}
-
 // Whether q, the rounded quotient of finite y and x, is exact: whether q * x = y in integers, where
 // the product of the significands has at most 128 bits.
 template <class T>
 VORN_INLINE bool is_exact_quotient(const T& q, const T& y, const T& x) {
-  const auto [q_significand, q_exponent] = integer_form(q);
-  const auto [x_significand, x_exponent] = integer_form(x);
-  const auto [y_significand, y_exponent] = integer_form(y);
+  const auto [q_significand, q_exponent] = fp::integer_significand(q);
+  const auto [x_significand, x_exponent] = fp::integer_significand(x);
+  const auto [y_significand, y_exponent] = fp::integer_significand(y);
   const uint128_t product = uint128_t{q_significand} * x_significand;
   const int shift = y_exponent - q_exponent - x_exponent;
   if (shift >= 0) return shift < 64 && product == uint128_t{y_significand} << shift;
