@@ -44,7 +44,7 @@ struct Kernels<Base::two> {
   }
   static long double sine(Pair* out, long double y) { return __libm_sinln2l_k80(out, y); }
   static long double cosine(Pair* out, long double y) { return __libm_cosln2l_k80(out, y); }
-  static constexpr Pair ln = trig::ln2_short_head;
+  static constexpr Pair ln = explog::ln2_short_head;
 };
 
 template <>
@@ -55,7 +55,7 @@ struct Kernels<Base::ten> {
   }
   static long double sine(Pair* out, long double y) { return __libm_sinln10l_k80(out, y); }
   static long double cosine(Pair* out, long double y) { return __libm_cosln10l_k80(out, y); }
-  static constexpr Pair ln = trig::ln10_short_head;
+  static constexpr Pair ln = explog::ln10_short_head;
 };
 
 // sin(y ln b) = pair * 2^exponent, for |y| < 2^-200, where it is y ln b to far more than 64 bits.

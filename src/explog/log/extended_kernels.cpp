@@ -58,8 +58,7 @@ libm_k80_scaled log_of_scaled(long double hi, long double lo, int exponent) {
   __libm_logl_k80(&log, hi, lo);  // where the factor is 0, so is the pair
   if (!fp::is_finite(log.hi)) return {log.hi, log.lo, 0};
 
-  constexpr Pair ln2 = {0x1.62e42ffp-1L, -0x1.718432a1b0e2634p-35L};
-  const Pair scale = {exponent * ln2.hi, exponent * ln2.lo};
+  const Pair scale = {exponent * ln2_short_head.hi, exponent * ln2_short_head.lo};
   const Pair total =
       normalised(fp::abs(scale.hi) > fp::abs(log.hi) ? sum(scale, log) : sum(log, scale));
   return {total.hi, total.lo, 0};

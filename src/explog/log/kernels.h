@@ -23,3 +23,12 @@ VORN_EXPORT long double __libm_log1pl_k80(vorn::libm_k80_pair* out, const vorn::
 // Both may normalise `in` where it lies.
 VORN_EXPORT void __libm_log_k80(vorn::libm_k80_scaled* out, vorn::libm_k80_scaled* in);
 VORN_EXPORT void __libm_log1p_k80(vorn::libm_k80_scaled* out, vorn::libm_k80_scaled* in);
+
+namespace vorn::explog {
+
+// ln 2 and ln 10 as pairs whose heads have at most 31 bits, so that the head times a part of 32
+// bits or fewer is exact.
+inline constexpr libm_k80_pair ln2_short_head = {0x1.62e42ffp-1L, -0x1.718432a1b0e2634p-35L};
+inline constexpr libm_k80_pair ln10_short_head = {0x1.26bb1bbcp1L, -0x1.555d4fa456a4a752p-32L};
+
+}  // namespace vorn::explog

@@ -45,12 +45,3 @@ VORN_EXPORT int __libm_reduce_pio2ln10(double out[2], double y);
 // The n with c * y = (n + n % 2) * pi/4 + c * (out[0] + out[1]) (mod 2 pi), for a finite y >= 0.
 VORN_EXPORT int __libm_reduce_pi04ln2l(long double y, double out[2]);
 VORN_EXPORT int __libm_reduce_pi04ln10l(long double y, double out[2]);
-
-namespace vorn::trig {
-
-// The factors c of the angles c * y as pairs whose heads have at most 31 bits, so that the head
-// times a part of 32 bits or fewer is exact.
-inline constexpr libm_k80_pair ln2_short_head = {0x1.62e42ffp-1L, -0x1.718432a1b0e2634p-35L};
-inline constexpr libm_k80_pair ln10_short_head = {0x1.26bb1bbcp1L, -0x1.555d4fa456a4a752p-32L};
-
-}  // namespace vorn::trig

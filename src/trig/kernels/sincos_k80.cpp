@@ -32,7 +32,7 @@ constexpr ExtendedOctant ln10_octant = {
 };
 
 constexpr AngleUnit ln2 = {
-    .radians = ln2_short_head,
+    .radians = explog::ln2_short_head,
     .octant = ln2_octant,
     .octant_size = 0x1.22123045b5deb9c6p0L,
     .sine = {.heads = {-0x1.c6ap-5, 0x1.5cp-10},
@@ -58,7 +58,7 @@ constexpr AngleUnit ln2 = {
 };
 
 constexpr AngleUnit ln10 = {
-    .radians = ln10_short_head,
+    .radians = explog::ln10_short_head,
     .octant = ln10_octant,
     .octant_size = 0x1.5d47c4cb2fba0b0ep-2L,
     .sine = {.heads = {-0x1.046p1, 0x1.14p-1},
