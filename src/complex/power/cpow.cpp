@@ -7,7 +7,8 @@
 // exactly by quarter turns: a negative base to a power that is a multiple of 1/2 lies exactly on an
 // axis. The part d ln|z| goes through the radian functions, and the angle-sum formula joins the
 // two. Real bases and real exponents go through the real powers, and a zero base never reaches the
-// logarithm.
+// logarithm. Beside the unit circle and beside an axis, where the norm and the degree angle round
+// away what a large exponent makes of the base, ln|z| and the distance from the axis go apart.
 #include <vorn/exp_log.h>
 #include <vorn/invtrig.h>
 #include <vorn/power.h>
@@ -121,9 +122,10 @@ struct Turn {
   long double y;
   long double unit;
 
+  // The exponent of x y, near enough to tell a lost product and the larger of two.
+  VORN_INLINE int scale() const { return fp::exponent(x) + fp::exponent(y); }
   VORN_INLINE bool lost() const {
-    return is_finite_nonzero(x) && is_finite_nonzero(y) &&
-           fp::exponent(x) + fp::exponent(y) < smallest_plain_product;
+    return is_finite_nonzero(x) && is_finite_nonzero(y) && scale() < smallest_plain_product;
   }
   VORN_INLINE long double sine_times(long double modulus, bool exact) const {
     if (lost()) return ((modulus * x) * y) * unit;
@@ -148,8 +150,9 @@ VORN_INLINE Complex<T> scaled_turn(long double modulus, const Turn& turn, bool e
 }
 
 // Where a sine may have underflowed, it matters only beside a term that is exactly zero, and then
-// its product with the modulus is formed first. An exact zero factor makes a zero part, as in
-// turned_by.
+// its product with the modulus is formed first; where both have, the one of the larger product
+// stands for their sum, whose sine then lies below 2^-16318 of the modulus. An exact zero factor
+// makes a zero part, as in turned_by.
 template <class T>
 VORN_RARE Complex<T> turned_apart(long double modulus, const Turn& r, const Turn& d, bool exact) {
   const auto [s1, c1] = r.wave;
@@ -161,9 +164,13 @@ VORN_RARE Complex<T> turned_apart(long double modulus, const Turn& r, const Turn
   const long double re = !re_lost   ? scaled((c1 * c2) - (s1 * s2))
                          : d.lost() ? -(d.sine_times(modulus, exact) * s1)
                                     : -(r.sine_times(modulus, exact) * s2);
-  const long double im = d.lost() && fp::is_zero(s1 * c2)   ? d.sine_times(modulus, exact) * c1
-                         : r.lost() && fp::is_zero(s2 * c1) ? r.sine_times(modulus, exact) * c2
-                                                            : scaled((s1 * c2) + (s2 * c1));
+  const bool both_lost = r.lost() && d.lost();
+  const bool degrees_stand =
+      d.lost() && (both_lost ? d.scale() >= r.scale() : fp::is_zero(s1 * c2));
+  const bool radians_stand = r.lost() && (both_lost ? !degrees_stand : fp::is_zero(s2 * c1));
+  const long double im = degrees_stand   ? d.sine_times(modulus, exact) * c1
+                         : radians_stand ? r.sine_times(modulus, exact) * c2
+                                         : scaled((s1 * c2) + (s2 * c1));
   return Complex<T>{static_cast<T>(re), static_cast<T>(im)};
 }
 
@@ -242,6 +249,135 @@ VORN_INLINE Modulus power_of_modulus(long double a, long double b, long double c
   return {__libm_powl(norm.value, fp::magnitude_below<0x1p-16381L>(c) ? c : 0.5L * c), 1};
 }
 
+// A multiple of ln|z|, or of the distance of arg z from an axis, as the two factors of a product
+// that the modulus and the turns form last, so that neither factor leaves the range where the
+// product does not.
+struct Product {
+  long double x;
+  long double y;
+
+  VORN_INLINE bool is_zero() const { return fp::is_zero(x) || fp::is_zero(y); }
+  VORN_INLINE long double value() const { return x * y; }
+};
+
+// Where one part is ±1 and the other, s, lies below 2^-32, the norm 1 + s^2 rounds to 1, or to a
+// neighbour of it, and its logarithm keeps nothing of ln|z|. There ln|z| is s^2/2, to within a
+// relative s^2/2, and a multiple t ln|z| is formed as ((t s)/2) s.
+inline constexpr int largest_lost_square_root = -33;
+
+VORN_INLINE bool is_lost_beside_one(long double unit_part, long double small) {
+  return fp::abs(unit_part) == 1 && is_finite_nonzero(small) &&
+         fp::exponent(small) <= largest_lost_square_root;
+}
+
+// s, where z lies so near the unit circle, and a zero elsewhere.
+VORN_INLINE long double small_part_beside_one(long double a, long double b) {
+  if (is_lost_beside_one(a, b)) [[unlikely]]
+    return b;
+  if (is_lost_beside_one(b, a)) [[unlikely]]
+    return a;
+  return 0;
+}
+
+// t ln|z| = ((t s)/2) s, beside 1, where s may be subnormal.
+VORN_INLINE Product times_log_beside_one(long double t, long double small) {
+  return {(t * small) * 0.5L, small};
+}
+
+// ln|z|, for b not zero: half the logarithm of the norm, or beside 1 the small part.
+struct LogOfModulus {
+  long double half_log;
+  long double small;
+
+  VORN_INLINE Product times(long double t) const {
+    if (fp::is_zero(small)) [[likely]]
+      return {half_log, t};
+    return times_log_beside_one(t, small);
+  }
+};
+
+VORN_INLINE LogOfModulus log_modulus_of(long double a, long double b) {
+  const long double small = small_part_beside_one(a, b);
+  if (!fp::is_zero(small)) [[unlikely]]
+    return {0, small};
+  return {0.5L * log_of_norm(a, b), 0};
+}
+
+// floor(log2 |x|), for a finite x other than zero.
+VORN_INLINE int binary_exponent(long double x) {
+  return fp::is_subnormal(x) ? fp::exponent(x * 0x1p128L) - 128 : fp::exponent(x);
+}
+
+// Near ±90 and ±180 degrees atan2dl keeps the distance of arg z from the axis only to the last
+// place of the axis, 2^-56 degrees or less. Where the smaller part lies below 2^-65 of the larger
+// it keeps nothing of it, and rounds to the axis, or in a directed mode to a neighbour, so that
+// c arg z loses c times that distance. There the angle is the axis, exactly, and the signed
+// distance in radians is near / far, the smaller part over the larger, to within a relative
+// (near / far)^2 / 3. Its multiple by c goes with the radian turn, unless it lies beyond 2^64
+// radians, many turns of its own rounding, as c arg z does anyway.
+inline constexpr int smallest_lost_gap = 66;
+inline constexpr int largest_distance = 64;
+
+// A term whose exponent lies this far below another's changes nothing of their sum to nearest.
+inline constexpr int negligible_gap = 66;
+
+struct Angle {
+  long double degrees;
+  Product distance;
+};
+
+// c near / far as two factors that lie in the range.
+VORN_INLINE Product quotient_times(long double c, long double near, long double far) {
+  using Format = fp::Format<long double>;
+  if (binary_exponent(near) - binary_exponent(far) > Format::min_exponent + 1)
+    return {c, near / far};
+  if (binary_exponent(c) - binary_exponent(far) < Format::max_exponent - 1) return {c / far, near};
+  return {c * near, 1 / far};
+}
+
+// arg z in degrees, and beside an axis c times the distance from it.
+VORN_INLINE Angle angle_of(long double a, long double b, long double c) {
+  if (is_ordinary(a, b) && is_finite_nonzero(c)) [[likely]] {
+    const int gap = binary_exponent(a) - binary_exponent(b);
+    const bool beside_half_turn = gap >= smallest_lost_gap && fp::sign_bit(a);
+    const bool beside_quarter_turn = gap <= -smallest_lost_gap;
+    if (beside_half_turn || beside_quarter_turn) [[unlikely]] {
+      const long double near = beside_half_turn ? b : -a;
+      const long double far = beside_half_turn ? a : b;
+      if (binary_exponent(c) + binary_exponent(near) - binary_exponent(far) < largest_distance)
+        return {fp::copy_sign(beside_half_turn ? 180.0L : 90.0L, b), quotient_times(c, near, far)};
+    }
+  }
+  return {__libm_atan2dl(b, a), {0, 0}};
+}
+
+// The turn of a twist plus a distance from an axis, in radians. Where one lies below 2^-66 of the
+// other, or both are lost, the one of the larger product stands for their sum, which spares a
+// directed rounding; a twist that may leave the range is many turns of its own rounding, which no
+// distance below 2^64 changes.
+VORN_INLINE Turn radian_turn(Product twist, Product distance) {
+  if (distance.is_zero()) [[likely]]
+    return radian_turn(twist.x, twist.y);
+  if (twist.is_zero()) return radian_turn(distance.x, distance.y);
+  if (may_leave_range(twist.x, twist.y)) return radian_turn(twist.x, twist.y);
+  const Turn first = {{}, twist.x, twist.y, 1};
+  const Turn second = {{}, distance.x, distance.y, 1};
+  if ((first.lost() && second.lost()) || std::abs(first.scale() - second.scale()) > negligible_gap)
+    return first.scale() > second.scale() ? radian_turn(twist.x, twist.y)
+                                          : radian_turn(distance.x, distance.y);
+  return radian_turn(twist.x * twist.y + distance.x * distance.y, 1);
+}
+
+// modulus (cos + i sin) of c arg z beside an axis: c times the axis in degrees, exactly, and c
+// times the distance from it in radians.
+template <class T>
+VORN_INLINE Complex<T> turned_beside_axis(Modulus modulus, const Angle& angle, long double c) {
+  const auto [re, im] = parts_of(
+      turned_by<long double>(modulus.value, radian_turn(angle.distance.x, angle.distance.y),
+                             degree_turn(angle.degrees, c), false));
+  return Complex<T>{static_cast<T>(re * modulus.factor), static_cast<T>(im * modulus.factor)};
+}
+
 // modulus (cos + i sin) of c arg z, for b not zero. Where arg z of finite parts rounds to zero,
 // which only long double parts do, |c arg z| is below 2^-61 degrees yet not zero: its cosine is 1
 // and its sine has the sign of b c, so that an infinite modulus makes both parts infinite.
@@ -314,21 +450,34 @@ VORN_INLINE Complex<T> pow_rare_values(T a, T b, T c, T d) {
     return Complex<T>{a, b};
   }
   if (d == 0) {
-    const Modulus modulus = power_of_modulus(wide_a, wide_b, c);
-    const long double degrees = __libm_atan2dl(wide_b, wide_a);
-    return turned_by_angle<T>(modulus, degrees, wide_a, wide_b, c, has_exact_angle(a, b));
+    const long double small = small_part_beside_one(wide_a, wide_b);
+    const Modulus modulus = fp::is_zero(small)
+                                ? power_of_modulus(wide_a, wide_b, c)
+                                : Modulus{__libm_expl(times_log_beside_one(c, small).value()), 1};
+    const Angle angle = angle_of(wide_a, wide_b, c);
+    if (!angle.distance.is_zero()) [[unlikely]]
+      return turned_beside_axis<T>(modulus, angle, c);
+    return turned_by_angle<T>(modulus, angle.degrees, wide_a, wide_b, c, has_exact_angle(a, b));
   }
   // Half the logarithm, exact, times the parts: for double parts the same as the logarithm times
   // their exact halves, and no long double part halves to zero.
-  const long double half_log = 0.5L * log_of_norm(wide_a, wide_b);
-  const long double degrees = __libm_atan2dl(wide_b, wide_a);
-  const long double modulus = modulus_of(half_log, c, degrees, d);
-  const Turn twist = radian_turn(half_log, d);
-  return turned_by<T>(modulus, twist, degree_turn(degrees, c), a == 0 && fp::abs(b) == 1);
+  const LogOfModulus log = log_modulus_of(wide_a, wide_b);
+  const Angle angle = angle_of(wide_a, wide_b, c);
+  const Product growth = log.times(c);
+  const long double modulus = modulus_of(growth.x, growth.y, angle.degrees, d);
+  const Turn twist = radian_turn(log.times(d), angle.distance);
+  return turned_by<T>(modulus, twist, degree_turn(angle.degrees, c), a == 0 && fp::abs(b) == 1);
+}
+
+// Whether the exponents of a and b lie 33 or more apart, as they do wherever z lies so near the
+// unit circle or an axis that the norm or the degree angle loses it.
+VORN_INLINE bool lie_far_apart(double a, double b) {
+  const int gap = fp::biased_exponent(a) - fp::biased_exponent(b);
+  return gap >= -largest_lost_square_root || gap <= largest_lost_square_root;
 }
 
 VORN_INLINE Complex<double> power(double a, double b, double c, double d) {
-  if (is_ordinary(a, b) && is_ordinary(c, d)) [[likely]]
+  if (is_ordinary(a, b) && is_ordinary(c, d) && !lie_far_apart(a, b)) [[likely]]
     return general_power(a, b, c, d);
   return pow_rare_values(a, b, c, d);
 }

@@ -5,7 +5,9 @@
 // Elsewhere z^w takes the cases of the other formats, with their special values: real bases and
 // real exponents go through the real power, a zero base never reaches the logarithm, and the part
 // c arg z of the angle is taken in degrees, which reduce exactly, so that a negative base to a
-// multiple of 1/2 lies exactly on an axis. The modulus is |z|^c e^(-d arg z).
+// multiple of 1/2 lies exactly on an axis. The modulus is |z|^c e^(-d arg z). Beside the unit
+// circle and beside an axis, where the norm and the degree angle round away what a large exponent
+// makes of the base, ln|z| and the distance from the axis go apart.
 #include "complex/power/turns.h"
 #include "complex/quad/exponential.h"
 #include "complex/quad/logarithm.h"
@@ -92,9 +94,10 @@ struct Turn {
   Quad y;
   Quad unit;
 
+  // The exponent of x y, near enough to tell a lost product and the larger of two.
+  VORN_INLINE int scale() const { return fp::exponent(x) + fp::exponent(y); }
   VORN_INLINE bool lost() const {
-    return is_finite_nonzero(x) && is_finite_nonzero(y) &&
-           fp::exponent(x) + fp::exponent(y) < smallest_plain_product;
+    return is_finite_nonzero(x) && is_finite_nonzero(y) && scale() < smallest_plain_product;
   }
   VORN_INLINE Quad sine_times(Quad modulus, bool exact) const {
     if (lost()) return mul(mul(mul(modulus, x), y), unit);
@@ -118,7 +121,8 @@ VORN_INLINE Complex<Quad> scaled_turn(Quad modulus, const Turn& turn, bool exact
 }
 
 // Where a sine may have underflowed, it matters only beside a term that is exactly zero, and then
-// its product with the modulus is formed first.
+// its product with the modulus is formed first; where both have, the one of the larger product
+// stands for their sum, whose sine then lies below 2^-16254 of the modulus.
 VORN_RARE Complex<Quad> turned_apart(Quad modulus, const Turn& r, const Turn& d, bool exact) {
   const auto [s1, c1] = r.wave;
   const auto [s2, c2] = d.wave;
@@ -129,9 +133,13 @@ VORN_RARE Complex<Quad> turned_apart(Quad modulus, const Turn& r, const Turn& d,
   const Quad re = !re_lost   ? scaled(sub(mul(c1, c2), mul(s1, s2)))
                   : d.lost() ? negate(mul(d.sine_times(modulus, exact), s1))
                              : negate(mul(r.sine_times(modulus, exact), s2));
-  const Quad im = d.lost() && fp::is_zero(mul(s1, c2))   ? mul(d.sine_times(modulus, exact), c1)
-                  : r.lost() && fp::is_zero(mul(s2, c1)) ? mul(r.sine_times(modulus, exact), c2)
-                                                         : scaled(add(mul(s1, c2), mul(s2, c1)));
+  const bool both_lost = r.lost() && d.lost();
+  const bool degrees_stand =
+      d.lost() && (both_lost ? d.scale() >= r.scale() : fp::is_zero(mul(s1, c2)));
+  const bool radians_stand = r.lost() && (both_lost ? !degrees_stand : fp::is_zero(mul(s2, c1)));
+  const Quad im = degrees_stand   ? mul(d.sine_times(modulus, exact), c1)
+                  : radians_stand ? mul(r.sine_times(modulus, exact), c2)
+                                  : scaled(add(mul(s1, c2), mul(s2, c1)));
   return Complex<Quad>{re, im};
 }
 
@@ -198,6 +206,136 @@ VORN_INLINE Modulus power_of_modulus(Quad a, Quad b, Quad c) {
   return {__powq(norm.value, fp::magnitude_below<0x1p-16381Q>(c) ? c : mul(half, c)), one};
 }
 
+// A multiple of ln|z|, or of the distance of arg z from an axis, as the two factors of a product
+// that the modulus and the turns form last, so that neither factor leaves the range where the
+// product does not.
+struct Product {
+  Quad x;
+  Quad y;
+
+  VORN_INLINE bool is_zero() const { return fp::is_zero(x) || fp::is_zero(y); }
+  VORN_INLINE Quad value() const { return mul(x, y); }
+};
+
+// Where one part is ±1 and the other, s, lies below 2^-56, the norm 1 + s^2 rounds to 1, or to a
+// neighbour of it, and its logarithm keeps nothing of ln|z|. There ln|z| is s^2/2, to within a
+// relative s^2/2, and a multiple t ln|z| is formed as ((t s)/2) s.
+inline constexpr int largest_lost_square_root = -57;
+
+VORN_INLINE bool is_lost_beside_one(Quad unit_part, Quad small) {
+  return equal(fp::abs(unit_part), one) && is_finite_nonzero(small) &&
+         fp::exponent(small) <= largest_lost_square_root;
+}
+
+// s, where z lies so near the unit circle, and a zero elsewhere.
+VORN_INLINE Quad small_part_beside_one(Quad a, Quad b) {
+  if (is_lost_beside_one(a, b)) [[unlikely]]
+    return b;
+  if (is_lost_beside_one(b, a)) [[unlikely]]
+    return a;
+  return zero;
+}
+
+// t ln|z| = ((t s)/2) s, beside 1, where s may be subnormal.
+VORN_INLINE Product times_log_beside_one(Quad t, Quad small) {
+  return {mul(mul(t, small), half), small};
+}
+
+// ln|z|, for b not zero: half the logarithm of the norm, or beside 1 the small part.
+struct LogOfModulus {
+  Quad half_log;
+  Quad small;
+
+  VORN_INLINE Product times(Quad t) const {
+    if (fp::is_zero(small)) [[likely]]
+      return {half_log, t};
+    return times_log_beside_one(t, small);
+  }
+};
+
+VORN_INLINE LogOfModulus log_modulus_of(Quad a, Quad b) {
+  const Quad small = small_part_beside_one(a, b);
+  if (!fp::is_zero(small)) [[unlikely]]
+    return {zero, small};
+  return {mul(half, log_of_norm(a, b)), zero};
+}
+
+// floor(log2 |x|), for a finite x other than zero.
+VORN_INLINE int binary_exponent(Quad x) {
+  return fp::is_subnormal(x) ? fp::exponent(mul(x, 0x1p128Q)) - 128 : fp::exponent(x);
+}
+
+// Near ±90 and ±180 degrees __atan2dq keeps the distance of arg z from the axis only to the last
+// place of the axis, 2^-105 degrees or less. Where the smaller part lies below 2^-113 of the
+// larger it keeps nothing of it, and rounds to the axis, or in a directed mode to a neighbour, so
+// that c arg z loses c times that distance. There the angle is the axis, exactly, and the signed
+// distance in radians is near / far, the smaller part over the larger, to within a relative
+// (near / far)^2 / 3. Its multiple by c goes with the radian turn, unless it lies beyond 2^113
+// radians, many turns of its own rounding, as c arg z does anyway.
+inline constexpr int smallest_lost_gap = 114;
+inline constexpr int largest_distance = 113;
+
+// A term whose exponent lies this far below another's changes nothing of their sum to nearest.
+inline constexpr int negligible_gap = 115;
+
+struct Angle {
+  Quad degrees;
+  Product distance;
+};
+
+// c near / far as two factors that lie in the range.
+VORN_INLINE Product quotient_times(Quad c, Quad near, Quad far) {
+  using Format = fp::Format<Quad>;
+  if (binary_exponent(near) - binary_exponent(far) > Format::min_exponent + 1)
+    return {c, div(near, far)};
+  if (binary_exponent(c) - binary_exponent(far) < Format::max_exponent - 1)
+    return {div(c, far), near};
+  return {mul(c, near), div(one, far)};
+}
+
+// arg z in degrees, and beside an axis c times the distance from it.
+VORN_INLINE Angle angle_of(Quad a, Quad b, Quad c) {
+  if (is_ordinary(a, b) && is_finite_nonzero(c)) [[likely]] {
+    const int gap = binary_exponent(a) - binary_exponent(b);
+    const bool beside_half_turn = gap >= smallest_lost_gap && fp::sign_bit(a);
+    const bool beside_quarter_turn = gap <= -smallest_lost_gap;
+    if (beside_half_turn || beside_quarter_turn) [[unlikely]] {
+      const Quad near = beside_half_turn ? b : negate(a);
+      const Quad far = beside_half_turn ? a : b;
+      if (binary_exponent(c) + binary_exponent(near) - binary_exponent(far) < largest_distance)
+        return {fp::copy_sign(beside_half_turn ? Quad{180} : Quad{90}, b),
+                quotient_times(c, near, far)};
+    }
+  }
+  return {__atan2dq(b, a), {zero, zero}};
+}
+
+// The turn of a twist plus a distance from an axis, in radians. Where one lies below 2^-115 of the
+// other, or both are lost, the one of the larger product stands for their sum, which spares a
+// directed rounding; a twist that may leave the range is many turns of its own rounding, which no
+// distance below 2^113 changes.
+VORN_INLINE Turn radian_turn(Product twist, Product distance) {
+  if (distance.is_zero()) [[likely]]
+    return radian_turn(twist.x, twist.y);
+  if (twist.is_zero()) return radian_turn(distance.x, distance.y);
+  if (may_leave_range(twist.x, twist.y)) return radian_turn(twist.x, twist.y);
+  const Turn first = {{}, twist.x, twist.y, one};
+  const Turn second = {{}, distance.x, distance.y, one};
+  if ((first.lost() && second.lost()) || std::abs(first.scale() - second.scale()) > negligible_gap)
+    return first.scale() > second.scale() ? radian_turn(twist.x, twist.y)
+                                          : radian_turn(distance.x, distance.y);
+  return radian_turn(add(twist.value(), distance.value()), one);
+}
+
+// modulus (cos + i sin) of c arg z beside an axis: c times the axis in degrees, exactly, and c
+// times the distance from it in radians.
+VORN_INLINE Complex<Quad> turned_beside_axis(Modulus modulus, const Angle& angle, Quad c) {
+  const auto [re, im] =
+      parts_of(turned(modulus.value, radian_turn(angle.distance.x, angle.distance.y),
+                      degree_turn(angle.degrees, c), false));
+  return Complex<Quad>{mul(re, modulus.factor), mul(im, modulus.factor)};
+}
+
 // modulus (cos + i sin) of c arg z, for b not zero. Where arg z of finite parts rounds to zero,
 // |c arg z| is below 2^-100 degrees yet not zero: its cosine is 1 and its sine has the sign of
 // b c, so that an infinite modulus makes both parts infinite.
@@ -258,16 +396,23 @@ VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
     return z;
   }
   if (fp::is_zero(d)) {
-    const Modulus modulus = power_of_modulus(a, b, c);
-    const Quad degrees = __atan2dq(b, a);
-    return turned_by_angle(modulus, degrees, a, b, c, has_exact_angle(a, b));
+    const Quad small = small_part_beside_one(a, b);
+    const Modulus modulus = fp::is_zero(small)
+                                ? power_of_modulus(a, b, c)
+                                : Modulus{__expq(times_log_beside_one(c, small).value()), one};
+    const Angle angle = angle_of(a, b, c);
+    if (!angle.distance.is_zero()) [[unlikely]]
+      return turned_beside_axis(modulus, angle, c);
+    return turned_by_angle(modulus, angle.degrees, a, b, c, has_exact_angle(a, b));
   }
   // Half the logarithm, exact, so that no part halves to zero.
-  const Quad half_log = mul(half, log_of_norm(a, b));
-  const Quad degrees = __atan2dq(b, a);
-  const Quad modulus = modulus_of(half_log, c, degrees, d);
-  const Turn twist = radian_turn(half_log, d);
-  return turned(modulus, twist, degree_turn(degrees, c), fp::is_zero(a) && equal(fp::abs(b), one));
+  const LogOfModulus log = log_modulus_of(a, b);
+  const Angle angle = angle_of(a, b, c);
+  const Product growth = log.times(c);
+  const Quad modulus = modulus_of(growth.x, growth.y, angle.degrees, d);
+  const Turn twist = radian_turn(log.times(d), angle.distance);
+  return turned(modulus, twist, degree_turn(angle.degrees, c),
+                fp::is_zero(a) && equal(fp::abs(b), one));
 }
 
 // Below this w log z is in range, |log z| being below 2^14.
