@@ -5,8 +5,6 @@
 
 namespace vorn::quad::special::bessel {
 
-using namespace engine;
-
 namespace {
 
 using namespace action;
