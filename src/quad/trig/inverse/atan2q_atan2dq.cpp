@@ -44,7 +44,7 @@ VORN_INLINE bool divides(uint128_t n, uint128_t m) {
 VORN_INLINE Quotient classify_quotient(Quad y, Quad x) {
   const auto [rise, rise_place] = odd_multiple(y);
   const auto [run, run_place] = odd_multiple(x);
-  constexpr int lowest_place = Format::min_exponent - Format::fraction_bits;
+  constexpr int lowest_place = Format::min_subnormal_exponent;
   const int place = rise_place - run_place;
   if (place < lowest_place - 1 || !divides(run, rise)) return Quotient::inexact;
   return place < lowest_place ? Quotient::midpoint : Quotient::exact;
