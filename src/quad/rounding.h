@@ -23,6 +23,9 @@ VORN_INLINE int leading_zeros(uint128_t word) {
   return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<uint64_t>(word));
 }
 
+// Of a non-zero word.
+VORN_INLINE int trailing_zeros(uint128_t word) { return 127 - leading_zeros(word & -word); }
+
 // -word modulo 2^128 if so asked, without a branch.
 VORN_INLINE uint128_t negated_if(bool negate, uint128_t word) {
   const auto mask = static_cast<uint128_t>(-int64_t{negate});
@@ -48,6 +51,18 @@ VORN_INLINE Wide widen(Quad x) {
   if (fp::biased_exponent(x) == 0) [[unlikely]]
     return normalised(fp::sign_bit(x), Format::min_exponent, fraction);
   return {fp::sign_bit(x), fp::exponent(x), fraction | Format::leading_bit << guard_bits};
+}
+
+// |x| = odd * 2^place, for a finite x other than zero.
+struct OddMultiple {
+  uint128_t odd;
+  int place;
+};
+
+VORN_INLINE OddMultiple odd_multiple(Quad x) {
+  const Wide wide = widen(x);
+  const int zeros = trailing_zeros(wide.significand);
+  return {wide.significand >> zeros, wide.exponent - 127 + zeros};
 }
 
 // The encoding of a significand of 113 bits, or of the 2^113 that one was rounded to. The leading

@@ -13,8 +13,6 @@
 
 namespace vorn::quad::special::bessel {
 
-using namespace engine;
-
 namespace {
 
 int bit_length(uint32_t n) { return static_cast<int>(std::bit_width(n)); }

@@ -18,8 +18,6 @@
 
 namespace vorn::quad::special::bessel {
 
-using namespace engine;
-
 namespace {
 
 constexpr std::span<const Interval> pieces_by_kind_and_order[2][2] = {{j0_pieces, j1_pieces},

@@ -5,8 +5,6 @@
 
 namespace vorn::quad::special::bessel {
 
-using namespace engine;
-
 namespace {
 
 using namespace action;
@@ -28,8 +26,9 @@ constexpr Actions jn_actions = {
     .minus_zero = deliver(Constant::plus_zero),
 };
 
-// Below this J1(x) = x/2 - x^3/16 + ... is subnormal, and x/2 is exact or a midpoint.
-constexpr Quad subnormal_half_below = 0x1p-16381Q;
+// Below twice the smallest normal number J1(x) = x/2 - x^3/16 + ... is subnormal, and x/2 is exact
+// or a midpoint.
+constexpr Quad subnormal_half_below = fp::pow2<Quad>(fp::Format<Quad>::min_exponent + 1);
 
 // J1(x) for a tiny x: x/2 less one unit of the engine's 128 bits, which stands for x^3/16, far
 // below them. It keeps a midpoint x/2 from rounding away from zero, and moves no other rounding.

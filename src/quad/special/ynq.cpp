@@ -8,8 +8,6 @@
 
 namespace vorn::quad::special::bessel {
 
-using namespace engine;
-
 namespace {
 
 using namespace action;

@@ -37,7 +37,7 @@ Quad coshq(Rounding direction, Quad x) {
   if (!in_window<series_limit, overflow_limit>(x)) [[unlikely]]
     return cosh_huge(direction, x);
 
-  return from_exponentials<false>(direction, x, Error::cosh_overflow);
+  return from_exponentials<Function::cosh>(direction, x, Error::cosh_overflow);
 }
 
 }  // namespace

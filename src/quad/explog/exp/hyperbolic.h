@@ -58,25 +58,28 @@ VORN_INLINE Rounded halved(const fp::Scaled<Pair>& rising, Rounding direction,
   return round_pair(rising.value, direction, negate, rising.exponent - 1);
 }
 
-template <bool odd>
-VORN_INLINE Pair twice_sinh_or_cosh(const auto& exponentials) {
-  if constexpr (odd)
+enum class Function : uint8_t { sinh, cosh };
+
+template <Function function>
+VORN_INLINE Pair twice(const auto& exponentials) {
+  if constexpr (function == Function::sinh)
     return twice_sinh(exponentials);
   else
     return twice_cosh(exponentials);
 }
 
-// sinh x (odd) or cosh x from the exponentials of |x|, for |x| from 1/4 to overflow_limit.
-template <bool odd>
+// sinh x or cosh x from the exponentials of |x|, for |x| from 1/4 to overflow_limit. sinh, being
+// odd, takes the sign of x.
+template <Function function>
 VORN_INLINE Quad from_exponentials(Rounding direction, Quad x, Error overflow) {
-  const bool negative = odd && fp::sign_bit(x);
+  const bool negative = function == Function::sinh && fp::sign_bit(x);
   const ExpArgument magnitude = reduce_exp(fp::abs(x));
   if (fp::magnitude_below<1.0>(x))
-    return halved(twice_sinh_or_cosh<odd>(exponentials_below_one(magnitude)), direction, negative);
+    return halved(twice<function>(exponentials_below_one(magnitude)), direction, negative);
 
   const fp::Scaled<Pair> rising = exp_scaled(magnitude);
   if (fp::magnitude_below<one_sided_limit>(x))
-    return halved(twice_sinh_or_cosh<odd>(with_reciprocal(unscaled(rising))), direction, negative);
+    return halved(twice<function>(with_reciprocal(unscaled(rising))), direction, negative);
   return check_overflow(halved(rising, direction, negative), overflow, x);
 }
 

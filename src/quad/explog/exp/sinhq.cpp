@@ -38,7 +38,7 @@ Quad sinhq(Rounding direction, Quad x) {
   if (!in_window<series_limit, overflow_limit>(x)) [[unlikely]]
     return sinh_huge(direction, x);
 
-  return from_exponentials<true>(direction, x, Error::sinh_overflow);
+  return from_exponentials<Function::sinh>(direction, x, Error::sinh_overflow);
 }
 
 }  // namespace

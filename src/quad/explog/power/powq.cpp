@@ -76,9 +76,6 @@ VORN_INLINE int affordable_digits(int n) {
   return n == 5 ? 23 : Format::digits / n;
 }
 
-// Of a non-zero word.
-VORN_INLINE int trailing_zeros(uint128_t word) { return 127 - leading_zeros(word & -word); }
-
 VORN_INLINE uint128_t integer_power(uint128_t base, int n) {
   uint128_t power = 1;
   for (; n != 0; n /= 2, base *= base)
@@ -94,11 +91,8 @@ VORN_INLINE std::optional<Wide> exact_power(Quad x, Quad y, bool negative) {
   const int digits = fp::sign_bit(y) ? 1 : affordable_digits<last_general_power>(n);
   if (fp::fraction(x) << guard_bits << digits != 0) return std::nullopt;
 
-  // |x| is an odd integer times 2^place.
-  const Wide base = widen(x);
-  const int zeros = trailing_zeros(base.significand);
-  const int place = base.exponent - 127 + zeros;
-  const uint128_t odd_power = integer_power(base.significand >> zeros, n);
+  const auto [odd, place] = odd_multiple(x);
+  const uint128_t odd_power = integer_power(odd, n);
   if (odd_power >> Format::digits != 0) return std::nullopt;
   return normalised(negative, 127 + place * (fp::sign_bit(y) ? -n : n), odd_power);
 }

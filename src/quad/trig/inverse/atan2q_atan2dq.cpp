@@ -24,47 +24,28 @@ VORN_RARE Quad atan2_rare(Rounding direction, Quad y, Quad x) {
   return invtrig::report_if_origin(error, angle, x, y);
 }
 
-// A finite non-zero x as an odd integer times a power of two.
-struct OddMultiple {
-  uint128_t odd;
-  int exponent;
-};
-
-VORN_INLINE OddMultiple odd_multiple(Quad x) {
-  using Format = fp::Format<Quad>;
-  const int field = fp::biased_exponent(x);
-  uint128_t n = fp::magnitude_bits(x) & Format::fraction_mask;
-  if (field != 0) n |= Format::leading_bit;
-  const uint64_t low = static_cast<uint64_t>(n);
-  const int zeros =
-      low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(n >> 64));
-  return {n >> zeros, (field != 0 ? field : 1) - Format::bias - Format::fraction_bits + zeros};
-}
-
 // What y/x is, for finite non-zero y and x with |y/x| < 1, when the odd part of x divides that of
 // y: the odd quotient then has no more bits than y, and its lowest bit decides.
 enum class Quotient : uint8_t { inexact, exact, midpoint };
 
-VORN_INLINE int bit_width(uint128_t n) {
-  const auto high = static_cast<uint64_t>(n >> 64);
-  const auto low = static_cast<uint64_t>(n);
-  return high != 0 ? 128 - __builtin_clzll(high) : low != 0 ? 64 - __builtin_clzll(low) : 0;
-}
+// Newton's steps that take the inverse of an odd word modulo 2^128 from the 3 bits that the word
+// itself is right to, each step doubling them.
+constexpr int inverse_steps = 6;
 
-// Whether the odd n divides m, with no division: t = m / n modulo 2^128, by n's inverse from
-// Newton's steps, each of which doubles the bits it is right to. It is the quotient where t n does
-// not wrap, and where n divides m it has no more bits than m.
+// Whether the odd n divides m, with no division: t = m / n modulo 2^128, by n's inverse. It is the
+// quotient where t n does not wrap, and where n divides m it has no more bits than m. t is odd, and
+// so neither word is zero.
 VORN_INLINE bool divides(uint128_t n, uint128_t m) {
-  uint128_t inverse = n;  // right to 3 bits, n being odd
-  for (int i = 0; i < 6; ++i) inverse *= 2 - n * inverse;
-  return bit_width(m * inverse) + bit_width(n) <= 128;
+  uint128_t inverse = n;
+  for (int i = 0; i < inverse_steps; ++i) inverse *= 2 - n * inverse;
+  return leading_zeros(m * inverse) + leading_zeros(n) >= 128;
 }
 
 VORN_INLINE Quotient classify_quotient(Quad y, Quad x) {
-  const auto [rise, rise_exponent] = odd_multiple(y);
-  const auto [run, run_exponent] = odd_multiple(x);
-  constexpr int lowest_place = fp::Format<Quad>::min_exponent - fp::Format<Quad>::fraction_bits;
-  const int place = rise_exponent - run_exponent;
+  const auto [rise, rise_place] = odd_multiple(y);
+  const auto [run, run_place] = odd_multiple(x);
+  constexpr int lowest_place = Format::min_subnormal_exponent;
+  const int place = rise_place - run_place;
   if (place < lowest_place - 1 || !divides(run, rise)) return Quotient::inexact;
   return place < lowest_place ? Quotient::midpoint : Quotient::exact;
 }
