@@ -30,25 +30,16 @@ Pair significands_in_degrees(long double y, long double x) {
   return {head, error + rest};
 }
 
-// (y/x) * 180/pi = angle * 2^exponent, for positive operands whose quotient may underflow.
-struct ScaledAngle {
-  Pair angle;
-  int exponent;
-};
-
 // A finite number that is not zero, made normal, and its exponent.
-struct Lifted {
-  long double value;
-  int exponent;
-};
-
-VORN_INLINE Lifted lift(long double x) {
+VORN_INLINE fp::Scaled<long double> lift(long double x) {
   if (fp::biased_exponent(x) != 0) return {x, fp::exponent(x)};
   const long double scaled = x * 0x1p64L;
   return {scaled, fp::exponent(scaled) - 64};
 }
 
-ScaledAngle degrees_of_tiny_quotient(long double y, long double x) {
+// (y/x) * 180/pi as an angle and its power of two, for positive operands whose quotient may
+// underflow.
+fp::Scaled<Pair> degrees_of_tiny_quotient(long double y, long double x) {
   const auto [height, height_exponent] = lift(y);
   const auto [width, width_exponent] = lift(x);
   return {significands_in_degrees(fp::with_exponent(height, 0), fp::with_exponent(width, 0)),
