@@ -34,9 +34,9 @@ VORN_INLINE double signed_angle(double y, double x) {
   // the side of the quotient, which only the directions toward it see. Before the scaling, which
   // could make the smaller operand underflow, the gaps are those of the encodings: a subnormal
   // counts as 2^-1022, so that the gap claims no more than that of the numbers.
-  const auto one_less_a_hair = [&] { return fp::copy_sign(1.0, y) - fp::copy_sign(0x1p-200, y); };
+  const auto one_less_a_hair = [&] { return fp::copy_sign(1.0, y) - fp::copy_sign(hair, y); };
   const auto half_less_a_hair = [&] {
-    return fp::copy_sign(0.5, y) - 0x1p-200 * (sign_of(x) * sign_of(y));
+    return fp::copy_sign(0.5, y) - hair * (sign_of(x) * sign_of(y));
   };
   const int rough_gap = fp::exponent(y) - fp::exponent(x);
   if (rough_gap <= -linear_gap && fp::sign_bit(x)) return one_less_a_hair();
