@@ -15,11 +15,15 @@ namespace {
 // The height keeps its sign, so that each rounding is on the side of it.
 template <MulAdd mode>
 VORN_INLINE double tiny_angle(double height, double width) {
-  constexpr double gain = 0x1p82;
+  constexpr int magnification = 82;
+  constexpr double gain = fp::pow2<double>(magnification);
   const Pair inverse = times(gain, reciprocal(split(width)));
+  const auto in_half_turns_of = [&](double numerator) {
+    return in_half_turns<mode>(split(multiply<mode>(split(numerator), inverse)));
+  };
   if (fp::magnitude_below<0x1p-969>(height))
-    return unscaled<164>(in_half_turns<mode>(split(multiply<mode>(split(height * gain), inverse))));
-  return unscaled<82>(in_half_turns<mode>(split(multiply<mode>(split(height), inverse))));
+    return unscaled<2 * magnification>(in_half_turns_of(height * gain));
+  return unscaled<magnification>(in_half_turns_of(height));
 }
 
 // From this gap of the exponents down, |y/x| / pi is below half the least subnormal.
