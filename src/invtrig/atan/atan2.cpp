@@ -49,12 +49,7 @@ VORN_INLINE double atan2_moderate(double y, double x) {
 }
 
 // x, made normal if it is subnormal, and the exponent that it had.
-struct Lifted {
-  double value;
-  int exponent;
-};
-
-Lifted lift(double x) {
+fp::Scaled<double> lift(double x) {
   if (fp::biased_exponent(x) != 0) return {x, fp::exponent(x)};
   const double scaled = x * 0x1p55;
   return {scaled, fp::exponent(scaled) - 55};

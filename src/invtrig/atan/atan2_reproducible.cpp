@@ -89,17 +89,24 @@ VORN_INLINE double angle_by_table(const Octant& octant, const Quotient& quotient
   return sum + ((error + octant.axis.lo) + change);
 }
 
+// The differences of the exponents below which, q being below 2^(gap + 1), atan q is taken as q,
+// for it lies within 2^-57 of q relatively; the offset is lost beside an axis that is not zero;
+// and atan q rounds as q does, unless the division was exact.
+constexpr int linear_gap = -28;
+constexpr int negligible_gap = -54;
+constexpr int small_quotient_gap = -60;
+
 VORN_INLINE double atan2_ordinary(double y, double x) {
   const double smaller = fp::from_bits(std::min(fp::magnitude_bits(y), fp::magnitude_bits(x)));
   const double larger = fp::from_bits(std::max(fp::magnitude_bits(y), fp::magnitude_bits(x)));
   const Octant octant = octant_of(y, x, fp::magnitude_bits(y) < fp::magnitude_bits(x));
 
   const int gap = fp::exponent(smaller) - fp::exponent(larger);
-  if (gap < -28) [[unlikely]] {
+  if (gap < linear_gap) [[unlikely]] {
     if (fp::is_zero(octant.axis.hi))
-      return gap < -60 ? atan_of_small_quotient(y, x)
-                       : octant.angle((smaller * octant.direction) / larger);
-    if (gap < -54) return octant.axis.hi + octant.axis.lo;
+      return gap < small_quotient_gap ? atan_of_small_quotient(y, x)
+                                      : octant.angle((smaller * octant.direction) / larger);
+    if (gap < negligible_gap) return octant.axis.hi + octant.axis.lo;
     return octant.angle((smaller * octant.direction) / larger);
   }
 

@@ -30,25 +30,16 @@ Pair significands_in_degrees(long double y, long double x) {
   return {head, error + rest};
 }
 
-// (y/x) * 180/pi = angle * 2^exponent, for positive operands whose quotient may underflow.
-struct ScaledAngle {
-  Pair angle;
-  int exponent;
-};
-
 // A finite number that is not zero, made normal, and its exponent.
-struct Lifted {
-  long double value;
-  int exponent;
-};
-
-VORN_INLINE Lifted lift(long double x) {
+VORN_INLINE fp::Scaled<long double> lift(long double x) {
   if (fp::biased_exponent(x) != 0) return {x, fp::exponent(x)};
   const long double scaled = x * 0x1p64L;
   return {scaled, fp::exponent(scaled) - 64};
 }
 
-ScaledAngle degrees_of_tiny_quotient(long double y, long double x) {
+// (y/x) * 180/pi as an angle and its power of two, for positive operands whose quotient may
+// underflow.
+fp::Scaled<Pair> degrees_of_tiny_quotient(long double y, long double x) {
   const auto [height, height_exponent] = lift(y);
   const auto [width, width_exponent] = lift(x);
   return {significands_in_degrees(fp::with_exponent(height, 0), fp::with_exponent(width, 0)),
@@ -67,19 +58,22 @@ constexpr auto unscaled_to_nearest =
     fp::run_in<fp::Mode::x87_nearest, unscaled<magnification, long double>, fp::Probe::inexact,
                Pair>;
 
+// The angle of two significands lies in [2^4, 2^7). From this exponent on it is normal, and below
+// the other it lies under half the least subnormal.
+constexpr int normal_exponent = fp::Format<long double>::min_exponent - 4;
+constexpr int vanishing_exponent = fp::Format<long double>::min_subnormal_exponent - 7;
+
 // atan2d(y, x) for x > 0 and |y| so much smaller that the angle may underflow. It is formed to
-// nearest, as every other angle, and rounded once with its sign: to nearest where it is normal, for
-// its exponent is at least that bound, and otherwise in the caller's direction, toward the zero or
-// the subnormal beyond which it lies. The angle is below 128, and vanishes beside the least
-// subnormal if its exponent is below the other bound.
+// nearest, as every other angle, and rounded once with its sign: to nearest where it is normal,
+// and otherwise in the caller's direction, toward the zero or the subnormal beyond which it lies.
 VORN_RARE long double angle_far_below(long double y, long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(angle_far_below, y, x);
   const auto [angle, exponent] =
       fp::run_in<fp::Mode::x87_nearest, degrees_of_tiny_quotient>(fp::abs(y), x);
-  if (exponent < -16452) return fp::underflow<long double>(fp::sign_bit(y));
+  if (exponent < vanishing_exponent) return fp::underflow<long double>(fp::sign_bit(y));
   const Pair magnified = times(sign_of(y) * fp::pow2<long double>(exponent + magnification), angle);
-  if (exponent >= -16386) return unscaled_to_nearest(magnified);
+  if (exponent >= normal_exponent) return unscaled_to_nearest(magnified);
   return unscaled<magnification, long double>(magnified);
 }
 

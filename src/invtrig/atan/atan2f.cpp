@@ -49,8 +49,7 @@ VORN_INLINE double atan2_in_double(double y, double x) {
     return angle + fp::copy_sign(pi<double>.hi, y);
   }
   if (fp::magnitude_below<0x1p-126>(t)) fp::raise_underflow<float>();
-  return gap < -32 * binade ? atan_of_small_quotient(static_cast<float>(y), static_cast<float>(x))
-                            : t + excess_beside_axis(t);
+  return gap < -32 * binade ? atan_of_float_quotient(t, y, x) : t + excess_beside_axis(t);
 }
 
 VORN_RARE float angle_from_double_rare(float y, float x) {
@@ -114,7 +113,7 @@ VORN_RARE float atan2_rare(float y, float x) {
   if (!fp::magnitude_below<0x1p64>(q)) return rounded_with_sign(half_pi_from_below, y);
   if (fp::magnitude_below<0x1p-64>(q)) {
     return fp::sign_bit(x) ? rounded_with_sign(pi_from_below, y)
-                           : static_cast<float>(atan_of_small_quotient(y, x));
+                           : static_cast<float>(atan_of_float_quotient(q, y, x));
   }
   const float scale = fp::magnitude_below<0x1p-94f>(x) ? 0x1p32f
                       : fp::abs(x) > 0x1p64f           ? 0x1p-32f

@@ -15,11 +15,15 @@ namespace {
 // The height keeps its sign, so that each rounding is on the side of it.
 template <MulAdd mode>
 VORN_INLINE double tiny_angle(double height, double width) {
-  constexpr double gain = 0x1p82;
+  constexpr int magnification = 82;
+  constexpr double gain = fp::pow2<double>(magnification);
   const Pair inverse = times(gain, reciprocal(split(width)));
+  const auto in_half_turns_of = [&](double numerator) {
+    return in_half_turns<mode>(split(multiply<mode>(split(numerator), inverse)));
+  };
   if (fp::magnitude_below<0x1p-969>(height))
-    return unscaled<164>(in_half_turns<mode>(split(multiply<mode>(split(height * gain), inverse))));
-  return unscaled<82>(in_half_turns<mode>(split(multiply<mode>(split(height), inverse))));
+    return unscaled<2 * magnification>(in_half_turns_of(height * gain));
+  return unscaled<magnification>(in_half_turns_of(height));
 }
 
 // From this gap of the exponents down, |y/x| / pi is below half the least subnormal.
@@ -34,9 +38,9 @@ VORN_INLINE double signed_angle(double y, double x) {
   // the side of the quotient, which only the directions toward it see. Before the scaling, which
   // could make the smaller operand underflow, the gaps are those of the encodings: a subnormal
   // counts as 2^-1022, so that the gap claims no more than that of the numbers.
-  const auto one_less_a_hair = [&] { return fp::copy_sign(1.0, y) - fp::copy_sign(0x1p-200, y); };
+  const auto one_less_a_hair = [&] { return fp::copy_sign(1.0, y) - fp::copy_sign(hair, y); };
   const auto half_less_a_hair = [&] {
-    return fp::copy_sign(0.5, y) - 0x1p-200 * (sign_of(x) * sign_of(y));
+    return fp::copy_sign(0.5, y) - hair * (sign_of(x) * sign_of(y));
   };
   const int rough_gap = fp::exponent(y) - fp::exponent(x);
   if (rough_gap <= -linear_gap && fp::sign_bit(x)) return one_less_a_hair();

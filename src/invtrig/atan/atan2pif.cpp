@@ -75,14 +75,20 @@ VORN_INLINE float atan2pi_complete(float raw_y, float raw_x) {
                                           : angle;
 }
 
-// The diagonals are exact, and the fast method would raise inexact on its way to them. Beyond a
-// gap of 30 in the exponents, the fourth power of its reduced quotient could underflow beside a
-// normal result.
+// Beyond this difference of the exponents, either way, the fourth power of the fast method's
+// reduced quotient could underflow beside a normal result.
+constexpr int widest_fast_gap = 30;
+
+VORN_INLINE bool is_moderate_gap(float y, float x) {
+  return static_cast<unsigned>(fp::exponent(y) - fp::exponent(x) + widest_fast_gap) <=
+         2 * widest_fast_gap;
+}
+
+// The diagonals are exact, and the fast method would raise inexact on its way to them.
 template <Seed seed, MulAdd mode>
 VORN_INLINE float atan2pi_by(float y, float x) {
   if (fp::magnitude_in<0x1p-103f, 0x1p123f>(y) && fp::magnitude_in<0x1p-103f, 0x1p123f>(x) &&
-      fp::abs(y) != fp::abs(x) &&
-      static_cast<unsigned>(fp::exponent(y) - fp::exponent(x) + 30) <= 60) [[likely]]
+      fp::abs(y) != fp::abs(x) && is_moderate_gap(y, x)) [[likely]]
     return in_quadrant(fast_angle<seed, mode>(fp::abs(y), fp::abs(x)), y, x);
   return atan2pi_complete<mode>(y, x);
 }

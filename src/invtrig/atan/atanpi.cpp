@@ -18,7 +18,7 @@ template <MulAdd mode>
 VORN_INLINE double atanpi_rare(double x) {
   if (fp::is_nan(x)) return x + x;
   if (fp::is_infinite(x)) return fp::copy_sign(0.5, x);
-  if (!fp::magnitude_below<1.0>(x)) return fp::copy_sign(0.5, x) - fp::copy_sign(0x1p-200, x);
+  if (!fp::magnitude_below<1.0>(x)) return fp::copy_sign(0.5, x) - fp::copy_sign(hair, x);
   if (fp::is_zero(x)) return x;
   fp::evaluate(1 + fp::abs(x));  // inexact
 

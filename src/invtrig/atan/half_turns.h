@@ -31,6 +31,11 @@ VORN_INLINE double rough_reciprocal(double x) {
   return fp::add_to_exponent(fp::clear_low_bits<32>(reciprocal), -fp::exponent(x));
 }
 
+// Far below the last place of 1/2 and 1. An angle that only lies close to a right angle or a
+// half-turn is that one moved by it to the side where the angle lies: it raises inexact, and only
+// the directions toward that side see it.
+inline constexpr double hair = 0x1p-200;
+
 // An angle of the first quadrant, moved into that of (x, y).
 template <class T>
 VORN_INLINE T in_quadrant(T angle, T y, T x) {

@@ -43,12 +43,11 @@ VORN_INLINE T atan_of_small_quotient(T y, T x) {
   return is_exact_quotient(q, y, x) ? inside_by_a_hair(q) : q;
 }
 
-// The same for float operands divided in double, where the double q rounds to the float result:
-// an exact q has at most 24 bits, so a hair of 2^-30 of it moves it off every float and midpoint
-// without reaching the next.
-VORN_INLINE double atan_of_small_quotient(float y, float x) {
-  const double q = double{y} / x;
-  return is_exact_quotient(q, double{y}, double{x}) ? q * (1 - 0x1p-30) : q;
+// The same for float operands y and x divided in double, q = y/x, where q rounds to the float
+// result: an exact q has at most 24 bits, so a hair of 2^-30 of it moves it off every float and
+// midpoint without reaching the next.
+VORN_INLINE double atan_of_float_quotient(double q, double y, double x) {
+  return is_exact_quotient(q, y, x) ? q * (1 - 0x1p-30) : q;
 }
 
 }  // namespace vorn::invtrig
