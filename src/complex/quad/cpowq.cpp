@@ -71,9 +71,7 @@ VORN_INLINE SineCosine radian_wave(Quad x, Quad y) {
   if (!may_leave_range(x, y)) [[likely]]
     return sincos(mul(x, y));
   SineCosine wave = sincos(mul(x, mul(y, before_doublings)));
-  for (int i = 0; i < doublings; ++i)
-    wave = {mul(two, mul(wave.sine, wave.cosine)),
-            mul(sub(wave.cosine, wave.sine), add(wave.cosine, wave.sine))};
+  for (int i = 0; i < doublings; ++i) wave = doubled(wave);
   return wave;
 }
 
