@@ -66,9 +66,10 @@ VORN_INLINE long double quotient_of_exponentials(long double growth, long double
   return __libm_expl(growth) / __libm_expl(decay);
 }
 
-// Beyond the range a product of long double parts still has a value, the product rounded as though
-// the exponent were unbounded; the double parts never take one there. The helpers below give what
-// depends on such a value.
+// Beyond the range a product of long double parts still has a value: in radians the product
+// rounded as though the exponent were unbounded, and in degrees the exact product, a whole number
+// that reduces exactly by whole turns. The double parts never take one there. The helpers below
+// give what depends on such a value.
 
 // Whether the product of finite x and y may leave the range, in any direction: below this its
 // exponent is always in range.

@@ -42,8 +42,9 @@ VORN_INLINE Quad quotient_of_exponentials(Quad growth, Quad decay) {
   return div(__expq(growth), __expq(decay));
 }
 
-// Beyond the range a product still has a value, the product rounded as though the exponent were
-// unbounded, and the helpers below give what depends on it. Below this exponent of a product of
+// Beyond the range a product still has a value: in radians the product rounded as though the
+// exponent were unbounded, and in degrees the exact product, a whole number that reduces exactly
+// by whole turns. The helpers below give what depends on it. Below this exponent of a product of
 // finite x and y it is in range, in any direction.
 inline constexpr int largest_plain_product = fp::Format<Quad>::max_exponent - 2;
 
