@@ -83,6 +83,12 @@ VORN_INLINE uint64_t log2_magnitude_below(Quad x) {
                               static_cast<uint64_t>((fraction << shift) >> 64));
 }
 
+// Whether m |log2 |x|| is, by the bound from below, at least `binades`.
+template <class Real>
+VORN_INLINE bool surely_reaches(Real x, uint64_t m, uint64_t binades) {
+  return Wide{m} * log2_magnitude_below(x) >= Wide{binades} << 32;
+}
+
 // Whether x^n lies, for certain, beyond the range of Result: at or above 2^(emax + 1), where
 // every direction overflows, or at or below half the smallest subnormal, where every direction
 // gives what an underflow from far below gives.
@@ -95,7 +101,7 @@ VORN_INLINE Reach reach_of(Real x, Int n) {
   const bool grows = (fp::magnitude_bits(x) >= fp::magnitude_bits(Real{1})) != (n < 0);
   const uint64_t threshold =
       grows ? Format::max_exponent + 1 : Format::bias + Format::fraction_bits;
-  if (Wide{magnitude_of(n)} * log2_magnitude_below(x) < Wide{threshold} << 32) return Reach::within;
+  if (!surely_reaches(x, magnitude_of(n), threshold)) return Reach::within;
   return grows ? Reach::overflow : Reach::underflow;
 }
 
@@ -156,16 +162,19 @@ VORN_INLINE Real screened_special_or_power(Real x, Int n, bool* special) {
   return 0;
 }
 
+// A power from 2^1000 on, by the bound from below, takes its reciprocal first, which leaves room
+// for the bound's tenth.
+inline constexpr uint64_t double_reciprocal_first = 1000;
+
 // The reciprocal of a power that left the double range would be 0 or infinite with the flags of
 // the other end, so such a power takes its reciprocal first: its products then fall toward the
-// result and leave the range only with it. 2^1000 leaves room for the bound's tenth.
+// result and leave the range only with it.
 template <class Real, class Int>
 VORN_INLINE Real powered_then_inverted(Real x, Int n) {
   if (const Reach reach = reach_of<Real>(x, n); reach != Reach::within) [[unlikely]]
     return static_cast<Real>(beyond_range<double>(reach, negative_power(fp::sign_bit(x), n)));
   const uint64_t m = magnitude_of(n);
-  if (n < 0 && !fp::is_zero(x) && Wide{m} * log2_magnitude_below(x) >= Wide{1000} << 32)
-      [[unlikely]]
+  if (n < 0 && !fp::is_zero(x) && surely_reaches(x, m, double_reciprocal_first)) [[unlikely]]
     return static_cast<Real>(power_by_squaring(1 / static_cast<double>(x), m));
   const double power = power_by_squaring(static_cast<double>(x), m);
   return static_cast<Real>(n < 0 ? 1 / power : power);
@@ -190,6 +199,9 @@ VORN_INLINE bool takes_fast_path(float x, int64_t n) {
 // Binary128, by the runtime's arithmetic.
 constexpr Quad quad_one = 1;
 constexpr Quad quad_zero = 0;
+
+// As for double, a power from 2^16300 on takes its reciprocal first.
+inline constexpr uint64_t quad_reciprocal_first = 16300;
 
 VORN_INLINE Quad quad_beyond_range(Reach reach, bool negative) {
   const Quad bound = reach == Reach::overflow ? fp::max_finite<Quad> : fp::min_normal<Quad>;
@@ -363,7 +375,7 @@ VORN_EXPORT void __libm_f_powr16i8(Quad* result, const Quad* x_pointer, int64_t 
     power = div(quad_one, x);
   } else if (const Reach reach = reach_of<Quad>(x, n); reach != Reach::within) {
     power = quad_beyond_range(reach, negative_power(fp::sign_bit(x), n));
-  } else if (n < 0 && Wide{magnitude_of(n)} * log2_magnitude_below(x) >= Wide{16300} << 32) {
+  } else if (n < 0 && surely_reaches(x, magnitude_of(n), quad_reciprocal_first)) {
     power =
         quad_power_by_squaring(div(quad_one, x), magnitude_of(n));  // as in powered_then_inverted
   } else {

@@ -66,9 +66,10 @@ VORN_INLINE long double quotient_of_exponentials(long double growth, long double
   return __libm_expl(growth) / __libm_expl(decay);
 }
 
-// Beyond the range a product of long double parts still has a value, the product rounded as though
-// the exponent were unbounded; the double parts never take one there. The helpers below give what
-// depends on such a value.
+// Beyond the range a product of long double parts still has a value: in radians the product
+// rounded as though the exponent were unbounded, and in degrees the exact product, a whole number
+// that reduces exactly by whole turns. The double parts never take one there. The helpers below
+// give what depends on such a value.
 
 // Whether the product of finite x and y may leave the range, in any direction: below this its
 // exponent is always in range.
@@ -85,6 +86,12 @@ VORN_INLINE long double degrees_of(long double x, long double y) {
   return reduced_degrees(x, y);
 }
 
+// A product that may lie beyond the range is formed from a 65536th of one factor, and doubling it
+// sixteen times, or scaling it by 2^16, gives it back.
+inline constexpr int doublings = 16;
+inline constexpr long double before_doublings = fp::pow2<long double>(-doublings);
+inline constexpr long double after_doublings = fp::pow2<long double>(doublings);
+
 // sin and cos of x y, where |x| < 2^14 and the product may lie beyond the range: there, of a
 // 65536th of it doubled sixteen times. Each doubling doubles the error of the pair, but such an
 // angle carries the rounding of x, many whole turns, already.
@@ -94,8 +101,8 @@ VORN_INLINE Wave radian_wave(long double x, long double y) {
     __libm_sincosl(x * y, &wave.sine, &wave.cosine);
     return wave;
   }
-  __libm_sincosl(x * (y * 0x1p-16L), &wave.sine, &wave.cosine);
-  for (int i = 0; i < 16; ++i)
+  __libm_sincosl(x * (y * before_doublings), &wave.sine, &wave.cosine);
+  for (int i = 0; i < doublings; ++i)
     wave = {2 * (wave.sine * wave.cosine), (wave.cosine - wave.sine) * (wave.cosine + wave.sine)};
   return wave;
 }
@@ -105,8 +112,9 @@ VORN_INLINE Wave radian_wave(long double x, long double y) {
 VORN_INLINE long double modulus_of(long double g, long double h, long double p, long double q) {
   if (!may_leave_range(g, h) && !may_leave_range(p, q)) [[likely]]
     return quotient_of_exponentials(g * h, (p * q) * radians_per_degree);
-  const long double difference = g * (h * 0x1p-16L) - (p * (q * 0x1p-16L)) * radians_per_degree;
-  return __libm_expl(difference * 0x1p16L);
+  const long double difference =
+      g * (h * before_doublings) - (p * (q * before_doublings)) * radians_per_degree;
+  return __libm_expl(difference * after_doublings);
 }
 
 // Above this exponent of a product of finite x and y, its sine in radians or degrees is normal.
@@ -205,8 +213,13 @@ struct Norm {
   bool in_range;
 };
 
+// Parts between these have squares, and sums of two squares, that are normal and finite.
+inline constexpr long double smallest_plain_square_root = 0x1p-8000L;
+inline constexpr long double largest_plain_square_root = 0x1p8000L;
+
 VORN_INLINE bool squares_in_range(long double x) {
-  return fp::is_zero(x) || !fp::is_finite(x) || fp::magnitude_in<0x1p-8000L, 0x1p8000L>(x);
+  return fp::is_zero(x) || !fp::is_finite(x) ||
+         fp::magnitude_in<smallest_plain_square_root, largest_plain_square_root>(x);
 }
 
 VORN_INLINE Norm norm_of(long double a, long double b) {
@@ -239,6 +252,10 @@ VORN_RARE inline Modulus power_of_scaled_modulus(long double a, long double b, l
   return {__libm_powl(__libm_hypotl(0.5L * a, 0.5L * b), c), __libm_exp2l(c)};
 }
 
+// Below this an exponent's half would be subnormal.
+inline constexpr long double smallest_halved_exponent =
+    fp::pow2<long double>(fp::Format<long double>::min_exponent + 1);
+
 // |z|^c = (a^2 + b^2)^(c/2), for b not zero. The exponent is halved in long double, exactly for
 // double ones; one whose half would be subnormal is not halved, since the norm to it is as near 1,
 // or as infinite, as to its half, and rounds alike.
@@ -246,7 +263,8 @@ VORN_INLINE Modulus power_of_modulus(long double a, long double b, long double c
   const Norm norm = norm_of(a, b);
   if (!norm.in_range) [[unlikely]]
     return power_of_scaled_modulus(a, b, c);
-  return {__libm_powl(norm.value, fp::magnitude_below<0x1p-16381L>(c) ? c : 0.5L * c), 1};
+  const bool kept_whole = fp::magnitude_below<smallest_halved_exponent>(c);
+  return {__libm_powl(norm.value, kept_whole ? c : 0.5L * c), 1};
 }
 
 // A multiple of ln|z|, or of the distance of arg z from an axis, as the two factors of a product
@@ -303,9 +321,13 @@ VORN_INLINE LogOfModulus log_modulus_of(long double a, long double b) {
   return {0.5L * log_of_norm(a, b), 0};
 }
 
+// A power of two that lifts every subnormal number, exactly, to a normal one.
+inline constexpr int subnormal_lift = 128;
+
 // floor(log2 |x|), for a finite x other than zero.
 VORN_INLINE int binary_exponent(long double x) {
-  return fp::is_subnormal(x) ? fp::exponent(x * 0x1p128L) - 128 : fp::exponent(x);
+  constexpr long double lift = fp::pow2<long double>(subnormal_lift);
+  return fp::is_subnormal(x) ? fp::exponent(x * lift) - subnormal_lift : fp::exponent(x);
 }
 
 // Near ±90 and ±180 degrees atan2dl keeps the distance of arg z from the axis only to the last

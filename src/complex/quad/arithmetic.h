@@ -87,6 +87,13 @@ VORN_INLINE SineCosine sincos(Quad x) {
   return result;
 }
 
+// sin 2t = 2 sin t cos t and cos 2t = (cos t - sin t)(cos t + sin t), from sin t and cos t: each
+// doubling adds about an ulp of the factors to either.
+VORN_INLINE SineCosine doubled(SineCosine wave) {
+  return {mul(two, mul(wave.sine, wave.cosine)),
+          mul(sub(wave.cosine, wave.sine), add(wave.cosine, wave.sine))};
+}
+
 // sin y and cos y as factors of a modulus that may be huge or infinite. The sine of a subnormal y
 // is y to far within an ulp, which a directed rounding would take down to a neighbour or to zero,
 // and an infinite modulus times that zero to a NaN.

@@ -11,13 +11,8 @@ namespace {
 constexpr Quad largest_direct_angle_factor = 0x1p16382Q;
 
 // sin 4t and cos 4t from sin t and cos t, by the double angle twice, for an angle 4t beyond the
-// range: each doubling adds about an ulp of the factors to either of them.
-VORN_RARE inline SineCosine quadrupled(Quad t) {
-  const auto [s, c] = sincos(t);
-  const Quad s2 = mul(two, mul(s, c));
-  const Quad c2 = mul(sub(c, s), add(c, s));
-  return {mul(two, mul(s2, c2)), mul(sub(c2, s2), add(c2, s2))};
-}
+// range.
+VORN_RARE inline SineCosine quadrupled(Quad t) { return doubled(doubled(sincos(t))); }
 
 // e^u (cos 4t + i sin 4t) for a finite angle 4t whose product overflows, and a u that may be
 // infinite. t is y ln b / 4, whose rounding is that of y ln b, a quarter of it.

@@ -42,8 +42,9 @@ VORN_INLINE Quad quotient_of_exponentials(Quad growth, Quad decay) {
   return div(__expq(growth), __expq(decay));
 }
 
-// Beyond the range a product still has a value, the product rounded as though the exponent were
-// unbounded, and the helpers below give what depends on it. Below this exponent of a product of
+// Beyond the range a product still has a value: in radians the product rounded as though the
+// exponent were unbounded, and in degrees the exact product, a whole number that reduces exactly
+// by whole turns. The helpers below give what depends on it. Below this exponent of a product of
 // finite x and y it is in range, in any direction.
 inline constexpr int largest_plain_product = fp::Format<Quad>::max_exponent - 2;
 
@@ -58,16 +59,20 @@ VORN_INLINE Quad degrees_of(Quad x, Quad y) {
   return reduced_degrees(x, y);
 }
 
+// A product that may lie beyond the range is formed from a 65536th of one factor, and doubling it
+// sixteen times, or scaling it by 2^16, gives it back.
+inline constexpr int doublings = 16;
+inline constexpr Quad before_doublings = fp::pow2<Quad>(-doublings);
+inline constexpr Quad after_doublings = fp::pow2<Quad>(doublings);
+
 // sin and cos of x y, where |x| < 2^14 and the product may lie beyond the range: there, of a
 // 65536th of it doubled sixteen times. Each doubling doubles the error of the pair, but such an
 // angle carries the rounding of x, many whole turns, already.
 VORN_INLINE SineCosine radian_wave(Quad x, Quad y) {
   if (!may_leave_range(x, y)) [[likely]]
     return sincos(mul(x, y));
-  SineCosine wave = sincos(mul(x, mul(y, 0x1p-16Q)));
-  for (int i = 0; i < 16; ++i)
-    wave = {mul(two, mul(wave.sine, wave.cosine)),
-            mul(sub(wave.cosine, wave.sine), add(wave.cosine, wave.sine))};
+  SineCosine wave = sincos(mul(x, mul(y, before_doublings)));
+  for (int i = 0; i < doublings; ++i) wave = doubled(wave);
   return wave;
 }
 
@@ -76,9 +81,9 @@ VORN_INLINE SineCosine radian_wave(Quad x, Quad y) {
 VORN_INLINE Quad modulus_of(Quad g, Quad h, Quad p, Quad q) {
   if (!may_leave_range(g, h) && !may_leave_range(p, q)) [[likely]]
     return quotient_of_exponentials(mul(g, h), mul(mul(p, q), radians_per_degree));
-  const Quad difference =
-      sub(mul(g, mul(h, 0x1p-16Q)), mul(mul(p, mul(q, 0x1p-16Q)), radians_per_degree));
-  return __expq(mul(difference, 0x1p16Q));
+  const Quad difference = sub(mul(g, mul(h, before_doublings)),
+                              mul(mul(p, mul(q, before_doublings)), radians_per_degree));
+  return __expq(mul(difference, after_doublings));
 }
 
 // Above this exponent of a product of finite x and y, its sine in radians or degrees is normal.
@@ -164,8 +169,13 @@ struct Norm {
   bool in_range;
 };
 
+// Parts between these have squares, and sums of two squares, that are normal and finite.
+inline constexpr Quad smallest_plain_square_root = 0x1p-8000Q;
+inline constexpr Quad largest_plain_square_root = 0x1p8000Q;
+
 VORN_INLINE bool squares_in_range(Quad x) {
-  return fp::is_zero(x) || !fp::is_finite(x) || fp::magnitude_in<0x1p-8000Q, 0x1p8000Q>(x);
+  return fp::is_zero(x) || !fp::is_finite(x) ||
+         fp::magnitude_in<smallest_plain_square_root, largest_plain_square_root>(x);
 }
 
 VORN_INLINE Norm norm_of(Quad a, Quad b) {
@@ -197,13 +207,17 @@ VORN_RARE inline Modulus power_of_scaled_modulus(Quad a, Quad b, Quad c) {
   return {__powq(__hypotq(mul(half, a), mul(half, b)), c), __exp2q(c)};
 }
 
+// Below this an exponent's half would be subnormal.
+inline constexpr Quad smallest_halved_exponent = fp::pow2<Quad>(fp::Format<Quad>::min_exponent + 1);
+
 // |z|^c = (a^2 + b^2)^(c/2), for b not zero. An exponent whose half would be subnormal is not
 // halved, since the norm to it is as near 1, or as infinite, as to its half, and rounds alike.
 VORN_INLINE Modulus power_of_modulus(Quad a, Quad b, Quad c) {
   const Norm norm = norm_of(a, b);
   if (!norm.in_range) [[unlikely]]
     return power_of_scaled_modulus(a, b, c);
-  return {__powq(norm.value, fp::magnitude_below<0x1p-16381Q>(c) ? c : mul(half, c)), one};
+  const bool kept_whole = fp::magnitude_below<smallest_halved_exponent>(c);
+  return {__powq(norm.value, kept_whole ? c : mul(half, c)), one};
 }
 
 // A multiple of ln|z|, or of the distance of arg z from an axis, as the two factors of a product
@@ -260,9 +274,13 @@ VORN_INLINE LogOfModulus log_modulus_of(Quad a, Quad b) {
   return {mul(half, log_of_norm(a, b)), zero};
 }
 
+// A power of two that lifts every subnormal number, exactly, to a normal one.
+inline constexpr int subnormal_lift = 128;
+
 // floor(log2 |x|), for a finite x other than zero.
 VORN_INLINE int binary_exponent(Quad x) {
-  return fp::is_subnormal(x) ? fp::exponent(mul(x, 0x1p128Q)) - 128 : fp::exponent(x);
+  constexpr Quad lift = fp::pow2<Quad>(subnormal_lift);
+  return fp::is_subnormal(x) ? fp::exponent(mul(x, lift)) - subnormal_lift : fp::exponent(x);
 }
 
 // Near ±90 and ±180 degrees __atan2dq keeps the distance of arg z from the axis only to the last
