@@ -165,6 +165,13 @@ VORN_INLINE constexpr Bits<T> fraction(const T& x) {
   return bits(x) & Format<T>::fraction_mask;
 }
 
+// The exponent of the last place of a finite x: below that of a normal x by the fraction's width,
+// and that of the smallest subnormal for a subnormal or a zero.
+template <class T>
+VORN_INLINE constexpr int last_place_exponent(const T& x) {
+  return std::max(biased_exponent(x), 1) - Format<T>::bias - Format<T>::fraction_bits;
+}
+
 // A finite x as significand * 2^exponent in integers: the significand as it is stored, with the
 // leading bit of a normal number made explicit, and the exponent of its last place. A subnormal or
 // an 80-bit unnormal keeps its leading zeros, and zero gives a zero significand.
@@ -176,12 +183,11 @@ struct IntegerSignificand {
 template <class T>
 VORN_INLINE constexpr IntegerSignificand integer_significand(const T& x) {
   static_assert(Format<T>::digits <= 64, "a binary128 significand needs 113 bits");
-  const int field = biased_exponent(x);
-  const int exponent = std::max(field, 1) - Format<T>::bias - Format<T>::fraction_bits;
+  const int exponent = last_place_exponent(x);
   if constexpr (Extended<T>)
     return {fields(x).significand, exponent};
   else
-    return {fraction(x) | (field != 0 ? Format<T>::leading_bit : 0), exponent};
+    return {fraction(x) | (biased_exponent(x) != 0 ? Format<T>::leading_bit : 0), exponent};
 }
 
 template <class T>

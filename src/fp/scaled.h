@@ -35,9 +35,8 @@ VORN_INLINE T short_head(Pair<T> value) {
 // Exact in every direction.
 template <class T>
 VORN_INLINE T cut_to_place(T x, int place) {
-  using Layout = Format<T>;
-  const int dropped = place - (exponent(x) - Layout::fraction_bits);
-  if (dropped > Layout::fraction_bits) return copy_sign(T{0}, x);
+  const int dropped = place - last_place_exponent(x);
+  if (dropped > Format<T>::fraction_bits) return copy_sign(T{0}, x);
   if (dropped <= 0) return x;
   return from_bits<T>(bits(x) & shift_left(~Bits<T>{0}, dropped));
 }
