@@ -414,7 +414,7 @@ struct detail::Fields<ActionTable> {
 
 namespace {
 
-namespace ux_entry {
+namespace engine_entry {
 
 template <class Entry>
 Entry* resolved(const char* name) {
@@ -518,7 +518,7 @@ void hyperbolic(Mutable<Normalised>* x, uint64_t choice, EngineValues* results) 
   evaluate(x, flags[choice % std::size(flags)], results);
 }
 
-}  // namespace ux_entry
+}  // namespace engine_entry
 
 // Kernels called through a wrapper, by their names.
 std::map<std::string, void*>& wrappers() {
@@ -639,8 +639,8 @@ const std::vector<Function>& exported_kernels() {
       kernel("__xnum_ux_hypot__",
              signature<int64_t(const EngineValue*, const EngineValue*, EngineValue*)>()),
       kernel("__xnum_ux_exp__", signature<void(const EngineValue*, EngineValue*)>()),
-      wrapped("__xnum_ux_hyperbolic__", signature<decltype(ux_entry::hyperbolic)>(),
-              address_of(ux_entry::hyperbolic)),
+      wrapped("__xnum_ux_hyperbolic__", signature<decltype(engine_entry::hyperbolic)>(),
+              address_of(engine_entry::hyperbolic)),
       kernel("__xnum_ux_log__",
              signature<int64_t(Mutable<EngineValue>*, const EngineValue*, EngineValue*)>()),
       kernel("__xnum_ux_log_poly__", signature<void(const EngineValue*, EngineValue*)>()),
@@ -661,15 +661,17 @@ const std::vector<Function>& exported_kernels() {
       kernel("__xnum_tarvo_atan_fixup", signature<void(uint64_t, Quad*, int64_t, int64_t)>()),
       kernel("__xnum_d_tarvo_order_fixup", signature<void()>()),
       kernel("__xnum_exception", signature<const void*(Mutable<ExceptionRecord>*)>()),
-      wrapped("__xnum_unpack_x_or_y__", signature<decltype(ux_entry::unpack_x_or_y)>(),
-              address_of(ux_entry::unpack_x_or_y)),
-      wrapped("__xnum_unpack2__", signature<decltype(ux_entry::unpack2)>(),
-              address_of(ux_entry::unpack2)),
-      wrapped("__xnum_pack__", signature<decltype(ux_entry::pack)>(), address_of(ux_entry::pack)),
-      wrapped("__xnum_evaluate_packed_poly__", signature<decltype(ux_entry::packed_polynomial)>(),
-              address_of(ux_entry::packed_polynomial)),
-      wrapped("__xnum_evaluate_rational__", signature<decltype(ux_entry::rational)>(),
-              address_of(ux_entry::rational)),
+      wrapped("__xnum_unpack_x_or_y__", signature<decltype(engine_entry::unpack_x_or_y)>(),
+              address_of(engine_entry::unpack_x_or_y)),
+      wrapped("__xnum_unpack2__", signature<decltype(engine_entry::unpack2)>(),
+              address_of(engine_entry::unpack2)),
+      wrapped("__xnum_pack__", signature<decltype(engine_entry::pack)>(),
+              address_of(engine_entry::pack)),
+      wrapped("__xnum_evaluate_packed_poly__",
+              signature<decltype(engine_entry::packed_polynomial)>(),
+              address_of(engine_entry::packed_polynomial)),
+      wrapped("__xnum_evaluate_rational__", signature<decltype(engine_entry::rational)>(),
+              address_of(engine_entry::rational)),
       // The entries of the trigonometric functions for huge arguments; `mode` asks for the results.
       kernel("__libm_sse2_sincosf", signature<SineCosine(float)>()),
       kernel("__libm_sincos_huge", signature<void(Pair*, int, double)>()),
@@ -695,16 +697,25 @@ const std::vector<Function>& exported_kernels() {
 #undef VORN_BINARY
 #undef VORN_TERNARY
 #undef VORN_UPDATE
-      VORN_KERNEL(__libm128_x_resplit_x) VORN_KERNEL(__libm128_y_resplit_y)
-          VORN_KERNEL(__libm128_y_resplit_hm_y2x) VORN_KERNEL(__libm128_l_qadd2_l)
-              VORN_KERNEL(__libm128_l_qsub2_l) VORN_KERNEL(__libm128_l_fadd2_l)
-                  VORN_KERNEL(__libm128_l_fsub2_l) VORN_KERNEL(__libm128_l_fsplit_l_hi)
-                      VORN_KERNEL(__libm128_l_fsplit_l_mi) VORN_KERNEL(__libm128_l_fmul2_l)
-                          VORN_KERNEL(__libm128_l_fmul2_s) VORN_KERNEL(__libm128_l_fsqr2_l)
-                              VORN_KERNEL(__libm128_l_frcpa_l)
-                                  VORN_KERNEL(__libm128_l_frcpa_scaled_ll)
-                                      VORN_KERNEL(__libm128_l_frcpa_scaled_ls)
+      // The routines that routines.h declares one by one.
+      // clang-format off
+      VORN_KERNEL(__libm128_x_resplit_x)
+      VORN_KERNEL(__libm128_y_resplit_y)
+      VORN_KERNEL(__libm128_y_resplit_hm_y2x)
+      VORN_KERNEL(__libm128_l_qadd2_l)
+      VORN_KERNEL(__libm128_l_qsub2_l)
+      VORN_KERNEL(__libm128_l_fadd2_l)
+      VORN_KERNEL(__libm128_l_fsub2_l)
+      VORN_KERNEL(__libm128_l_fsplit_l_hi)
+      VORN_KERNEL(__libm128_l_fsplit_l_mi)
+      VORN_KERNEL(__libm128_l_fmul2_l)
+      VORN_KERNEL(__libm128_l_fmul2_s)
+      VORN_KERNEL(__libm128_l_fsqr2_l)
+      VORN_KERNEL(__libm128_l_frcpa_l)
+      VORN_KERNEL(__libm128_l_frcpa_scaled_ll)
+      VORN_KERNEL(__libm128_l_frcpa_scaled_ls)
 #undef VORN_KERNEL
+      // clang-format on
   };
   return kernels;
 }
