@@ -12,6 +12,8 @@
 #include <map>
 #include <optional>
 
+#include "explog/records.h"
+#include "quad/engine/exports.h"
 #include "quad/multiword/convert.h"
 #include "quad/multiword/reduction.h"
 #include "quad/multiword/routines.h"
@@ -238,20 +240,11 @@ using LongPair = fp::Pair<long double>;
 using detail::Mutable;
 
 // (hi + lo) * 2^exponent, the extended record with its own exponent.
-struct Scaled {
-  long double hi;
-  long double lo;
-  int32_t exponent;
-};
+using Scaled = libm_k80_scaled;
 
 // The working number of the binary128 engine: +-fraction * 2^(exponent - 128), the fraction in two
 // words, the high one first.
-struct EngineValue {
-  uint32_t sign;
-  int32_t exponent;
-  uint64_t high;
-  uint64_t low;
-};
+using EngineValue = quad::engine::Value;
 
 // An operand of an engine kernel that asks for a normalised fraction, or for a non-zero one, or
 // both.
@@ -293,7 +286,7 @@ struct detail::Fields<SineCosine> {
 namespace {
 
 // The exponent of the engine's zero, and that of a value that packs to infinity for certain.
-constexpr int32_t zero_exponent = -(1 << 18);
+using quad::engine::zero_exponent;
 constexpr int32_t huge_exponent = 1 << 16;
 
 // An exponent drawn beyond `reach` becomes one of the given extremes, as its sign and parity
@@ -328,7 +321,7 @@ struct detail::Fields<EngineValue> {
   // range wider than those, 2^20.
   static void settle(EngineValue& x) {
     constexpr int32_t reach = 1 << 20;
-    x.sign &= 0x8000'0000;
+    x.sign &= quad::engine::minus;
     x.exponent = within(x.exponent, reach, zero_exponent, -reach, huge_exponent, reach);
   }
 };
@@ -339,7 +332,7 @@ template <bool normalised, bool non_zero>
 struct detail::Fields<EngineOperand<normalised, non_zero>> : Fields<EngineValue> {
   static void settle(EngineValue& x) {
     Fields<EngineValue>::settle(x);
-    if (non_zero && (x.high | x.low) == 0) x.high = uint64_t{1} << 63;
+    if (non_zero && (x.high | x.low) == 0) x.high = quad::engine::top_bit;
     if (!normalised) return;
     if ((x.high | x.low) == 0) {
       x.exponent = zero_exponent;
@@ -361,11 +354,7 @@ struct detail::Fields<EngineValues> {
 namespace {
 
 // What the engine reports through, and the value it delivers.
-struct ExceptionRecord {
-  uint64_t code_word;
-  uint64_t spare[3];
-  Quad result;
-};
+using quad::engine::ExceptionRecord;
 
 // A class-action table as the engine lays one out: the action word of x, the map from the class of
 // x to the place of the action word of y, six such words, and the entries that they name.
@@ -421,13 +410,7 @@ Entry* resolved(const char* name) {
   return reinterpret_cast<Entry*>(symbol(name));
 }
 
-struct Context {
-  uint64_t class_mask;
-  uint64_t raise_switch;
-  uint64_t spare;
-  const Quad* x;
-  const Quad* y;
-};
+using quad::engine::Context;
 
 using Unpack = int64_t(const Quad*, const Quad*, EngineValue*, const uint64_t*, Quad*, Context*);
 using Unpack2 = int64_t(const Quad*, const Quad*, EngineValue*, EngineValue*, const uint64_t*,
