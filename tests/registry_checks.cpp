@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 #include "explog/records.h"
 #include "quad/engine/exports.h"
+#include "quad/engine/kernel_exports.h"
 #include "quad/multiword/convert.h"
 #include "quad/multiword/reduction.h"
 #include "quad/multiword/routines.h"
@@ -286,8 +288,8 @@ struct detail::Fields<SineCosine> {
 namespace {
 
 // The exponent of the engine's zero, and that of a value that packs to infinity for certain.
+using quad::engine::huge_exponent;
 using quad::engine::zero_exponent;
-constexpr int32_t huge_exponent = 1 << 16;
 
 // An exponent drawn beyond `reach` becomes one of the given extremes, as its sign and parity
 // choose.
@@ -367,7 +369,7 @@ struct ActionTable {
 };
 
 constexpr int first_entry = offsetof(ActionTable, entries) / sizeof(uint64_t);
-constexpr int constant_count = 14;  // in __x_constants__
+constexpr int constant_count = std::extent_v<decltype(quad::engine::__x_constants__)>;
 
 }  // namespace
 
@@ -492,10 +494,7 @@ void rational(Mutable<NormalisedNonZero>* x, int64_t degree, uint64_t flags, uin
 // and cosh.
 void hyperbolic(Mutable<Normalised>* x, uint64_t choice, EngineValues* results) {
   static Hyperbolic* const evaluate = resolved<Hyperbolic>("__xnum_ux_hyperbolic__");
-  constexpr uint64_t sinh_first = 1 << 11;
-  constexpr uint64_t both = 1 << 12;
-  constexpr uint64_t even = 1 << 14;
-  constexpr uint64_t quotient = 1 << 16;
+  using namespace quad::engine::hyperbolic;
   constexpr uint64_t flags[] = {0x006 | sinh_first, 0x440 | even,
                                 0x046 | sinh_first | both | quotient, 0x146 | sinh_first | both};
   evaluate(x, flags[choice % std::size(flags)], results);
