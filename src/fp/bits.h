@@ -24,9 +24,14 @@ using Quad = __float128;
 
 namespace vorn::fp {
 
-template <class Word, int precision, int exponent_width, bool stores_leading_bit = false>
+// Whether an encoding holds the leading bit of its significand, as the 80-bit format does, or
+// leaves it to be read from the exponent.
+enum class LeadingBit : uint8_t { implicit, stored };
+
+template <class Word, int precision, int exponent_width, LeadingBit leading = LeadingBit::implicit>
 struct Layout {
   using Bits = Word;
+  static constexpr bool stores_leading_bit = leading == LeadingBit::stored;
   static constexpr int digits = precision;
   static constexpr int fraction_bits = digits - 1;
   static constexpr int exponent_shift = fraction_bits + stores_leading_bit;
@@ -56,7 +61,7 @@ struct Format<float> : Layout<uint32_t, 24, 8> {};
 template <>
 struct Format<double> : Layout<uint64_t, 53, 11> {};
 template <>
-struct Format<long double> : Layout<uint128_t, 64, 15, true> {};
+struct Format<long double> : Layout<uint128_t, 64, 15, LeadingBit::stored> {};
 template <>
 struct Format<Quad> : Layout<uint128_t, 113, 15> {};
 
