@@ -248,14 +248,16 @@ using Scaled = libm_k80_scaled;
 // words, the high one first.
 using EngineValue = quad::engine::Value;
 
-// An operand of an engine kernel that asks for a normalised fraction, or for a non-zero one, or
+// What an engine kernel asks of the fraction of an operand: that it be normalised, or non-zero, or
 // both.
-template <bool normalised, bool non_zero>
+enum class Asks : uint8_t { normalised = 1, non_zero = 2, both = 3 };
+
+template <Asks asks>
 struct EngineOperand : EngineValue {};
 
-using Normalised = EngineOperand<true, false>;
-using NonZero = EngineOperand<false, true>;
-using NormalisedNonZero = EngineOperand<true, true>;
+using Normalised = EngineOperand<Asks::normalised>;
+using NonZero = EngineOperand<Asks::non_zero>;
+using NormalisedNonZero = EngineOperand<Asks::both>;
 
 // Where an engine routine writes two results.
 struct EngineValues {
@@ -330,8 +332,11 @@ struct detail::Fields<EngineValue> {
 
 // A zero fraction becomes the zero exponent once normalised, or the top bit where it may not be
 // zero.
-template <bool normalised, bool non_zero>
-struct detail::Fields<EngineOperand<normalised, non_zero>> : Fields<EngineValue> {
+template <Asks asks>
+struct detail::Fields<EngineOperand<asks>> : Fields<EngineValue> {
+  static constexpr bool normalised = asks != Asks::non_zero;
+  static constexpr bool non_zero = asks != Asks::normalised;
+
   static void settle(EngineValue& x) {
     Fields<EngineValue>::settle(x);
     if (non_zero && (x.high | x.low) == 0) x.high = quad::engine::top_bit;
@@ -340,7 +345,7 @@ struct detail::Fields<EngineOperand<normalised, non_zero>> : Fields<EngineValue>
       x.exponent = zero_exponent;
       return;
     }
-    while ((x.high >> 63) == 0) {
+    while ((x.high & quad::engine::top_bit) == 0) {
       x.high = x.high << 1 | x.low >> 63;
       x.low <<= 1;
       --x.exponent;
