@@ -11,7 +11,11 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <type_traits>
 
+#include "explog/records.h"
+#include "quad/engine/exports.h"
+#include "quad/engine/kernel_exports.h"
 #include "quad/multiword/convert.h"
 #include "quad/multiword/reduction.h"
 #include "quad/multiword/routines.h"
@@ -238,29 +242,22 @@ using LongPair = fp::Pair<long double>;
 using detail::Mutable;
 
 // (hi + lo) * 2^exponent, the extended record with its own exponent.
-struct Scaled {
-  long double hi;
-  long double lo;
-  int32_t exponent;
-};
+using Scaled = libm_k80_scaled;
 
 // The working number of the binary128 engine: +-fraction * 2^(exponent - 128), the fraction in two
 // words, the high one first.
-struct EngineValue {
-  uint32_t sign;
-  int32_t exponent;
-  uint64_t high;
-  uint64_t low;
-};
+using EngineValue = quad::engine::Value;
 
-// An operand of an engine kernel that asks for a normalised fraction, or for a non-zero one, or
+// What an engine kernel asks of the fraction of an operand: that it be normalised, or non-zero, or
 // both.
-template <bool normalised, bool non_zero>
+enum class Asks : uint8_t { normalised = 1, non_zero = 2, both = 3 };
+
+template <Asks asks>
 struct EngineOperand : EngineValue {};
 
-using Normalised = EngineOperand<true, false>;
-using NonZero = EngineOperand<false, true>;
-using NormalisedNonZero = EngineOperand<true, true>;
+using Normalised = EngineOperand<Asks::normalised>;
+using NonZero = EngineOperand<Asks::non_zero>;
+using NormalisedNonZero = EngineOperand<Asks::both>;
 
 // Where an engine routine writes two results.
 struct EngineValues {
@@ -293,8 +290,8 @@ struct detail::Fields<SineCosine> {
 namespace {
 
 // The exponent of the engine's zero, and that of a value that packs to infinity for certain.
-constexpr int32_t zero_exponent = -(1 << 18);
-constexpr int32_t huge_exponent = 1 << 16;
+using quad::engine::huge_exponent;
+using quad::engine::zero_exponent;
 
 // An exponent drawn beyond `reach` becomes one of the given extremes, as its sign and parity
 // choose.
@@ -328,24 +325,27 @@ struct detail::Fields<EngineValue> {
   // range wider than those, 2^20.
   static void settle(EngineValue& x) {
     constexpr int32_t reach = 1 << 20;
-    x.sign &= 0x8000'0000;
+    x.sign &= quad::engine::minus;
     x.exponent = within(x.exponent, reach, zero_exponent, -reach, huge_exponent, reach);
   }
 };
 
 // A zero fraction becomes the zero exponent once normalised, or the top bit where it may not be
 // zero.
-template <bool normalised, bool non_zero>
-struct detail::Fields<EngineOperand<normalised, non_zero>> : Fields<EngineValue> {
+template <Asks asks>
+struct detail::Fields<EngineOperand<asks>> : Fields<EngineValue> {
+  static constexpr bool normalised = asks != Asks::non_zero;
+  static constexpr bool non_zero = asks != Asks::normalised;
+
   static void settle(EngineValue& x) {
     Fields<EngineValue>::settle(x);
-    if (non_zero && (x.high | x.low) == 0) x.high = uint64_t{1} << 63;
+    if (non_zero && (x.high | x.low) == 0) x.high = quad::engine::top_bit;
     if (!normalised) return;
     if ((x.high | x.low) == 0) {
       x.exponent = zero_exponent;
       return;
     }
-    while ((x.high >> 63) == 0) {
+    while ((x.high & quad::engine::top_bit) == 0) {
       x.high = x.high << 1 | x.low >> 63;
       x.low <<= 1;
       --x.exponent;
@@ -361,11 +361,7 @@ struct detail::Fields<EngineValues> {
 namespace {
 
 // What the engine reports through, and the value it delivers.
-struct ExceptionRecord {
-  uint64_t code_word;
-  uint64_t spare[3];
-  Quad result;
-};
+using quad::engine::ExceptionRecord;
 
 // A class-action table as the engine lays one out: the action word of x, the map from the class of
 // x to the place of the action word of y, six such words, and the entries that they name.
@@ -378,7 +374,7 @@ struct ActionTable {
 };
 
 constexpr int first_entry = offsetof(ActionTable, entries) / sizeof(uint64_t);
-constexpr int constant_count = 14;  // in __x_constants__
+constexpr int constant_count = std::extent_v<decltype(quad::engine::__x_constants__)>;
 
 }  // namespace
 
@@ -414,20 +410,14 @@ struct detail::Fields<ActionTable> {
 
 namespace {
 
-namespace ux_entry {
+namespace engine_entry {
 
 template <class Entry>
 Entry* resolved(const char* name) {
   return reinterpret_cast<Entry*>(symbol(name));
 }
 
-struct Context {
-  uint64_t class_mask;
-  uint64_t raise_switch;
-  uint64_t spare;
-  const Quad* x;
-  const Quad* y;
-};
+using quad::engine::Context;
 
 using Unpack = int64_t(const Quad*, const Quad*, EngineValue*, const uint64_t*, Quad*, Context*);
 using Unpack2 = int64_t(const Quad*, const Quad*, EngineValue*, EngineValue*, const uint64_t*,
@@ -509,16 +499,13 @@ void rational(Mutable<NormalisedNonZero>* x, int64_t degree, uint64_t flags, uin
 // and cosh.
 void hyperbolic(Mutable<Normalised>* x, uint64_t choice, EngineValues* results) {
   static Hyperbolic* const evaluate = resolved<Hyperbolic>("__xnum_ux_hyperbolic__");
-  constexpr uint64_t sinh_first = 1 << 11;
-  constexpr uint64_t both = 1 << 12;
-  constexpr uint64_t even = 1 << 14;
-  constexpr uint64_t quotient = 1 << 16;
+  using namespace quad::engine::hyperbolic;
   constexpr uint64_t flags[] = {0x006 | sinh_first, 0x440 | even,
                                 0x046 | sinh_first | both | quotient, 0x146 | sinh_first | both};
   evaluate(x, flags[choice % std::size(flags)], results);
 }
 
-}  // namespace ux_entry
+}  // namespace engine_entry
 
 // Kernels called through a wrapper, by their names.
 std::map<std::string, void*>& wrappers() {
@@ -639,8 +626,8 @@ const std::vector<Function>& exported_kernels() {
       kernel("__xnum_ux_hypot__",
              signature<int64_t(const EngineValue*, const EngineValue*, EngineValue*)>()),
       kernel("__xnum_ux_exp__", signature<void(const EngineValue*, EngineValue*)>()),
-      wrapped("__xnum_ux_hyperbolic__", signature<decltype(ux_entry::hyperbolic)>(),
-              address_of(ux_entry::hyperbolic)),
+      wrapped("__xnum_ux_hyperbolic__", signature<decltype(engine_entry::hyperbolic)>(),
+              address_of(engine_entry::hyperbolic)),
       kernel("__xnum_ux_log__",
              signature<int64_t(Mutable<EngineValue>*, const EngineValue*, EngineValue*)>()),
       kernel("__xnum_ux_log_poly__", signature<void(const EngineValue*, EngineValue*)>()),
@@ -661,15 +648,17 @@ const std::vector<Function>& exported_kernels() {
       kernel("__xnum_tarvo_atan_fixup", signature<void(uint64_t, Quad*, int64_t, int64_t)>()),
       kernel("__xnum_d_tarvo_order_fixup", signature<void()>()),
       kernel("__xnum_exception", signature<const void*(Mutable<ExceptionRecord>*)>()),
-      wrapped("__xnum_unpack_x_or_y__", signature<decltype(ux_entry::unpack_x_or_y)>(),
-              address_of(ux_entry::unpack_x_or_y)),
-      wrapped("__xnum_unpack2__", signature<decltype(ux_entry::unpack2)>(),
-              address_of(ux_entry::unpack2)),
-      wrapped("__xnum_pack__", signature<decltype(ux_entry::pack)>(), address_of(ux_entry::pack)),
-      wrapped("__xnum_evaluate_packed_poly__", signature<decltype(ux_entry::packed_polynomial)>(),
-              address_of(ux_entry::packed_polynomial)),
-      wrapped("__xnum_evaluate_rational__", signature<decltype(ux_entry::rational)>(),
-              address_of(ux_entry::rational)),
+      wrapped("__xnum_unpack_x_or_y__", signature<decltype(engine_entry::unpack_x_or_y)>(),
+              address_of(engine_entry::unpack_x_or_y)),
+      wrapped("__xnum_unpack2__", signature<decltype(engine_entry::unpack2)>(),
+              address_of(engine_entry::unpack2)),
+      wrapped("__xnum_pack__", signature<decltype(engine_entry::pack)>(),
+              address_of(engine_entry::pack)),
+      wrapped("__xnum_evaluate_packed_poly__",
+              signature<decltype(engine_entry::packed_polynomial)>(),
+              address_of(engine_entry::packed_polynomial)),
+      wrapped("__xnum_evaluate_rational__", signature<decltype(engine_entry::rational)>(),
+              address_of(engine_entry::rational)),
       // The entries of the trigonometric functions for huge arguments; `mode` asks for the results.
       kernel("__libm_sse2_sincosf", signature<SineCosine(float)>()),
       kernel("__libm_sincos_huge", signature<void(Pair*, int, double)>()),
@@ -695,16 +684,25 @@ const std::vector<Function>& exported_kernels() {
 #undef VORN_BINARY
 #undef VORN_TERNARY
 #undef VORN_UPDATE
-      VORN_KERNEL(__libm128_x_resplit_x) VORN_KERNEL(__libm128_y_resplit_y)
-          VORN_KERNEL(__libm128_y_resplit_hm_y2x) VORN_KERNEL(__libm128_l_qadd2_l)
-              VORN_KERNEL(__libm128_l_qsub2_l) VORN_KERNEL(__libm128_l_fadd2_l)
-                  VORN_KERNEL(__libm128_l_fsub2_l) VORN_KERNEL(__libm128_l_fsplit_l_hi)
-                      VORN_KERNEL(__libm128_l_fsplit_l_mi) VORN_KERNEL(__libm128_l_fmul2_l)
-                          VORN_KERNEL(__libm128_l_fmul2_s) VORN_KERNEL(__libm128_l_fsqr2_l)
-                              VORN_KERNEL(__libm128_l_frcpa_l)
-                                  VORN_KERNEL(__libm128_l_frcpa_scaled_ll)
-                                      VORN_KERNEL(__libm128_l_frcpa_scaled_ls)
+      // The routines that routines.h declares one by one.
+      // clang-format off
+      VORN_KERNEL(__libm128_x_resplit_x)
+      VORN_KERNEL(__libm128_y_resplit_y)
+      VORN_KERNEL(__libm128_y_resplit_hm_y2x)
+      VORN_KERNEL(__libm128_l_qadd2_l)
+      VORN_KERNEL(__libm128_l_qsub2_l)
+      VORN_KERNEL(__libm128_l_fadd2_l)
+      VORN_KERNEL(__libm128_l_fsub2_l)
+      VORN_KERNEL(__libm128_l_fsplit_l_hi)
+      VORN_KERNEL(__libm128_l_fsplit_l_mi)
+      VORN_KERNEL(__libm128_l_fmul2_l)
+      VORN_KERNEL(__libm128_l_fmul2_s)
+      VORN_KERNEL(__libm128_l_fsqr2_l)
+      VORN_KERNEL(__libm128_l_frcpa_l)
+      VORN_KERNEL(__libm128_l_frcpa_scaled_ll)
+      VORN_KERNEL(__libm128_l_frcpa_scaled_ls)
 #undef VORN_KERNEL
+      // clang-format on
   };
   return kernels;
 }

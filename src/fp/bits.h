@@ -24,9 +24,14 @@ using Quad = __float128;
 
 namespace vorn::fp {
 
-template <class Word, int precision, int exponent_width, bool stores_leading_bit = false>
+// Whether an encoding holds the leading bit of its significand, as the 80-bit format does, or
+// leaves it to be read from the exponent.
+enum class LeadingBit : uint8_t { implicit, stored };
+
+template <class Word, int precision, int exponent_width, LeadingBit leading = LeadingBit::implicit>
 struct Layout {
   using Bits = Word;
+  static constexpr bool stores_leading_bit = leading == LeadingBit::stored;
   static constexpr int digits = precision;
   static constexpr int fraction_bits = digits - 1;
   static constexpr int exponent_shift = fraction_bits + stores_leading_bit;
@@ -56,7 +61,7 @@ struct Format<float> : Layout<uint32_t, 24, 8> {};
 template <>
 struct Format<double> : Layout<uint64_t, 53, 11> {};
 template <>
-struct Format<long double> : Layout<uint128_t, 64, 15, true> {};
+struct Format<long double> : Layout<uint128_t, 64, 15, LeadingBit::stored> {};
 template <>
 struct Format<Quad> : Layout<uint128_t, 113, 15> {};
 
@@ -165,6 +170,13 @@ VORN_INLINE constexpr Bits<T> fraction(const T& x) {
   return bits(x) & Format<T>::fraction_mask;
 }
 
+// The exponent of the last place of a finite x: below that of a normal x by the fraction's width,
+// and that of the smallest subnormal for a subnormal or a zero.
+template <class T>
+VORN_INLINE constexpr int last_place_exponent(const T& x) {
+  return std::max(biased_exponent(x), 1) - Format<T>::bias - Format<T>::fraction_bits;
+}
+
 // A finite x as significand * 2^exponent in integers: the significand as it is stored, with the
 // leading bit of a normal number made explicit, and the exponent of its last place. A subnormal or
 // an 80-bit unnormal keeps its leading zeros, and zero gives a zero significand.
@@ -176,12 +188,11 @@ struct IntegerSignificand {
 template <class T>
 VORN_INLINE constexpr IntegerSignificand integer_significand(const T& x) {
   static_assert(Format<T>::digits <= 64, "a binary128 significand needs 113 bits");
-  const int field = biased_exponent(x);
-  const int exponent = std::max(field, 1) - Format<T>::bias - Format<T>::fraction_bits;
+  const int exponent = last_place_exponent(x);
   if constexpr (Extended<T>)
     return {fields(x).significand, exponent};
   else
-    return {fraction(x) | (field != 0 ? Format<T>::leading_bit : 0), exponent};
+    return {fraction(x) | (biased_exponent(x) != 0 ? Format<T>::leading_bit : 0), exponent};
 }
 
 template <class T>

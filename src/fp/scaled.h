@@ -1,5 +1,13 @@
 // Numbers and pairs that carry a power of two beside them, so that a result overflows or
 // underflows only where its own value does.
+//
+// A pair whose result is subnormal is rounded once through a head h of hi + lo that lies on the
+// result's grid before scaling by 2^e:
+//
+//   (hi + lo) * 2^e = h * 2^e + ((hi - h) + lo) * 2^e
+//
+// h * 2^e and hi - h are exact, and so is the sum of two multiples of the smallest subnormal that
+// are each at most the smallest normal number: only the scaling of the rest rounds.
 #pragma once
 
 #include "fp/pair.h"
@@ -35,9 +43,8 @@ VORN_INLINE T short_head(Pair<T> value) {
 // Exact in every direction.
 template <class T>
 VORN_INLINE T cut_to_place(T x, int place) {
-  using Layout = Format<T>;
-  const int dropped = place - (exponent(x) - Layout::fraction_bits);
-  if (dropped > Layout::fraction_bits) return copy_sign(T{0}, x);
+  const int dropped = place - last_place_exponent(x);
+  if (dropped > Format<T>::fraction_bits) return copy_sign(T{0}, x);
   if (dropped <= 0) return x;
   return from_bits<T>(bits(x) & shift_left(~Bits<T>{0}, dropped));
 }

@@ -28,6 +28,8 @@ namespace vorn::frame {
 
 inline constexpr int baseline_level = 4;
 inline constexpr int highest_level = 11;
+// The slots of a dispatch table: slot 0 and those of the levels from the baseline up are filled.
+inline constexpr int table_slots = 16;
 
 template <class T>
 VORN_INLINE T load(const T& shared) {
@@ -57,9 +59,9 @@ void forms_run_from_the_baseline_to_the_newest();
 // For each level, the newest form that it can run; slot 0 holds the initialiser. The forms come
 // from the oldest to the newest, the first for the baseline.
 template <class Implementation>
-consteval std::array<Implementation, 16> dispatch_table_of(
+consteval std::array<Implementation, table_slots> dispatch_table_of(
     Implementation initialiser, std::initializer_list<Offer<Implementation>> offers) {
-  std::array<Implementation, 16> table = {initialiser};
+  std::array<Implementation, table_slots> table = {initialiser};
   int newest = 0;
   for (const auto& [level, implementation] : offers) {
     if (level == 0) continue;
@@ -87,6 +89,7 @@ struct Dispatch;
 template <class Entry, class Result, class... Arguments>
 struct Dispatch<Entry, Result(Arguments...)> {
   using Implementation = Result (*)(Arguments...);
+  using Table = std::array<Implementation, table_slots>;
 
   // Threads that race here all offer the same implementation, so it does not matter which wins.
   [[gnu::cold]] static Result dispatch_table_init(Arguments... arguments) {
@@ -153,7 +156,7 @@ struct Dispatch<Entry, Result(Arguments...)> {
   namespace {                                                                                      \
   struct Entry_##name : vorn::frame::Dispatch<Entry_##name, Signature> {                           \
     static Implementation& chosen() { return __libm_##name##_chosen_core_func; }                   \
-    alignas(64) static constexpr std::array<Implementation, 16> dispatch_table =                   \
+    alignas(64) static constexpr Table dispatch_table =                                            \
         vorn::frame::dispatch_table_of<Implementation>(dispatch_table_init,                        \
                                                        VORN_OFFERS(name, __VA_ARGS__));            \
   };                                                                                               \

@@ -101,6 +101,25 @@ TEST(ScaledOnce, RoundsAtTheEndsOfItsRange) {
     expect_as_the_sum<fp::Cut::clearing, 27>(value, exponent);
 }
 
+// Each case worked by hand: the bits below 2^place cleared, whether x is normal or subnormal, and
+// a zero of the sign of x where it lies below 2^place.
+TEST(ScaledOnce, CutsToAPlaceTowardZero) {
+  const auto expect = [](const auto& x, int place, const auto& cut) {
+    EXPECT_EQ(Value::of(fp::cut_to_place(x, place)), Value::of(cut)) << "place " << place;
+  };
+  expect(0x1.fffp0, -4, 0x1.fp0);
+  expect(-0x1.fffp0, 0, -1.0);
+  expect(0x1.fffp0, 1, 0.0);
+  expect(-0x1p-1000, -999, -0.0);
+  expect(0x1.8p-1060, -1073, 0x1.8p-1060);
+  expect(0x7p-1074, -1073, 0x6p-1074);
+  expect(-0x7p-1074, -1072, -0x4p-1074);
+  expect(0x7p-1074, -1071, 0.0);
+  expect(0x0.fffffffffffffp-1022, -1023, 0x0.8p-1022);
+  expect(0x7p-16445L, -16444, 0x6p-16445L);
+  expect(0x1.ffffp0f, -8, 0x1.ffp0f);
+}
+
 // A NaN stays one. A zero pair, which no caller has, gives a zero.
 TEST(ScaledOnce, KeepsNaNsAndZeros) {
   const double nan = fp::infinity<double> - fp::infinity<double>;

@@ -1,10 +1,10 @@
 """Constants, polynomials and rationals in the formats of the binary128 engine.
 
 `Block` is the fixed-point format (engine::Polynomial) and `Packed` the floating one
-(engine::PackedPolynomial).  Each is made by a fit, or by `of` from coefficients found in another way,
-and has a `write` method.  A fit's function takes the polynomial's own argument: for an odd function
-x * p(-x^2), fit f(sqrt(-z)) / sqrt(-z) on an interval of negative z.  Coefficients are listed from
-the lowest power up, and `weight` is as in toolkit.minimax.
+(engine::PackedPolynomial).  Each is made by a fit, or by `of` from coefficients found in another
+way, and has a `write` method.  A fit's function takes the polynomial's own argument: for an odd
+function x * p(-x^2), fit f(sqrt(-z)) / sqrt(-z) on an interval of negative z.  Coefficients are
+listed from the lowest power up, and `weight` is as in toolkit.minimax.
 """
 
 from dataclasses import dataclass
@@ -47,7 +47,7 @@ def unpacked(x, direction="zero"):
 
 
 def value(x, direction="zero"):
-    """x as the initialiser of a engine::Value."""
+    """x as the initialiser of an engine::Value."""
     exponent, fraction = unpacked(x, direction)
     return ["engine::minus" if x < 0 else 0, exponent, word(fraction >> 64), word(fraction % 2**64)]
 
@@ -94,12 +94,13 @@ class Block:
                 assert 0 <= partial < pow2(self.exponent), f"a partial sum leaves its range at {z}"
 
     def write_coefficients(self, out, name, doc=""):
-        """Writes the array alone, and returns the initialiser of a engine::Polynomial that uses it."""
+        """Writes the array alone, and returns the initialiser of an engine::Polynomial of it."""
         out.table(f"engine::Coefficient {name}", _coefficient_rows(self.fractions), doc)
         return [name, len(self.fractions) - 1, self.exponent]
 
     def write(self, out, name, doc):
-        out.constant(f"engine::Polynomial {name}", self.write_coefficients(out, f"{name}_terms"), doc)
+        initialiser = self.write_coefficients(out, f"{name}_terms")
+        out.constant(f"engine::Polynomial {name}", initialiser, doc)
 
 
 @dataclass
@@ -211,7 +212,7 @@ class Packed:
         return polynomial(self.coefficients, x)
 
     def write_coefficients(self, out, name, doc=""):
-        """Writes the array alone, and returns the initialiser of a engine::PackedPolynomial."""
+        """Writes the array alone, and returns the initialiser of an engine::PackedPolynomial."""
         out.table(f"engine::Coefficient {name}", _coefficient_rows(self.words), doc)
         return [name, len(self.words) - 1, self.bias, self.mask]
 
