@@ -56,12 +56,8 @@ VORN_INLINE T unscaled(T v, int64_t count) {
   return v;
 }
 
-// v rounded to about 33 bits: a test of convergence that ignores the last bits' noise.
-VORN_INLINE double coarse(double v) {
-  constexpr double shift = 0x1.8p19;
-  const double big = shift * v;
-  return (v + big) - big;
-}
+// v rounded to 34 bits or 33: a test of convergence that ignores the last bits' noise.
+VORN_INLINE double coarse(double v) { return fp::split_by_multiple<19>(v).hi; }
 
 // J, the first kind, or Y, the second.
 enum class Kind : uint8_t { first, second };
