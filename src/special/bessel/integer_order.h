@@ -42,6 +42,11 @@ VORN_INLINE bool beyond_hankel_limit(uint64_t order, T x) {
   return x >= n * n * T{0.125};
 }
 
+// Below x = 20 n + 1000, and wherever the terms of Hankel's expansion do not fall from the first,
+// the upward recurrence.
+inline constexpr int upward_slope = 20;
+inline constexpr int upward_reach = 1000;
+
 // What a value is scaled by, where it would leave the range.
 template <class T>
 inline constexpr T rescale_limit = fp::Extended<T> ? 0x1p8000L : 0x1p500;
