@@ -42,6 +42,11 @@ VORN_INLINE bool beyond_hankel_limit(uint64_t order, T x) {
   return x >= n * n * T{0.125};
 }
 
+// Below x = 20 n + 1000, and wherever the terms of Hankel's expansion do not fall from the first,
+// the upward recurrence.
+inline constexpr int upward_slope = 20;
+inline constexpr int upward_reach = 1000;
+
 // What a value is scaled by, where it would leave the range.
 template <class T>
 inline constexpr T rescale_limit = fp::Extended<T> ? 0x1p8000L : 0x1p500;
@@ -56,12 +61,8 @@ VORN_INLINE T unscaled(T v, int64_t count) {
   return v;
 }
 
-// v rounded to about 33 bits: a test of convergence that ignores the last bits' noise.
-VORN_INLINE double coarse(double v) {
-  constexpr double shift = 0x1.8p19;
-  const double big = shift * v;
-  return (v + big) - big;
-}
+// v rounded to 34 bits or 33: a test of convergence that ignores the last bits' noise.
+VORN_INLINE double coarse(double v) { return fp::split_by_multiple<19>(v).hi; }
 
 // J, the first kind, or Y, the second.
 enum class Kind : uint8_t { first, second };

@@ -18,10 +18,6 @@ constexpr Hankel jn_hankel = {1001, Stop::exact, false};
 // The series forms n!, finite in 80 bits up to 1754!, and serves below x = 0.4 n.
 constexpr uint64_t series_max_order = 1753;
 constexpr Long series_reach = 0.4;
-// Below x = 20 n + 1000, and wherever the terms of Hankel's expansion do not fall from the first,
-// the upward recurrence.
-constexpr Long upward_slope = 20;
-constexpr Long upward_reach = 1000;
 
 Long jn_extended(uint64_t order, Long x) {
   const auto n = static_cast<Long>(order);

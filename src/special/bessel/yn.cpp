@@ -17,7 +17,7 @@ constexpr Hankel yn_hankel = {101, Stop::exact, false};
 template <Long (*y0)(Long), Long (*y1)(Long)>
 Long yn_extended(uint64_t order, Long x) {
   const auto n = static_cast<Long>(order);
-  if (x < 20 * n + 1000 || !beyond_hankel_limit(order, x)) {
+  if (x < upward_slope * n + upward_reach || !beyond_hankel_limit(order, x)) {
     const Both start = x < 36 ? Both{y0(x), y1(x)} : asymptotic_pair<Kind::second>(x);
     return upward(start.zero, start.one, order, x);
   }

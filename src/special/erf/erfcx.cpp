@@ -45,7 +45,7 @@ VORN_INLINE double erfcx_far(double x) {
   const double pl = pr + inverse_root_pi.lo;
   const double result = ((ph * rh) + ((rl * pl + ph * rl) + rh * pl)) * 0x1p-512;
   // The scaling may be exact where the value is not.
-  if (fp::magnitude_below<0x1p-1022>(result)) fp::raise_underflow();
+  if (fp::magnitude_below<fp::min_normal<double>>(result)) fp::raise_underflow();
   return result;
 }
 

@@ -36,10 +36,10 @@ VORN_INLINE T product(fp::Pair<T> x, T whole, fp::Pair<T> s) {
   return x.hi * s.hi + (x.lo * s.hi + whole * s.lo);
 }
 
-// x (c.hi + c.lo) = x sqrt(pi)/2 for a tiny non-zero x, where erfinv(x) = x sqrt(pi)/2 (1 + pi
-// x^2/12
-// + ...) rounds as its first term. x is scaled by 2^256 so that its halves are normal, and a
-// subnormal result rounded once. The halves are short enough that xh c.hi is exact.
+// x (c.hi + c.lo) = x sqrt(pi)/2 for a tiny non-zero x, where erfinv(x) =
+// x sqrt(pi)/2 (1 + pi x^2/12 + ...) rounds as its first term. x is scaled by 2^256 so that its
+// halves are normal, and a subnormal result rounded once. The halves are short enough that xh c.hi
+// is exact.
 template <auto halves, class T, class Constant>
 VORN_RARE T tiny_times_first(T x, fp::Pair<Constant> c) {
   if (x == 0) return x;

@@ -169,7 +169,7 @@ Pair scale_parts(Pair value, int exponent) {
 // offset + value, for a power of two above the value.
 Pair add_offset(Pair value, long double offset) {
   const long double total = rounded(value) + offset;
-  const long double head = (0x1.8p32 + 1) * total - 0x1.8p32 * total;
+  const long double head = fp::split_by_products<32>(total).hi;
   return {head, (value.hi - (head - offset)) + value.lo};
 }
 
