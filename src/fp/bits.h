@@ -170,6 +170,22 @@ VORN_INLINE constexpr Bits<T> fraction(const T& x) {
   return bits(x) & Format<T>::fraction_mask;
 }
 
+// floor(log2 |x|) for a finite x, subnormal or not, from the place of its leading bit; below that
+// of every other number for a zero.
+template <class T>
+VORN_INLINE constexpr int true_exponent(const T& x) {
+  if (biased_exponent(x) != 0) [[likely]]
+    return exponent(x);
+  const Bits<T> significand = fraction(x);
+  int width = 0;
+  if constexpr (sizeof(Bits<T>) > sizeof(uint64_t))
+    width = significand >> 64 != 0 ? 64 + std::bit_width(static_cast<uint64_t>(significand >> 64))
+                                   : std::bit_width(static_cast<uint64_t>(significand));
+  else
+    width = std::bit_width(significand);
+  return Format<T>::min_subnormal_exponent - 1 + width;
+}
+
 // The exponent of the last place of a finite x: below that of a normal x by the fraction's width,
 // and that of the smallest subnormal for a subnormal or a zero.
 template <class T>

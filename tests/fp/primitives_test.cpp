@@ -148,6 +148,25 @@ TEST(Primitives, IntegerSignificandsAreReadFromTheEncoding) {
   expect(fp::from_fields(0, uint64_t{1} << 63), uint64_t{1} << 63, -16445);
 }
 
+// floor(log2 |x|) worked by hand, for normal and subnormal numbers of every format, and a zero
+// below them all.
+TEST(Primitives, TrueExponentsAreThoseOfTheLeadingBit) {
+  EXPECT_EQ(fp::true_exponent(-3.0), 1);
+  EXPECT_EQ(fp::true_exponent(0x1p-1022), -1022);
+  EXPECT_EQ(fp::true_exponent(0x1.ffffffffffffep-1023), -1023);
+  EXPECT_EQ(fp::true_exponent(0x1.8p-1070), -1070);
+  EXPECT_EQ(fp::true_exponent(-0x1p-1074), -1074);
+  EXPECT_LT(fp::true_exponent(0.0), -1074);
+  EXPECT_EQ(fp::true_exponent(0x1p-149f), -149);
+  EXPECT_EQ(fp::true_exponent(0x1p-127f), -127);
+  EXPECT_EQ(fp::true_exponent(0x1p-16445L), -16445);
+  EXPECT_EQ(fp::true_exponent(0x1.8p-16400L), -16400);
+  EXPECT_EQ(fp::true_exponent(0x1p-16494Q), -16494);
+  EXPECT_EQ(fp::true_exponent(0x1.8p-16420Q), -16420);
+  EXPECT_EQ(fp::true_exponent(0x1p-16383Q), -16383);
+  EXPECT_EQ(fp::true_exponent(0x1p16383Q), 16383);
+}
+
 // The oracle must be able to tell a wrong result.
 TEST(Primitives, ErrorsAreMeasuredInLastPlaces) {
   EXPECT_EQ(ulp_error(Value::of(1.0), Real(1) + 0x1p-53), 0.5);

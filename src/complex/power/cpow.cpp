@@ -321,15 +321,6 @@ VORN_INLINE LogOfModulus log_modulus_of(long double a, long double b) {
   return {0.5L * log_of_norm(a, b), 0};
 }
 
-// A power of two that lifts every subnormal number, exactly, to a normal one.
-inline constexpr int subnormal_lift = 128;
-
-// floor(log2 |x|), for a finite x other than zero.
-VORN_INLINE int binary_exponent(long double x) {
-  constexpr long double lift = fp::pow2<long double>(subnormal_lift);
-  return fp::is_subnormal(x) ? fp::exponent(x * lift) - subnormal_lift : fp::exponent(x);
-}
-
 // Near ±90 and ±180 degrees atan2dl keeps the distance of arg z from the axis only to the last
 // place of the axis, 2^-56 degrees or less. Where the smaller part lies below 2^-65 of the larger
 // it keeps nothing of it, and rounds to the axis, or in a directed mode to a neighbour, so that
@@ -351,22 +342,24 @@ struct Angle {
 // c near / far as two factors that lie in the range.
 VORN_INLINE Product quotient_times(long double c, long double near, long double far) {
   using Format = fp::Format<long double>;
-  if (binary_exponent(near) - binary_exponent(far) > Format::min_exponent + 1)
+  if (fp::true_exponent(near) - fp::true_exponent(far) > Format::min_exponent + 1)
     return {c, near / far};
-  if (binary_exponent(c) - binary_exponent(far) < Format::max_exponent - 1) return {c / far, near};
+  if (fp::true_exponent(c) - fp::true_exponent(far) < Format::max_exponent - 1)
+    return {c / far, near};
   return {c * near, 1 / far};
 }
 
 // arg z in degrees, and beside an axis c times the distance from it.
 VORN_INLINE Angle angle_of(long double a, long double b, long double c) {
   if (is_ordinary(a, b) && is_finite_nonzero(c)) [[likely]] {
-    const int gap = binary_exponent(a) - binary_exponent(b);
+    const int gap = fp::true_exponent(a) - fp::true_exponent(b);
     const bool beside_half_turn = gap >= smallest_lost_gap && fp::sign_bit(a);
     const bool beside_quarter_turn = gap <= -smallest_lost_gap;
     if (beside_half_turn || beside_quarter_turn) [[unlikely]] {
       const long double near = beside_half_turn ? b : -a;
       const long double far = beside_half_turn ? a : b;
-      if (binary_exponent(c) + binary_exponent(near) - binary_exponent(far) < largest_distance)
+      if (fp::true_exponent(c) + fp::true_exponent(near) - fp::true_exponent(far) <
+          largest_distance)
         return {fp::copy_sign(beside_half_turn ? 180.0L : 90.0L, b), quotient_times(c, near, far)};
     }
   }

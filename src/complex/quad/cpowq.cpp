@@ -274,15 +274,6 @@ VORN_INLINE LogOfModulus log_modulus_of(Quad a, Quad b) {
   return {mul(half, log_of_norm(a, b)), zero};
 }
 
-// A power of two that lifts every subnormal number, exactly, to a normal one.
-inline constexpr int subnormal_lift = 128;
-
-// floor(log2 |x|), for a finite x other than zero.
-VORN_INLINE int binary_exponent(Quad x) {
-  constexpr Quad lift = fp::pow2<Quad>(subnormal_lift);
-  return fp::is_subnormal(x) ? fp::exponent(mul(x, lift)) - subnormal_lift : fp::exponent(x);
-}
-
 // Near ±90 and ±180 degrees __atan2dq keeps the distance of arg z from the axis only to the last
 // place of the axis, 2^-105 degrees or less. Where the smaller part lies below 2^-113 of the
 // larger it keeps nothing of it, and rounds to the axis, or in a directed mode to a neighbour, so
@@ -304,9 +295,9 @@ struct Angle {
 // c near / far as two factors that lie in the range.
 VORN_INLINE Product quotient_times(Quad c, Quad near, Quad far) {
   using Format = fp::Format<Quad>;
-  if (binary_exponent(near) - binary_exponent(far) > Format::min_exponent + 1)
+  if (fp::true_exponent(near) - fp::true_exponent(far) > Format::min_exponent + 1)
     return {c, div(near, far)};
-  if (binary_exponent(c) - binary_exponent(far) < Format::max_exponent - 1)
+  if (fp::true_exponent(c) - fp::true_exponent(far) < Format::max_exponent - 1)
     return {div(c, far), near};
   return {mul(c, near), div(one, far)};
 }
@@ -314,13 +305,14 @@ VORN_INLINE Product quotient_times(Quad c, Quad near, Quad far) {
 // arg z in degrees, and beside an axis c times the distance from it.
 VORN_INLINE Angle angle_of(Quad a, Quad b, Quad c) {
   if (is_ordinary(a, b) && is_finite_nonzero(c)) [[likely]] {
-    const int gap = binary_exponent(a) - binary_exponent(b);
+    const int gap = fp::true_exponent(a) - fp::true_exponent(b);
     const bool beside_half_turn = gap >= smallest_lost_gap && fp::sign_bit(a);
     const bool beside_quarter_turn = gap <= -smallest_lost_gap;
     if (beside_half_turn || beside_quarter_turn) [[unlikely]] {
       const Quad near = beside_half_turn ? b : negate(a);
       const Quad far = beside_half_turn ? a : b;
-      if (binary_exponent(c) + binary_exponent(near) - binary_exponent(far) < largest_distance)
+      if (fp::true_exponent(c) + fp::true_exponent(near) - fp::true_exponent(far) <
+          largest_distance)
         return {fp::copy_sign(beside_half_turn ? Quad{180} : Quad{90}, b),
                 quotient_times(c, near, far)};
     }

@@ -36,15 +36,6 @@ VORN_INLINE int steps_up(T larger) {
   return 0;
 }
 
-// floor(log2 |x|), and less than that of any other number for zero.
-template <class T>
-VORN_INLINE int true_exponent(const T& x) {
-  constexpr int digits = fp::Format<T>::digits;
-  if (fp::biased_exponent(x) != 0) [[likely]]
-    return fp::exponent(x);
-  return fp::exponent(x * fp::pow2<T>(digits)) - digits;
-}
-
 template <class T>
 VORN_INLINE fp::Pair<T> add_squares(T large, T small) {
   constexpr int dropped = fp::Format<T>::digits / 2 + 1;
@@ -68,7 +59,7 @@ VORN_INLINE T scaled_sum_of_squares(fp::Pair<T>& sum, const T& x, const T& y) {
   const T& leading = x_leads ? x : y;
   const T& trailing = x_leads ? y : x;
   const bool negligible =
-      true_exponent(leading) - true_exponent(trailing) >= fp::Format<T>::digits + 3;
+      fp::true_exponent(leading) - fp::true_exponent(trailing) >= fp::Format<T>::digits + 3;
   T large = fp::abs(leading);
   T small = negligible ? 0 : fp::abs(trailing);
 
