@@ -431,6 +431,41 @@ VORN_INLINE T real_power(T a, T c) {
     return __libm_powl(a, c);
 }
 
+// z^w for a real base z = a, b zero, and d not zero.
+template <class T>
+VORN_INLINE Complex<T> power_of_real_base(T a, T b, T c, T d) {
+  const long double wide_a = a;
+  if (__builtin_isgreater(a, 0)) {
+    const long double modulus = __libm_powl(wide_a, c);
+    return scaled_turn<T>(modulus, radian_turn(__libm_logl(wide_a), d), false);
+  }
+  if (__builtin_isless(a, 0)) {
+    const long double log_of_a = __libm_logl(-wide_a);
+    const long double degrees = __libm_atan2dl(static_cast<long double>(b), wide_a);
+    const long double modulus = modulus_of(log_of_a, c, degrees, d);
+    const Turn twist = radian_turn(log_of_a, d);
+    return turned_by<T>(modulus, twist, degree_turn(degrees, c), a == -1);
+  }
+  // 0^w is 0 if Re w > 0, but infinite if Re w < 0.
+  if (fp::is_zero(a) && __builtin_isless(c, 0)) return Complex<T>{fp::pole<T>(), 0};
+  return Complex<T>{a, b};
+}
+
+// z^c for b and c not zero.
+template <class T>
+VORN_INLINE Complex<T> power_by_real_exponent(T a, T b, T c) {
+  const long double wide_a = a;
+  const long double wide_b = b;
+  const long double small = small_part_beside_one(wide_a, wide_b);
+  const Modulus modulus = fp::is_zero(small)
+                              ? power_of_modulus(wide_a, wide_b, c)
+                              : Modulus{__libm_expl(times_log_beside_one(c, small).value()), 1};
+  const Angle angle = angle_of(wide_a, wide_b, c);
+  if (!angle.distance.is_zero()) [[unlikely]]
+    return turned_beside_axis<T>(modulus, angle, c);
+  return turned_by_angle<T>(modulus, angle.degrees, wide_a, wide_b, c, has_exact_angle(a, b));
+}
+
 // Where a part is zero, infinite or a NaN: real bases and real exponents go through the real
 // powers, and a zero base never reaches the logarithm. From long double parts the general formula
 // takes each result part in long double.
@@ -448,32 +483,8 @@ VORN_INLINE Complex<T> pow_rare_values(T a, T b, T c, T d) {
     const long double angle = log_of_norm(wide_a, wide_b) + __libm_atan2l(wide_b, wide_a);
     return Complex<T>{1, zero_signed_as(static_cast<T>(__libm_sinl(angle)))};
   }
-  if (b == 0) {
-    if (__builtin_isgreater(a, 0)) {
-      const long double modulus = __libm_powl(wide_a, c);
-      return scaled_turn<T>(modulus, radian_turn(__libm_logl(wide_a), d), false);
-    }
-    if (__builtin_isless(a, 0)) {
-      const long double log_of_a = __libm_logl(-wide_a);
-      const long double degrees = __libm_atan2dl(wide_b, wide_a);
-      const long double modulus = modulus_of(log_of_a, c, degrees, d);
-      const Turn twist = radian_turn(log_of_a, d);
-      return turned_by<T>(modulus, twist, degree_turn(degrees, c), a == -1);
-    }
-    // 0^w is 0 if Re w > 0, but infinite if Re w < 0.
-    if (fp::is_zero(a) && __builtin_isless(c, 0)) return Complex<T>{fp::pole<T>(), 0};
-    return Complex<T>{a, b};
-  }
-  if (d == 0) {
-    const long double small = small_part_beside_one(wide_a, wide_b);
-    const Modulus modulus = fp::is_zero(small)
-                                ? power_of_modulus(wide_a, wide_b, c)
-                                : Modulus{__libm_expl(times_log_beside_one(c, small).value()), 1};
-    const Angle angle = angle_of(wide_a, wide_b, c);
-    if (!angle.distance.is_zero()) [[unlikely]]
-      return turned_beside_axis<T>(modulus, angle, c);
-    return turned_by_angle<T>(modulus, angle.degrees, wide_a, wide_b, c, has_exact_angle(a, b));
-  }
+  if (b == 0) return power_of_real_base(a, b, c, d);
+  if (d == 0) return power_by_real_exponent(a, b, c);
   // Half the logarithm, exact, times the parts: for double parts the same as the logarithm times
   // their exact halves, and no long double part halves to zero.
   const LogOfModulus log = log_modulus_of(wide_a, wide_b);

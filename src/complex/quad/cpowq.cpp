@@ -373,6 +373,41 @@ VORN_INLINE bool has_exact_angle(Quad a, Quad b) {
          (fp::is_zero(a) || fp::is_zero(b) || equal(fp::abs(a), fp::abs(b)));
 }
 
+// z^w for a real base z = a, b zero, and d not zero.
+VORN_INLINE Complex<Quad> power_of_real_base(Complex<Quad> z, Complex<Quad> w) {
+  const auto& [a, b] = z;
+  const auto& [c, d] = w;
+  if (is_positive(a)) {
+    const Quad modulus = __powq(a, c);
+    return scaled_turn(modulus, radian_turn(__logq(a), d), false);
+  }
+  if (is_negative(a)) {
+    const Quad log_of_a = __logq(negate(a));
+    const Quad degrees = __atan2dq(b, a);
+    const Quad modulus = modulus_of(log_of_a, c, degrees, d);
+    const Turn twist = radian_turn(log_of_a, d);
+    return turned(modulus, twist, degree_turn(degrees, c), equal(a, minus_one));
+  }
+  // 0^w is 0 if Re w > 0, but infinite if Re w < 0.
+  if (fp::is_zero(a) && is_negative(c)) {
+    fp::raise_divide_by_zero();
+    return Complex<Quad>{infinity, zero};
+  }
+  return z;
+}
+
+// z^c for b and c not zero.
+VORN_INLINE Complex<Quad> power_by_real_exponent(Quad a, Quad b, Quad c) {
+  const Quad small = small_part_beside_one(a, b);
+  const Modulus modulus = fp::is_zero(small)
+                              ? power_of_modulus(a, b, c)
+                              : Modulus{__expq(times_log_beside_one(c, small).value()), one};
+  const Angle angle = angle_of(a, b, c);
+  if (!angle.distance.is_zero()) [[unlikely]]
+    return turned_beside_axis(modulus, angle, c);
+  return turned_by_angle(modulus, angle.degrees, a, b, c, has_exact_angle(a, b));
+}
+
 VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
@@ -386,35 +421,8 @@ VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
     const Quad angle = add(log_of_norm(a, b), __atan2q(b, a));
     return Complex<Quad>{one, zero_signed_as(__sinq(angle))};
   }
-  if (fp::is_zero(b)) {
-    if (is_positive(a)) {
-      const Quad modulus = __powq(a, c);
-      return scaled_turn(modulus, radian_turn(__logq(a), d), false);
-    }
-    if (is_negative(a)) {
-      const Quad log_of_a = __logq(negate(a));
-      const Quad degrees = __atan2dq(b, a);
-      const Quad modulus = modulus_of(log_of_a, c, degrees, d);
-      const Turn twist = radian_turn(log_of_a, d);
-      return turned(modulus, twist, degree_turn(degrees, c), equal(a, minus_one));
-    }
-    // 0^w is 0 if Re w > 0, but infinite if Re w < 0.
-    if (fp::is_zero(a) && is_negative(c)) {
-      fp::raise_divide_by_zero();
-      return Complex<Quad>{infinity, zero};
-    }
-    return z;
-  }
-  if (fp::is_zero(d)) {
-    const Quad small = small_part_beside_one(a, b);
-    const Modulus modulus = fp::is_zero(small)
-                                ? power_of_modulus(a, b, c)
-                                : Modulus{__expq(times_log_beside_one(c, small).value()), one};
-    const Angle angle = angle_of(a, b, c);
-    if (!angle.distance.is_zero()) [[unlikely]]
-      return turned_beside_axis(modulus, angle, c);
-    return turned_by_angle(modulus, angle.degrees, a, b, c, has_exact_angle(a, b));
-  }
+  if (fp::is_zero(b)) return power_of_real_base(z, w);
+  if (fp::is_zero(d)) return power_by_real_exponent(a, b, c);
   // Half the logarithm, exact, so that no part halves to zero.
   const LogOfModulus log = log_modulus_of(a, b);
   const Angle angle = angle_of(a, b, c);
