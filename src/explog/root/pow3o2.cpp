@@ -39,14 +39,8 @@ constexpr double outer_polynomial[] = {1.5,
 constexpr float outer_polynomial_f[] = {1.5f, 0.375f, -0.0625f, 0x1.8006ccp-6f, -0x1.8p-7f};
 
 // x^(3/2) = (hi + lo) * 2^exponent.
-template <class T>
-struct Unscaled {
-  fp::Pair<T> value;
-  int exponent;
-};
-
 template <MulAdd mode, class T>
-VORN_INLINE Unscaled<T> pow3o2_unscaled(T x) {
+VORN_INLINE fp::Scaled<fp::Pair<T>> pow3o2_unscaled(T x) {
   constexpr auto& p = by_format<T>(outer_polynomial, outer_polynomial_f);
   constexpr auto& powers = by_format<T>(three_halves_powers, three_halves_powers_f);
   const auto [q, row, t] = reduce_to_midpoint<2>(x);
