@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "explog/exp/range.h"
 #include "explog/exp/reductionl.h"
 #include "explog/log/extended_schemes.h"
 #include "explog/power/powl_tables.h"
@@ -126,13 +127,10 @@ VORN_INLINE Unscaled<long double> exp_of(long double p, libm_k80_pair parts) {
     return part * inner * fp::pow2<long double>(outer);
   };
 
-  // A subnormal result that keeps 52 bits or more would suffer from a second rounding. Its head is
-  // cut so short that it scales exactly.
-  constexpr int lowest_long_subnormal = -4196735;
-  constexpr long double subnormal_limit = -0x1.62d918ce2421d65ep13L;  // ln 2^-16382
+  // A subnormal result that keeps 52 bits or more is rounded once, from a head that scales exactly.
   const long double sum = power.hi + power.lo;
   const long double once = scaled(sum);
-  if (steps < lowest_long_subnormal || p >= subnormal_limit || fp::is_normal(once))
+  if (steps < lowest_long_subnormal || p >= ln_subnormal_limit || fp::is_normal(once))
     return finish(once, x, y);
   return finish(fp::scaled_once(power, fp::split_by_multiple<12>(sum).hi,
                                 Extended::min_exponent - Extended::fraction_bits - m, scaled),
