@@ -72,9 +72,11 @@ VORN_INLINE T pow3o2_rare(T x) {
   }
   if (x >= limit.unscaled) return pow3o2_scaled_last<mode>(x);
 
-  // A power among the subnormals is rounded once, or it could lose its underflow.
-  const auto [value, exponent] = pow3o2_unscaled<mode>(x * T{0x1p60});
-  const T y = interest::scale_sum(value, exponent - 90);
+  // A power among the subnormals is rounded once, or it could lose its underflow. The argument is
+  // lifted by an even power of 2, so that the power's lift is a whole power of 2 too.
+  constexpr int argument_lift = 60;
+  const auto [value, exponent] = pow3o2_unscaled<mode>(x * fp::pow2<T>(argument_lift));
+  const T y = interest::scale_sum(value, exponent - argument_lift / 2 * 3);
   return x < limit.normal ? report(Error::pow3o2_underflow, y, x) : y;
 }
 
