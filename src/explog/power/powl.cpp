@@ -202,7 +202,7 @@ VORN_INLINE long double power_of_two(int exponent, bool negative) {
 
 // power * scale, rounded once even if it is subnormal. A normal result scales exactly, and so does
 // not underflow where the low part would.
-VORN_INLINE long double scaled_once(libm_k80_pair power, long double scale) {
+VORN_INLINE long double scaled_power(libm_k80_pair power, long double scale) {
   const long double sum = (power.hi + power.lo) * scale;
   if (fp::biased_exponent(sum) != 0) return sum;
   const long double head = power.hi * scale;
@@ -233,7 +233,7 @@ VORN_INLINE long double powl_integer(const long double& x, const long double& y,
   const long double scale = power_of_two(exponent, negative);
   if (is_one(m)) return scale;
   const libm_k80_pair power = raised(m, n);
-  return finish(scaled_once(count < 0 ? reciprocal_of(power) : power, scale), x, y);
+  return finish(scaled_power(count < 0 ? reciprocal_of(power) : power, scale), x, y);
 }
 
 // For |y| = 1 or 1/2.
