@@ -80,7 +80,11 @@ VORN_INLINE T pow3o2_rare(T x) {
   return x < limit.normal ? report(Error::pow3o2_underflow, y, x) : y;
 }
 
-VORN_RARE float pow3o2f_rare(float x) { return pow3o2_rare<MulAdd::separate>(x); }
+// Out of line for the baseline forms; the fused one must be inlined into its AVX entry.
+template <class T>
+VORN_RARE T pow3o2_separate_rare(T x) {
+  return pow3o2_rare<MulAdd::separate>(x);
+}
 
 VORN_INLINE double pow3o2_by_table(double x) {
   constexpr double p[] = {1.5,
@@ -187,7 +191,7 @@ VORN_INLINE float pow3o2f_fused(float x) {
 VORN_EXPORT double __libm_pow3o2_ex(double x) {
   if (fp::positive_in<0x1p-646, 0x1p682>(x)) [[likely]]
     return pow3o2_by_table(x);
-  return pow3o2_rare<MulAdd::separate>(x);
+  return pow3o2_separate_rare(x);
 }
 VORN_ALIAS(__bwr_pow3o2, __libm_pow3o2_ex);
 
@@ -202,21 +206,21 @@ VORN_EXPORT float __libm_pow3o2f_ex(float x) {
   if (in_window(x)) [[likely]]
     return pow3o2f_by_estimate(x);
   if (is_liftable(x)) return pow3o2f_by_estimate(x * lift_f) * lift_f_back;
-  return pow3o2f_rare(x);
+  return pow3o2_separate_rare(x);
 }
 
 VORN_EXPORT float __bwr_pow3o2f(float x) {
   if (in_window(x)) [[likely]]
     return pow3o2f_by_root(x);
   if (is_liftable(x)) return pow3o2f_by_root(x * lift_f) * lift_f_back;
-  return pow3o2f_rare(x);
+  return pow3o2_separate_rare(x);
 }
 
 VORN_EXPORT VORN_AVX float __libm_pow3o2f_l9(float x) {
   if (in_window(x)) [[likely]]
     return pow3o2f_fused(x);
   if (is_liftable(x)) return pow3o2f_fused(x * lift_f) * lift_f_back;
-  return pow3o2f_rare(x);
+  return pow3o2_separate_rare(x);
 }
 
 }  // namespace vorn::explog
