@@ -11,10 +11,7 @@
 namespace vorn::exact {
 
 // |x| = significand * 2^exponent, with the leading bit of the significand at bit 63.
-struct Significand {
-  uint64_t significand;
-  int exponent;
-};
+using Significand = fp::IntegerSignificand;
 
 // For a finite non-zero x. An 80-bit unnormal is read as the number that its bits stand for.
 template <class T>

@@ -52,10 +52,10 @@ VORN_RARE double exp10_by_pairs_rare_silently(double x) {
   return y;
 }
 
-template <auto extreme>
+template <auto rare>
 VORN_INLINE double exp10_by_pairs(double x) {
   if (!fp::magnitude_in<0x1p-57, 307.0>(x)) [[unlikely]]
-    return fp::magnitude_below<0x1p-57>(x) ? 1 + x : extreme(x);
+    return fp::magnitude_below<0x1p-57>(x) ? 1 + x : rare(x);
   if (const int n = small_integer<last_exact_decade<double>>(x); n > 0)
     return powers_of_ten<double>[n];
 

@@ -23,20 +23,20 @@ VORN_INLINE float exp10f_by_64ths(float x) {
   return static_cast<float>(power_by_64ths(base_10_by_64ths, x));
 }
 
-VORN_RARE float extreme_silently(float x) {
+VORN_RARE float exp10f_rare_silently(float x) {
   return in_range<underflow_limit, overflow_limit>(x) ? exp10f_by_64ths(x) : saturated(x);
 }
 
-VORN_RARE float extreme_with_reports(float x) {
+VORN_RARE float exp10f_rare(float x) {
   if (in_range<underflow_limit, overflow_limit>(x))
     return checked(exp10_errors, exp10f_by_64ths(x), x);
   return exp_rare_range(exp10_errors, x);
 }
 
-template <auto extreme>
+template <auto rare>
 VORN_INLINE float exp10f_with_exact_powers(float x) {
   if (!fp::magnitude_in<fp::min_normal<float>, normal_results_end>(x)) [[unlikely]]
-    return fp::magnitude_below<1.0f>(x) ? 1 + x : extreme(x);
+    return fp::magnitude_below<1.0f>(x) ? 1 + x : rare(x);
   if (const int n = small_integer<last_exact_decade<float>>(x); n > 0)
     return powers_of_ten<float>[n];
   return exp10f_by_64ths(x);
@@ -46,23 +46,23 @@ VORN_INLINE float exp10f_by_256ths(float x) {
   return static_cast<float>(power_by_256ths(base_10_256ths, x));
 }
 
-VORN_RARE float extreme_by_256ths(float x) {
+VORN_RARE float exp10f_by_256ths_rare(float x) {
   if (!fp::magnitude_below<64.0f>(x)) return exp_rare_range(exp10_errors, x);
   return checked(exp10_errors, exp10f_by_256ths(x), x);
 }
 
 }  // namespace
 
-VORN_EXPORT float __libm_exp10f_ex(float x) {
-  return exp10f_with_exact_powers<extreme_with_reports>(x);
-}
+VORN_EXPORT float __libm_exp10f_ex(float x) { return exp10f_with_exact_powers<exp10f_rare>(x); }
 
-VORN_EXPORT float __bwr_exp10f(float x) { return exp10f_with_exact_powers<extreme_silently>(x); }
+VORN_EXPORT float __bwr_exp10f(float x) {
+  return exp10f_with_exact_powers<exp10f_rare_silently>(x);
+}
 
 VORN_EXPORT float __libm_exp10f_e7(float x) {
   if (fp::magnitude_in<0x1p-28f, normal_results_end>(x)) [[likely]]
     return exp10f_by_256ths(x);
-  return fp::magnitude_below<1.0f>(x) ? x + 1 : extreme_by_256ths(x);
+  return fp::magnitude_below<1.0f>(x) ? x + 1 : exp10f_by_256ths_rare(x);
 }
 
 }  // namespace vorn::explog

@@ -10,15 +10,14 @@
 namespace vorn::explog {
 namespace {
 
-constexpr long double overflow_limit = 0x1.62e42fefa39ef358p13L;    // ln 2^16384
-constexpr long double underflow_limit = 0x1.6441888ed38403dp13L;    // ln 2^16447
-constexpr long double subnormal_limit = -0x1.62d918ce2421d65ep13L;  // ln 2^-16382
+constexpr long double overflow_limit = 0x1.62e42fefa39ef358p13L;  // ln 2^16384
+constexpr long double underflow_limit = 0x1.6441888ed38403dp13L;  // ln 2^16447
 
 [[gnu::noinline]] long double expl_rare(long double x) {
   if (fp::magnitude_below<0x1p-67L>(x)) return x + 1;
   if (fp::magnitude_below<1.0L>(x)) return expm1_cubic(x) + 1;
   if (!in_range<underflow_limit, overflow_limit>(x)) return exp_rare_range(exp_errors, x);
-  return scale_to_extended(exp_errors, expl_unscaled(reduce_by_256ths(x)), x, subnormal_limit);
+  return scale_to_extended(exp_errors, expl_unscaled(reduce_by_256ths(x)), x, ln_subnormal_limit);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ VORN_INLINE fp::Pair<double> exp_as_pair(double x) {
   return {value.hi * fp::pow2(m), value.lo * fp::pow2(m)};
 }
 
-VORN_RARE double expm1_by_pairs_large(double x) {
+VORN_RARE double expm1_by_pairs_rare(double x) {
   if (!in_range<saturation, overflow_limit>(x)) {
     if (fp::is_nan(x)) return x + x;
     if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
@@ -45,7 +45,7 @@ VORN_INLINE double expm1_by_pairs(double x) {
     const auto [hi, lo] = minus_one(exp_as_pair(x));
     return lo + hi;
   }
-  if (!fp::magnitude_below<1.0>(x)) return expm1_by_pairs_large(x);
+  if (!fp::magnitude_below<1.0>(x)) return expm1_by_pairs_rare(x);
   if (!fp::magnitude_below<0x1p-57>(x)) return x + curvature(x);
   return raised(x);
 }

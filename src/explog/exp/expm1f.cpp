@@ -29,7 +29,7 @@ VORN_INLINE float expm1f_by_fit(float x) {
   return static_cast<float>((odd + even) + x);
 }
 
-VORN_RARE float large_by_64ths(float x) {
+VORN_RARE float expm1f_rare(float x) {
   constexpr float overflow_limit = 0x1.62e43p6f;  // ln 2^128
   if (fp::is_nan(x)) return x + x;
   if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
@@ -57,7 +57,7 @@ VORN_INLINE float expm1f_by_series(float x) {
   return report(Error::expm1_underflow, raised(x), x);
 }
 
-VORN_RARE float large_by_256ths(float x) {
+VORN_RARE float expm1f_by_256ths_rare(float x) {
   if (fp::is_nan(x)) return x + x;
   if (fp::is_infinite(x)) return fp::sign_bit(x) ? -1 : x;
   if (fp::sign_bit(x)) return all_but_minus_one<float>();
@@ -71,14 +71,14 @@ VORN_RARE float large_by_256ths(float x) {
 VORN_EXPORT float __libm_expm1f_ex(float x) {
   if (fp::magnitude_in<0.125f, expf_normal_end>(x)) [[likely]]
     return expm1f_by_64ths(x);
-  return fp::magnitude_below<1.0f>(x) ? expm1f_by_fit(x) : large_by_64ths(x);
+  return fp::magnitude_below<1.0f>(x) ? expm1f_by_fit(x) : expm1f_rare(x);
 }
 VORN_ALIAS(__bwr_expm1f, __libm_expm1f_ex);
 
 VORN_EXPORT float __libm_expm1f_e7(float x) {
   if (fp::magnitude_in<series_end, expf_normal_end>(x)) [[likely]]
     return static_cast<float>(power_by_256ths(base_e_256ths, x) - 1);
-  return fp::magnitude_below<1.0f>(x) ? expm1f_by_series(x) : large_by_256ths(x);
+  return fp::magnitude_below<1.0f>(x) ? expm1f_by_series(x) : expm1f_by_256ths_rare(x);
 }
 
 }  // namespace vorn::explog

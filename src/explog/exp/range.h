@@ -45,16 +45,19 @@ VORN_RARE T exp_rare_range(RangeErrors errors, T x) {
   return report(fp::sign_bit(x) ? errors.underflow : errors.overflow, saturated(x), x);
 }
 
+// A subnormal 80-bit result that keeps 52 bits or more, from this count of 256 steps to the octave
+// up, would suffer from a second rounding. Its head is cut so short that it scales exactly.
+inline constexpr int lowest_long_subnormal = -4196735;
+
+// Below it e^x is subnormal in the 80-bit format.
+inline constexpr long double ln_subnormal_limit = -0x1.62d918ce2421d65ep13L;  // ln 2^-16382
+
 // An 80-bit result that may be subnormal, as it is for x < subnormal_limit.
 VORN_INLINE long double scale_to_extended(RangeErrors errors, Unscaled<long double> power,
                                           long double x, long double subnormal_limit) {
   const auto scaled = [m = power.m, negative = fp::sign_bit(x)](long double part) {
     return scale_in_two(part, m, negative);
   };
-
-  // A subnormal result that keeps 52 bits or more would suffer from a second rounding. Its head is
-  // cut so short that it scales exactly.
-  constexpr int lowest_long_subnormal = -4196735;
   long double y = 0;
   if (power.steps >= lowest_long_subnormal && x < subnormal_limit)
     y = fp::scaled_once<fp::Cut::sum_by_multiple, 12>(power.value, scaled);

@@ -48,6 +48,24 @@ long double scaled(Pair power, int k) {
                          Format::min_exponent - Format::fraction_bits - k, scaled);
 }
 
+// The pair is good to about 2^-71. A number of the format closer than that is taken for the power,
+// so that an exact power such as 1.5^2 stays exact in every direction; but the largest finite
+// number is no power of a number of the format, and beside it the direction decides between it and
+// infinity. Nor is a number that a subnormal result cannot hold: the sum, rounded, would be rounded
+// again.
+VORN_INLINE Pair snapped(Pair power, int k) {
+  using Format = fp::Format<long double>;
+  const auto [sum, rest] = fp::fast_two_sum(power.hi, power.lo);
+  const bool largest =
+      fp::exponent(sum) + k == Format::max_exponent && fp::fields(sum).significand == ~uint64_t{0};
+  const int lost_bits = Format::min_exponent - (fp::exponent(sum) + k);
+  const bool held =
+      lost_bits < 1 ||
+      (lost_bits < Format::digits && fp::fields(sum).significand % (uint64_t{1} << lost_bits) == 0);
+  if (fp::abs(rest) <= fp::abs(sum) * 0x1p-70f && held && !largest) return {sum, 0};
+  return {sum, rest};
+}
+
 Outcome compoundl_to_nearest(long double x, long double n) {
   const Pair rate = {x, 0};
   Pair log;
@@ -65,23 +83,7 @@ Outcome compoundl_to_nearest(long double x, long double n) {
   if (!in_range) return {Outcome::out_of_range};
   Pair power;
   const int k = fp::convert_rounding(__libm_expl_k80(&power, &w));
-
-  // The pair is good to about 2^-71. A number of the format closer than that is taken for the
-  // power, so that an exact power such as 1.5^2 stays exact in every direction; but the largest
-  // finite number is no power of a number of the format, and beside it the direction decides
-  // between it and infinity. Nor is a number that a subnormal result cannot hold: the sum,
-  // rounded, would be rounded again.
-  using Format = fp::Format<long double>;
-  const auto [sum, rest] = fp::fast_two_sum(power.hi, power.lo);
-  const bool largest =
-      fp::exponent(sum) + k == Format::max_exponent && fp::fields(sum).significand == ~uint64_t{0};
-  const int lost_bits = Format::min_exponent - (fp::exponent(sum) + k);
-  const bool held =
-      lost_bits < 1 ||
-      (lost_bits < Format::digits && fp::fields(sum).significand % (uint64_t{1} << lost_bits) == 0);
-  if (fp::abs(rest) <= fp::abs(sum) * 0x1p-70f && held && !largest)
-    return {Outcome::computed, {sum, 0}, k};
-  return {Outcome::computed, {sum, rest}, k};
+  return {Outcome::computed, snapped(power, k), k};
 }
 
 }  // namespace

@@ -25,10 +25,8 @@ VORN_INLINE T scale_sum(fp::Pair<T> value, int k) {
   const int lost_bits = Format::min_exponent - (fp::exponent(value.hi) + k);
   if (lost_bits > Format::fraction_bits + 1) return y;
   const int place = fp::exponent(value.hi) - Format::fraction_bits + lost_bits;
-  const T cut =
-      lost_bits > Format::fraction_bits
-          ? fp::copy_sign(fp::pow2<T>(place), value.hi)
-          : fp::from_bits<T>(fp::bits(value.hi) & fp::shift_left(~fp::Bits<T>{0}, lost_bits));
+  const T cut = lost_bits > Format::fraction_bits ? fp::copy_sign(fp::pow2<T>(place), value.hi)
+                                                  : fp::cut_to_place(value.hi, place);
   const auto scaled = [k](T part) { return scale_in_halves(part, k); };
   const T sum = fp::scaled_once(value, cut, place, scaled);
   return fp::copy_sign(sum, value.hi);  // parts that cancel give -0 when rounding downward

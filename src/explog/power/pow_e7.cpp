@@ -126,7 +126,7 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
   if (dropped > fp::Format<double>::fraction_bits)
     return report(Error::pow_underflow, signed_as_power(result), x, y);
   const int place = fp::exponent(hi) - fp::Format<double>::fraction_bits + dropped;
-  const double head = fp::from_bits(fp::bits(hi) >> dropped << dropped);
+  const double head = fp::cut_to_place(hi, place);
   const auto scaled = [outer](double part) { return part * outer; };
   return report(Error::pow_underflow,
                 signed_as_power(fp::scaled_once({hi, lo}, head, place, scaled)), x, y);

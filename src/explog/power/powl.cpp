@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "explog/exp/range.h"
 #include "explog/exp/reductionl.h"
 #include "explog/log/extended_schemes.h"
 #include "explog/power/powl_tables.h"
@@ -126,13 +127,10 @@ VORN_INLINE Unscaled<long double> exp_of(long double p, libm_k80_pair parts) {
     return part * inner * fp::pow2<long double>(outer);
   };
 
-  // A subnormal result that keeps 52 bits or more would suffer from a second rounding. Its head is
-  // cut so short that it scales exactly.
-  constexpr int lowest_long_subnormal = -4196735;
-  constexpr long double subnormal_limit = -0x1.62d918ce2421d65ep13L;  // ln 2^-16382
+  // A subnormal result that keeps 52 bits or more is rounded once, from a head that scales exactly.
   const long double sum = power.hi + power.lo;
   const long double once = scaled(sum);
-  if (steps < lowest_long_subnormal || p >= subnormal_limit || fp::is_normal(once))
+  if (steps < lowest_long_subnormal || p >= ln_subnormal_limit || fp::is_normal(once))
     return finish(once, x, y);
   return finish(fp::scaled_once(power, fp::split_by_multiple<12>(sum).hi,
                                 Extended::min_exponent - Extended::fraction_bits - m, scaled),
@@ -204,7 +202,7 @@ VORN_INLINE long double power_of_two(int exponent, bool negative) {
 
 // power * scale, rounded once even if it is subnormal. A normal result scales exactly, and so does
 // not underflow where the low part would.
-VORN_INLINE long double scaled_once(libm_k80_pair power, long double scale) {
+VORN_INLINE long double scaled_power(libm_k80_pair power, long double scale) {
   const long double sum = (power.hi + power.lo) * scale;
   if (fp::biased_exponent(sum) != 0) return sum;
   const long double head = power.hi * scale;
@@ -235,7 +233,7 @@ VORN_INLINE long double powl_integer(const long double& x, const long double& y,
   const long double scale = power_of_two(exponent, negative);
   if (is_one(m)) return scale;
   const libm_k80_pair power = raised(m, n);
-  return finish(scaled_once(count < 0 ? reciprocal_of(power) : power, scale), x, y);
+  return finish(scaled_power(count < 0 ? reciprocal_of(power) : power, scale), x, y);
 }
 
 // For |y| = 1 or 1/2.

@@ -39,14 +39,8 @@ constexpr double outer_polynomial[] = {1.5,
 constexpr float outer_polynomial_f[] = {1.5f, 0.375f, -0.0625f, 0x1.8006ccp-6f, -0x1.8p-7f};
 
 // x^(3/2) = (hi + lo) * 2^exponent.
-template <class T>
-struct Unscaled {
-  fp::Pair<T> value;
-  int exponent;
-};
-
 template <MulAdd mode, class T>
-VORN_INLINE Unscaled<T> pow3o2_unscaled(T x) {
+VORN_INLINE fp::Scaled<fp::Pair<T>> pow3o2_unscaled(T x) {
   constexpr auto& p = by_format<T>(outer_polynomial, outer_polynomial_f);
   constexpr auto& powers = by_format<T>(three_halves_powers, three_halves_powers_f);
   const auto [q, row, t] = reduce_to_midpoint<2>(x);
@@ -78,13 +72,19 @@ VORN_INLINE T pow3o2_rare(T x) {
   }
   if (x >= limit.unscaled) return pow3o2_scaled_last<mode>(x);
 
-  // A power among the subnormals is rounded once, or it could lose its underflow.
-  const auto [value, exponent] = pow3o2_unscaled<mode>(x * T{0x1p60});
-  const T y = interest::scale_sum(value, exponent - 90);
+  // A power among the subnormals is rounded once, or it could lose its underflow. The argument is
+  // lifted by an even power of 2, so that the power's lift is a whole power of 2 too.
+  constexpr int argument_lift = 60;
+  const auto [value, exponent] = pow3o2_unscaled<mode>(x * fp::pow2<T>(argument_lift));
+  const T y = interest::scale_sum(value, exponent - argument_lift / 2 * 3);
   return x < limit.normal ? report(Error::pow3o2_underflow, y, x) : y;
 }
 
-VORN_RARE float pow3o2f_rare(float x) { return pow3o2_rare<MulAdd::separate>(x); }
+// Out of line for the baseline forms; the fused one must be inlined into its AVX entry.
+template <class T>
+VORN_RARE T pow3o2_separate_rare(T x) {
+  return pow3o2_rare<MulAdd::separate>(x);
+}
 
 VORN_INLINE double pow3o2_by_table(double x) {
   constexpr double p[] = {1.5,
@@ -191,7 +191,7 @@ VORN_INLINE float pow3o2f_fused(float x) {
 VORN_EXPORT double __libm_pow3o2_ex(double x) {
   if (fp::positive_in<0x1p-646, 0x1p682>(x)) [[likely]]
     return pow3o2_by_table(x);
-  return pow3o2_rare<MulAdd::separate>(x);
+  return pow3o2_separate_rare(x);
 }
 VORN_ALIAS(__bwr_pow3o2, __libm_pow3o2_ex);
 
@@ -206,21 +206,21 @@ VORN_EXPORT float __libm_pow3o2f_ex(float x) {
   if (in_window(x)) [[likely]]
     return pow3o2f_by_estimate(x);
   if (is_liftable(x)) return pow3o2f_by_estimate(x * lift_f) * lift_f_back;
-  return pow3o2f_rare(x);
+  return pow3o2_separate_rare(x);
 }
 
 VORN_EXPORT float __bwr_pow3o2f(float x) {
   if (in_window(x)) [[likely]]
     return pow3o2f_by_root(x);
   if (is_liftable(x)) return pow3o2f_by_root(x * lift_f) * lift_f_back;
-  return pow3o2f_rare(x);
+  return pow3o2_separate_rare(x);
 }
 
 VORN_EXPORT VORN_AVX float __libm_pow3o2f_l9(float x) {
   if (in_window(x)) [[likely]]
     return pow3o2f_fused(x);
   if (is_liftable(x)) return pow3o2f_fused(x * lift_f) * lift_f_back;
-  return pow3o2f_rare(x);
+  return pow3o2_separate_rare(x);
 }
 
 }  // namespace vorn::explog
