@@ -176,14 +176,14 @@ template <class T>
 VORN_INLINE constexpr int true_exponent(const T& x) {
   if (biased_exponent(x) != 0) [[likely]]
     return exponent(x);
+  // The width of a word, by the compiler's count of leading zeros, which needs no library call.
+  const auto width = [](uint64_t word) { return word != 0 ? 64 - __builtin_clzll(word) : 0; };
   const Bits<T> significand = fraction(x);
-  int width = 0;
+  int significand_width = width(static_cast<uint64_t>(significand));
   if constexpr (sizeof(Bits<T>) > sizeof(uint64_t))
-    width = significand >> 64 != 0 ? 64 + std::bit_width(static_cast<uint64_t>(significand >> 64))
-                                   : std::bit_width(static_cast<uint64_t>(significand));
-  else
-    width = std::bit_width(significand);
-  return Format<T>::min_subnormal_exponent - 1 + width;
+    if (significand >> 64 != 0)
+      significand_width = 64 + width(static_cast<uint64_t>(significand >> 64));
+  return Format<T>::min_subnormal_exponent - 1 + significand_width;
 }
 
 // The exponent of the last place of a finite x: below that of a normal x by the fraction's width,

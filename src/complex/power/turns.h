@@ -47,7 +47,7 @@ template <class T>
 VORN_INLINE T whole(uint32_t n) {
   using Format = fp::Format<T>;
   if (n == 0) return T{0};
-  const int top = std::bit_width(n) - 1;
+  const int top = 31 - __builtin_clz(n);
   const fp::Bits<T> significand = fp::Bits<T>{n} << (Format::fraction_bits - top);
   const fp::Bits<T> kept =
       Format::stored_leading_bit != 0 ? significand : significand & Format::fraction_mask;
