@@ -83,7 +83,8 @@ VORN_RARE double saturate(double x, double y, bool negative) {
   const double outer = fp::negate_if(negative, large ? 0x1p1023 : 0x1p-1022);
   const double result = inner >= 0 ? (tail + head) * outer : tail * outer + head * outer;
   if (large) return checked_power(result + result, x, y);
-  if (inner >= 0 && fp::biased_exponent(result) == 0) fp::raise_underflow();
+  // The last roundings may be exact where the earlier ones were not.
+  if (fp::biased_exponent(result) == 0) fp::raise_underflow();
   return checked_power(result, x, y);
 }
 
