@@ -370,10 +370,11 @@ uint128_t ordinal_in(const Stretch& stretch, Random& random) {
   const uint128_t width = stretch.high - stretch.low;
   if (random.coin()) return stretch.low + random_below(random, width + 1);
   const auto high_word = uint64_t(width >> 64);
-  const int length = high_word != 0 ? 128 - std::countl_zero(high_word)
-                                    : 64 - std::countl_zero(uint64_t(width));
+  const int length =
+      high_word != 0 ? 128 - std::countl_zero(high_word) : 64 - std::countl_zero(uint64_t(width));
   const int bits = int(random.between(0, length));
-  const uint128_t offset = std::min(width, random_below(random, uint128_t{1} << std::min(bits, 127)));
+  const uint128_t offset =
+      std::min(width, random_below(random, uint128_t{1} << std::min(bits, 127)));
   return random.coin() ? stretch.low + offset : stretch.high - offset;
 }
 
@@ -383,39 +384,47 @@ Real nearest_integer(const Real& x) {
   return rounded;
 }
 
-// An offset k, -below <= k <= above, that brings beta + k alpha near an integer: the greedy
-// expansion of the distance over the errors q alpha - p of the convergents p/q of alpha, which
-// leaves about half the error of the last convergent within reach, near 1/q.
-int64_t toward_integer(const Real& alpha, const Real& beta, int64_t below, int64_t above) {
-  const int64_t reach = std::max(below, above);
-  Real rest = beta - nearest_integer(beta);
-  int64_t offset = 0;
-  // The convergents before and at hand, as q and q alpha - p.
-  int64_t q_before = 0;
-  Real error_before = Real(-1);
-  int64_t q = 1;
-  Real whole_part;
-  mpfr_floor(whole_part.get(), alpha.get());
-  Real error = alpha - whole_part;
-  while (!error.is_zero() && q <= reach) {
-    const Real count = nearest_integer((Real(0) - rest) / error);
-    if (abs(count) > Real(reach)) break;
-    const __int128 next = offset + static_cast<__int128>(count.to_integer()) * q;
-    if (next > above || next < -below) break;
-    offset = static_cast<int64_t>(next);
-    rest = rest + count * error;
-    const Real ratio = abs(error_before / error);
-    Real whole;
+// The convergents p/q of alpha, as q and q alpha - p, for q up to `reach`. The errors alternate in
+// sign and fall in magnitude.
+struct Convergent {
+  int64_t q;
+  Real error;
+};
+
+std::vector<Convergent> convergents_of(const Real& alpha, int64_t reach) {
+  Real whole;
+  mpfr_floor(whole.get(), alpha.get());
+  std::vector<Convergent> found = {{0, Real(-1)}, {1, alpha - whole}};
+  while (!found.back().error.is_zero()) {
+    const Convergent& before = found[found.size() - 2];
+    const Convergent& last = found.back();
+    const Real ratio = abs(before.error / last.error);
     mpfr_floor(whole.get(), ratio.get());
     if (whole > Real(reach)) break;
-    const int64_t steps = whole.to_integer();
-    const __int128 q_next = q_before + static_cast<__int128>(steps) * q;
-    if (q_next > reach) break;
-    const Real error_next = error_before + Real(steps) * error;  // the signs alternate
-    q_before = q;
-    error_before = error;
-    q = static_cast<int64_t>(q_next);
-    error = error_next;
+    const __int128 q = before.q + static_cast<__int128>(whole.to_integer()) * last.q;
+    if (q > reach) break;
+    found.push_back({static_cast<int64_t>(q), before.error + whole * last.error});
+  }
+  found.erase(found.begin());
+  return found;
+}
+
+// An offset k, -below <= k <= above, that brings beta + k alpha near an integer: the greedy
+// expansion of the distance over the errors of the convergents of alpha, which leaves about half
+// the error of the last convergent within reach, near 1/q.
+int64_t toward_integer(const std::vector<Convergent>& convergents, const Real& beta, int64_t below,
+                       int64_t above) {
+  Real rest = beta - nearest_integer(beta);
+  int64_t offset = 0;
+  for (const auto& [q, error] : convergents) {
+    // The count need not be the nearest integer to the quotient, so the quotient is rough.
+    const double quotient = -double(rest) / double(error);
+    if (!(quotient > -0x1p62 && quotient < 0x1p62)) break;
+    const auto count = static_cast<int64_t>(quotient < 0 ? quotient - 0.5 : quotient + 0.5);
+    const __int128 next = offset + static_cast<__int128>(count) * q;
+    if (next > above || next < -below) break;
+    offset = static_cast<int64_t>(next);
+    rest = rest + Real(count) * error;
   }
   return offset;
 }
@@ -434,18 +443,24 @@ void add_beside_numbers(const Function& function, const Stretch& stretch, Random
   const Real step = function.reference(reals_of(stretch.at(start + 1)))[0] - here;
   if (step.is_zero() || !step.is_finite()) return;
   const Real spacing = Value::parse("tiny", result).real();
-  // Offsets within the stretch, and as often within a power of two that is random.
-  const int bits = int(random.between(0, 62));
-  const uint128_t limit = random.coin() ? uint128_t{1} << 62 : uint128_t{1} << bits;
-  const auto below = static_cast<int64_t>(std::min(start - stretch.low, limit));
-  const auto above = static_cast<int64_t>(std::min(stretch.high - start, limit));
-  const __int128 offset = toward_integer(step / spacing, here / spacing, below, above);
-  for (const __int128 beside : {offset - 1, offset, offset + 1}) {
-    const __int128 ordinal = static_cast<__int128>(start) + beside;
-    if (ordinal >= static_cast<__int128>(stretch.low) &&
-        ordinal <= static_cast<__int128>(stretch.high))
-      arguments.push_back(stretch.at(static_cast<uint128_t>(ordinal)));
+  // Offsets within the stretch, and within powers of two that are random, for a few neighbourhoods
+  // from each pair of calls of the reference.
+  const Real height = here / spacing;
+  const std::vector<Convergent> convergents = convergents_of(step / spacing, int64_t{1} << 62);
+  std::set<uint128_t> chosen;
+  for (int bits = 62, count = 0; count < 8; bits = int(random.between(0, 62)), ++count) {
+    const uint128_t limit = uint128_t{1} << bits;
+    const auto below = static_cast<int64_t>(std::min(start - stretch.low, limit));
+    const auto above = static_cast<int64_t>(std::min(stretch.high - start, limit));
+    const __int128 offset = toward_integer(convergents, height, below, above);
+    for (const __int128 beside : {offset - 1, offset, offset + 1}) {
+      const __int128 ordinal = static_cast<__int128>(start) + beside;
+      if (ordinal >= static_cast<__int128>(stretch.low) &&
+          ordinal <= static_cast<__int128>(stretch.high))
+        chosen.insert(static_cast<uint128_t>(ordinal));
+    }
   }
+  for (const uint128_t ordinal : chosen) arguments.push_back(stretch.at(ordinal));
 }
 
 bool has_subnormal_bits(const Value& value) {
@@ -460,8 +475,8 @@ bool has_subnormal_bits(const Value& value) {
 // subnormal results, for each argument from two drawn bases, and for a base with its other
 // arguments made integers, where powers take their own paths. The flags alone pick the suspects,
 // a subnormal result that is inexact without underflow, and only those go to the reference.
-void check_dense_underflow(const Function& function, const std::vector<Form>& forms,
-                           Random& random, Failures& failures) {
+void check_dense_underflow(const Function& function, const std::vector<Form>& forms, Random& random,
+                           Failures& failures) {
   if (function.regions.empty()) return;
   std::vector<Stretch> stretches;
   for (int draw = 0; draw < 2; ++draw) {
@@ -490,12 +505,10 @@ void check_dense_underflow(const Function& function, const std::vector<Form>& fo
     if (stretch.high - stretch.low < each)
       for (uint128_t ordinal = stretch.low; ordinal <= stretch.high; ++ordinal)
         arguments.push_back(stretch.at(ordinal));
-    while (arguments.size() < each) {
-      if (random.coin())
-        arguments.push_back(stretch.at(ordinal_in(stretch, random)));
-      else
-        add_beside_numbers(function, stretch, random, arguments);
-    }
+    // The reference is slow, so it is asked for a few neighbourhoods only.
+    for (size_t neighbourhoods = each / 64; neighbourhoods > 0; --neighbourhoods)
+      add_beside_numbers(function, stretch, random, arguments);
+    while (arguments.size() < each) arguments.push_back(stretch.at(ordinal_in(stretch, random)));
     for (const Values& inputs : arguments) {
       bool suspect = false;
       for (const Rounding direction : all_directions) {
