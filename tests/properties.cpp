@@ -443,18 +443,23 @@ void add_beside_numbers(const Function& function, const Stretch& stretch, Random
   const Real step = function.reference(reals_of(stretch.at(start + 1)))[0] - here;
   if (step.is_zero() || !step.is_finite()) return;
   const Real spacing = Value::parse("tiny", result).real();
-  // Offsets within the stretch, and within powers of two that are random, for a few neighbourhoods
-  // from each pair of calls of the reference.
-  const Real height = here / spacing;
-  const std::vector<Convergent> convergents = convergents_of(step / spacing, int64_t{1} << 62);
+  // The line serves neighbourhoods at random distances, each searched within a power of two that
+  // is random, so that a pair of calls of the reference gives many arguments.
+  const Real slope = step / spacing;
+  const std::vector<Convergent> convergents = convergents_of(slope, int64_t{1} << 62);
   std::set<uint128_t> chosen;
-  for (int bits = 62, count = 0; count < 8; bits = int(random.between(0, 62)), ++count) {
-    const uint128_t limit = uint128_t{1} << bits;
-    const auto below = static_cast<int64_t>(std::min(start - stretch.low, limit));
-    const auto above = static_cast<int64_t>(std::min(stretch.high - start, limit));
+  for (int count = 0; count < 32; ++count) {
+    const uint128_t distance = uint128_t{1} << random.between(0, 62);
+    const uint128_t centre =
+        random.coin() ? start + std::min(stretch.high - start, random_below(random, distance))
+                      : start - std::min(start - stretch.low, random_below(random, distance));
+    const Real height = (here / spacing) + Real(static_cast<__int128>(centre - start)) * slope;
+    const uint128_t limit = uint128_t{1} << random.between(0, 62);
+    const auto below = static_cast<int64_t>(std::min(centre - stretch.low, limit));
+    const auto above = static_cast<int64_t>(std::min(stretch.high - centre, limit));
     const __int128 offset = toward_integer(convergents, height, below, above);
     for (const __int128 beside : {offset - 1, offset, offset + 1}) {
-      const __int128 ordinal = static_cast<__int128>(start) + beside;
+      const __int128 ordinal = static_cast<__int128>(centre) + beside;
       if (ordinal >= static_cast<__int128>(stretch.low) &&
           ordinal <= static_cast<__int128>(stretch.high))
         chosen.insert(static_cast<uint128_t>(ordinal));
@@ -479,7 +484,7 @@ void check_dense_underflow(const Function& function, const std::vector<Form>& fo
                            Failures& failures) {
   if (function.regions.empty()) return;
   std::vector<Stretch> stretches;
-  for (int draw = 0; draw < 2; ++draw) {
+  for (int draw = 0; draw < (function.samples < 1000 ? 1 : 2); ++draw) {
     const Region& region = function.regions[random.next() % function.regions.size()];
     Values base;
     do base = region.draw(random, function.signature.inputs);
@@ -505,8 +510,9 @@ void check_dense_underflow(const Function& function, const std::vector<Form>& fo
     if (stretch.high - stretch.low < each)
       for (uint128_t ordinal = stretch.low; ordinal <= stretch.high; ++ordinal)
         arguments.push_back(stretch.at(ordinal));
-    // The reference is slow, so it is asked for a few neighbourhoods only.
-    for (size_t neighbourhoods = each / 64; neighbourhoods > 0; --neighbourhoods)
+    // The reference is slow, so it is asked for a few lines only, and fewer where the row's own
+    // samples are fewer.
+    for (size_t lines = each / 512 * function.samples / 1000 + 1; lines > 0; --lines)
       add_beside_numbers(function, stretch, random, arguments);
     while (arguments.size() < each) arguments.push_back(stretch.at(ordinal_in(stretch, random)));
     for (const Values& inputs : arguments) {
