@@ -72,6 +72,9 @@ Reals quarters(Random& random);
 Reals simple_number(Random& random);
 Reals simple_pair(Random& random);
 
+// The values from which hostile_value starts: limits, NaNs, and for integers the small ones.
+const std::vector<std::string>& hostile_names(Kind kind);
+
 // A bit pattern that is likely to find a fault: a limit, a NaN, an 80-bit oddity, or anything.
 Value hostile_value(Random& random, Kind kind);
 
