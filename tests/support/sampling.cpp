@@ -79,6 +79,12 @@ Region Region::allowing(double ulps, const std::string& variants) const {
   return region;
 }
 
+Region Region::rounded_once() const {
+  Region region = *this;
+  region.is_rounded_once = true;
+  return region;
+}
+
 Values Region::draw(Random& random, const std::vector<Kind>& kinds) const {
   Reals reals = generator ? generator(random) : Reals{};
   for (size_t i = 0; i < ranges.size(); ++i) reals.push_back(ranges[i].draw(random, kinds.at(i)));
