@@ -8,17 +8,6 @@ const std::vector<Unmended>& unmended() {
   // Subnormal results that are inexact without underflow: the last rounding is exact where an
   // earlier one was not.
   static const std::vector<Unmended> faults = {
-      {"__powr16i8", Property::underflow, "",
-       "__powr16i8 downward 0x1.306fe0a31b7152de8d5a46305c85p687 -24"},
-      {"__compoundq", Property::underflow, "ex e7",
-       "__libm___compoundq_ex nearest -0x1.fff8f9503ebdab4e2d3016a9f904p-1 "
-       "0x1.20b22801efca63275caed5862945p10"},
-      {"__annuityq", Property::underflow, "ex e7",
-       "__libm___annuityq_ex nearest -0x1.fffffffffffffffffdf4587ad963p-9 "
-       "0x1.47aab00749941a5f94243dd68fp-16383"},
-      {"__hypotq", Property::underflow, "ex e7",
-       "__libm___hypotq_ex nearest 0x1.004c03107f7e0a82e984556e18cp-16383 "
-       "-0x1.b066a6d488ee422e7517d26p-16403"},
       {"erfl", Property::underflow, "", "erfl nearest 0x1.2cbac38f3291ef3p-16384"},
       {"sind", Property::underflow, "ex e7 bwr", "__libm_sind_ex nearest 0x1.731999c3a53dap-1017"},
       {"sincosd", Property::underflow, "ex e7 bwr",

@@ -30,6 +30,9 @@ VORN_INLINE fp::Scaled<Pair> reciprocal(Quad x) {
 // 1/x, the value of payments without end.
 VORN_INLINE Wide perpetuity(Quad x) { return exact_sum(reciprocal(x), fp::sign_bit(x)); }
 
+// 1/x is a number of the format only for a power of two.
+VORN_INLINE bool has_exact_perpetuity(Quad x) { return odd_multiple(x).odd == 1; }
+
 // Where x <= -1, or x or n is zero, infinite or a NaN.
 VORN_RARE Quad annuity_rare(Rounding direction, Quad x, Quad n) {
   if (fp::is_zero(n) && !fp::is_zero(x)) {
@@ -48,7 +51,9 @@ VORN_RARE Quad annuity_rare(Rounding direction, Quad x, Quad n) {
     if (!fp::sign_bit(n)) return zero;
     return is_unit(n) ? n : with_sign(true, fp::magnitude_below<1.0>(n) ? zero : infinity);
   }
-  return converges(x, n) ? round_and_signal(perpetuity(x), direction).value : n;
+  if (!converges(x, n)) return n;
+  const auto is_exact = [x](Quad) { return has_exact_perpetuity(x); };
+  return round_and_signal(perpetuity(x), direction, is_exact).value;
 }
 
 // With a tiny x as well, the result is about n * (1 - x/2).
@@ -112,8 +117,10 @@ Quad annuityq(Rounding direction, Quad x, Quad n) {
   Wide value =
       exact_sum({pair::mul(above.value, inverse.value), above.exponent + inverse.exponent});
   value.negative = fp::sign_bit(n);
-  return check_range(round_and_signal(value, direction), Error::annuity_overflow,
-                     Error::annuity_underflow, x, n);
+  // A subnormal value needs |n| below 1, where (1 + x)^-n is irrational, or 1 + x above 2^16382,
+  // an odd integer whose powers stay in the denominator. So none is a number of the format.
+  return check_range(round_and_signal(value, direction, never_exact_when_tiny),
+                     Error::annuity_overflow, Error::annuity_underflow, x, n);
 }
 
 }  // namespace
