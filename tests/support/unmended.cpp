@@ -40,7 +40,6 @@ const std::vector<Unmended>& unmended() {
       {"annuityf", Property::underflow, "ex bwr",
        "__libm_annuityf_ex upward 0x1.652ffep-69 -0x1p-126"},
       {"sincosf", Property::underflow, "e7", "__libm_sincosf_e7 downward 0x1p-126"},
-      {"tanhf", Property::underflow, "l9", "__libm_tanhf_l9 downward 0x1p-126"},
   };
   return faults;
 }
