@@ -488,6 +488,29 @@ bool has_subnormal_bits(const Value& value) {
   return exponent == 0 && (value.bits & ((uint128_t{1} << fraction_bits) - 1)) != 0;
 }
 
+bool has_smallest_normal_bits(const Value& value) {
+  if (value.kind.is_integer()) return false;
+  const int fraction_bits = value.kind.field_bits();
+  const uint128_t exponent =
+      value.bits >> fraction_bits & ((uint128_t{1} << value.kind.exponent_bits) - 1);
+  return exponent == 1 && (value.bits & ((uint128_t{1} << (value.kind.digits - 1)) - 1)) == 0;
+}
+
+// A result of the smallest normal magnitude that is inexact without underflow, where the value
+// rounds to a subnormal in the caller's direction: that subnormal is due, with underflow.
+void check_smallest_normal(const Function& function, const Form& form, Rounding direction,
+                           const Values& inputs, const Outcome& outcome, Failures& failures) {
+  const Reals exact = function.reference(reals_of(inputs), direction);
+  for (size_t i = 0; i < std::min(outcome.outputs.size(), exact.size()); ++i) {
+    const Value& output = outcome.outputs[i];
+    if (!has_smallest_normal_bits(output) || !exact[i].is_finite()) continue;
+    const Value due = Value::rounded(exact[i], output.kind, direction);
+    if (has_subnormal_bits(due))
+      failures.add(Property::underflow, form, direction, describe(inputs, outcome),
+                   to_string(due) + " with underflow");
+  }
+}
+
 // The underflow flag, densely where results are subnormal: many arguments in each stretch of
 // subnormal results, for each argument from two drawn bases, and for a base with its other
 // arguments made integers, where powers take their own paths. The flags alone pick the suspects,
@@ -532,8 +555,10 @@ void check_dense_underflow(const Function& function, const std::vector<Form>& fo
       for (const Rounding direction : all_directions) {
         for (const Form& form : forms) {
           const Outcome outcome = call(form.address, function.signature, inputs, {direction});
-          suspect |= (outcome.flags & (flag::inexact | flag::underflow)) == flag::inexact &&
-                     std::ranges::any_of(outcome.outputs, has_subnormal_bits);
+          if ((outcome.flags & (flag::inexact | flag::underflow)) != flag::inexact) continue;
+          suspect |= std::ranges::any_of(outcome.outputs, has_subnormal_bits);
+          if (std::ranges::any_of(outcome.outputs, has_smallest_normal_bits) && suspects < 64)
+            check_smallest_normal(function, form, direction, inputs, outcome, failures);
         }
       }
       if (suspect && ++suspects <= 64) check_sizes(function, forms, inputs, failures);
