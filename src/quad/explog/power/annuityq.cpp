@@ -52,7 +52,7 @@ VORN_RARE Quad annuity_rare(Rounding direction, Quad x, Quad n) {
     return is_unit(n) ? n : with_sign(true, fp::magnitude_below<1.0>(n) ? zero : infinity);
   }
   if (!converges(x, n)) return n;
-  const auto is_exact = [x](Quad) { return has_exact_perpetuity(x); };
+  const auto is_exact = [&x](Quad) { return has_exact_perpetuity(x); };
   return round_and_signal(perpetuity(x), direction, is_exact).value;
 }
 

@@ -84,7 +84,7 @@ Quad compoundq(Rounding direction, Quad x, Quad n) {
     return beside_one(shrinks(x, n), direction);
 
   const fp::Scaled<Pair> factor = exp_scaled(multiplied_out(growth, fp::sign_bit(n)));
-  const auto is_exact = [x, n](Quad value) { return is_exact_power(x, n, value); };
+  const auto is_exact = [&x, &n](Quad value) { return is_exact_power(x, n, value); };
   return check_range(round_and_signal(exact_sum(factor), direction, is_exact),
                      Error::compound_overflow, Error::compound_underflow, x, n);
 }

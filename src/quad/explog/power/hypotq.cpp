@@ -68,7 +68,7 @@ Quad hypotq(Rounding direction, Quad x, Quad y) {
 
   const int scale = (a.exponent + b.exponent) >> 1;
   const Pair root = pair::sqrt(pair::add(scaled_square(a, scale), scaled_square(b, scale)));
-  const auto is_exact = [x, y](Quad value) { return is_exact_root(x, y, value); };
+  const auto is_exact = [&x, &y](Quad value) { return is_exact_root(x, y, value); };
   const Rounded result = round_and_signal(exact_sum({root, scale}), direction, is_exact);
   return check_overflow(result, Error::hypot_overflow, x);
 }
