@@ -32,6 +32,10 @@ VORN_INLINE bool less_equal(Quad a, Quad b) { return __leq(&a, &b) != 0; }
 VORN_INLINE bool greater(Quad a, Quad b) { return __gtq(&a, &b) != 0; }
 VORN_INLINE bool greater_equal(Quad a, Quad b) { return __geq(&a, &b) != 0; }
 
+// The square root rounded to nearest, as these functions' error bounds have it in every direction:
+// __sqrtq rounds in the caller's.
+VORN_INLINE Quad sqrt_to_nearest(Quad v) { return fp::in_nearest<__sqrtq, fp::Probe::mxcsr>(v); }
+
 // The sign flips below are bit operations, which raise nothing.
 VORN_INLINE Quad negate(Quad x) { return fp::negate_if(true, x); }
 

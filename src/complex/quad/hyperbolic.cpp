@@ -66,7 +66,7 @@ Complex<Quad> hyperbolic_tangent(Quad x, Quad y) {
   const Quad t = __tanq(y);
   const Quad b = add(one, mul(t, t));
   const Quad s = __sinhq(x);
-  const Quad r = __sqrtq(add(one, mul(s, s)));
+  const Quad r = sqrt_to_nearest(add(one, mul(s, s)));
   if (fp::is_infinite(t)) return Complex<Quad>{div(r, s), div(one, t)};
   const Quad d = add(one, mul(mul(b, s), s));
   return Complex<Quad>{div(mul(mul(b, r), s), d), div(t, d)};
