@@ -79,7 +79,8 @@ VORN_EXPORT Complex<Quad> __csqrtq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return root_rare(x, y);
-  return root_of_ordinary(x, y);
+  const UnderflowOfParts underflow(x, y);
+  return underflow.settled(root_of_ordinary(x, y), true, true);
 }
 
 }  // namespace vorn::complex::quad
