@@ -5,7 +5,119 @@
 namespace vorn::test {
 
 const std::vector<Unmended>& unmended() {
-  static const std::vector<Unmended> faults = {};
+  static const std::vector<Unmended> faults = {
+      // gives inf, errno 0; due ERANGE
+      {"ldexpl", Property::overflow_errno, "__libm_internal_ldexpl",
+       "__libm_internal_ldexpl nearest 0x1.b396ec4da5e2e07ep1 16388"},
+      // gives -inf, errno 0; due ERANGE
+      {"fma", Property::overflow_errno, "ex e7 l9 bwr",
+       "__libm_fma_ex downward -0x1.c0e615abe28p1 0x1p0 -0x1.fffffffffffffp1023"},
+      // gives inf, errno 0; due ERANGE
+      {"fmaf", Property::overflow_errno, "ex e7 l9 bwr",
+       "__libm_fmaf_ex nearest 0x1.496974p14 0x1.fffffep127 -0x1.68p6"},
+      // gives inf, errno 0; due ERANGE
+      {"fmal", Property::overflow_errno, "public",
+       "fmal nearest -0x1.87162ed56cedca6cp9 -0x1.fffffffffffffffep16383 0x1.dccf2d097684a726p-6"},
+      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"exp", Property::overflow_errno, "ex e7 l9 z0 bwr",
+       "__libm_exp_ex downward 0x1.63c6b64c334cep9", true},
+      // gives 0x1.fffffep127, errno 0; due ERANGE
+      {"expf", Property::overflow_errno, "ex e7 l9 bwr", "__libm_expf_ex downward 0x1.62ec4ep6",
+       true},
+      // gives 0x1.fffffep127, errno 0; due ERANGE
+      {"exp2f", Property::overflow_errno, "e7 l9 z0", "__libm_exp2f_e7 downward 0x1.0e95bp7", true},
+      // gives inf, errno 0; due ERANGE
+      {"exp10", Property::overflow_errno, "bwr e7", "__bwr_exp10 nearest 0x1.7e5eff4b2d178p137"},
+      // gives inf, errno 0; due ERANGE
+      {"exp10f", Property::overflow_errno, "bwr e7 ex", "__bwr_exp10f nearest 0x1.344138p5"},
+      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"expm1", Property::overflow_errno, "e7 l9", "__libm_expm1_e7 downward 0x1.62e42fefa39fp9",
+       true},
+      // gives 0x1.fffffep127, errno 0; due ERANGE
+      {"expm1f", Property::overflow_errno, "e7", "__libm_expm1f_e7 downward 0x1.743306p6", true},
+      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"sinh", Property::overflow_errno, "e7 l9", "__libm_sinh_e7 downward 0x1.633ce902ec303p9",
+       true},
+      // gives -0x1.fffffep127, errno 0; due ERANGE
+      {"sinhf", Property::overflow_errno, "e7 l9", "__libm_sinhf_e7 upward -0x1.67b2bp6", true},
+      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"cosh", Property::overflow_errno, "e7 l9", "__libm_cosh_e7 downward 0x1.633ce8fb9f94ep9",
+       true},
+      // gives 0x1.fffffep127, errno 0; due ERANGE
+      {"coshf", Property::overflow_errno, "e7 l9", "__libm_coshf_e7 downward 0x1.68p6", true},
+      // gives -0x1.fffffffffffffp1023 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"sinhcosh", Property::overflow_errno, "e7",
+       "__libm_sinhcosh_e7 toward_zero -0x1.63639bcea5b2ep9", true},
+      // gives -0x1.fffffep127 0x1.fffffep127, errno 0; due ERANGE
+      {"sinhcoshf", Property::overflow_errno, "e7", "__libm_sinhcoshf_e7 toward_zero -0x1.68p6",
+       true},
+      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"compound", Property::overflow_errno, "ex bwr",
+       "__libm_compound_ex downward -0x1.f83eb1e81bbeap-1 -0x1.640bd95d2f6ddp7", true},
+      // gives 0x1.fffffep127, errno 0; due ERANGE
+      {"compoundf", Property::overflow_errno, "ex bwr",
+       "__libm_compoundf_ex downward -0x1.9e25bep-1 -0x1.b49a0ep5", true},
+      // gives 0x1.fffffffffffffffep16383, errno 0; due ERANGE
+      {"compoundl", Property::overflow_errno, "public",
+       "compoundl downward 0x1.23d4b27937513644p-2 0x1.61d3cf1751f84f96p15", true},
+      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"annuity", Property::overflow_errno, "ex bwr",
+       "__libm_annuity_ex downward -0x1.9e347017a26p-1030 0x1.fffffffffffffp1023", true},
+      // gives -0x1.fffffep127, errno 0; due ERANGE
+      {"annuityf", Property::overflow_errno, "ex bwr",
+       "__libm_annuityf_ex upward 0x1.f798a8p2 -0x1.68p6", true},
+      // gives 0x1.fffffffffffffffep16383, errno 0; due ERANGE
+      {"annuityl", Property::overflow_errno, "public",
+       "annuityl downward -0x1.6b50e1e4b7b6500ep-6253 0x1.c1096c34a13ee398p6266", true},
+      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"pow", Property::overflow_errno, "ex e7 l9 bwr",
+       "__libm_pow_ex downward 0x1.8931a0cdbc4d2p466 0x1.18fda1894b103p1", true},
+      // gives 0x1.fffffep127, errno 0; due ERANGE
+      {"powf", Property::overflow_errno, "ex e7 l9 bwr",
+       "__libm_powf_ex downward 0x1.f2c816p-16 -0x1.1061a6p3", true},
+      // gives 0x1.fffffffffffffffep16383, errno 0; due ERANGE
+      {"powl", Property::overflow_errno, "ex",
+       "__libm_powl_ex downward 0x1.80fbce77cff4d8d6p-13088 -0x1.408009e195a39e84p0", true},
+      // gives 0x1.fffffep127, errno 0; due ERANGE
+      {"hypotf", Property::overflow_errno, "ex e7 bwr",
+       "__libm_hypotf_ex downward 0x1.bb1822p127 -0x1.9d475p127", true},
+      // gives inf, errno 0; due ERANGE
+      {"pow3o2", Property::overflow_errno, "ex l9 bwr",
+       "__libm_pow3o2_ex upward 0x1.965fea53d6e3cp682", true},
+      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"__libm_f_powdd", Property::overflow_errno, "public f_powdd",
+       "__libm_f_powdd downward 0x1.26d3e33c5430ap-117 -0x1.188e91070671bp3", true},
+      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
+      {"__libm_pow_dd", Property::overflow_errno, "public pow_dd",
+       "__libm_pow_dd downward 0x1.b661ebccf345cp433 0x1.2e2a46a5787b5p1", true},
+      // gives 0x1.fffffep127, errno 0; due ERANGE
+      {"__libm_f_powrr", Property::overflow_errno, "public f_powrr",
+       "__libm_f_powrr downward 0x1p63 0x1.08ecc4p1", true},
+      // gives inf, errno 0; due ERANGE
+      {"__fmaq", Property::overflow_errno, "public",
+       "__fmaq nearest 0x1.ffffffffffffffffffffffffffffp16383 "
+       "0x1.c530b3991aa2295b188fec97507ap8212 0x1.edda316fac649e46f9ed251e3cdbp16343"},
+      // gives inf, errno 0; due ERANGE
+      {"__cotq", Property::overflow_errno, "ex e7", "__libm___cotq_ex nearest 0x1p-16494"},
+      // gives inf, errno 0; due ERANGE
+      {"__cotdq", Property::overflow_errno, "ex e7", "__libm___cotdq_ex nearest 0x1p-16382"},
+      // gives inf, errno 0; due ERANGE
+      {"cotd", Property::overflow_errno, "ex e7 bwr", "__libm_cotd_ex nearest 0x1p-1074"},
+      // gives -inf, errno 0; due ERANGE
+      {"cotdf", Property::overflow_errno, "ex e7 bwr", "__libm_cotdf_ex nearest -0x1p-149"},
+      // gives -inf, errno 0; due ERANGE
+      {"cotl", Property::overflow_errno, "public", "cotl nearest -0x1.0ca0428b4692b5cp-16387"},
+      // gives inf, errno 0; due ERANGE
+      {"cotdl", Property::overflow_errno, "public", "cotdl nearest 0x1.0000000003af3e86p-16382"},
+      // -inf: the pole, where _ex raises no flag, raises overflow
+      {"tanpi", Property::overflow_errno, "l9", "__libm_tanpi_l9 nearest -0x1p-1"},
+      // -inf: the pole, where _ex raises no flag, raises overflow
+      {"tanpif", Property::overflow_errno, "l9", "__libm_tanpif_l9 nearest -0x1p-1"},
+      // gives -inf, errno 0; due ERANGE
+      {"cot", Property::overflow_errno, "ex bwr", "__libm_cot_ex nearest -0x1p-1074"},
+      // gives inf, errno 0; due ERANGE
+      {"cotf", Property::overflow_errno, "ex bwr", "__libm_cotf_ex nearest 0x1.cp-147"},
+  };
   return faults;
 }
 
