@@ -101,22 +101,10 @@ const std::vector<Unmended>& unmended() {
       {"__cotq", Property::overflow_errno, "ex e7", "__libm___cotq_ex nearest 0x1p-16494"},
       // gives inf, errno 0; due ERANGE
       {"__cotdq", Property::overflow_errno, "ex e7", "__libm___cotdq_ex nearest 0x1p-16382"},
-      // gives inf, errno 0; due ERANGE
-      {"cotd", Property::overflow_errno, "ex e7 bwr", "__libm_cotd_ex nearest 0x1p-1074"},
-      // gives -inf, errno 0; due ERANGE
-      {"cotdf", Property::overflow_errno, "ex e7 bwr", "__libm_cotdf_ex nearest -0x1p-149"},
-      // gives -inf, errno 0; due ERANGE
-      {"cotl", Property::overflow_errno, "public", "cotl nearest -0x1.0ca0428b4692b5cp-16387"},
-      // gives inf, errno 0; due ERANGE
-      {"cotdl", Property::overflow_errno, "public", "cotdl nearest 0x1.0000000003af3e86p-16382"},
       // -inf: the pole, where _ex raises no flag, raises overflow
       {"tanpi", Property::overflow_errno, "l9", "__libm_tanpi_l9 nearest -0x1p-1"},
       // -inf: the pole, where _ex raises no flag, raises overflow
       {"tanpif", Property::overflow_errno, "l9", "__libm_tanpif_l9 nearest -0x1p-1"},
-      // gives -inf, errno 0; due ERANGE
-      {"cot", Property::overflow_errno, "ex bwr", "__libm_cot_ex nearest -0x1p-1074"},
-      // gives inf, errno 0; due ERANGE
-      {"cotf", Property::overflow_errno, "ex bwr", "__libm_cotf_ex nearest 0x1.cp-147"},
   };
   return faults;
 }
