@@ -36,22 +36,6 @@ const std::vector<Unmended>& unmended() {
       // gives 0x1.fffffep127, errno 0; due ERANGE
       {"expm1f", Property::overflow_errno, "e7", "__libm_expm1f_e7 downward 0x1.743306p6", true},
       // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"sinh", Property::overflow_errno, "e7 l9", "__libm_sinh_e7 downward 0x1.633ce902ec303p9",
-       true},
-      // gives -0x1.fffffep127, errno 0; due ERANGE
-      {"sinhf", Property::overflow_errno, "e7 l9", "__libm_sinhf_e7 upward -0x1.67b2bp6", true},
-      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"cosh", Property::overflow_errno, "e7 l9", "__libm_cosh_e7 downward 0x1.633ce8fb9f94ep9",
-       true},
-      // gives 0x1.fffffep127, errno 0; due ERANGE
-      {"coshf", Property::overflow_errno, "e7 l9", "__libm_coshf_e7 downward 0x1.68p6", true},
-      // gives -0x1.fffffffffffffp1023 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"sinhcosh", Property::overflow_errno, "e7",
-       "__libm_sinhcosh_e7 toward_zero -0x1.63639bcea5b2ep9", true},
-      // gives -0x1.fffffep127 0x1.fffffep127, errno 0; due ERANGE
-      {"sinhcoshf", Property::overflow_errno, "e7", "__libm_sinhcoshf_e7 toward_zero -0x1.68p6",
-       true},
-      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
       {"compound", Property::overflow_errno, "ex bwr",
        "__libm_compound_ex downward -0x1.f83eb1e81bbeap-1 -0x1.640bd95d2f6ddp7", true},
       // gives 0x1.fffffep127, errno 0; due ERANGE
