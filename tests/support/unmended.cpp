@@ -6,9 +6,6 @@ namespace vorn::test {
 
 const std::vector<Unmended>& unmended() {
   static const std::vector<Unmended> faults = {
-      // gives inf, errno 0; due ERANGE
-      {"ldexpl", Property::overflow_errno, "__libm_internal_ldexpl",
-       "__libm_internal_ldexpl nearest 0x1.b396ec4da5e2e07ep1 16388"},
       // gives -inf, errno 0; due ERANGE
       {"fma", Property::overflow_errno, "ex e7 l9 bwr",
        "__libm_fma_ex downward -0x1.c0e615abe28p1 0x1p0 -0x1.fffffffffffffp1023"},
@@ -81,10 +78,6 @@ const std::vector<Unmended>& unmended() {
       {"__fmaq", Property::overflow_errno, "public",
        "__fmaq nearest 0x1.ffffffffffffffffffffffffffffp16383 "
        "0x1.c530b3991aa2295b188fec97507ap8212 0x1.edda316fac649e46f9ed251e3cdbp16343"},
-      // gives inf, errno 0; due ERANGE
-      {"__cotq", Property::overflow_errno, "ex e7", "__libm___cotq_ex nearest 0x1p-16494"},
-      // gives inf, errno 0; due ERANGE
-      {"__cotdq", Property::overflow_errno, "ex e7", "__libm___cotdq_ex nearest 0x1p-16382"},
       // -inf: the pole, where _ex raises no flag, raises overflow
       {"tanpi", Property::overflow_errno, "l9", "__libm_tanpi_l9 nearest -0x1p-1"},
       // -inf: the pole, where _ex raises no flag, raises overflow
