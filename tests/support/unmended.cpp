@@ -16,23 +16,6 @@ const std::vector<Unmended>& unmended() {
       {"fmal", Property::overflow_errno, "public",
        "fmal nearest -0x1.87162ed56cedca6cp9 -0x1.fffffffffffffffep16383 0x1.dccf2d097684a726p-6"},
       // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"exp", Property::overflow_errno, "ex e7 l9 z0 bwr",
-       "__libm_exp_ex downward 0x1.63c6b64c334cep9", true},
-      // gives 0x1.fffffep127, errno 0; due ERANGE
-      {"expf", Property::overflow_errno, "ex e7 l9 bwr", "__libm_expf_ex downward 0x1.62ec4ep6",
-       true},
-      // gives 0x1.fffffep127, errno 0; due ERANGE
-      {"exp2f", Property::overflow_errno, "e7 l9 z0", "__libm_exp2f_e7 downward 0x1.0e95bp7", true},
-      // gives inf, errno 0; due ERANGE
-      {"exp10", Property::overflow_errno, "bwr e7", "__bwr_exp10 nearest 0x1.7e5eff4b2d178p137"},
-      // gives inf, errno 0; due ERANGE
-      {"exp10f", Property::overflow_errno, "bwr e7 ex", "__bwr_exp10f nearest 0x1.344138p5"},
-      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"expm1", Property::overflow_errno, "e7 l9", "__libm_expm1_e7 downward 0x1.62e42fefa39fp9",
-       true},
-      // gives 0x1.fffffep127, errno 0; due ERANGE
-      {"expm1f", Property::overflow_errno, "e7", "__libm_expm1f_e7 downward 0x1.743306p6", true},
-      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
       {"compound", Property::overflow_errno, "ex bwr",
        "__libm_compound_ex downward -0x1.f83eb1e81bbeap-1 -0x1.640bd95d2f6ddp7", true},
       // gives 0x1.fffffep127, errno 0; due ERANGE
