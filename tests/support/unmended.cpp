@@ -33,30 +33,12 @@ const std::vector<Unmended>& unmended() {
       // gives 0x1.fffffffffffffffep16383, errno 0; due ERANGE
       {"annuityl", Property::overflow_errno, "public",
        "annuityl downward -0x1.6b50e1e4b7b6500ep-6253 0x1.c1096c34a13ee398p6266", true},
-      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"pow", Property::overflow_errno, "ex e7 l9 bwr",
-       "__libm_pow_ex downward 0x1.8931a0cdbc4d2p466 0x1.18fda1894b103p1", true},
-      // gives 0x1.fffffep127, errno 0; due ERANGE
-      {"powf", Property::overflow_errno, "ex e7 l9 bwr",
-       "__libm_powf_ex downward 0x1.f2c816p-16 -0x1.1061a6p3", true},
-      // gives 0x1.fffffffffffffffep16383, errno 0; due ERANGE
-      {"powl", Property::overflow_errno, "ex",
-       "__libm_powl_ex downward 0x1.80fbce77cff4d8d6p-13088 -0x1.408009e195a39e84p0", true},
       // gives 0x1.fffffep127, errno 0; due ERANGE
       {"hypotf", Property::overflow_errno, "ex e7 bwr",
        "__libm_hypotf_ex downward 0x1.bb1822p127 -0x1.9d475p127", true},
       // gives inf, errno 0; due ERANGE
       {"pow3o2", Property::overflow_errno, "ex l9 bwr",
        "__libm_pow3o2_ex upward 0x1.965fea53d6e3cp682", true},
-      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"__libm_f_powdd", Property::overflow_errno, "public f_powdd",
-       "__libm_f_powdd downward 0x1.26d3e33c5430ap-117 -0x1.188e91070671bp3", true},
-      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"__libm_pow_dd", Property::overflow_errno, "public pow_dd",
-       "__libm_pow_dd downward 0x1.b661ebccf345cp433 0x1.2e2a46a5787b5p1", true},
-      // gives 0x1.fffffep127, errno 0; due ERANGE
-      {"__libm_f_powrr", Property::overflow_errno, "public f_powrr",
-       "__libm_f_powrr downward 0x1p63 0x1.08ecc4p1", true},
       // gives inf, errno 0; due ERANGE
       {"__fmaq", Property::overflow_errno, "public",
        "__fmaq nearest 0x1.ffffffffffffffffffffffffffffp16383 "
