@@ -37,9 +37,6 @@ const std::vector<Unmended>& unmended() {
       {"hypotf", Property::overflow_errno, "ex e7 bwr",
        "__libm_hypotf_ex downward 0x1.bb1822p127 -0x1.9d475p127", true},
       // gives inf, errno 0; due ERANGE
-      {"pow3o2", Property::overflow_errno, "ex l9 bwr",
-       "__libm_pow3o2_ex upward 0x1.965fea53d6e3cp682", true},
-      // gives inf, errno 0; due ERANGE
       {"__fmaq", Property::overflow_errno, "public",
        "__fmaq nearest 0x1.ffffffffffffffffffffffffffffp16383 "
        "0x1.c530b3991aa2295b188fec97507ap8212 0x1.edda316fac649e46f9ed251e3cdbp16343"},
