@@ -33,9 +33,6 @@ const std::vector<Unmended>& unmended() {
       // gives 0x1.fffffffffffffffep16383, errno 0; due ERANGE
       {"annuityl", Property::overflow_errno, "public",
        "annuityl downward -0x1.6b50e1e4b7b6500ep-6253 0x1.c1096c34a13ee398p6266", true},
-      // gives 0x1.fffffep127, errno 0; due ERANGE
-      {"hypotf", Property::overflow_errno, "ex e7 bwr",
-       "__libm_hypotf_ex downward 0x1.bb1822p127 -0x1.9d475p127", true},
       // gives inf, errno 0; due ERANGE
       {"__fmaq", Property::overflow_errno, "public",
        "__fmaq nearest 0x1.ffffffffffffffffffffffffffffp16383 "
