@@ -15,24 +15,6 @@ const std::vector<Unmended>& unmended() {
       // gives inf, errno 0; due ERANGE
       {"fmal", Property::overflow_errno, "public",
        "fmal nearest -0x1.87162ed56cedca6cp9 -0x1.fffffffffffffffep16383 0x1.dccf2d097684a726p-6"},
-      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"compound", Property::overflow_errno, "ex bwr",
-       "__libm_compound_ex downward -0x1.f83eb1e81bbeap-1 -0x1.640bd95d2f6ddp7", true},
-      // gives 0x1.fffffep127, errno 0; due ERANGE
-      {"compoundf", Property::overflow_errno, "ex bwr",
-       "__libm_compoundf_ex downward -0x1.9e25bep-1 -0x1.b49a0ep5", true},
-      // gives 0x1.fffffffffffffffep16383, errno 0; due ERANGE
-      {"compoundl", Property::overflow_errno, "public",
-       "compoundl downward 0x1.23d4b27937513644p-2 0x1.61d3cf1751f84f96p15", true},
-      // gives 0x1.fffffffffffffp1023, errno 0; due ERANGE
-      {"annuity", Property::overflow_errno, "ex bwr",
-       "__libm_annuity_ex downward -0x1.9e347017a26p-1030 0x1.fffffffffffffp1023", true},
-      // gives -0x1.fffffep127, errno 0; due ERANGE
-      {"annuityf", Property::overflow_errno, "ex bwr",
-       "__libm_annuityf_ex upward 0x1.f798a8p2 -0x1.68p6", true},
-      // gives 0x1.fffffffffffffffep16383, errno 0; due ERANGE
-      {"annuityl", Property::overflow_errno, "public",
-       "annuityl downward -0x1.6b50e1e4b7b6500ep-6253 0x1.c1096c34a13ee398p6266", true},
       // gives inf, errno 0; due ERANGE
       {"__fmaq", Property::overflow_errno, "public",
        "__fmaq nearest 0x1.ffffffffffffffffffffffffffffp16383 "
