@@ -125,10 +125,9 @@ double finish(const Result& result, double x, double n) {
 
   // Beyond these exponents the outcome is the same.
   const int exponent = std::clamp(result.exponent, -1500, 1500);
-  const DoublePair value = {fp::opaque(result.value.hi), result.value.lo};
-  const double y = scale_sum<double>(value, exponent);
+  const double y = scale_sum<double>({fp::opaque(result.value.hi), result.value.lo}, exponent);
   const bool far_too_large = fp::exponent(result.value.hi) + exponent > 1024;
-  if (scaled_beyond_range(y, value, exponent) || far_too_large)
+  if (far_too_large || scaled_beyond_range(y, result.value, exponent))
     return report(Error::annuity_overflow, y, x, n);
   return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
 }
