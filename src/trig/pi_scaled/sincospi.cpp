@@ -29,9 +29,12 @@ VORN_INLINE double from_node(double r, double z, double head, double slope, doub
   return mul_add<mode>(mul_add<mode>(slope * odd, r, head * even), z, tail) + sum;
 }
 
-// For |a| <= 2^45, so that 64 a has an integer part below 2^51.
+// For 0 <= a <= 2^45, so that 64 a has an integer part below 2^51, with the sine negated for a
+// `negative` x. The signs of the odd half turn and of x go into the node's values and r, not onto
+// the results: every step then rounds in the caller's direction as the result does, where a
+// result negated at the end would lie up to two units off in a directed mode.
 template <MulAdd mode>
-VORN_INLINE Waves waves_of(double a) {
+VORN_INLINE Waves waves_of(double a, bool negative) {
   const auto [steps, step] = fp::round_to_nearest(a * 0x1p6);
   const double r = a - steps * 0x1p-6;
   const unsigned node = static_cast<unsigned>(step) & 63;
@@ -39,9 +42,12 @@ VORN_INLINE Waves waves_of(double a) {
   const bool on_node = r == 0;
   const SlopeNode& at = pi64_slopes[node];
   if (on_node) [[unlikely]] {
-    // The node's own value, as the sums below give it, but for their zeros, -0 downward.
-    return {fp::negate_if(odd_half && node != 0, at.sine + at.sine_tail),
-            fp::negate_if(odd_half && node != 32, at.cosine + at.cosine_tail)};
+    // The node's own value, as the sums below give it, but for their zeros: the sine's has the
+    // sign of x, the cosine's is +0.
+    const bool sine_flip = negative != (odd_half && node != 0);
+    const bool cosine_flip = odd_half && node != 32;
+    return {fp::negate_if(sine_flip, at.sine) + fp::negate_if(sine_flip, at.sine_tail),
+            fp::negate_if(cosine_flip, at.cosine) + fp::negate_if(cosine_flip, at.cosine_tail)};
   }
 
   constexpr double p[] = {-0x1.3bd3cc9be45cfp+2, 0x1.03c1f08088742p+2, -0x1.55d1e5eff55cfp+0};
@@ -50,18 +56,25 @@ VORN_INLINE Waves waves_of(double a) {
   const double even = fp::horner<mode>(z, p);
   const double odd = fp::horner<mode>(z, q);
 
-  const double sine =
-      from_node<mode>(r, z, at.sine, at.sine_slope, at.sine_tail, at.sine_slope_tail, even, odd);
-  const double cosine = from_node<mode>(r, z, at.cosine, at.cosine_slope, at.cosine_tail,
-                                        at.cosine_slope_tail, even, odd);
-  return {fp::negate_if(odd_half, sine), fp::negate_if(odd_half, cosine)};  // the odd half turn
+  // The odd half turn negates every value of the node; a negative x negates r and the sine's
+  // head, whose slope is even.
+  const bool head_flip = negative != odd_half;
+  const double sine = from_node<mode>(
+      fp::negate_if(negative, r), z, fp::negate_if(head_flip, at.sine),
+      fp::negate_if(odd_half, at.sine_slope), fp::negate_if(head_flip, at.sine_tail),
+      fp::negate_if(odd_half, at.sine_slope_tail), even, odd);
+  const double cosine = from_node<mode>(r, z, fp::negate_if(odd_half, at.cosine),
+                                        fp::negate_if(odd_half, at.cosine_slope),
+                                        fp::negate_if(odd_half, at.cosine_tail),
+                                        fp::negate_if(odd_half, at.cosine_slope_tail), even, odd);
+  return {sine, cosine};
 }
 
 template <MulAdd mode>
 VORN_INLINE void sincospi_of(double x, double* sine, double* cosine) {
   if (fp::magnitude_in<0x1p-30, 0x1p45>(x)) [[likely]] {
-    const auto [s, c] = waves_of<mode>(fp::abs(x));
-    *sine = fp::negate_if(fp::sign_bit(x), s);
+    const auto [s, c] = waves_of<mode>(fp::abs(x), fp::sign_bit(x));
+    *sine = s;
     *cosine = c;
   } else if (fp::magnitude_below<0x1p-30>(x)) {
     *sine = tiny_pi_times(x);
@@ -72,8 +85,8 @@ VORN_INLINE void sincospi_of(double x, double* sine, double* cosine) {
     // |x| less a multiple of 2^20, exactly.
     constexpr double shifter = 0x1.8p72;
     const double a = fp::abs(x);
-    const auto [s, c] = waves_of<mode>(a - ((shifter + a) - shifter));
-    *sine = fp::negate_if(fp::sign_bit(x), s);
+    const auto [s, c] = waves_of<mode>(a - ((shifter + a) - shifter), fp::sign_bit(x));
+    *sine = s;
     *cosine = c;
   } else {
     *sine = fp::copy_sign(0.0, x);
@@ -108,7 +121,7 @@ template <MulAdd mode>
 VORN_INLINE void sincospif_of(float x, float* sine, float* cosine) {
   if (fp::magnitude_in<0x1p-24f, 0x1p23f>(x)) [[likely]] {
     const auto [s, c] = float_waves_of<mode>(fp::abs(x));
-    *sine = fp::negate_if(fp::sign_bit(x), static_cast<float>(s));
+    *sine = static_cast<float>(fp::negate_if(fp::sign_bit(x), s));  // rounded the caller's way
     *cosine = static_cast<float>(c);
   } else if (fp::magnitude_below<0x1p-24f>(x)) {
     *sine = static_cast<float>(x * pi_hi);  // the double product is exact to 2^-53
