@@ -78,7 +78,7 @@ VORN_INLINE Pair scaled_product(long double x, fp::Pair<double> slope) {
 
 // A tiny sine or tangent, inexact as every one of a nonzero x is, with underflow where it is
 // subnormal: the scaling down that ends it may be exact where the sum before it was not.
-VORN_INLINE long double with_underflow(long double y) {
+VORN_RARE inline long double with_underflow(long double y) {
   if (fp::magnitude_below<fp::min_normal<long double>>(y)) fp::raise_underflow<long double>();
   return y;
 }
