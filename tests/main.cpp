@@ -23,6 +23,8 @@ void add_registry_tests() {
       add_test("Entries", function.name, [&] { check_entries(function); });
     add_test("Hostile", function.name, [&] { check_hostile_inputs(function); });
     add_test("Properties", function.name, [&] { check_properties(function); });
+    if (has_fast_forms(function))
+      add_test("FormReports", function.name, [&] { check_fast_form_reports(function); });
   }
   for (const Function& kernel : exported_kernels())
     add_test("Hostile", kernel.name, [&] { check_hostile_inputs(kernel); });

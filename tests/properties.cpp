@@ -265,17 +265,29 @@ std::vector<Values> threshold_arguments(const Function& function, const Values& 
   return found;
 }
 
-void check_thresholds(const Function& function, const std::vector<Form>& forms, Random& random,
-                      Failures& failures) {
-  if (!function.reference || function.regions.empty()) return;
+}  // namespace
+
+std::vector<Values> arguments_beside_thresholds(const Function& function, Random& random) {
+  std::vector<Values> arguments;
+  if (!function.reference || function.regions.empty()) return arguments;
+  const WideExponents wide;
   for (const Region* region : {&function.regions.front(), &function.regions.back()}) {
     Values base;
     do base = region->draw(random, function.signature.inputs);
     while (!std::ranges::all_of(base, is_number));
     for (size_t place = 0; place < base.size(); ++place)
-      for (const Values& inputs : threshold_arguments(function, base, place))
-        check_sizes(function, forms, inputs, failures);
+      for (Values& inputs : threshold_arguments(function, base, place))
+        arguments.push_back(std::move(inputs));
   }
+  return arguments;
+}
+
+namespace {
+
+void check_thresholds(const Function& function, const std::vector<Form>& forms, Random& random,
+                      Failures& failures) {
+  for (const Values& inputs : arguments_beside_thresholds(function, random))
+    check_sizes(function, forms, inputs, failures);
 }
 
 void check_range(const Function& function, const std::vector<Form>& forms,

@@ -38,6 +38,17 @@ struct Findings {
   Worst directed;
 };
 
+// Whether every output is its exact value and a normal number, which no flag need come with.
+bool is_exact_and_normal(const Values& outputs, const Reals& exact) {
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    const Real got = outputs[i].real();
+    if (!got.is_finite() || got != exact.at(i) ||
+        abs(got) < scaled(1, outputs[i].kind.min_exponent()))
+      return false;
+  }
+  return true;
+}
+
 std::vector<Findings> survey(const Function& function, const std::vector<Form>& forms,
                              const Region& region, Random& random) {
   std::vector<Findings> findings(forms.size());
@@ -56,10 +67,13 @@ std::vector<Findings> survey(const Function& function, const std::vector<Form>& 
         exact = function.reference(reals_of(inputs), direction);
 
       for (size_t i = 0; i < forms.size(); ++i) {
-        const Values outputs =
-            call(forms[i].address, function.signature, inputs, {direction}).outputs;
+        const Outcome outcome = call(forms[i].address, function.signature, inputs, {direction});
+        const Values& outputs = outcome.outputs;
         const double bound = bounds[directed][i];
-        const double error = error_of(function, inputs, outputs, exact, direction, bound);
+        double error = error_of(function, inputs, outputs, exact, direction, bound);
+        if (region.is_rounded_once && (outcome.flags & fp::flag::inexact) != 0 &&
+            is_exact_and_normal(outputs, exact))
+          error = fp::infinity<double>;
         Worst& worst = directed ? findings[i].directed : findings[i].nearest;
         if (error > worst.error)
           worst = {error, bound,

@@ -15,6 +15,12 @@ void check_accuracy(const Function& function);
 void check_entries(const Function& function);
 void check_hostile_inputs(const Function& function);
 void check_properties(const Function& function);
+void check_fast_form_reports(const Function& function);
+bool has_fast_forms(const Function& function);
+
+// Arguments on both sides of each place where a function's first result crosses the largest
+// finite value, the smallest normal or the smallest subnormal, as found on its reference.
+std::vector<Values> arguments_beside_thresholds(const Function& function, Random& random);
 
 // The exported kernels that the hostile-input test calls.
 const std::vector<Function>& exported_kernels();

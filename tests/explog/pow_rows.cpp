@@ -56,6 +56,22 @@ Reals integer_power(Random& random) {
   return {scaled(random.coin() ? m : -m, random.between(low, high) / n), n};
 }
 
+// A base odd * 2^k of few digits and an integer of either sign, with odd^|n| of at most `widest`
+// digits, about as many as the format has or more, so that some powers are numbers of the format
+// and the rest lie just beyond; |x^n| lies near 2^low to 2^high.
+template <class T, int widest, int low, int high>
+Reals short_power(Random& random) {
+  constexpr int digits = fp::Format<T>::digits;
+  const int64_t n = random.between(2, digits + 8);
+  const int64_t width = random.between(1, std::max<int64_t>(widest / n, 1));
+  const Real odd = width == 1 ? 1
+                              : 1 + 2 * random.between(int64_t{1} << (width - 2),
+                                                       (int64_t{1} << (width - 1)) - 1);
+  const int64_t place = random.between(low, high) / n - (width - 1);
+  const Real x = scaled(random.coin() ? odd : -odd, place);
+  return {x, random.coin() ? n : -n};
+}
+
 const Region anything = {all_positive(), all_finite()};
 const Region small_exponents = {everyday_base, signed_binades(0x1p-80, 1)};
 
@@ -103,22 +119,23 @@ const Rows powers = {
     {.name = "powl",
      .signature = signature<long double(long double, long double)>(),
      .reference = mpfr_pow,
-     .regions =
-         {everyday,
-          anything,
-          small_exponents,
-          {uniform(-1.1, -0.9), integers(-130000, 130000)},
-          aimed<normal_base<long double>, -16382, 16384>,
-          aimed<normal_base<long double>, 16382, 16385>,
-          aimed<normal_base<long double>, -16450, -16380>,
-          aimed<subnormal_base<long double>, -16450, 16385>,
-          aimed<modest_base<long double>, -16450, 16385>,
-          aimed<base_beside_one<long double, 3, 12>, -16450, 16385>,
-          aimed<base_beside_one<long double, 10, 64>, -16450, 16385>,
-          // Repeated squaring loses a little in its reciprocal, and in scaling to the bottom.
-          Region(integer_power<-100, 100>).allowing(0.76),
-          Region(integer_power<16350, 16420>).allowing(0.76),
-          Region(integer_power<-16480, -16350>).allowing(0.9)},
+     .regions = {everyday,
+                 anything,
+                 small_exponents,
+                 {uniform(-1.1, -0.9), integers(-130000, 130000)},
+                 aimed<normal_base<long double>, -16382, 16384>,
+                 aimed<normal_base<long double>, 16382, 16385>,
+                 aimed<normal_base<long double>, -16450, -16380>,
+                 aimed<subnormal_base<long double>, -16450, 16385>,
+                 aimed<modest_base<long double>, -16450, 16385>,
+                 aimed<base_beside_one<long double, 3, 12>, -16450, 16385>,
+                 aimed<base_beside_one<long double, 10, 64>, -16450, 16385>,
+                 Region(integer_power<-100, 100>).rounded_once(),
+                 Region(integer_power<16350, 16420>).rounded_once(),
+                 Region(integer_power<-16480, -16350>).rounded_once(),
+                 Region(short_power<long double, 120, -200, 200>).rounded_once(),
+                 Region(short_power<long double, 120, 16300, 16400>).rounded_once(),
+                 Region(short_power<long double, 120, -16460, -16300>).rounded_once()},
      .bound = 0.51,
      .directed_bound = 1.6,
      .timed = {everyday_base, everyday_exponent}},

@@ -79,6 +79,12 @@ Region Region::allowing(double ulps, const std::string& variants) const {
   return region;
 }
 
+Region Region::rounded_once() const {
+  Region region = *this;
+  region.is_rounded_once = true;
+  return region;
+}
+
 Values Region::draw(Random& random, const std::vector<Kind>& kinds) const {
   Reals reals = generator ? generator(random) : Reals{};
   for (size_t i = 0; i < ranges.size(); ++i) reals.push_back(ranges[i].draw(random, kinds.at(i)));
@@ -103,11 +109,15 @@ Reals simple_pair(Random& random) {
   return {y, x};
 }
 
-Value hostile_value(Random& random, Kind kind) {
+const std::vector<std::string>& hostile_names(Kind kind) {
   static const std::vector<std::string> limits = {"0", "1", "2", "3", "max", "min"};
   static const std::vector<std::string> specials = {"0",   "1",   "2",    "0.5", "90",   "max",
                                                     "min", "inf", "tiny", "nan", "snan", "0x1p63"};
-  const auto& names = kind.is_integer() ? limits : specials;
+  return kind.is_integer() ? limits : specials;
+}
+
+Value hostile_value(Random& random, Kind kind) {
+  const auto& names = hostile_names(kind);
   Value value = Value::parse(names[random.next() % names.size()], kind);
 
   const auto any_width = [&](int most) { return static_cast<int>(random.between(1, most)); };

@@ -57,6 +57,9 @@ struct Region {
 
   // This region with a larger error that is there by design: in every form, or in the named ones.
   Region allowing(double ulps, const std::string& variants = "") const;
+  // This region on a path that rounds the exact value once: every result correctly rounded in all
+  // four directions, and a normal one that is the exact value without the inexact flag.
+  Region rounded_once() const;
 
   Values draw(Random& random, const std::vector<Kind>& kinds) const;
 
@@ -64,6 +67,7 @@ struct Region {
   Reals (*generator)(Random&) = nullptr;
   double allowance = 0;
   std::string allowed_variants;
+  bool is_rounded_once = false;
 };
 
 // Arguments at which many functions have exact values: multiples of a quarter; and the
@@ -71,6 +75,9 @@ struct Region {
 Reals quarters(Random& random);
 Reals simple_number(Random& random);
 Reals simple_pair(Random& random);
+
+// The values from which hostile_value starts: limits, NaNs, and for integers the small ones.
+const std::vector<std::string>& hostile_names(Kind kind);
 
 // A bit pattern that is likely to find a fault: a limit, a NaN, an 80-bit oddity, or anything.
 Value hostile_value(Random& random, Kind kind);

@@ -195,7 +195,7 @@ VORN_EXPORT double __libm_expm1_e7(double x) {
 VORN_EXPORT VORN_AVX double __libm_expm1_l9(double x) {
   if (fp::magnitude_in<0x1.6p-8, 640.0>(x)) [[likely]]
     return expm1_fused(x);
-  if (fp::magnitude_below<0x1p-55>(x)) return raised(x);
+  if (fp::magnitude_below<0x1p-55>(x)) return __libm_expm1_e7(x);  // which reports a subnormal
   if (fp::magnitude_below<1.0>(x)) return fp::fma(fused_tail(x), x * x, x);
   return fp::sign_bit(x) && fp::is_finite(x) ? all_but_minus_one<double>() : __libm_expm1_e7(x);
 }

@@ -49,9 +49,6 @@ VORN_INLINE double log10_reproducible(double x, int lift) {
 
 constexpr auto special = log_rare<log10_errors, double>;
 
-// The AVX forms report their errors as those of log, and -0 as +0.
-VORN_INLINE double avx_rare(double x) { return log_rare<log_errors>(x + 0); }
-
 }  // namespace
 
 VORN_EXPORT double __libm_log10_ex(double x) {
@@ -60,11 +57,11 @@ VORN_EXPORT double __libm_log10_ex(double x) {
 VORN_ALIAS(__libm_log10_e7, __libm_log10_ex);
 
 VORN_EXPORT VORN_AVX double __libm_log10_l9(double x) {
-  return screened<log10_avx<MulAdd::fused>, avx_rare, ZeroTest::sum>(x);
+  return screened<log10_avx<MulAdd::fused>, special, ZeroTest::sum>(x);
 }
 
 VORN_EXPORT VORN_AVX double __libm_log10_z0(double x) {
-  return screened<log10_avx<MulAdd::separate>, avx_rare, ZeroTest::sum>(x);
+  return screened<log10_avx<MulAdd::separate>, special, ZeroTest::sum>(x);
 }
 
 VORN_EXPORT double __bwr_log10(double x) { return screened<log10_reproducible, special>(x); }

@@ -37,9 +37,6 @@ VORN_INLINE double log10f_avx(float x, int lift) {
   return fp::fma(fused_cubic(t, series), t, leading);
 }
 
-// -0 is reported as +0.
-VORN_INLINE float avx_rare(float x) { return log_rare_as_double(x + 0); }
-
 }  // namespace
 
 VORN_EXPORT float __libm_log10f_ex(float x) {
@@ -52,7 +49,7 @@ VORN_EXPORT float __libm_log10f_e7(float x) {
 }
 
 VORN_EXPORT VORN_AVX float __libm_log10f_l9(float x) {
-  return screened<log10f_avx, avx_rare, ZeroTest::sum>(x);
+  return screened<log10f_avx, log_rare<log10_errors, float>, ZeroTest::sum>(x);
 }
 
 }  // namespace vorn::explog

@@ -55,10 +55,7 @@ VORN_EXPORT double __libm_log2_ex(double x) {
 }
 VORN_ALIAS(__libm_log2_e7, __libm_log2_ex);
 
-// This form reports its errors as those of log.
-VORN_EXPORT VORN_AVX double __libm_log2_l9(double x) {
-  return screened<log2_avx, log_rare<log_errors, double>>(x);
-}
+VORN_EXPORT VORN_AVX double __libm_log2_l9(double x) { return screened<log2_avx, special>(x); }
 
 VORN_EXPORT double __bwr_log2(double x) { return screened<log2_reproducible, special>(x); }
 

@@ -45,7 +45,7 @@ VORN_EXPORT float __libm_log2f_e7(float x) {
 }
 
 VORN_EXPORT VORN_AVX float __libm_log2f_l9(float x) {
-  return screened<log2f_avx, log_rare_as_double>(x);
+  return screened<log2f_avx, log_rare<log2_errors, float>>(x);
 }
 
 }  // namespace vorn::explog

@@ -36,11 +36,6 @@ VORN_RARE T log_rare(T x) {
   return x + x;
 }
 
-// As the AVX forms of log2f and log10f have it: errors are reported as those of the double log.
-VORN_RARE inline float log_rare_as_double(float x) {
-  return static_cast<float>(log_rare<log_errors, double>(x));
-}
-
 // ln(1 + x) for x <= -1, an infinity or a NaN.
 template <class T>
 VORN_RARE T log1p_rare(T x) {

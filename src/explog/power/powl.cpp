@@ -1,10 +1,12 @@
 // x^y = e^(y * ln x), with ln x to about 83 bits and the exponential of expl.
 //
-// Small integer powers of short numbers are formed by repeated squaring instead, so that those that
-// the format can hold are exact, and the exponents 1, -1, 1/2 and -1/2 have their own operations.
+// Small integer powers of short numbers are formed by repeated squaring in integers instead, and
+// rounded once, so that those that the format can hold are exact; the exponents 1, -1, 1/2 and -1/2
+// have their own operations.
 #include <vorn/power.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "explog/exp/range.h"
 #include "explog/exp/reductionl.h"
@@ -123,16 +125,19 @@ VORN_INLINE Unscaled<long double> exp_of(long double p, libm_k80_pair parts) {
   const int outer = m < 0 ? -12288 : 12288;
   if (m - outer < Extended::min_exponent || m - outer > Extended::max_exponent)
     return saturate(x, y, negative);
-  const auto scaled = [inner = one * fp::pow2<long double>(m - outer), outer](long double part) {
+  const auto scaled = [inner = fp::pow2<long double>(m - outer), outer](long double part) {
     return part * inner * fp::pow2<long double>(outer);
   };
 
-  // A subnormal result that keeps 52 bits or more is rounded once, from a head that scales exactly.
-  const long double sum = power.hi + power.lo;
+  // The sign comes first, so that the sum rounds in the caller's direction. A subnormal result that
+  // keeps 52 bits or more is rounded once, from a head that scales exactly.
+  const libm_k80_pair result = {fp::negate_if(negative, power.hi),
+                                fp::negate_if(negative, power.lo)};
+  const long double sum = result.hi + result.lo;
   const long double once = scaled(sum);
   if (steps < lowest_long_subnormal || p >= ln_subnormal_limit || fp::is_normal(once))
     return finish(once, x, y);
-  return finish(fp::scaled_once(power, fp::split_by_multiple<12>(sum).hi,
+  return finish(fp::scaled_once(result, fp::split_by_multiple<12>(sum).hi,
                                 Extended::min_exponent - Extended::fraction_bits - m, scaled),
                 x, y);
 }
@@ -151,62 +156,106 @@ VORN_INLINE long double powl_general(const long double& x, const long double& y,
     return powl_rare_range(x, y, negative, parts.hi, parts.lo);
 
   const auto [power, m, steps] = exp_of(p, parts);
-  return (power.hi + power.lo) * fp::negate_if(negative, fp::pow2<double>(m));
+  // The sign comes first, so that the sum rounds in the caller's direction.
+  return (fp::negate_if(negative, power.hi) + fp::negate_if(negative, power.lo)) *
+         fp::pow2<double>(m);
 }
 
 // Repeated squaring.
+//
+// A short x is odd * 2^place, so x^n = odd^n * 2^(n place) and x^-n = 2^(-n place) / odd^n. odd^n
+// is formed exactly in integers, and so are the 64 leading digits of its reciprocal and what they
+// leave over; the result is rounded once from those digits.
 
-// Whether x is so short that a pair holds x^n.
-VORN_INLINE bool is_short_for(const long double& x, unsigned n) {
-  const int allowed_bits = std::max(static_cast<int>(96 / n) - 1, 1);
-  return fp::fields(x).significand << allowed_bits == 0;
+using Digits = uint128_t;
+
+// The most digits that odd^n may have, so that the remainder of its reciprocal fits in a word.
+constexpr unsigned widest_power = 120;
+
+VORN_INLINE int width_of(Digits d) {
+  const auto high = static_cast<uint64_t>(d >> 64);
+  return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<uint64_t>(d));
 }
 
-VORN_INLINE libm_k80_pair cut(long double x) { return fp::split_by_clearing<32>(x); }
-
-// The heads have 32 bits.
-VORN_INLINE libm_k80_pair product_of(libm_k80_pair a, libm_k80_pair b) {
-  const auto [hi, lo] = cut(a.hi * b.hi);
-  return {hi, (lo + a.lo * b.hi) + (a.hi + a.lo) * b.lo};
-}
-
-VORN_INLINE libm_k80_pair raised(long double m, unsigned n) {
-  libm_k80_pair power = {1, 0};
-  for (libm_k80_pair square = cut(m);; square = product_of(square, square)) {
-    if (n % 2 != 0) power = product_of(square, power);
+VORN_INLINE Digits integer_power(Digits base, unsigned n) {
+  Digits power = 1;
+  for (;; base *= base) {
+    if (n % 2 != 0) power *= base;
     n /= 2;
     if (n == 0) return power;
   }
 }
 
-// By a step of Newton's method. The residual is rounded beside 1, which can cost a quarter of an
-// ulp.
-VORN_INLINE libm_k80_pair reciprocal_of(libm_k80_pair a) {
-  const long double sum = a.hi + a.lo;
-  const long double quotient = 1 / sum;
-  const auto [hi, lo] = cut(quotient);
-  const long double residual = ((sum * lo + a.lo * hi) - 1) + a.hi * hi;
-  return {hi, lo - residual * quotient};
+// What follows a number's 64 leading digits, against half of the last one's place.
+enum class Tail : uint8_t { none, below_half, half, above_half };
+
+VORN_INLINE Tail tail_of(Digits twice_rest, Digits place) {
+  if (twice_rest == 0) return Tail::none;
+  if (twice_rest == place) return Tail::half;
+  return twice_rest < place ? Tail::below_half : Tail::above_half;
 }
 
-VORN_INLINE bool is_in_range(int exponent) {
-  return exponent <= Extended::max_exponent &&
-         exponent >= Extended::min_exponent - Extended::fraction_bits;
+// (digits + tail) * 2^(exponent - 63), the leading digit at the top of `digits`.
+struct Leading {
+  uint64_t digits;
+  Tail tail;
+  int exponent;
+};
+
+// d * 2^(exponent - width + 1), for a d of `width` digits.
+VORN_INLINE Leading leading_of(Digits d, int width, int exponent) {
+  if (width <= 64) return {static_cast<uint64_t>(d) << (64 - width), Tail::none, exponent};
+  const int rest_width = width - 64;
+  const Digits place = Digits{1} << rest_width;
+  return {static_cast<uint64_t>(d >> rest_width), tail_of((d & (place - 1)) << 1, place), exponent};
 }
 
-// 2^exponent, which may be subnormal.
-VORN_INLINE long double power_of_two(int exponent, bool negative) {
-  const int lift = exponent < Extended::min_exponent ? extended_lift : 0;
-  return fp::negate_if(negative, fp::pow2<long double>(exponent + lift)) * fp::pow2(-lift);
+// 2^(exponent + width) / d, for a d of `width` digits, 2 <= width <= widest_power, that is no power
+// of two: 2^(63 + width) / d = q + r / d with q of 64 digits and 0 < r < d. The x87 quotient of the
+// leading digits lies within 3 units of q, and the remainder that it leaves, below 2^122 in
+// magnitude, is exact in the lowest 128 bits of the products.
+VORN_INLINE Leading reciprocal_of(Digits d, int width, int exponent) {
+  const uint64_t top = width >= 64 ? static_cast<uint64_t>(d >> (width - 64))
+                                   : static_cast<uint64_t>(d) << (64 - width);
+  const long double estimate = 1 / fp::from_fields(Extended::bias, top);  // in [1/2, 1]
+  const auto [significand, sign_exponent] = fp::fields(estimate);
+  Digits q = Digits{significand} << (sign_exponent - Extended::bias + 1);
+  auto remainder = static_cast<int128_t>(fp::shift_left(Digits{1}, 63 + width) - q * d);
+  const auto divisor = static_cast<int128_t>(d);
+  for (; remainder < 0; remainder += divisor) --q;
+  for (; remainder >= divisor; remainder -= divisor) ++q;
+  return {static_cast<uint64_t>(q), tail_of(static_cast<Digits>(remainder) << 1, d), exponent};
 }
 
-// power * scale, rounded once even if it is subnormal. A normal result scales exactly, and so does
-// not underflow where the low part would.
-VORN_INLINE long double scaled_power(libm_k80_pair power, long double scale) {
-  const long double sum = (power.hi + power.lo) * scale;
-  if (fp::biased_exponent(sum) != 0) return sum;
-  const long double head = power.hi * scale;
-  return head + scale * ((power.hi - head / scale) + power.lo);
+// +-value rounded once in the caller's direction, into the subnormals too, with inexact raised if
+// that changes it; one that rounds beyond the largest finite value overflows.
+VORN_INLINE long double rounded(const Leading& value, bool negative) {
+  const int dropped = std::clamp(Extended::min_exponent - value.exponent, 0, 65);
+  uint64_t kept = value.digits;
+  bool half = value.tail == Tail::half || value.tail == Tail::above_half;
+  bool beyond = value.tail == Tail::below_half || value.tail == Tail::above_half;
+  if (dropped > 0) {
+    const uint64_t lost = dropped <= 64 ? value.digits << (64 - dropped) : 0;
+    kept = fp::shift_right(value.digits, dropped);
+    beyond = half || beyond || lost << 1 != 0 || dropped > 64;
+    half = lost >> 63 != 0;
+  }
+  // The smallest normal number, 2^-16382, has the leading digit of the subnormals' last place.
+  int biased = dropped > 0 ? 0 : value.exponent + Extended::bias;
+  if (half || beyond) {
+    fp::raise_inexact<long double>();
+    const fp::Rounding direction = fp::x87::rounding();
+    if (direction == fp::Rounding::nearest)
+      kept += half && (beyond || kept % 2 != 0);
+    else if (direction != fp::Rounding::toward_zero)
+      kept += negative == (direction == fp::Rounding::downward);
+    if (dropped > 0) biased = static_cast<int>(kept >> 63);
+    if (kept == 0 && dropped == 0) {
+      kept = uint64_t{1} << 63;
+      if (++biased == Extended::special_exponent) return fp::overflow<long double>(negative);
+    }
+  }
+  return fp::from_fields(static_cast<uint16_t>((negative ? 0x8000 : 0) | biased), kept);
 }
 
 // Which way to take.
@@ -220,20 +269,24 @@ VORN_INLINE long double scaled_power(libm_k80_pair power, long double scale) {
 VORN_INLINE long double powl_integer(const long double& x, const long double& y, bool negative) {
   const int count = fp::convert_rounding(y);
   const unsigned n = count < 0 ? -count : count;
-  if (!is_short_for(x, n)) return powl_of_magnitude(x, y, negative);
-
-  const auto [normal, lift] = lifted_by<extended_lift>(x);
-  const long double m = fp::with_exponent(normal, 0);
-  const int exponent = (fp::exponent(normal) - lift) * count;
-  if (!is_in_range(exponent)) {
-    // The power of m may yet bring the result into the range.
-    return is_one(m) ? saturate(x, y, negative) : powl_of_magnitude(x, y, negative);
+  const auto [significand, last_place] = fp::integer_significand(x);
+  const int zeros = std::countr_zero(significand);
+  const uint64_t odd = significand >> zeros;
+  const int scale = (last_place + zeros) * count;
+  if (odd == 1) {
+    if (scale < Extended::min_subnormal_exponent || scale > Extended::max_exponent)
+      return saturate(x, y, negative);
+    return rounded({uint64_t{1} << 63, Tail::none, scale}, negative);
   }
+  if (static_cast<unsigned>(std::bit_width(odd)) * n > widest_power)
+    return powl_of_magnitude(x, y, negative);
 
-  const long double scale = power_of_two(exponent, negative);
-  if (is_one(m)) return scale;
-  const libm_k80_pair power = raised(m, n);
-  return finish(scaled_power(count < 0 ? reciprocal_of(power) : power, scale), x, y);
+  const Digits power = integer_power(odd, n);
+  const int width = width_of(power);
+  const Leading result = count > 0 ? leading_of(power, width, width - 1 + scale)
+                                   : reciprocal_of(power, width, scale - width);
+  if (result.exponent > Extended::max_exponent) return saturate(x, y, negative);
+  return finish(rounded(result, negative), x, y);
 }
 
 // For |y| = 1 or 1/2.

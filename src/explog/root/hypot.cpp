@@ -133,8 +133,11 @@ VORN_INLINE double scaled_up_root(double x, double y) {
 }
 
 [[gnu::noinline]] double hypot_rare(double x, double y) {
-  if (!fp::is_finite(x) || !fp::is_finite(y))
+  if (!fp::is_finite(x) || !fp::is_finite(y)) {
+    // An infinity wins over a NaN, but a signalling NaN still raises invalid.
+    if (fp::is_signalling(x) || fp::is_signalling(y)) fp::raise_invalid();
     return fp::is_infinite(y) || fp::is_finite(x) ? y * y : x * x;
+  }
 
   const Operands operands = Operands::of(x, y);
   const double large = fp::from_bits(operands.large);

@@ -19,6 +19,29 @@ Reals short_base(Random& random) {
   return {scaled(random.coin() ? digits : -digits, random.between(-17000 / n, 17000 / n)), n};
 }
 
+// A base odd * 2^k of up to 16 digits and an integer n of either sign such that x^n is a number of
+// the format: odd^|n| has at most 113 digits, and odd is 1 where n is negative. |x^n| lies near
+// 2^-16500 to 2^16400, beside the subnormals and the largest finite numbers too.
+Reals exact_integer_power(Random& random) {
+  for (;;) {
+    const int64_t width = random.between(1, 16);
+    const int64_t n = width == 1 ? random.between(2, 20000) : random.between(2, 113 / (width - 1));
+    const Real odd = width == 1 ? 1
+                                : 1 + 2 * random.between(int64_t{1} << (width - 2),
+                                                         (int64_t{1} << (width - 1)) - 1);
+    Real power = 1;
+    for (int64_t i = 0; i < n && width > 1; ++i) power = power * odd;
+    if (power.exponent() >= 113 || (width == 1 && n > 16500)) continue;
+    const bool negative = width == 1 && random.coin();
+    const int64_t target = random.coin() ? random.between(-16500, 16400)
+                                         : (random.coin() ? random.between(-16500, -16380)
+                                                          : random.between(16300, 16400));
+    const int64_t place = target / n - (width - 1);
+    const Real x = scaled(random.coin() ? odd : -odd, negative ? -place : place);
+    return {x, negative ? -n : n};
+  }
+}
+
 const std::vector<Region> pow_regions = {
     {uniform(0.01, 100), uniform(-10, 10)},
     {uniform(-100, 100), integers(-300, 300)},
@@ -28,6 +51,7 @@ const std::vector<Region> pow_regions = {
     {beside(1), signed_binades(1, 0x1p128)},
     {beside(1 + 0x1p-8), uniform(-1000, 1000)},
     short_base,
+    Region(exact_integer_power).rounded_once(),
     [](Random& random) { return reaching(random, uniform(1.1, 4), 0, 16500); },
     [](Random& random) { return reaching(random, uniform(0.5, 1), 0, 16500); },
     [](Random& random) { return reaching(random, uniform(0.996, 1.0039), 0, 16500); },

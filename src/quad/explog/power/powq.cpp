@@ -1,9 +1,10 @@
 // x^y = e^(y * ln|x|) in binary128, with the logarithm and its product in triples.
 //
-// An integer power of a short x is computed in integers instead, where that is exact. Every other
+// An integer power is computed in integers instead, where it is a number of the format. Every other
 // result counts as inexact.
 #include <vorn/quad_exp_log.h>
 
+#include <bit>
 #include <optional>
 
 #include "quad/explog/log/classes.h"
@@ -47,6 +48,14 @@ VORN_RARE Quad pow_rare(Quad x, Quad y) {
   return with_sign(negative, shrinks(x, y) ? zero : infinity);
 }
 
+// Whether |y ln x| < 2^-114, so that x^y lies within half a place of 1 on either side: |y| is
+// below 2^(e_y + 1), and |log2 x| at most |e_x| + 1.
+VORN_INLINE bool is_negligible(Quad x, Quad y) {
+  const int e = fp::true_exponent(x);
+  const int reach = std::bit_width(static_cast<unsigned>(e < 0 ? -e : e) + 1);
+  return fp::true_exponent(y) + 1 + reach <= -114;
+}
+
 // Whether |y| alone puts the result out of range. |ln x| is about 2^-112 or more, except that the
 // number just below 1 has half of that.
 VORN_INLINE bool is_overwhelming(Quad x, Quad y) {
@@ -68,32 +77,33 @@ VORN_INLINE Quad checked(Rounding direction, const Wide& power, Quad x, Quad y) 
 
 // Exact powers ------------------------------------------------------------------------------------
 
-// How many leading bits x may have for its n-th power to be tried in integers. That power then has
-// at most 113 bits, or 115 for n = 5. Beyond `last_general_power` only powers of two are tried.
-template <int last_general_power>
-VORN_INLINE int affordable_digits(int n) {
-  if (n > last_general_power) return 1;
-  return n == 5 ? 23 : Format::digits / n;
+// a * b if that has at most 113 bits, else 0.
+VORN_INLINE uint128_t short_product(uint128_t a, uint128_t b) {
+  if (leading_zeros(a) + leading_zeros(b) < 128) return 0;  // at least 2^127
+  const uint128_t product = a * b;
+  return product >> Format::digits == 0 ? product : 0;
 }
 
-VORN_INLINE uint128_t integer_power(uint128_t base, int n) {
+// odd^n if that has at most 113 bits, else 0. Every square taken is a factor of the power.
+VORN_INLINE uint128_t short_power(uint128_t odd, int n) {
   uint128_t power = 1;
-  for (; n != 0; n /= 2, base *= base)
-    if (n % 2 != 0) power *= base;
-  return power;
+  for (uint128_t base = odd;; base = short_product(base, base)) {
+    if (base == 0) return 0;
+    if (n % 2 != 0) power = short_product(power, base);
+    n /= 2;
+    if (n == 0 || power == 0) return power;
+  }
 }
 
-// x^y for an integer y, if x is short enough and the power has at most 113 bits.
-template <int last_general_power>
+// x^y for an integer y, where that is a number of the format: a power of two, or a power of an odd
+// number that has at most 113 bits.
 VORN_INLINE std::optional<Wide> exact_power(Quad x, Quad y, bool negative) {
   if (!fp::magnitude_below<0x1p16>(y)) return std::nullopt;
   const int n = static_cast<int>(widen(y).significand >> (127 - fp::exponent(y)));
-  const int digits = fp::sign_bit(y) ? 1 : affordable_digits<last_general_power>(n);
-  if (fp::fraction(x) << guard_bits << digits != 0) return std::nullopt;
-
   const auto [odd, place] = odd_multiple(x);
-  const uint128_t odd_power = integer_power(odd, n);
-  if (odd_power >> Format::digits != 0) return std::nullopt;
+  if (odd != 1 && fp::sign_bit(y)) return std::nullopt;
+  const uint128_t odd_power = short_power(odd, n);
+  if (odd_power == 0) return std::nullopt;
   return normalised(negative, 127 + place * (fp::sign_bit(y) ? -n : n), odd_power);
 }
 
@@ -124,7 +134,6 @@ VORN_INLINE Triple log_triple(Quad x) {
   return checked(direction, never_exact(exact_sum(exp_scaled(t), negative)), x, y);
 }
 
-template <int last_general_power>
 Quad powq(Rounding direction, Quad x, Quad y) {
   signal_subnormal_operands(x, y);
   if (!is_regular(x) || !is_regular(y)) [[unlikely]]
@@ -136,20 +145,20 @@ Quad powq(Rounding direction, Quad x, Quad y) {
   const bool negative = fp::sign_bit(x) && parity == Parity::odd;
 
   if (is_unit(x)) return with_sign(negative, one);
-  if (fp::magnitude_below<0x1p-126>(y)) return beside_one(shrinks(x, y), direction);
+  if (fp::magnitude_below<0x1p-126>(y) && is_negligible(x, y))
+    return beside_one(shrinks(x, y), direction);
   if (is_overwhelming(x, y)) return pow_rare_range(direction, x, y, negative);
 
   if (parity != Parity::fraction) {
     if (fp::bits(y) == fp::bits(one)) return x;
-    if (const auto power = exact_power<last_general_power>(x, y, negative))
-      return checked(direction, *power, x, y);
+    if (const auto power = exact_power(x, y, negative)) return checked(direction, *power, x, y);
   }
   return pow_by_logarithm(direction, x, y, negative);
 }
 
 }  // namespace
 
-VORN_EXPORT Quad __libm___powq_ex(Quad x, Quad y) { return in_frame<powq<56>>(x, y); }
-VORN_EXPORT Quad __libm___powq_e7(Quad x, Quad y) { return in_frame<powq<54>>(x, y); }
+VORN_EXPORT Quad __libm___powq_ex(Quad x, Quad y) { return in_frame<powq>(x, y); }
+VORN_ALIAS(__libm___powq_e7, __libm___powq_ex);
 
 }  // namespace vorn::quad::power
