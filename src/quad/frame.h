@@ -92,7 +92,7 @@ VORN_INLINE ExactReciprocal exact_reciprocal(Quad x) {
   const Wide wide = widen(x);
   const uint128_t m = wide.significand >> guard_bits;
   const Pair significand = {
-      fp::from_fields(uint16_t{Format::bias}, static_cast<uint64_t>(m >> tail)),
+      fp::from_fields(uint16_t{fp::Format<long double>::bias}, static_cast<uint64_t>(m >> tail)),
       static_cast<long double>(static_cast<uint64_t>(m) % (1ULL << tail)) *
           fp::pow2<long double>(-Format::fraction_bits)};
   const Pair estimate = pair::rcp(significand);
