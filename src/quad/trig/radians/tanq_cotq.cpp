@@ -14,7 +14,7 @@ namespace {
 //
 // So cot |x| lies between q - d - 1 and q - d for d = floor(c - r/m), which is found in extended
 // precision: it can be wrong only where c - r/m lies within 2^-50 of a whole number, that is where
-// cot x lies within 2^-64 of a last place of a number or a midpoint.
+// cot x lies within 2^-63 of a last place of a number or a midpoint.
 [[gnu::noinline]] Quad cot_tiny(Rounding direction, Quad x) {
   const bool negative = fp::sign_bit(x);
   if (fp::is_zero(x)) return pole_error(Error::cot_overflow, negative, x);
