@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -191,6 +192,10 @@ void check_sizes(const Function& function, const std::vector<Form>& forms, const
       });
       if (!overflow_due && !saturated && (outcome.flags & flag::overflow))
         failures.add(Property::thresholds, form, direction, text, "no overflow");
+      // C's range error: in the default error mode every overflow sets errno, in any direction.
+      if (saturated && (outcome.flags & flag::overflow) && outcome.error_number != ERANGE)
+        failures.add(Property::overflow_errno, form, direction, text,
+                     "errno ERANGE, not " + std::to_string(outcome.error_number));
     }
   }
 }
@@ -537,6 +542,7 @@ void check_listed_faults(const Function& function, const std::vector<Form>& form
     switch (fault.property) {
       case Property::thresholds:
       case Property::underflow:
+      case Property::overflow_errno:
         if (function.reference) check_sizes(function, one, inputs, failures);
         break;
       case Property::range:

@@ -35,8 +35,9 @@ namespace {
   const int64_t below = whole - (excess < static_cast<long double>(whole));  // d
 
   const uint128_t quotient = reciprocal.quotient - 1 - static_cast<uint128_t>(below);
-  return signal_overflow(
-      round_wide(with_fraction(negative, reciprocal.exponent, quotient), direction));
+  return check_overflow(
+      round_wide(with_fraction(negative, reciprocal.exponent, quotient), direction),
+      Error::cot_overflow, x);
 }
 
 Quad tanq(Rounding direction, Quad x) {
