@@ -192,8 +192,10 @@ void check_sizes(const Function& function, const std::vector<Form>& forms, const
       });
       if (!overflow_due && !saturated && (outcome.flags & flag::overflow))
         failures.add(Property::thresholds, form, direction, text, "no overflow");
-      // C's range error: in the default error mode every overflow sets errno, in any direction.
-      if (saturated && (outcome.flags & flag::overflow) && outcome.error_number != ERANGE)
+      // C's range error: in the default error mode every overflow of a finite value sets errno,
+      // in any direction. A pole's infinity is no overflow, whatever flag it raises.
+      if (overflow_due && saturated && (outcome.flags & flag::overflow) &&
+          outcome.error_number != ERANGE)
         failures.add(Property::overflow_errno, form, direction, text,
                      "errno ERANGE, not " + std::to_string(outcome.error_number));
     }
