@@ -28,10 +28,20 @@ VORN_INLINE fp::Scaled<Pair> reciprocal(Quad x) {
 }
 
 // 1/x, the value of payments without end.
-VORN_INLINE Wide perpetuity(Quad x) { return exact_sum(reciprocal(x), fp::sign_bit(x)); }
+VORN_INLINE Wide perpetuity(Quad x) {
+  const ExactReciprocal inverse = exact_reciprocal(x);
+  if (inverse.remainder == 0)
+    return normalised(fp::sign_bit(x), -inverse.exponent, inverse.quotient);
+  return with_fraction(fp::sign_bit(x), inverse.exponent, inverse.quotient);
+}
 
-// 1/x is a number of the format only for a power of two.
-VORN_INLINE bool has_exact_perpetuity(Quad x) { return odd_multiple(x).odd == 1; }
+// (1 - e^t)/x for t <= -128, which lies inside 1/x by less than 2^-184 of it. It is taken to lie
+// nearer 1/x than any number or midpoint; that fails only where 1/x itself lies that close to one.
+VORN_INLINE Wide just_inside_perpetuity(Quad x) {
+  const ExactReciprocal inverse = exact_reciprocal(x);
+  return with_fraction(fp::sign_bit(x), inverse.exponent,
+                       inverse.quotient - (inverse.remainder == 0));
+}
 
 // Where x <= -1, or x or n is zero, infinite or a NaN.
 VORN_RARE Quad annuity_rare(Rounding direction, Quad x, Quad n) {
@@ -51,9 +61,7 @@ VORN_RARE Quad annuity_rare(Rounding direction, Quad x, Quad n) {
     if (!fp::sign_bit(n)) return zero;
     return is_unit(n) ? n : with_sign(true, fp::magnitude_below<1.0>(n) ? zero : infinity);
   }
-  if (!converges(x, n)) return n;
-  const auto is_exact = [&x](Quad) { return has_exact_perpetuity(x); };
-  return round_and_signal(perpetuity(x), direction, is_exact).value;
+  return converges(x, n) ? round_and_signal(perpetuity(x), direction).value : n;
 }
 
 // With a tiny x as well, the result is about n * (1 - x/2).
@@ -108,7 +116,7 @@ Quad annuityq(Rounding direction, Quad x, Quad n) {
 
   const Growth growth = growth_of(x, n);
   if (growth.exponent >= lopsided_exponent && converges(x, n))
-    return round_and_signal(never_exact(perpetuity(x)), direction).value;
+    return round_and_signal(just_inside_perpetuity(x), direction).value;
   if (growth.exponent >= overflow_exponent) [[unlikely]]
     return overflow_error(Error::annuity_overflow, overflowed(fp::sign_bit(n), direction), x, n);
 
