@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -192,6 +193,12 @@ void check_sizes(const Function& function, const std::vector<Form>& forms, const
       });
       if (!overflow_due && !saturated && (outcome.flags & flag::overflow))
         failures.add(Property::thresholds, form, direction, text, "no overflow");
+      // C's range error: in the default error mode every overflow of a finite value sets errno,
+      // in any direction. A pole's infinity is no overflow, whatever flag it raises.
+      if (overflow_due && saturated && (outcome.flags & flag::overflow) &&
+          outcome.error_number != ERANGE)
+        failures.add(Property::overflow_errno, form, direction, text,
+                     "errno ERANGE, not " + std::to_string(outcome.error_number));
     }
   }
 }
@@ -813,6 +820,7 @@ void check_listed_faults(const Function& function, const std::vector<Form>& form
     switch (fault.property) {
       case Property::thresholds:
       case Property::underflow:
+      case Property::overflow_errno:
         if (function.reference) check_sizes(function, one, inputs, failures);
         break;
       case Property::range:

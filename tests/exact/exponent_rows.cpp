@@ -74,7 +74,8 @@ const std::vector<Exception> stepping_to_zero = {
 const std::vector<Exception> finite_kernel = {
     {Property::nans, "__libm_internal_ldexpl", "a kernel for finite arguments"},
     {Property::thresholds, "__libm_internal_ldexpl", "a kernel for finite arguments"},
-    {Property::underflow, "__libm_internal_ldexpl", "a kernel for finite arguments"}};
+    {Property::underflow, "__libm_internal_ldexpl", "a kernel for finite arguments"},
+    {Property::overflow_errno, "__libm_internal_ldexpl", "a kernel, whose caller reports"}};
 
 const Rows rows = {
     scaling<double, int>("ldexp", "ex e7 bwr"),

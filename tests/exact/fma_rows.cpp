@@ -52,6 +52,10 @@ Reals beside_a_midpoint(Random& random) {
 
 Real fused(const Real& x, const Real& y, const Real& z) { return compute(mpfr_fma, x, y, z); }
 
+// IEEE's fused multiply-add, whose overflow shows in its result and its flags alone.
+const Exception flags_alone = {Property::overflow_errno, "",
+                               "a basic operation, whose overflow shows in its result and flags"};
+
 template <class T>
 Function fma_row(const std::string& variants) {
   using Format = fp::Format<T>;
@@ -72,7 +76,8 @@ Function fma_row(const std::string& variants) {
                       {tiny_factor, tiny_factor, subnormals_and_beyond<T>()},
                       {subnormals_and_beyond<T>(), uniform(-4, 4), subnormals_and_beyond<T>()},
                       {huge_factor, huge_factor, huge}},
-          .samples = 1000};
+          .samples = 1000,
+          .exceptions = {flags_alone}};
 }
 
 const Rows rows = {

@@ -16,14 +16,21 @@ const Range exponents = integers(-40, 40);
 const std::vector<Exception> open_special_values = {
     {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
 
+// The integer powers report nothing: an overflow shows in the flags and in the result, as Fortran,
+// which has no errno, sees it.
+const Exception no_errno = {Property::overflow_errno, "",
+                            "the integer powers give the plain arithmetic result and leave errno"};
+const std::vector<Exception> plain_arithmetic = {no_errno};
+
 // As C's pow(x, 0), x**0 is 1 for every x, a NaN too.
 const std::vector<Exception> zeroth_power = {
-    {Property::nans, "", "x**0 is 1 for every x, as C's pow has it"}};
+    {Property::nans, "", "x**0 is 1 for every x, as C's pow has it"}, no_errno};
 
 // Where binary powering rounds every product to the result's own format, its error of some |n| ulps
 // can put a power just beyond the range on the near side of it, or one just inside beyond.
 const std::vector<Exception> rounded_products = {
-    {Property::thresholds, "", "every product is rounded to the result's format, |n| ulps in all"}};
+    {Property::thresholds, "", "every product is rounded to the result's format, |n| ulps in all"},
+    no_errno};
 
 // Binary powering errs by up to about 2|n| ulps of its working format, and a complex one by 3|n|,
 // measured against the modulus.
@@ -54,13 +61,15 @@ const Rows rows = {
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 0.51,
-     .directed_bound = 1.01},
+     .directed_bound = 1.01,
+     .exceptions = plain_arithmetic},
     {.name = "__powr8i4",
      .signature = signature<double(double, int32_t)>(),
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 0.51,
-     .directed_bound = 1.03},
+     .directed_bound = 1.03,
+     .exceptions = plain_arithmetic},
     {.name = "__powr8i8",
      .signature = signature<double(double, int64_t)>(),
      .reference = real_power,
@@ -73,7 +82,8 @@ const Rows rows = {
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 0.51,
-     .directed_bound = 1.01},
+     .directed_bound = 1.01,
+     .exceptions = plain_arithmetic},
     // 2|n| ulps, and a whole ulp a step in the directed modes.
     {.name = "__powr10i8",
      .signature = signature<long double(long double, int64_t)>(),
@@ -111,7 +121,8 @@ const Rows rows = {
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 0.51,
-     .directed_bound = 1.01},
+     .directed_bound = 1.01,
+     .exceptions = plain_arithmetic},
     {.name = "__libm_f_powr8i8",
      .signature = signature<double(double, int64_t)>(),
      .variants = "f_powr8i8",
@@ -126,7 +137,8 @@ const Rows rows = {
      .reference = real_power,
      .regions = {{bases, exponents}},
      .bound = 0.51,
-     .directed_bound = 1.01},
+     .directed_bound = 1.01,
+     .exceptions = plain_arithmetic},
     {.name = "__libm_f_powr16i8",
      .signature = signature<void(Quad*, const Quad*, int64_t)>(),
      .variants = "f_powr16i8"},

@@ -145,6 +145,11 @@ const std::vector<Exception> quiet_operation = {
     {Property::nans, "",
      "a bit operation, a classification or a quiet comparison raises nothing for any NaN"}};
 
+// IEEE's fused multiply-add, whose overflow shows in its result and its flags alone.
+const std::vector<Exception> flags_alone = {
+    {Property::overflow_errno, "",
+     "a basic operation, whose overflow shows in its result and flags"}};
+
 const std::vector<Exception> missing_data = {
     {Property::nans, "", "C returns the other argument where one is a NaN"}};
 
@@ -199,7 +204,8 @@ const Rows rows = {
                  fused_terms<0>,
                  fused_terms<-16300>,
                  fused_terms<16383>},
-     .samples = 4000},
+     .samples = 4000,
+     .exceptions = flags_alone},
 
     with_exceptions(comparison<mpfr_greater_p>("__isgreaterq"), quiet_operation),
     with_exceptions(comparison<mpfr_greaterequal_p>("__isgreaterequalq"), quiet_operation),

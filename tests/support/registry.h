@@ -77,6 +77,7 @@ enum class Property : uint8_t {
   exact,          // a value that is a number of the format comes out exactly
   annex_g,        // a complex function's special values and flags, as C's Annex G has them
   special_parts,  // the special values and flags of a complex function's double form
+  overflow_errno,  // ERANGE in the default error mode wherever a result overflows
 };
 
 const char* name_of(Property property);

@@ -39,9 +39,11 @@ VORN_RARE double exp10_by_pairs_rare(double x) {
   return report(Error::exp10_underflow, y, x);
 }
 
-// Reports nothing, and rounds a subnormal result twice.
+// Reports only an overflow, and rounds a subnormal result twice.
 VORN_RARE double exp10_by_pairs_rare_silently(double x) {
-  if (!in_range<underflow_limit, overflow_limit>(x)) return saturated(x);
+  if (!in_range<underflow_limit, overflow_limit>(x))
+    return fp::is_finite(x) && !fp::sign_bit(x) ? report(Error::exp10_overflow, saturated(x), x)
+                                                : saturated(x);
   const auto [value, m, steps] = exp10_unscaled(x);
   if (steps >= lowest_safely_normal_steps)
     return scale_in_two(value.hi + value.lo, m, fp::sign_bit(x));

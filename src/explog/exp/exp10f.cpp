@@ -23,8 +23,13 @@ VORN_INLINE float exp10f_by_64ths(float x) {
   return static_cast<float>(power_by_64ths(base_10_by_64ths, x));
 }
 
+// Reports only an overflow.
 VORN_RARE float exp10f_rare_silently(float x) {
-  return in_range<underflow_limit, overflow_limit>(x) ? exp10f_by_64ths(x) : saturated(x);
+  if (!in_range<underflow_limit, overflow_limit>(x))
+    return fp::is_finite(x) && !fp::sign_bit(x) ? report(Error::exp10_overflow, saturated(x), x)
+                                                : saturated(x);
+  const float y = exp10f_by_64ths(x);
+  return beyond_range(y) ? report(Error::exp10_overflow, y, x) : y;
 }
 
 VORN_RARE float exp10f_rare(float x) {

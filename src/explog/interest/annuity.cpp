@@ -127,7 +127,8 @@ double finish(const Result& result, double x, double n) {
   const int exponent = std::clamp(result.exponent, -1500, 1500);
   const double y = scale_sum<double>({fp::opaque(result.value.hi), result.value.lo}, exponent);
   const bool far_too_large = fp::exponent(result.value.hi) + exponent > 1024;
-  if (fp::is_infinite(y) || far_too_large) return report(Error::annuity_overflow, y, x, n);
+  if (far_too_large || scaled_beyond_range(y, result.value, exponent))
+    return report(Error::annuity_overflow, y, x, n);
   return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
 }
 

@@ -2,6 +2,7 @@
 #include <vorn/exp_log.h>
 #include <vorn/power.h>
 
+#include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
 
 namespace vorn::explog::interest {
@@ -27,7 +28,11 @@ VORN_INLINE float annuityf_by(float x, float n) {
   if (t >= overflow_limit) [[unlikely]]
     return report(Error::annuity_overflow, fp::overflow<float>(fp::sign_bit(n)), x, n);
 
-  const float y = static_cast<float>(-expm1(t) / x);
+  const double wide = -expm1(t) / x;
+  const auto y = static_cast<float>(wide);
+  if (fp::magnitude_in<fp::min_normal<float>, fp::max_finite<float>>(y)) [[likely]]
+    return y;
+  if (narrowed_beyond_range(y, wide)) return report(Error::annuity_overflow, y, x, n);
   return fp::is_normal(y) ? y : report_range(y, x, n);
 }
 

@@ -20,7 +20,8 @@ VORN_RARE double compound_rare_range(double x, double n, DoublePair w) {
   if (!fp::magnitude_below<1536.0>(w.hi + w.lo)) return saturate(x, n);
   const Power power = exp2_of_pair(fp::fast_two_sum(w.hi, w.lo));
   const double y = scale_sum(power.value, power.exponent);
-  if (fp::is_infinite(y)) return report(Error::compound_overflow, y, x, n);
+  if (scaled_beyond_range(y, power.value, power.exponent))
+    return report(Error::compound_overflow, y, x, n);
   return fp::is_zero(y) ? report(Error::compound_underflow, y, x, n) : y;
 }
 

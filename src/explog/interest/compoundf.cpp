@@ -2,6 +2,7 @@
 #include <vorn/exp_log.h>
 #include <vorn/power.h>
 
+#include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
 
 namespace vorn::explog::interest {
@@ -20,10 +21,12 @@ VORN_INLINE float compoundf_by(float x, float n) {
     return report(Error::compound_underflow, fp::underflow<float>(), x, n);
   }
 
-  const float y = static_cast<float>(exp(log * periods));
-  if (fp::is_normal(y)) [[likely]]
+  const double wide = exp(log * periods);
+  const auto y = static_cast<float>(wide);
+  if (fp::magnitude_in<fp::min_normal<float>, fp::max_finite<float>>(y)) [[likely]]
     return y;
-  return report(fp::is_finite(y) ? Error::compound_underflow : Error::compound_overflow, y, x, n);
+  if (narrowed_beyond_range(y, wide)) return report(Error::compound_overflow, y, x, n);
+  return fp::is_normal(y) ? y : report(Error::compound_underflow, y, x, n);
 }
 
 }  // namespace

@@ -104,9 +104,10 @@ VORN_EXPORT long double compoundl(long double x, long double n) {
   }
 
   const long double y = scaled(power, exponent);
-  if (fp::is_normal(y)) [[likely]]
+  if (fp::magnitude_in<fp::min_normal<long double>, fp::max_finite<long double>>(y)) [[likely]]
     return y;
-  if (!fp::is_finite(y)) return report(Error::compound_overflow, y, x, n);
+  if (scaled_beyond_range(y, power, exponent)) return report(Error::compound_overflow, y, x, n);
+  if (fp::is_normal(y)) return y;
   fp::raise_underflow<long double>();
   return report(Error::compound_underflow, y, x, n);
 }

@@ -35,6 +35,25 @@ VORN_INLINE T scale_sum(fp::Pair<T> value, int k) {
   return fp::copy_sign(sum, value.hi);  // parts that cancel give -0 when rounding downward
 }
 
+// Whether y, the sum of the pair scaled by 2^k as scale_in_halves scales it, lies beyond the range:
+// an infinity, or the largest finite value of a directed rounding where the exact product exceeds
+// it. Each product by a power of two is exact until the last leaves the range.
+template <class T, class Pair>
+VORN_INLINE bool scaled_beyond_range(T y, const Pair& value, int k) {
+  if (fp::magnitude_below<fp::max_finite<T>>(y)) [[likely]]
+    return false;
+  return fp::is_infinite(y) || fp::abs((value.lo + value.hi) * fp::pow2<T>(k >> 1)) >
+                                   fp::max_finite<T> / fp::pow2<T>(k - (k >> 1));
+}
+
+// Whether a float narrowed from `wide` lies beyond the range. The narrowing overflows in every
+// direction from 2^128 on, and to the nearest or upward before it.
+VORN_INLINE bool narrowed_beyond_range(float y, double wide) {
+  if (fp::magnitude_below<fp::max_finite<float>>(y)) [[likely]]
+    return false;
+  return fp::is_infinite(y) || !fp::magnitude_below<0x1p128>(wide);
+}
+
 // What a computation under rounding to nearest leaves for the caller's direction to finish.
 template <class T>
 struct Unrounded {

@@ -116,8 +116,12 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
   const double inner = fp::negate_if(negative && sign_on == SignOn::inner, fp::pow2(k >> 1));
   const double outer = fp::negate_if(negative && sign_on == SignOn::outer, fp::pow2(k - (k >> 1)));
   const auto [hi, lo] = scaled_exp2(inner, steps, z);
-  const double result = fp::opaque((lo + hi) * outer);
-  if (fp::biased_exponent(result) != 0) return checked_power(result, x, y);
+  const double sum = lo + hi;
+  const double result = fp::opaque(sum * outer);
+  // The product by a power of two is exact unless it leaves the range.
+  if (fp::biased_exponent(result) != 0)
+    return checked_power(result, x, y,
+                         k > 0 && fp::abs(sum) > fp::max_finite<double> / fp::abs(outer));
 
   // A subnormal is formed again from a head that scales exactly, so that it is rounded once. Its
   // terms can cancel to -0 downward, so the sign is set again. Its last rounding may be exact where

@@ -35,8 +35,8 @@ VORN_INLINE Logarithm log2_of(float x, int e) {
   return {(value + t) + e, (q3 * t + q2) * t2, (q5 * t + q4) * (t2 * t2)};
 }
 
-// 2^(hi + lo), negated if `negative`, for |hi| < 1000 and a small lo.
-VORN_INLINE float exp2_of(double hi, double lo, bool negative) {
+// 2^(hi + lo) in double, negated if `negative`, for |hi| < 1000 and a small lo.
+VORN_INLINE double exp2_of_wide(double hi, double lo, bool negative) {
   const auto [steps, rounded, rest] = in_steps<32>(hi);
   const double z = rest + lo;
   const double root = exp2_of_32nds[steps & 31];
@@ -44,7 +44,11 @@ VORN_INLINE float exp2_of(double hi, double lo, bool negative) {
 
   const auto& c = exp2_taylor_cut;
   const double slope = (c[0] + c[1] * z) + (z * z) * (c[2] + c[3] * z);
-  return static_cast<float>(root * scale + slope * (z * root * scale));
+  return root * scale + slope * (z * root * scale);
+}
+
+VORN_INLINE float exp2_of(double hi, double lo, bool negative) {
+  return static_cast<float>(exp2_of_wide(hi, lo, negative));
 }
 
 VORN_RARE float powf_rare_values(float x, float y) {
@@ -64,7 +68,10 @@ VORN_RARE float saturate(float x, float y, bool negative) {
   if (size < 0 || is_one(x)) return 1;
   if (size >= 8 && !(fp::magnitude_in<0.5, 2.0>(x) && fp::magnitude_below<256.0>(y * linear)))
     return saturate(x, y, negative);
-  return checked_power(exp2_of((linear + cubic) * y, y * quintic, negative), x, y);
+  // The narrowing overflows in every direction from 2^128 on, and to the nearest or upward before.
+  const double wide = exp2_of_wide((linear + cubic) * y, y * quintic, negative);
+  const auto result = static_cast<float>(wide);
+  return checked_power(result, x, y, !fp::magnitude_below<0x1p128>(wide));
 }
 
 // |x|^y, negated if `negative`.

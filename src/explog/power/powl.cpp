@@ -41,9 +41,10 @@ VORN_RARE long double saturate(long double x, long double y, bool negative) {
   return report(Error::pow_underflow, fp::underflow<long double>(negative), x, y);
 }
 
-VORN_INLINE long double finish(long double result, const long double& x, const long double& y) {
+VORN_INLINE long double finish(long double result, const long double& x, const long double& y,
+                               bool overflowed = false) {
   if (fp::biased_exponent(result) == 0) fp::raise_underflow<long double>();
-  return checked_power(result, x, y);
+  return checked_power(result, x, y, overflowed);
 }
 
 // The general algorithm.
@@ -135,6 +136,12 @@ VORN_INLINE Unscaled<long double> exp_of(long double p, libm_k80_pair parts) {
                                 fp::negate_if(negative, power.lo)};
   const long double sum = result.hi + result.lo;
   const long double once = scaled(sum);
+  // The factors are powers of two, so the last product is exact unless it leaves the range.
+  if (m > 0) {
+    const long double before = sum * fp::pow2<long double>(m - outer);
+    return finish(once, x, y,
+                  fp::abs(before) > fp::max_finite<long double> * fp::pow2<long double>(-outer));
+  }
   if (steps < lowest_long_subnormal || p >= ln_subnormal_limit || fp::is_normal(once))
     return finish(once, x, y);
   return finish(fp::scaled_once(result, fp::split_by_multiple<12>(sum).hi,

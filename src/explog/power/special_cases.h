@@ -89,4 +89,11 @@ VORN_INLINE T checked_power(T result, T x, T y) {
   return report(fp::is_infinite(result) ? Error::pow_overflow : Error::pow_underflow, result, x, y);
 }
 
+// The same, where the last step has told whether it overflowed: a directed rounding may have given
+// the largest finite value, which a power can also be without overflow.
+template <class T>
+VORN_INLINE T checked_power(T result, T x, T y, bool overflowed) {
+  return overflowed ? report(Error::pow_overflow, result, x, y) : checked_power(result, x, y);
+}
+
 }  // namespace vorn::explog

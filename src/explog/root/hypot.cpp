@@ -29,10 +29,21 @@ VORN_RARE T resolve_non_finite(T x, T y, T result) {
   return fp::is_nan(result) ? result : report(Error::hypot_overflow, result, x, y);
 }
 
+// A narrowed result at the largest finite value or beyond. The narrowing overflows in every
+// direction from the next power of two on, and to the nearest or upward before it.
+template <class Wide, class T>
+VORN_RARE T at_end_of_range(T x, T y, Wide wide, T result) {
+  if (!fp::is_finite(result)) return resolve_non_finite(x, y, result);
+  if (fp::abs(wide) < fp::pow2<Wide>(fp::Format<T>::max_exponent + 1)) return result;
+  return report(Error::hypot_overflow, result, x, y);
+}
+
 template <class Wide, class T>
 VORN_INLINE T hypot_by_widening(T x, T y) {
-  const T result = static_cast<T>(wide_hypot<Wide>(x, y));
-  return fp::is_finite(result) ? result : resolve_non_finite(x, y, result);
+  const Wide wide = wide_hypot<Wide>(x, y);
+  const T result = static_cast<T>(wide);
+  return fp::magnitude_below<fp::max_finite<T>>(result) ? result
+                                                        : at_end_of_range(x, y, wide, result);
 }
 
 // The encodings of the two magnitudes.
@@ -161,8 +172,10 @@ VORN_INLINE double scaled_up_root(double x, double y) {
 VORN_RARE float hypotf_rare(float x, float y, double root) {
   if (!fp::is_finite(x) || !fp::is_finite(y))
     return fp::is_infinite(x) || fp::is_finite(y) ? x * x : y * y;
+  // The narrowing overflows in every direction from 2^128 on, and to the nearest or upward before.
   const float result = static_cast<float>(root);
-  return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
+  if (fp::is_finite(result) && fp::magnitude_below<0x1p128>(root)) return result;
+  return report(Error::hypot_overflow, result, x, y);
 }
 
 }  // namespace

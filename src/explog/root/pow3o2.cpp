@@ -68,7 +68,12 @@ VORN_INLINE T pow3o2_rare(T x) {
   // power past it; so there only the last sum follows that direction.
   if (x >= 1) {
     const auto [value, exponent] = fp::in_nearest<pow3o2_unscaled<mode, T>>(x);
-    return (value.hi + value.lo) * fp::pow2<T>(exponent);
+    const T sum = value.hi + value.lo;
+    const T y = sum * fp::pow2<T>(exponent);
+    // The product by a power of two is exact unless it leaves the range, as it may upward.
+    if (fp::abs(sum) > fp::max_finite<T> / fp::pow2<T>(exponent))
+      return report(Error::pow3o2_overflow, y, x);
+    return y;
   }
   if (x >= limit.unscaled) return pow3o2_scaled_last<mode>(x);
 

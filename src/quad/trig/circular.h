@@ -76,10 +76,4 @@ VORN_INLINE Quad not_an_angle(Quad x) { return fp::is_nan(x) ? quieted(x) : inva
 
 VORN_INLINE SinCos<Quad> both(Quad value) { return {value, value}; }
 
-// Of a cotangent at a tiny argument. Its overflow is not reported either.
-VORN_INLINE Quad signal_overflow(Rounded result) {
-  if (result.range == Range::overflow) fp::raise_overflow();
-  return result.value;
-}
-
 }  // namespace vorn::quad::circular

@@ -267,23 +267,19 @@ VORN_INLINE T first_kind_of(int n, T x, Bounds<T, size> zero_below, Work work) {
 // When Y(-n, x) = -Y(n, x) takes its sign: before the result is rounded, or after.
 enum class Reflect : uint8_t { before_rounding, after_rounding };
 
-// Y1(x) = -2/(pi x) + O(x ln x) lies beyond the range at and below the last subnormal under
-// 2/(pi max), and beyond it in round-to-nearest too: no argument lies in between.
-template <class T>
-inline constexpr T y1_overflow_limit =
-    std::same_as<T, float> ? T{0x1.45f3p-129f} : T{0x1.45f306dc9c88p-1025};
-
 // A result beyond the range, whose magnitude the reflection must not round the other way: the wider
 // value rounded with its sign, or where the wider format overflowed too, the overflow of that sign.
 template <class T, class Wide>
-VORN_RARE T beyond_range(Wide wide, bool reflected) {
-  if (fp::is_infinite(wide)) return fp::overflow<T>(fp::sign_bit(wide) != reflected);
-  return static_cast<T>(fp::negate_if(reflected, wide));
+VORN_RARE T beyond_range(Wide wide, bool reflected, T x) {
+  if (fp::is_infinite(wide))
+    return reported_overflow(fp::overflow<T>(fp::sign_bit(wide) != reflected), x);
+  return reported_overflow(static_cast<T>(fp::negate_if(reflected, wide)), x);
 }
 
 // Y(n, x) for every int n and every x: the special values, the signs, the orders 0 and 1, and
-// the overflow below the bound. `work(order, x)` gives the rest in a wider format. A result beyond
-// the range is rounded in the caller's direction with its sign, whatever `reflect` says.
+// the overflow below the bound, which is reported as every result beyond the range is. `work(order,
+// x)` gives the rest in a wider format. A result beyond the range is rounded in the caller's
+// direction with its sign, whatever `reflect` says.
 template <class T, T (*y0)(T), T (*y1)(T), Reflect reflect, std::size_t size, class Work>
 VORN_INLINE T second_kind_of(int n, T x, Bounds<T, size> overflow_below, Work work) {
   const bool reflected = n % 2 != 0 && n < 0;
@@ -295,14 +291,14 @@ VORN_INLINE T second_kind_of(int n, T x, Bounds<T, size> overflow_below, Work wo
   const uint64_t order = order_of(n);
   if (order == 1) {
     if (x <= y1_overflow_limit<T>) [[unlikely]]
-      return fp::overflow<T>(!reflected);
+      return reported_overflow(fp::overflow<T>(!reflected), x);
     return fp::negate_if(reflected, y1(x));
   }
   if (x < bound_for(order, overflow_below.shift, overflow_below.rows, overflow_below.step))
-    return fp::overflow<T>(!reflected);
+    return reported_overflow(fp::overflow<T>(!reflected), x);
   const auto wide = work(order, x);
   if (fp::abs(wide) > fp::max_finite<T>) [[unlikely]]
-    return beyond_range<T>(wide, reflected);
+    return beyond_range<T>(wide, reflected, x);
   if (reflect == Reflect::before_rounding) return static_cast<T>(fp::negate_if(reflected, wide));
   return fp::negate_if(reflected, static_cast<T>(wide));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fp/fp.h"
+#include "frame/report.h"
 
 namespace vorn::special::bessel {
 
@@ -32,6 +33,30 @@ VORN_INLINE T second_kind_special(T x) {
   if (fp::is_nan(x)) return nans == NaNs::quieted ? fp::times_one(x) : x;
   if (fp::is_zero(x)) return fp::pole<T>(true);
   return x > 0 ? T{0} : fp::invalid<T>();
+}
+
+// The tables hold no code for the overflow of Y1 and Yn. The cotangent's serves, whose 1/x leaves
+// the range as -2/(pi x) does: it sets ERANGE in every error mode and does nothing else, as the
+// binary128 functions' own overflow does, and no hook is shown another function's name.
+inline constexpr Error overflow_error = Error::cot_overflow;
+
+// A result beyond the range, rounded in the caller's direction, and reported.
+template <class T>
+VORN_RARE T reported_overflow(T result, T x) {
+  return report(overflow_error, result, x);
+}
+
+// Y1(x) = -2/(pi x) + O(x ln x) lies beyond the range at and below the last subnormal under
+// 2/(pi max), and beyond it in round-to-nearest too: no argument lies in between.
+template <class T>
+inline constexpr T y1_overflow_limit =
+    std::same_as<T, float> ? T{0x1.45f3p-129f} : T{0x1.45f306dc9c88p-1025};
+
+// Y1 of what is not a finite number above y1_overflow_limit.
+template <class T, NaNs nans = NaNs::quieted>
+VORN_RARE T y1_rare(T x) {
+  if (fp::is_finite(x) && x > 0) return reported_overflow(fp::overflow<T>(true), x);
+  return second_kind_special<T, nans>(x);
 }
 
 }  // namespace vorn::special::bessel

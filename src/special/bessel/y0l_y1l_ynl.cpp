@@ -4,17 +4,19 @@
 
 #include "fp/fp.h"
 #include "special/bessel/binary128.h"
+#include "special/bessel/special_values.h"
 
 namespace vorn::special::bessel {
 namespace {
 
 // The binary128 functions round to nearest whatever the direction, so their overflow is an
-// infinity. The two formats share their exponent range, so it is an overflow here too, and takes
-// the caller's direction.
+// infinity, and they report it. The two formats share their exponent range, so it is an overflow
+// here too, and takes the caller's direction; a value beyond the largest 80-bit number that lies
+// within binary128's overflows only in the narrowing, and is reported here as theirs are.
 VORN_INLINE long double in_direction(long double y, long double x) {
   const bool positive_finite = fp::is_finite(x) && !fp::is_zero(x) && !fp::sign_bit(x);
   if (fp::is_infinite(y) && positive_finite) [[unlikely]]
-    return fp::overflow<long double>(fp::sign_bit(y));
+    return reported_overflow(fp::overflow<long double>(fp::sign_bit(y)), x);
   return y;
 }
 

@@ -29,8 +29,8 @@ VORN_INLINE long double y1_kernel(long double x) {
 
 template <Logarithm log, NaNs nans, double (*self)(double)>
 VORN_INLINE double y1_of(double x) {
-  if (!fp::is_finite(x) || !(x > 0)) [[unlikely]]
-    return second_kind_special<double, nans>(x);
+  if (!fp::is_finite(x) || !(x > y1_overflow_limit<double>)) [[unlikely]]
+    return y1_rare<double, nans>(x);
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(self, x);
   return static_cast<double>(y1_kernel<log>(x));

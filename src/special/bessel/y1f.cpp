@@ -24,8 +24,8 @@ VORN_INLINE double y1_of_positive(float x) {
 }  // namespace
 
 VORN_EXPORT float __libm_y1f_ex(float x) {
-  if (!fp::is_finite(x) || !(x > 0)) [[unlikely]]
-    return second_kind_special(x);
+  if (!fp::is_finite(x) || !(x > y1_overflow_limit<float>)) [[unlikely]]
+    return y1_rare(x);
   return static_cast<float>(y1_of_positive(x));
 }
 

@@ -31,8 +31,8 @@ VORN_INLINE fp::Pair<double> reciprocal_of(double hi, double lo) {
   return {d_head, d_head * c};
 }
 
-// cot x degrees for 0 < |x| < 2^-23, as 1 / ((pi/180) x) at a scale of 2^120. Below 2^-1022 or so
-// it overflows, unreported.
+// cot x degrees for 0 < |x| < 2^-23, as 1 / ((pi/180) x) at a scale of 2^120. Below 2^-1018 or so
+// it overflows.
 VORN_INLINE fp::Pair<double> scaled_tiny_cotangent(double x) {
   const double scaled = x * 0x1p120;
   const auto [hi, lo] = fp::split_by_clearing<32>(scaled);
@@ -121,9 +121,9 @@ template <Kind kind>
 VORN_INLINE double small_by_even_degrees(double x) {
   if (kind == Kind::tangent) return tiny_product<120>(x, radians_per_degree);
   if (fp::is_zero(x)) return pole<kind>(x, fp::sign_bit(x));
-  if (fp::is_subnormal(x)) return 0x1p120 / x;
+  if (fp::is_subnormal(x)) return cotangent_in_range(0x1p120 / x, x);
   const auto [head, tail] = fp::in_nearest<scaled_tiny_cotangent>(x);
-  return (head + tail) * 0x1p120;
+  return cotangent_in_range((head + tail) * 0x1p120, x);
 }
 
 // For w = |x| mod 360 or |x| itself, from 2^-23 to 720.

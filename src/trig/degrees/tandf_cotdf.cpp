@@ -34,10 +34,26 @@ VORN_INLINE double polynomial_of(double r, unsigned odd) {
          degrees_per_radian / r;
 }
 
+// Below this the cotangent lies near the end of the range or beyond it.
+constexpr float cotangent_overflow_limit = 0x1p-122f;
+
+// The cotangent of |x| < cotangent_overflow_limit, as the general path gives it, and reported where
+// it lies beyond the range.
+VORN_RARE float tiny_cotangent(float x) {
+  if (fp::is_zero(x)) return pole<Kind::cotangent>(x, fp::sign_bit(x));
+  const double r = -static_cast<double>(x);
+  return cotangent_in_range(static_cast<float>(fp::opaque(fp::in_nearest<polynomial_of>(r, 1u))),
+                            x);
+}
+
 template <Kind kind, float integer_limit>
 VORN_INLINE float tangent_of(float x) {
   if (!fp::is_finite(x)) return x * 0;
-  if (fp::is_zero(x)) return kind == Kind::tangent ? x : pole<kind>(x, fp::sign_bit(x));
+  if constexpr (kind == Kind::tangent) {
+    if (fp::is_zero(x)) return x;
+  } else if (fp::magnitude_below<cotangent_overflow_limit>(x)) [[unlikely]] {
+    return tiny_cotangent(x);
+  }
   if (!fp::magnitude_below<integer_limit>(x)) return at_integer<kind>(x);
 
   const auto [n, low] = fp::round_to_nearest(x * one_over_90);

@@ -17,6 +17,14 @@ VORN_RARE T pole(T x, bool negative) {
                 fp::pole<T>(negative), x);
 }
 
+// The cotangent y of a tiny x, reported as the pole is where it lies beyond the range.
+template <class T>
+VORN_INLINE T cotangent_in_range(T y, T x) {
+  if (fp::magnitude_below<fp::max_finite<T>>(y)) [[likely]]
+    return y;
+  return report(Error::cotd_overflow, y, x);
+}
+
 // At `count` right angles from 0 to x, counted with their sign for the tangent and one more for
 // the cotangent. The zeros of the tangent take the sign of the half turn that they end, and those
 // of the cotangent are +0.

@@ -145,19 +145,26 @@ constexpr long double reciprocal_limit = 0x1p-16350L;
 
 VORN_INLINE Pair scaled_cotangent(long double x) { return pole_term(-x * scale_up); }
 
-// An overflow is not reported.
 VORN_INLINE long double tiny_cotangent(long double x) {
   const auto [hi, lo] = scaled_cotangent(x);
   return (hi + lo) * scale_up;
 }
 
+// A tiny x's cotangent beyond the range is reported as the pole is.
+long double checked_cotangent(long double y, long double x) {
+  if (fp::magnitude_below<fp::max_finite<long double>>(y)) return y;
+  return report(Error::cotd_overflow, y, x);
+}
+
 // For 0 < |x| < edge_limit.
-constexpr auto cotangent_at_edge = at_edge<scaled_cotangent, tiny_cotangent, scale_up>;
+long double cotangent_at_edge(long double x) {
+  return checked_cotangent(at_edge<scaled_cotangent, tiny_cotangent, scale_up>(x), x);
+}
 
 [[gnu::noinline]] long double cotangent_rare(long double x) {
   if (!fp::is_finite(x)) return x * 0;
   if (fp::is_zero(x)) return cotangent_at_right_angle(x, 0);
-  if (fp::magnitude_below<reciprocal_limit>(x)) return tiny_cotangent(x);
+  if (fp::magnitude_below<reciprocal_limit>(x)) return checked_cotangent(tiny_cotangent(x), x);
   if (fp::magnitude_below<first_term_limit>(x)) {
     const auto [hi, lo] = pole_term(-x);  // the same bits as minus_cotangent_of
     return lo + hi;

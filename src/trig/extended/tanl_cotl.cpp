@@ -137,11 +137,13 @@ long double tiny_tangent(long double x) {
   return x + series(x2, below_2m10) * x;
 }
 
-// An overflow is not reported.
+// The pole and an overflow of the reciprocal, where |x| <= 1/2^16384, are reported alike.
 long double tiny_cotangent(long double x) {
   if (fp::is_zero(x)) return report(Error::cot_overflow, 1 / x, x);
   fp::evaluate(1 + x);  // inexact, even if x is a power of two
-  return 1 / x;
+  const long double reciprocal = 1 / x;
+  if (fp::magnitude_below<fp::max_finite<long double>>(reciprocal)) return reciprocal;
+  return report(Error::cot_overflow, reciprocal, x);
 }
 
 // Outside 2^-6 <= |x| < infinity.

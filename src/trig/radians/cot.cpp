@@ -40,11 +40,13 @@ VORN_RARE double cot_directed(double x) {
   return fp::opaque(tail) + head;
 }
 
-// An overflow of the reciprocal is not reported; the pole itself is.
+// The pole and an overflow of the reciprocal, where |x| <= 1/2^1024 or 1/2^128, are reported alike.
 template <class T>
 VORN_RARE T cot_rare(T x) {
   if (!fp::is_finite(x)) return x * 0;
-  return fp::is_zero(x) ? report(Error::cot_overflow, 1 / x, x) : 1 / x;
+  const T reciprocal = 1 / x;
+  if (fp::magnitude_below<fp::max_finite<T>>(reciprocal)) return reciprocal;
+  return report(Error::cot_overflow, reciprocal, x);
 }
 
 VORN_RARE double cot_of_tiny(double x) {

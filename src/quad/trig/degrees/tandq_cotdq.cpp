@@ -59,7 +59,7 @@ VORN_INLINE Pair cotd_series(Pair f) {
   signal_if_subnormal(x);
   const auto [significand, exponent] = split_scaled(x);
   const Pair value = pair::mul(degrees_per_radian, pair::rcp(significand));
-  return signal_overflow(round_pair(value, direction, negative, -exponent));
+  return check_overflow(round_pair(value, direction, negative, -exponent), Error::cotd_overflow, x);
 }
 
 // Whole degrees -----------------------------------------------------------------------------------

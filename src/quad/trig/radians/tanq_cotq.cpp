@@ -15,7 +15,8 @@ namespace {
   signal_if_subnormal(x);
   fp::raise_inexact();  // the reciprocal of a power of two would not
   const auto [significand, exponent] = split_scaled(x);
-  return signal_overflow(round_pair(pair::rcp(significand), direction, negative, -exponent));
+  return check_overflow(round_pair(pair::rcp(significand), direction, negative, -exponent),
+                        Error::cot_overflow, x);
 }
 
 Quad tanq(Rounding direction, Quad x) {
