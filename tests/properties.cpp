@@ -785,6 +785,97 @@ void check_special_parts(const Function& function, const std::vector<Form>& form
   }
 }
 
+// A binary128 part where the parts of a complex result, or the steps that form them, are tiny:
+// subnormal, barely normal, small enough that a product of two or three is subnormal, or where
+// e^x or e^2x is near the ends of the range, or zero. Half have four significant bits, so that a
+// last product of rounded factors can be exact where the part is not. Two parts below 2^-16000 give
+// a part some 2^-32000 beside one of about 1, which the reference takes long to round; one such
+// pair in eight is drawn.
+Value tiny_prone_part(Random& random, Kind kind, bool after_tiny) {
+  const Real sign = random.coin() ? -1 : 1;
+  const Real fraction = 1 + (random.coin() ? random.fraction() : Real(random.between(0, 15)) / 16);
+  const bool tiny_allowed = !after_tiny || random.between(0, 7) == 0;
+  Real part;
+  switch (random.between(tiny_allowed ? 0 : 2, 8)) {
+    case 0:
+      part = scaled(fraction,
+                    random.between(kind.min_exponent() - kind.digits + 1, kind.min_exponent() - 1));
+      break;
+    case 1:
+      part = scaled(fraction, random.between(kind.min_exponent(), kind.min_exponent() + 120));
+      break;
+    case 2:
+      part = scaled(fraction, random.between(-240, -1));
+      break;
+    case 3:
+      part = 3 * random.fraction();
+      break;
+    case 4:
+      part = 11340 + 80 * random.fraction();
+      break;
+    case 5:
+      part = 5650 + 50 * random.fraction();
+      break;
+    case 6:
+      part = scaled(fraction, random.between(-8200, -5400));
+      break;
+    case 7:
+      part = 1000 + 4000 * random.fraction();
+      break;
+    default:
+      part = 0;
+  }
+  return Value::rounded(sign * part, kind);
+}
+
+// The underflow flag of a binary128 complex function: raised where a part is tiny and inexact,
+// and not where every part is normal, or zero exactly, whatever the steps that formed them raised.
+void check_tiny_parts(const Function& function, const std::vector<Form>& forms,
+                      Failures& failures) {
+  const Kind quad = kind_of<Quad>;
+  const auto of_quads = [&](const std::vector<Kind>& kinds) {
+    return !kinds.empty() && std::ranges::all_of(kinds, [&](Kind kind) { return kind == quad; });
+  };
+  if (!function.reference || !of_quads(function.signature.inputs) ||
+      !of_quads(function.signature.outputs))
+    return;
+
+  const WideExponents wide;
+  Random random(function.name + " tiny parts");
+  for (int count = with_effort(120); count > 0; --count) {
+    Values inputs;
+    bool tiny_before = false;
+    for (const Kind kind : function.signature.inputs) {
+      inputs.push_back(tiny_prone_part(random, kind, tiny_before));
+      tiny_before |= !inputs.back().real().is_zero() &&
+                     abs(inputs.back().real()) < scaled(1, kind.min_exponent() + 400);
+    }
+    const Reals exact = function.reference(reals_of(inputs));
+    for (const Rounding direction : all_directions) {
+      for (const Form& form : forms) {
+        const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+        bool tiny = false;
+        bool due = false;
+        for (size_t i = 0; i < std::min(outcome.outputs.size(), exact.size()); ++i) {
+          const Value& output = outcome.outputs[i];
+          const Size size = size_of(exact[i], quad);
+          const bool tiny_value = size == Size::subnormal || size == Size::below_subnormals;
+          const bool below_normal = output.real().is_zero() || is_subnormal(output);
+          tiny |= tiny_value || is_subnormal(output);
+          due |= tiny_value && below_normal && !holds(exact[i], quad);
+        }
+        const bool raised = outcome.flags & flag::underflow;
+        if (due && !raised)
+          failures.add(Property::underflow, form, direction, describe(inputs, outcome),
+                       "underflow");
+        if (!tiny && raised)
+          failures.add(Property::underflow, form, direction, describe(inputs, outcome),
+                       "no underflow");
+      }
+    }
+  }
+}
+
 // The arguments of the call that a listed fault names, after the name of the form and a direction.
 Values arguments_of(const Function& function, const std::vector<std::string>& words) {
   const std::vector<Kind>& kinds = function.signature.inputs;
@@ -852,6 +943,7 @@ void check_properties(const Function& function) {
   Failures failures(function);
   if (function.signature.is_complex) {
     check_special_parts(function, forms, failures);
+    check_tiny_parts(function, forms, failures);
     check_listed_faults(function, forms, failures);
     return;
   }

@@ -97,6 +97,18 @@ VORN_INLINE RaisedFlags raised_flags() {
   return {mxcsr::read() & flag::all, static_cast<uint16_t>(x87::status() & flag::all)};
 }
 
+// Lowers the underflow flag in each unit that has raised it since `earlier` was read, and keeps
+// the other flags. The x87 unit's, at 65 ns, only if it raised one.
+VORN_INLINE void lower_underflow_since(RaisedFlags earlier) {
+  const uint32_t word = mxcsr::read();
+  if ((word & ~earlier.sse & flag::underflow) != 0) mxcsr::write(word & ~flag::underflow);
+  if ((x87::status() & ~earlier.x87 & flag::underflow) != 0) {
+    x87::Environment environment = x87::store();
+    environment.status = static_cast<uint16_t>(environment.status & ~flag::underflow);
+    x87::load(environment);
+  }
+}
+
 // Lowers the flags raised since `earlier` was read, and keeps those raised before. The x87 unit's,
 // at 65 ns, only if it raised one.
 VORN_INLINE void lower_flags_since(RaisedFlags earlier) {

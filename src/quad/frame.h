@@ -75,6 +75,39 @@ VORN_INLINE fp::Scaled<Pair> split_normalised(Quad x) {
   return {pair::scale(value, fp::pow2(-place)), exponent + place};
 }
 
+// 1/|x| = 2^239/m * 2^(-127 - exponent) for a finite x other than zero, where |x| = m *
+// 2^(exponent - 112) for a whole m in [2^112, 2^113), and 2^239/m = quotient + remainder/m exactly.
+// The quotient comes from the reciprocal pair within a few units, and is set right by its
+// remainder, which is small enough to be found modulo 2^128.
+struct ExactReciprocal {
+  Pair significand;  // m / 2^112, in [1, 2)
+  Pair estimate;     // its reciprocal pair
+  uint128_t quotient;
+  uint128_t remainder;
+  int exponent;
+};
+
+VORN_INLINE ExactReciprocal exact_reciprocal(Quad x) {
+  constexpr int tail = Format::digits - 64;
+  const Wide wide = widen(x);
+  const uint128_t m = wide.significand >> guard_bits;
+  const Pair significand = {
+      fp::from_fields(uint16_t{fp::Format<long double>::bias}, static_cast<uint64_t>(m >> tail)),
+      static_cast<long double>(static_cast<uint64_t>(m) % (1ULL << tail)) *
+          fp::pow2<long double>(-Format::fraction_bits)};
+  const Pair estimate = pair::rcp(significand);
+  uint128_t quotient = sum_digits(estimate) << (fp::exponent(estimate.hi) + 1);
+  auto remainder = static_cast<int128_t>(-(quotient * m));  // 2^239 vanishes modulo 2^128
+  for (; remainder < 0; remainder += m) --quotient;
+  for (; remainder >= static_cast<int128_t>(m); remainder -= m) ++quotient;
+  return {significand, estimate, quotient, static_cast<uint128_t>(remainder), wide.exponent};
+}
+
+// (quotient + f) * 2^(-127 - exponent) for a fraction 0 < f < 1, negated if so asked.
+VORN_INLINE Wide with_fraction(bool negative, int exponent, uint128_t quotient) {
+  return normalised(negative, -exponent, quotient | 1);  // the last bit is sticky
+}
+
 // Results -----------------------------------------------------------------------------------------
 
 // round_pair(), for a function that does not act on the range of its result.

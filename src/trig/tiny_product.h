@@ -8,8 +8,9 @@
 
 namespace vorn::trig {
 
-// c = c.hi + c.lo > 0 with a head of at most 25 bits, for |c x| * 2^scale below 2^1000. A zero
-// stays, and a result that rounds to zero has the sign of x.
+// c = c.hi + c.lo > 0 with a head of at most 25 bits, standing for an irrational number, so that
+// the value is inexact for every x but zero, and |c x| * 2^scale below 2^1000. A zero stays, and a
+// result that rounds to zero has the sign of x.
 template <int scale>
 VORN_INLINE double tiny_product(double x, fp::Pair<double> c) {
   constexpr double up = fp::pow2(scale);
@@ -26,11 +27,14 @@ VORN_INLINE double tiny_product(double x, fp::Pair<double> c) {
     return sum * down;
   }
   // A subnormal result to nearest. The head lies on its grid, so only the tail is rounded, and
-  // once.
+  // once. Where c x lies so near a number of the grid that the tail's rounded sum is a whole
+  // number of places, its scaling is exact, and raises no underflow for a result that is not.
   const double head =
       fp::round_to_place<scale + fp::Format<double>::min_subnormal_exponent>(product);
   const auto unscaled = [](double part) { return part * down; };
-  return fp::copy_sign(fp::scaled_once({product, rest}, head, unscaled), x);
+  const double result = fp::copy_sign(fp::scaled_once({product, rest}, head, unscaled), x);
+  if (fp::magnitude_below<fp::min_normal<double>>(result)) fp::raise_underflow();
+  return result;
 }
 
 }  // namespace vorn::trig

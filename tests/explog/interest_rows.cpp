@@ -3,12 +3,19 @@
 namespace vorn::test::interest {
 namespace {
 
+// Also a rate near 2^-8, where the logarithm is least close, with a growth near the largest.
+std::vector<Region> compound_regions() {
+  std::vector<Region> all = regions<double>(2.3);
+  all.emplace_back(growing<double, -9, -6, 900, 1022>);
+  return all;
+}
+
 const Rows rows = {
     {.name = "compound",
      .signature = signature<double(double, double)>(),
      .reference = compound_factor,
-     .regions = regions<double>(2.3),
-     .bound = 0.52,
+     .regions = compound_regions(),
+     .bound = 0.509,
      .directed_bound = 1.1,
      .timed = everyday},
     {.name = "compoundf",

@@ -32,8 +32,73 @@ VORN_INLINE bool less_equal(Quad a, Quad b) { return __leq(&a, &b) != 0; }
 VORN_INLINE bool greater(Quad a, Quad b) { return __gtq(&a, &b) != 0; }
 VORN_INLINE bool greater_equal(Quad a, Quad b) { return __geq(&a, &b) != 0; }
 
+// The square root rounded to nearest, as these functions' error bounds have it in every direction:
+// __sqrtq rounds in the caller's. Reading the direction from MXCSR waits for every operation
+// before it; where the function's result is inexact anyway, a probe that raises inexact is free.
+template <fp::Probe probe = fp::Probe::mxcsr>
+VORN_INLINE Quad sqrt_to_nearest(Quad v) {
+  return fp::in_nearest<__sqrtq, probe>(v);
+}
+
 // The sign flips below are bit operations, which raise nothing.
 VORN_INLINE Quad negate(Quad x) { return fp::negate_if(true, x); }
+
+// The underflow flag of a result whose parts come from several roundings, any of which may
+// underflow where the part does not, or be exact where the part's value is not: it is made to
+// follow the parts. A part is tiny where it is subnormal, which no part of these functions is
+// exactly, or where it is a zero that stands for a tiny value, which only its function knows.
+//
+// Where a function's steps may underflow, the flags are read so that an underflow of a step can be
+// taken back; a flag that the caller had raised stays. Reading them waits for every operation
+// before, which costs tens of ns between calls, so it is done only where some part of an argument
+// lies outside [2^-8100, 2^12] and is not zero: inside, products of two parts and e^-|part| stay
+// normal, and no function here takes a step below the normal range.
+VORN_INLINE bool keeps_steps_normal(Quad v) {
+  constexpr uint32_t lowest = fp::Format<Quad>::bias - 8100;
+  constexpr uint32_t highest = fp::Format<Quad>::bias + 12;
+  return fp::is_zero(v) ||
+         static_cast<uint32_t>(fp::biased_exponent(v)) - lowest <= highest - lowest;
+}
+
+class UnderflowOfParts {
+ public:
+  VORN_INLINE UnderflowOfParts(Quad x, Quad y)
+      : UnderflowOfParts(!keeps_steps_normal(x) || !keeps_steps_normal(y)) {}
+
+  VORN_INLINE explicit UnderflowOfParts(bool watched) : watched_(watched) {
+    if (watched_) [[unlikely]]
+      earlier_ = fp::raised_flags();
+  }
+
+  VORN_INLINE Complex<Quad> settled(Complex<Quad> z, bool real_zero_is_tiny,
+                                    bool imaginary_zero_is_tiny) const {
+    const auto& [real, imaginary] = z;
+    const bool tiny = fp::is_subnormal(real) || fp::is_subnormal(imaginary) ||
+                      (real_zero_is_tiny && fp::is_zero(real)) ||
+                      (imaginary_zero_is_tiny && fp::is_zero(imaginary));
+    if (tiny) [[unlikely]]
+      fp::raise_underflow();
+    else if (watched_) [[unlikely]]
+      fp::lower_underflow_since(earlier_);
+    return z;
+  }
+
+  // For a result whose zero parts may be exact or not: where it has one, the flag is left as the
+  // steps raised it, unless another part is subnormal.
+  VORN_INLINE Complex<Quad> settled_unless_zero(Complex<Quad> z) const {
+    const auto& [real, imaginary] = z;
+    if (fp::is_subnormal(real) || fp::is_subnormal(imaginary)) return settled(z, false, false);
+    if (fp::is_zero(real) || fp::is_zero(imaginary)) return z;
+    return settled(z, false, false);
+  }
+
+  UnderflowOfParts(const UnderflowOfParts&) = delete;
+  UnderflowOfParts& operator=(const UnderflowOfParts&) = delete;
+
+ private:
+  bool watched_;
+  fp::RaisedFlags earlier_ = {};
+};
 
 // x^2 = high + low exactly, where the product neither overflows nor underflows.
 struct Expansion {

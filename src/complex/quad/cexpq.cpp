@@ -60,20 +60,34 @@ VORN_INLINE Complex<Quad> exp_minus_one(Quad x, Quad y) {
 
 VORN_EXPORT Complex<Quad> __cexpq(Complex<Quad> z) {
   const auto& [x, y] = z;
-  return exp(x, y);
+  const UnderflowOfParts underflow(x, y);
+  const bool finite = fp::is_finite(x) && fp::is_finite(y);
+  return underflow.settled(exp(x, y), finite, finite && !fp::is_zero(y));
 }
 
-VORN_EXPORT Complex<Quad> __cexp2q(Complex<Quad> z) { return power_of_base<__exp2q, ln2>(z); }
-VORN_EXPORT Complex<Quad> __cexp10q(Complex<Quad> z) { return power_of_base<__exp10q, ln10>(z); }
+template <Quad (*real_power)(Quad), Quad log_of_base>
+VORN_INLINE Complex<Quad> power_with_flags(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  const UnderflowOfParts underflow(x, y);
+  const bool finite = fp::is_finite(x) && fp::is_finite(y);
+  return underflow.settled(power_of_base<real_power, log_of_base>(z), finite,
+                           finite && !fp::is_zero(y));
+}
+
+VORN_EXPORT Complex<Quad> __cexp2q(Complex<Quad> z) { return power_with_flags<__exp2q, ln2>(z); }
+VORN_EXPORT Complex<Quad> __cexp10q(Complex<Quad> z) { return power_with_flags<__exp10q, ln10>(z); }
 
 VORN_EXPORT Complex<Quad> __cexpm1q(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (equal(y, zero)) return Complex<Quad>{__expm1q(x), y};
+  // The real part vanishes only at 0, the imaginary part only where y does.
+  const UnderflowOfParts underflow(x, y);
+  const bool finite = fp::is_finite(x) && fp::is_finite(y);
   if (fp::magnitude_below<one>(x) &&
       (fp::is_finite(y) || fp::magnitude_below<negligible_square>(x)))
-    return exp_minus_one(x, y);
+    return underflow.settled(exp_minus_one(x, y), finite, finite);
   const auto [real, imaginary] = exp(x, y);
-  return Complex<Quad>{sub(real, one), imaginary};
+  return underflow.settled(Complex<Quad>{sub(real, one), imaginary}, finite, finite);
 }
 
 }  // namespace vorn::complex::quad

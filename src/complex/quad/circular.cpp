@@ -24,9 +24,10 @@ VORN_EXPORT Complex<Quad> __ccosq(Complex<Quad> z) {
     return __ccoshq(times_i(z));
   // On the imaginary axis a zero sine keeps an overflowing sinh y from making a NaN.
   if (fp::is_zero(x)) return Complex<Quad>{__coshq(y), zero_signed_by_product(negate(x), y)};
+  const UnderflowOfParts underflow(x, y);
   const auto [sine, cosine] = angle_factors(x);
   const auto [real, imaginary] = hyperbolic_products(y, cosine, negate(sine));
-  return Complex<Quad>{real, imaginary};
+  return underflow.settled(Complex<Quad>{real, imaginary}, true, !fp::is_zero(y));
 }
 
 VORN_EXPORT Complex<Quad> __csinq(Complex<Quad> z) {
@@ -34,9 +35,10 @@ VORN_EXPORT Complex<Quad> __csinq(Complex<Quad> z) {
   if (!fp::is_finite(x) || !fp::is_finite(y)) [[unlikely]]
     return rotated<__csinhq>(z);
   if (fp::is_zero(x)) return Complex<Quad>{x, __sinhq(y)};
+  const UnderflowOfParts underflow(x, y);
   const auto [sine, cosine] = angle_factors(x);
   const auto [real, imaginary] = hyperbolic_products(y, sine, cosine);
-  return Complex<Quad>{real, imaginary};
+  return underflow.settled(Complex<Quad>{real, imaginary}, true, !fp::is_zero(y));
 }
 
 VORN_EXPORT Complex<Quad> __ctanq(Complex<Quad> z) {
@@ -44,13 +46,14 @@ VORN_EXPORT Complex<Quad> __ctanq(Complex<Quad> z) {
   if (!fp::is_finite(x) || !fp::is_finite(y) || fp::magnitude_below<one>(y) ||
       greater(fp::abs(y), cosh_of_double_overflows) || greater_equal(fp::abs(x), half_of_max))
     return rotated<__ctanhq>(z);
+  const UnderflowOfParts underflow(x, y);
   const Quad u = mul(x, two);
   const Quad v = mul(y, two);
   const auto [sine, cosine] = sincos(u);
   Quad sinh_v, cosh_v;
   __sinhcoshq(v, &sinh_v, &cosh_v);
   const Quad d = add(cosine, cosh_v);
-  return Complex<Quad>{div(sine, d), div(sinh_v, d)};
+  return underflow.settled(Complex<Quad>{div(sine, d), div(sinh_v, d)}, !fp::is_zero(x), true);
 }
 
 }  // namespace vorn::complex::quad

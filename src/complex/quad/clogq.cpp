@@ -42,8 +42,15 @@ VORN_EXPORT Complex<Quad> __clog10q(Complex<Quad> z) { return log_in_base<__log1
 VORN_EXPORT Complex<Quad> __clog1pq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (equal(y, zero) && greater_equal(x, minus_one)) return Complex<Quad>{__log1pq(x), y};
+  // |1 + z| is 1 only at z = 0, -2 and -1 +- i, and the angle is 0 only on the axis.
+  const UnderflowOfParts underflow(x, y);
   const Quad successor = add(x, one);  // exact wherever it cancels
-  return Complex<Quad>{log_of_modulus_of_successor(x, y, successor), __atan2q(y, successor)};
+  const Complex<Quad> result = {log_of_modulus_of_successor(x, y, successor),
+                                __atan2q(y, successor)};
+  const bool finite = fp::is_finite(x) && fp::is_finite(y);
+  const bool unit_successor =
+      fp::is_zero(y) ? equal(x, -2) : equal(x, minus_one) && equal(fp::abs(y), one);
+  return underflow.settled(result, finite && !unit_successor, finite && !fp::is_zero(y));
 }
 
 }  // namespace vorn::complex::quad

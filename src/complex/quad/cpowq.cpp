@@ -436,6 +436,13 @@ VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
 // Below this w log z is in range, |log z| being below 2^14.
 inline constexpr Quad largest_plain_exponent = 0x1p16368Q;
 
+// The rare values with the underflow flag of their parts. Their zero parts may be exact, as that
+// of (-4)^0.5, or not.
+VORN_RARE Complex<Quad> pow_rare_with_flags(Complex<Quad> z, Complex<Quad> w) {
+  const UnderflowOfParts underflow(true);
+  return underflow.settled_unless_zero(pow_rare_values(z, w));
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<Quad> __cpowq(Complex<Quad> z, Complex<Quad> w) {
@@ -443,10 +450,15 @@ VORN_EXPORT Complex<Quad> __cpowq(Complex<Quad> z, Complex<Quad> w) {
   const auto& [c, d] = w;
   if (!is_ordinary(a, b) || !is_ordinary(c, d) || !fp::magnitude_below<largest_plain_exponent>(c) ||
       !fp::magnitude_below<largest_plain_exponent>(d)) [[unlikely]]
-    return pow_rare_values(z, w);
+    return pow_rare_with_flags(z, w);
+  // With every part other than 0, the angle of the power is 0 only by a rounding.
+  const UnderflowOfParts underflow(!keeps_steps_normal(a) || !keeps_steps_normal(b) ||
+                                   !keeps_steps_normal(c) || !keeps_steps_normal(d));
   const Quad log_modulus = log_of_modulus(a, b);
   const Quad angle = __atan2q(b, a);
-  return exp(sub(mul(c, log_modulus), mul(d, angle)), add(mul(c, angle), mul(log_modulus, d)));
+  return underflow.settled(
+      exp(sub(mul(c, log_modulus), mul(d, angle)), add(mul(c, angle), mul(log_modulus, d))), true,
+      true);
 }
 
 }  // namespace vorn::complex::quad

@@ -22,8 +22,8 @@ constexpr Quad scale_before_halving = 0x1p111Q;
 constexpr Quad root_of_scale_before_halving = 0x1p-56Q;
 
 VORN_INLINE Quad root_of_half(Quad v) {
-  if (fp::biased_exponent(v) > 1) return __sqrtq(div(v, two));
-  return mul(__sqrtq(mul(v, scale_before_halving)), root_of_scale_before_halving);
+  if (fp::biased_exponent(v) > 1) return sqrt_to_nearest(div(v, two));
+  return mul(sqrt_to_nearest(mul(v, scale_before_halving)), root_of_scale_before_halving);
 }
 
 // The root of x + iy, given t, the root of (|z| + |x|) / 2, and the other part, |y| / (2t).
@@ -38,17 +38,18 @@ Complex<Quad> root_of_ordinary(Quad x, Quad y) {
   if (greater_equal(larger, large_part)) {
     const Quad x_scaled = div(x, eight);
     const Quad modulus = __hypotq(x_scaled, div(y, eight));
-    const Quad t = __sqrtq(greater(x, zero) ? add(modulus, x_scaled) : sub(modulus, x_scaled));
+    const Quad t =
+        sqrt_to_nearest(greater(x, zero) ? add(modulus, x_scaled) : sub(modulus, x_scaled));
     // y / (4t) rather than (y/8) * 2 / t, which are equal unless y/8 is subnormal.
     return oriented(x, y, mul(t, two), div(fp::abs(y), mul(t, four)));
   }
   if (!fp::is_subnormal(x) || !fp::is_subnormal(y)) {
-    const Quad p = __sqrtq(mul(two, add(__hypotq(x, y), fp::abs(x))));
+    const Quad p = sqrt_to_nearest(mul(two, add(__hypotq(x, y), fp::abs(x))));
     return oriented(x, y, div(p, two), div(fp::abs(y), p));
   }
   const Quad x_scaled = mul(subnormal_scale_low, mul(subnormal_scale_high, x));
   const Quad y_scaled = mul(subnormal_scale_low, mul(subnormal_scale_high, y));
-  const Quad q = __sqrtq(mul(two, add(__hypotq(x_scaled, y_scaled), fp::abs(x_scaled))));
+  const Quad q = sqrt_to_nearest(mul(two, add(__hypotq(x_scaled, y_scaled), fp::abs(x_scaled))));
   return oriented(x, y, div(q, twice_root_of_scale), div(fp::abs(y_scaled), mul(root_of_scale, q)));
 }
 
@@ -65,8 +66,8 @@ VORN_RARE Complex<Quad> root_rare(Quad x, Quad y) {
   // Now x or y is zero.
   if (fp::is_zero(y)) {
     if (fp::is_zero(x)) return Complex<Quad>{zero, y};
-    if (greater(x, zero)) return Complex<Quad>{__sqrtq(x), y};
-    return Complex<Quad>{zero, fp::copy_sign(__sqrtq(fp::abs(x)), y)};
+    if (greater(x, zero)) return Complex<Quad>{sqrt_to_nearest(x), y};
+    return Complex<Quad>{zero, fp::copy_sign(sqrt_to_nearest(fp::abs(x)), y)};
   }
   const Quad h = root_of_half(fp::abs(y));
   return Complex<Quad>{h, fp::copy_sign(h, y)};
@@ -78,7 +79,8 @@ VORN_EXPORT Complex<Quad> __csqrtq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return root_rare(x, y);
-  return root_of_ordinary(x, y);
+  const UnderflowOfParts underflow(x, y);
+  return underflow.settled(root_of_ordinary(x, y), true, true);
 }
 
 }  // namespace vorn::complex::quad

@@ -12,7 +12,23 @@ namespace {
 // Beyond this, tanh x is 1 to within 2^-16000.
 constexpr Quad tanh_is_one = 0x1.62e9bb80635d81d36125b64da4a6p11Q;  // asinh(max) / 4
 
+// Below e^(2 this), a value lies below the normal range.
+constexpr Quad half_log_of_smallest_normal = -0x1.62d918ce2421d65ff90ac8f4ce66p12Q;  // -8191 ln 2
+
 VORN_INLINE Quad sine_or_subnormal(Quad y) { return fp::is_subnormal(y) ? y : __sinq(y); }
+
+// sinh x = x (1 + x^2/6) is x itself far within an ulp where x is subnormal, and a directed
+// rounding would take it to a neighbour, as much as 2^-48 away beside the pole where the
+// tangent's formula multiplies it by b.
+VORN_INLINE Quad sinh_or_subnormal(Quad x) { return fp::is_subnormal(x) ? x : __sinhq(x); }
+
+// Beyond tanh_is_one the imaginary part is a zero in place of sin 2y / cosh 2x, which is
+// 4 sin y cos y e^-2|x| to within 2^-16000: whether that lies below the normal range.
+VORN_RARE bool vanished_part_is_tiny(Quad x, Quad y, Quad cosine) {
+  // 4 sin y first, which is exact and keeps a subnormal sine from vanishing against the cosine.
+  const Quad size = __logq(fp::abs(mul(mul(sine_or_subnormal(y), 4), cosine)));
+  return less(sub(mul(size, half), fp::abs(x)), half_log_of_smallest_normal);
+}
 
 VORN_RARE Complex<Quad> cosh_rare(Quad x, Quad y) {
   if (fp::is_zero(y))
@@ -56,40 +72,49 @@ VORN_RARE Complex<Quad> tanh_rare(Quad x, Quad y) {
 }
 
 Complex<Quad> hyperbolic_tangent(Quad x, Quad y) {
+  const UnderflowOfParts underflow(x, y);
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
-    return tanh_rare(x, y);
+    return underflow.settled(tanh_rare(x, y), false,
+                             fp::is_finite(x) && fp::is_finite(y) && !fp::is_zero(y));
   if (greater(fp::abs(x), tanh_is_one)) {
     // The sign of the imaginary part is that of sin 2y.
-    const auto [sine, cosine] = sincos(y);
-    return Complex<Quad>{__copysignq(one, x), zero_signed_by_product(sine, cosine)};
+    const SineCosine wave = sincos(y);
+    const Complex<Quad> result = {__copysignq(one, x),
+                                  zero_signed_by_product(wave.sine, wave.cosine)};
+    return underflow.settled(result, false,
+                             !fp::is_zero(y) && vanished_part_is_tiny(x, y, wave.cosine));
   }
   const Quad t = __tanq(y);
   const Quad b = add(one, mul(t, t));
-  const Quad s = __sinhq(x);
-  const Quad r = __sqrtq(add(one, mul(s, s)));
-  if (fp::is_infinite(t)) return Complex<Quad>{div(r, s), div(one, t)};
+  const Quad s = sinh_or_subnormal(x);
+  const Quad r = sqrt_to_nearest<fp::Probe::inexact>(add(one, mul(s, s)));  // x is not 0
+  if (fp::is_infinite(t)) return underflow.settled({div(r, s), div(one, t)}, true, true);
   const Quad d = add(one, mul(mul(b, s), s));
-  return Complex<Quad>{div(mul(mul(b, r), s), d), div(t, d)};
+  return underflow.settled({div(mul(mul(b, r), s), d), div(t, d)}, true, !fp::is_zero(y));
 }
 
 }  // namespace
 
 VORN_EXPORT Complex<Quad> __ccoshq(Complex<Quad> z) {
   const auto& [x, y] = z;
+  const UnderflowOfParts underflow(x, y);
   if (!is_ordinary(x, y)) [[unlikely]]
-    return cosh_rare(x, y);
+    return underflow.settled(cosh_rare(x, y), fp::is_finite(x) && fp::is_finite(y), false);
   const auto [sine, cosine] = angle_factors(y);
   const auto [real, imaginary] = hyperbolic_products(x, cosine, sine);
-  return Complex<Quad>{real, imaginary};
+  return underflow.settled(Complex<Quad>{real, imaginary}, true, true);
 }
 
 VORN_EXPORT Complex<Quad> __csinhq(Complex<Quad> z) {
   const auto& [x, y] = z;
-  if (!is_ordinary(x, y)) [[unlikely]]
-    return sinh_rare(x, y);
+  const UnderflowOfParts underflow(x, y);
+  if (!is_ordinary(x, y)) [[unlikely]] {
+    const bool finite = fp::is_finite(x) && fp::is_finite(y);
+    return underflow.settled(sinh_rare(x, y), finite && !fp::is_zero(x), finite && !fp::is_zero(y));
+  }
   const auto [sine, cosine] = angle_factors(y);
   const auto [imaginary, real] = hyperbolic_products(x, sine, cosine);
-  return Complex<Quad>{real, imaginary};
+  return underflow.settled(Complex<Quad>{real, imaginary}, true, true);
 }
 
 VORN_EXPORT Complex<Quad> __ctanhq(Complex<Quad> z) {

@@ -75,15 +75,16 @@ VORN_INLINE Polar of_large(Quad x_magnitude, Quad y_magnitude) {
           __atan2q(y_magnitude, x_magnitude)};
 }
 
-// The real part acosh A and the angle, for finite non-zero parts below 2^8100.
+// The real part acosh A and the angle, for finite non-zero parts below 2^8100, neither of which
+// is then exact.
 template <Role role>
 Polar hull_fairgrieve_tang(Quad p, Quad q) {
   constexpr bool is_acosh = role == Role::acosh;
   const Quad q2 = mul(q, q);
   const Quad p1 = add(p, one);
   const Quad m1 = sub(p, one);
-  const Quad r = __sqrtq(add(mul(p1, p1), q2));
-  const Quad s = __sqrtq(add(mul(m1, m1), q2));
+  const Quad r = sqrt_to_nearest<fp::Probe::inexact>(add(mul(p1, p1), q2));
+  const Quad s = sqrt_to_nearest<fp::Probe::inexact>(add(mul(m1, m1), q2));
   const Quad a = mul(half, add(r, s));
   const Quad d = equal(s, m1) ? q : sub(s, m1);
   const Quad g = div(q2, add(p1, r));
@@ -91,17 +92,21 @@ Polar hull_fairgrieve_tang(Quad p, Quad q) {
   Quad magnitude;
   if (exponent_of(q) < small_exponent) {
     if (less_equal(p, crossover_a))
-      magnitude = at_least_one(p) ? __log1pq(add(__sqrtq(mul(p1, m1)), m1))
-                                  : __log1pq(mul(q, __sqrtq(sub(div(half, p1), div(half, m1)))));
+      magnitude =
+          at_least_one(p)
+              ? __log1pq(add(sqrt_to_nearest<fp::Probe::inexact>(mul(p1, m1)), m1))
+              : __log1pq(
+                    mul(q, sqrt_to_nearest<fp::Probe::inexact>(sub(div(half, p1), div(half, m1)))));
     else
-      magnitude = __logq(add(p, __sqrtq(mul(p1, m1))));
+      magnitude = __logq(add(p, sqrt_to_nearest<fp::Probe::inexact>(mul(p1, m1))));
   } else if (less_equal(a, crossover_a)) {
     const bool below_one = is_acosh ? less(p, one) : !at_least_one(p);
     const Quad u = below_one ? div(q2, d) : add(m1, s);
     const Quad a_minus_1 = mul(half, add(g, u));
-    magnitude = __log1pq(add(a_minus_1, __sqrtq(mul(a_minus_1, add(a, one)))));
+    magnitude =
+        __log1pq(add(a_minus_1, sqrt_to_nearest<fp::Probe::inexact>(mul(a_minus_1, add(a, one)))));
   } else {
-    magnitude = __logq(add(a, __sqrtq(mul(sub(a, one), add(a, one)))));
+    magnitude = __logq(add(a, sqrt_to_nearest<fp::Probe::inexact>(mul(sub(a, one), add(a, one)))));
   }
 
   const Quad limit = mul(is_acosh ? crossover_acos : crossover_asin, a);
@@ -109,9 +114,9 @@ Polar hull_fairgrieve_tang(Quad p, Quad q) {
     return {magnitude, is_acosh ? __acosq(div(p, a)) : __asinq(div(p, a))};
   const Quad pa = add(p, a);
   const bool small_p = is_acosh ? less_equal(p, one) : !at_least_one(p);
-  const Quad v = small_p
-                     ? __sqrtq(mul(mul(half, pa), add(g, d)))
-                     : mul(q, __sqrtq(mul(half, add(div(pa, add(p1, r)), div(pa, add(s, m1))))));
+  const Quad v = small_p ? sqrt_to_nearest<fp::Probe::inexact>(mul(mul(half, pa), add(g, d)))
+                         : mul(q, sqrt_to_nearest<fp::Probe::inexact>(
+                                      mul(half, add(div(pa, add(p1, r)), div(pa, add(s, m1))))));
   return {magnitude, is_acosh ? __atan2q(v, p) : __atan2q(p, v)};
 }
 
@@ -123,7 +128,7 @@ VORN_INLINE Polar inverse_ordinary(Quad x, Quad y) {
   const Quad p = role == Role::acosh ? x_magnitude : y_magnitude;
   const Quad q = role == Role::acosh ? y_magnitude : x_magnitude;
   if (fp::magnitude_bits(p) == fp::bits(one) && exponent_of(q) < tiny_exponent) {
-    const Quad root = __sqrtq(q);
+    const Quad root = sqrt_to_nearest(q);
     return {root, role == Role::acosh ? root : half_pi};
   }
   if (exponent_of(x) >= large_exponent || exponent_of(y) >= large_exponent)
@@ -256,18 +261,23 @@ VORN_EXPORT Complex<Quad> __cacoshq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return acosh_rare(x, y);
+  // Off the axes no part vanishes.
+  const UnderflowOfParts underflow(x, y);
   const auto [magnitude, angle] = inverse_ordinary<Role::acosh>(x, y);
   const Quad turned = fp::sign_bit(x) ? sub(pi, angle) : angle;
-  return Complex<Quad>{magnitude, sign_flipped_by(fp::sign_bit(y), turned)};
+  return underflow.settled(Complex<Quad>{magnitude, sign_flipped_by(fp::sign_bit(y), turned)}, true,
+                           true);
 }
 
 VORN_EXPORT Complex<Quad> __casinhq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!is_ordinary(x, y)) [[unlikely]]
     return asinh_rare(x, y);
+  const UnderflowOfParts underflow(x, y);
   const auto [magnitude, angle] = inverse_ordinary<Role::asinh>(x, y);
-  return Complex<Quad>{sign_flipped_by(fp::sign_bit(x), magnitude),
-                       sign_flipped_by(fp::sign_bit(y), angle)};
+  return underflow.settled(Complex<Quad>{sign_flipped_by(fp::sign_bit(x), magnitude),
+                                         sign_flipped_by(fp::sign_bit(y), angle)},
+                           true, true);
 }
 
 VORN_EXPORT Complex<Quad> __catanhq(Complex<Quad> z) {
@@ -277,9 +287,12 @@ VORN_EXPORT Complex<Quad> __catanhq(Complex<Quad> z) {
                                    fp::magnitude_bits(x) != fp::bits(one);
   if (!is_ordinary(x, y) && !beyond_unit_on_axis) [[unlikely]]
     return atanh_rare(x, y);
+  // Off the axes no part vanishes, and beyond 1 on the real axis the angle is a right one.
+  const UnderflowOfParts underflow(x, y);
   const auto [magnitude, angle] = atanh_of_magnitudes(fp::abs(x), fp::abs(y));
-  return Complex<Quad>{sign_flipped_by(fp::sign_bit(x), magnitude),
-                       sign_flipped_by(fp::sign_bit(y), angle)};
+  return underflow.settled(Complex<Quad>{sign_flipped_by(fp::sign_bit(x), magnitude),
+                                         sign_flipped_by(fp::sign_bit(y), angle)},
+                           true, true);
 }
 
 // The quarter turns flip sign bits only, and leave those of NaNs, as in the other formats.

@@ -18,7 +18,7 @@ VORN_RARE double saturate(double x, double n) {
 // |w| >= 512. A subnormal result is not reported.
 VORN_RARE double compound_rare_range(double x, double n, DoublePair w) {
   if (!fp::magnitude_below<1536.0>(w.hi + w.lo)) return saturate(x, n);
-  const Power power = exp2_of_pair(fp::fast_two_sum(w.hi, w.lo));
+  const Power power = exp2_of_pair<Accuracy::close>(fp::fast_two_sum(w.hi, w.lo));
   const double y = scale_sum(power.value, power.exponent);
   if (scaled_beyond_range(y, power.value, power.exponent))
     return report(Error::compound_overflow, y, x, n);
@@ -32,6 +32,15 @@ VORN_INLINE bool is_negligible(double x, double n) {
          (fp::exponent(n) + log2_1p_exponent_bound(x) < lowest_exponent && x >= 1);
 }
 
+// log2(1 + x), closely where a growth of 2^4.5 or more would magnify the error of the ordinary one
+// near 0, up to 2^-66.7 of itself, beyond 2^-62 of the power.
+VORN_INLINE Logarithm log2_1p_for(double x, double n) {
+  if (!fp::magnitude_below<0x1p-4>(x)) [[likely]]
+    return {log2_1p_by_table<Accuracy::ordinary>(x), 0};
+  if (fp::exponent(n) + fp::exponent(x) < 3) return log2_1p(x);
+  return log2_1p<Accuracy::close>(x);
+}
+
 }  // namespace
 
 VORN_EXPORT double __libm_compound_ex(double x, double n) {
@@ -42,7 +51,7 @@ VORN_EXPORT double __libm_compound_ex(double x, double n) {
   if (!fp::magnitude_below<2048.0>(n) && (x >= 1 || x <= -0.5)) [[unlikely]]
     return saturate(x, n);  // |w| >= |n|
 
-  const Logarithm log = log2_1p(x);
+  const Logarithm log = log2_1p_for(x, n);
   const DoublePair w = multiply(n * fp::pow2(log.exponent), log.value);
   if (fp::magnitude_below<0x1p-7>(w.hi)) {
     const double sum = w.lo + w.hi;
@@ -51,7 +60,7 @@ VORN_EXPORT double __libm_compound_ex(double x, double n) {
   if (!fp::magnitude_below<512.0>(w.hi)) [[unlikely]]
     return compound_rare_range(x, n, w);
 
-  const Power power = exp2_of_pair(w);
+  const Power power = exp2_of_pair<Accuracy::close>(w);
   return (power.value.lo + power.value.hi) * fp::pow2(power.exponent);
 }
 VORN_ALIAS(__bwr_compound, __libm_compound_ex);

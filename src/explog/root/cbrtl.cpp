@@ -37,12 +37,13 @@ VORN_INLINE long double polynomial(long double t) {
   return (even + odd) + c[0] * t;
 }
 
-// cbrt(x) * 2^scaling, for a normal x.
+// cbrt(x) * 2^scaling, for a normal x. The sign goes into the table's root, not onto the scale:
+// the sums then round in the caller's direction as the result does, where the root of |x|
+// negated at the end would lie up to two units off in a directed mode.
 VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
   constexpr int bias = fp::Format<long double>::bias;
   const auto [q, r] = divide_exponent<3>(x);
-  const long double scale =
-      fp::from_fields(fp::sign_bit(x) << 15 | (bias + q + scaling), uint64_t{1} << 63);
+  const long double scale = fp::from_fields(bias + q + scaling, uint64_t{1} << 63);
 
   const unsigned i = row_of_256(x);
   const long double v = __libm_rcp_table_256[i];
@@ -50,8 +51,8 @@ VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
       fp::split_at_place<-31>(fp::from_fields(bias, fp::fields(x).significand));
   const long double p = polynomial((v * m_hi - 1) + v * m_lo);
 
-  const long double hi = __libm_cbrtl_table_256[i].hi;
-  const long double lo = __libm_cbrtl_table_256[i].lo;
+  const long double hi = fp::negate_if(fp::sign_bit(x), __libm_cbrtl_table_256[i].hi);
+  const long double lo = fp::negate_if(fp::sign_bit(x), __libm_cbrtl_table_256[i].lo);
   const RootOfTwo& factor = roots_of_two[r];
   const long double head = hi * factor.hi;
   const long double tail = lo * factor.rounded + hi * factor.lo;

@@ -32,7 +32,11 @@ VORN_RARE double asind_linear(double x) {
     constexpr auto factor = degrees_per_radian_24;
     const auto [hi, lo] = fp::split_by_clearing<32>(x);  // factor.hi * hi is exact, if subnormal
     const double tail = factor.lo * (x * tiny_scale) + lo * tiny_scale * factor.hi;
-    return tail * tiny_unscale + factor.hi * hi;
+    // A subnormal angle, inexact as every angle of a nonzero x is, raises underflow even where
+    // the tail's scaling happens to be exact.
+    const double angle = tail * tiny_unscale + factor.hi * hi;
+    if (fp::magnitude_below<fp::min_normal<double>>(angle)) fp::raise_underflow();
+    return angle;
   }
   const auto [head, tail] = scaled_degrees(x);
   const double angle = (tail + head) * tiny_unscale;

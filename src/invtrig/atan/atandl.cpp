@@ -19,8 +19,13 @@ long double atandl_tiny(long double x) {
   // head is so short that it scales exactly.
   constexpr long double long_subnormals_start = fp::from_fields(0, 0x000f'ffff'0000'0001);
   constexpr long double long_subnormals_end = fp::from_fields(0, 0x023b'e8d4'4a53'a723);
-  if (!fp::magnitude_in<long_subnormals_start, long_subnormals_end>(x))
-    return (tail + head) * 0x1p-5600L;
+  if (!fp::magnitude_in<long_subnormals_start, long_subnormals_end>(x)) {
+    // A subnormal angle, inexact as every angle of a nonzero x is, raises underflow even where
+    // the scaling happens to be exact.
+    const long double angle = (tail + head) * 0x1p-5600L;
+    if (fp::magnitude_below<fp::min_normal<long double>>(angle)) fp::raise_underflow<long double>();
+    return angle;
+  }
   fp::raise_underflow<long double>();
   const auto unscaled = [](long double part) { return part * 0x1p-5600L; };
   return fp::scaled_once<fp::Cut::split, 20>(Pair{sum, error}, unscaled);

@@ -28,6 +28,9 @@ Value reciprocal_sqrt(Value x);
 // holds the root.
 Result sqrt_for_packing(Value x);
 
+// The same for the root rounded in the caller's SSE direction, which packing to nearest gives.
+Result sqrt_in_caller_direction(Value x);
+
 // For |x| >= 2^16 the result merely has a huge exponent of the right sign.
 Value exp(Value x);
 

@@ -16,16 +16,24 @@ using fp::Pair;
 constexpr double scale_up = 0x1p200;
 constexpr double scale_down = 0x1p-200;
 
+// A subnormal result of erf, which is inexact for every x but zero, raises underflow even where
+// its last step, a scaling by a power of two, happens to be exact.
+VORN_INLINE double with_underflow(double result) {
+  if (fp::magnitude_below<fp::min_normal<double>>(result)) fp::raise_underflow();
+  return result;
+}
+
 // 2x/sqrt(pi) for |x| < 2^-40, scaled up so that neither the product nor its split underflows.
 VORN_RARE double erf_tiny(double x) {
   if (x == 0) return x;
   const double scaled = x * scale_up;
-  if (fp::magnitude_below<0x1p-1034>(x)) return (two_by_root_pi_rounded * scaled) * scale_down;
+  if (fp::magnitude_below<0x1p-1034>(x))
+    return with_underflow((two_by_root_pi_rounded * scaled) * scale_down);
   const auto [hi, lo] = fp::short_product(two_by_root_pi, fp::split<27>(scaled));
   if (!fp::magnitude_below<erf_normal_from>(x)) return (lo + hi) * scale_down;
   // A subnormal result: the high half scales exactly, so the sum rounds once.
   const auto [high, low] = fp::split<27>(hi);
-  return high * scale_down + (lo + low) * scale_down;
+  return with_underflow(high * scale_down + (lo + low) * scale_down);
 }
 
 // K ax + A ax^3 + p1 ax^5 + ... + p5 ax^13, for ax < 1/8.

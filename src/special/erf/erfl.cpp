@@ -18,6 +18,13 @@ constexpr long double scale_down = 0x1p-5600L;
 
 VORN_INLINE Pair<long double> halves(long double x) { return fp::split_by_multiple<32>(x); }
 
+// A subnormal result of erf, which is inexact for every x but zero, raises underflow even where
+// its last step, a scaling by a power of two, happens to be exact.
+VORN_INLINE long double with_underflow(long double result) {
+  if (fp::magnitude_below<fp::min_normal<long double>>(result)) fp::raise_underflow<long double>();
+  return result;
+}
+
 // 2x/sqrt(pi) for 0 < |x| < 2^-39, scaled so that its halves are normal.
 VORN_RARE long double erfl_tiny(long double x) {
   const long double scaled = x * scale_up;
@@ -25,12 +32,12 @@ VORN_RARE long double erfl_tiny(long double x) {
   const long double hi = h * two_by_root_pi_extended.hi;
   const long double lo = scaled * two_by_root_pi_extended.lo + l * two_by_root_pi_extended.hi;
   // Below 2^-16393 the result is so small that one more rounding cannot matter.
-  if (!fp::magnitude_below<erfl_normal_from>(x) || fp::magnitude_below<0x1p-16393L>(x))
-    return (hi + lo) * scale_down;
+  if (!fp::magnitude_below<erfl_normal_from>(x)) return (hi + lo) * scale_down;
+  if (fp::magnitude_below<0x1p-16393L>(x)) return with_underflow((hi + lo) * scale_down);
   // A subnormal result: the high half scales exactly, so the sum rounds once.
   const auto [v, v_error] = fp::fast_two_sum(hi, lo);
   const auto [vh, vl] = halves(v);
-  return vh * scale_down + (vl + v_error) * scale_down;
+  return with_underflow(vh * scale_down + (vl + v_error) * scale_down);
 }
 
 // x (A0 + A1) + A2 x^3 + ... + A8 x^15, for |x| < 1/8.

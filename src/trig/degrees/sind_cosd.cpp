@@ -75,6 +75,13 @@ VORN_INLINE fp::Pair<double> scaled_tiny_sine(double w) {
   return {w_hi * hi, lo * scaled + hi * w_lo};
 }
 
+// A subnormal sine, inexact as the sine of every nonzero w is, raises underflow even where the
+// scaling down of its tail, the one step that rounds, happens to be exact.
+VORN_INLINE double with_underflow(double sine) {
+  if (fp::magnitude_below<fp::min_normal<double>>(sine)) fp::raise_underflow();
+  return sine;
+}
+
 // The sine of a subnormal w to nearest: the product of a short head, and the scaled tail rounded
 // on its own.
 VORN_INLINE double subnormal_sine_to_nearest(double w) {
@@ -90,11 +97,11 @@ VORN_INLINE double subnormal_sine_to_nearest(double w) {
 VORN_INLINE double sine_of_tiny(double w) {
   if (fp::is_zero(w)) return w;
   const bool directed = fp::is_directed();
-  if (fp::is_subnormal(w) && !directed) return subnormal_sine_to_nearest(w);
+  if (fp::is_subnormal(w) && !directed) return with_underflow(subnormal_sine_to_nearest(w));
   const auto [head, tail] = fp::in_nearest<scaled_tiny_sine>(w);
   const double sine = (head + tail) * 0x1p-120;
   if (!fp::magnitude_below<fp::min_normal<double>>(sine)) return sine;
-  if (!directed) return tail * 0x1p-120 + head * 0x1p-120;
+  if (!directed) return with_underflow(tail * 0x1p-120 + head * 0x1p-120);
   fp::raise_underflow();  // which the scaling down, if it is exact, would not raise
   return sine;
 }
@@ -254,7 +261,7 @@ VORN_INLINE double sine_of_tiny_e7(double x) {
   const double head = hi * p0;  // exact
   const double head_hi = fp::clear_low_bits<32>(head);
   const double rest = (lo * p0 + scaled * p1) + (head - head_hi);
-  return head_hi * 0x1p-200 + rest * 0x1p-200;
+  return with_underflow(head_hi * 0x1p-200 + rest * 0x1p-200);
 }
 
 // |x| < 2^-25.

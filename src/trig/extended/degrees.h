@@ -76,10 +76,19 @@ VORN_INLINE Pair scaled_product(long double x, fp::Pair<double> slope) {
   return fp::fast_two_sum(hi, lo);
 }
 
-VORN_INLINE long double unscale_sum(Pair x) { return (x.hi + x.lo) * scale_down; }
+// A tiny sine or tangent, inexact as every one of a nonzero x is, with underflow where it is
+// subnormal: the scaling down that ends it may be exact where the sum before it was not.
+VORN_RARE inline long double with_underflow(long double y) {
+  if (fp::magnitude_below<fp::min_normal<long double>>(y)) fp::raise_underflow<long double>();
+  return y;
+}
+
+VORN_INLINE long double unscale_sum(Pair x) { return with_underflow((x.hi + x.lo) * scale_down); }
 
 // For a subnormal result. The head is short enough to scale exactly.
-VORN_INLINE long double unscale_parts(Pair x) { return x.hi * scale_down + x.lo * scale_down; }
+VORN_INLINE long double unscale_parts(Pair x) {
+  return with_underflow(x.hi * scale_down + x.lo * scale_down);
+}
 
 // A directed rounding of the sum and then one of the product, in the same direction, round the
 // value once. The product may be exact all the same, and then raises no underflow.

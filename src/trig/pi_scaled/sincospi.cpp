@@ -1,10 +1,10 @@
-// sin(pi x) and cos(pi x) at once. With k the multiple of 1/64 nearest to |x| and r = |x| - k,
+// sin(pi x) and cos(pi x) at once. With k the multiple of 1/64 nearest to x and r = x - k,
 //
 //   sin(pi (k + r)) = sin(pi k) + r pi cos(pi k) + r^2 (sin(pi k) P_c + r pi cos(pi k) P_s),
 //
-// where cos(pi r) = 1 + r^2 P_c and sin(pi r) = pi r (1 + r^2 P_s). The table holds a half turn
-// with the derivatives in double-double; the odd half turn flips the signs. The float forms read
-// the sines and cosines of the multiples of pi/32, and evaluate in double.
+// where cos(pi r) = 1 + r^2 P_c and sin(pi r) = pi r (1 + r^2 P_s). The table holds a whole turn
+// with the derivatives in double-double. The float forms read the sines and cosines of the
+// multiples of pi/32, and evaluate in double.
 #include <vorn/trig.h>
 
 #include "trig/pi_scaled/pi_scaled.h"
@@ -29,19 +29,22 @@ VORN_INLINE double from_node(double r, double z, double head, double slope, doub
   return mul_add<mode>(mul_add<mode>(slope * odd, r, head * even), z, tail) + sum;
 }
 
-// For |a| <= 2^45, so that 64 a has an integer part below 2^51.
+// For |x| <= 2^45, so that 64 |x| has an integer part below 2^51. The table covers a whole turn,
+// its second half the first negated to the bit, so that x keeps its sign and no result is negated
+// after its last rounding: a negative result rounds in the caller's direction as it is, where one
+// negated at the end would lie up to two units off in a directed mode. Rounding to nearest, the
+// bits are those of |x| with the signs put on at the end.
 template <MulAdd mode>
-VORN_INLINE Waves waves_of(double a) {
-  const auto [steps, step] = fp::round_to_nearest(a * 0x1p6);
-  const double r = a - steps * 0x1p-6;
-  const unsigned node = static_cast<unsigned>(step) & 63;
-  const bool odd_half = (step & 64) != 0;
-  const bool on_node = r == 0;
+VORN_INLINE Waves waves_of(double x) {
+  const auto [steps, step] = fp::round_to_nearest(x * 0x1p6);
+  const double r = x - steps * 0x1p-6;
+  const unsigned node = static_cast<unsigned>(step) & 127;
   const SlopeNode& at = pi64_slopes[node];
-  if (on_node) [[unlikely]] {
-    // The node's own value, as the sums below give it, but for their zeros, -0 downward.
-    return {fp::negate_if(odd_half && node != 0, at.sine + at.sine_tail),
-            fp::negate_if(odd_half && node != 32, at.cosine + at.cosine_tail)};
+  if (r == 0) [[unlikely]] {
+    // The node's own value, as the sums below give it, but for their zeros: the sine's has the
+    // sign of x, the cosine's is +0, as the table's are.
+    const double sine = at.sine + at.sine_tail;
+    return {sine == 0 ? fp::copy_sign(0.0, x) : sine, at.cosine + at.cosine_tail};
   }
 
   constexpr double p[] = {-0x1.3bd3cc9be45cfp+2, 0x1.03c1f08088742p+2, -0x1.55d1e5eff55cfp+0};
@@ -49,19 +52,17 @@ VORN_INLINE Waves waves_of(double a) {
   const double z = r * r;
   const double even = fp::horner<mode>(z, p);
   const double odd = fp::horner<mode>(z, q);
-
-  const double sine =
-      from_node<mode>(r, z, at.sine, at.sine_slope, at.sine_tail, at.sine_slope_tail, even, odd);
-  const double cosine = from_node<mode>(r, z, at.cosine, at.cosine_slope, at.cosine_tail,
-                                        at.cosine_slope_tail, even, odd);
-  return {fp::negate_if(odd_half, sine), fp::negate_if(odd_half, cosine)};  // the odd half turn
+  return {
+      from_node<mode>(r, z, at.sine, at.sine_slope, at.sine_tail, at.sine_slope_tail, even, odd),
+      from_node<mode>(r, z, at.cosine, at.cosine_slope, at.cosine_tail, at.cosine_slope_tail, even,
+                      odd)};
 }
 
 template <MulAdd mode>
 VORN_INLINE void sincospi_of(double x, double* sine, double* cosine) {
   if (fp::magnitude_in<0x1p-30, 0x1p45>(x)) [[likely]] {
-    const auto [s, c] = waves_of<mode>(fp::abs(x));
-    *sine = fp::negate_if(fp::sign_bit(x), s);
+    const auto [s, c] = waves_of<mode>(x);
+    *sine = s;
     *cosine = c;
   } else if (fp::magnitude_below<0x1p-30>(x)) {
     *sine = tiny_pi_times(x);
@@ -69,11 +70,10 @@ VORN_INLINE void sincospi_of(double x, double* sine, double* cosine) {
   } else if (!fp::is_finite(x)) {
     *sine = *cosine = x / fp::abs(x);
   } else if (fp::magnitude_below<0x1p52>(x)) {
-    // |x| less a multiple of 2^20, exactly.
+    // x less a multiple of 2^20, exactly, which may have the other sign; a zero sine has that of x.
     constexpr double shifter = 0x1.8p72;
-    const double a = fp::abs(x);
-    const auto [s, c] = waves_of<mode>(a - ((shifter + a) - shifter));
-    *sine = fp::negate_if(fp::sign_bit(x), s);
+    const auto [s, c] = waves_of<mode>(x - ((shifter + x) - shifter));
+    *sine = s == 0 ? fp::copy_sign(0.0, x) : s;
     *cosine = c;
   } else {
     *sine = fp::copy_sign(0.0, x);
@@ -81,17 +81,19 @@ VORN_INLINE void sincospi_of(double x, double* sine, double* cosine) {
   }
 }
 
-// The float forms: the node is a multiple of 1/32, and |r| <= 1/64.
+// The float forms: the node is a multiple of 1/32, and |r| <= 1/64. The table covers a whole turn,
+// its sines odd and its cosines even to the bit, so x keeps its sign: the sine of a negative x then
+// rounds in the caller's direction as it is, and the cosine is that of |x|.
 
 template <MulAdd mode>
-VORN_INLINE Waves float_waves_of(double a) {
-  const auto [steps, step] = fp::round_to_nearest(a * 0x1p5);
-  const double r = a - steps * 0x1p-5;
+VORN_INLINE Waves float_waves_of(double x) {
+  const auto [steps, step] = fp::round_to_nearest(x * 0x1p5);
+  const double r = x - steps * 0x1p-5;
   const auto [node_sine, node_cosine] = at_node<32>(static_cast<unsigned>(step) & 63);
   // On a node, its own values: the fitted cos(pi r) is not 1 at r = 0, and the zeros of the table
-  // are +0.
+  // are +0, but a zero sine has the sign of x.
   if (r == 0) [[unlikely]]
-    return {node_sine, node_cosine};
+    return {node_sine == 0 ? fp::copy_sign(0.0, x) : node_sine, node_cosine};
 
   // sin(pi r) / r and cos(pi r), in r^2.
   constexpr double sine_fit[] = {0x1.921fb54442ab3p+1, -0x1.4abbce4cc961ap+2, 0x1.466495999bf96p+1};
@@ -107,8 +109,8 @@ VORN_INLINE Waves float_waves_of(double a) {
 template <MulAdd mode>
 VORN_INLINE void sincospif_of(float x, float* sine, float* cosine) {
   if (fp::magnitude_in<0x1p-24f, 0x1p23f>(x)) [[likely]] {
-    const auto [s, c] = float_waves_of<mode>(fp::abs(x));
-    *sine = fp::negate_if(fp::sign_bit(x), static_cast<float>(s));
+    const auto [s, c] = float_waves_of<mode>(x);
+    *sine = static_cast<float>(s);
     *cosine = static_cast<float>(c);
   } else if (fp::magnitude_below<0x1p-24f>(x)) {
     *sine = static_cast<float>(x * pi_hi);  // the double product is exact to 2^-53

@@ -35,17 +35,23 @@ VORN_INLINE fp::Pair<double> pi_times(double r) {
   }
 }
 
-// sin or cos of pi a, for |a| <= 2^43. The last sum is the one rounding that matters: the terms
-// that it adds are below 2^-7 of the result, and carry the rounding errors of its head.
+// sin or cos of pi a, for 0 <= a <= 2^43, negated for a `negative` sine. The last sum is the one
+// rounding that matters: the terms that it adds are below 2^-7 of the result, and carry the
+// rounding errors of its head. A negative sine is the sine of -a, from the node's negated sine and
+// -r, so that every step rounds in the caller's direction as the result does; negating a sine
+// made for a would turn those roundings about, up to two units off in a directed mode.
 template <Wave wave, MulAdd mode>
-VORN_INLINE double wave_of(double a) {
+VORN_INLINE double wave_of(double a, bool negative = false) {
   const auto [steps, step] = fp::round_to_nearest(a * 0x1p8);
-  const double r = a - steps * 0x1p-8;
+  const double r = fp::negate_if(negative, a - steps * 0x1p-8);
   const auto [t, t_lo] = pi_times<mode>(r);
   const SineNode& at = pi256_nodes[row_of<wave, 512>(static_cast<unsigned>(step))];
-  // The zeros of sin(pi |x|) and cos(pi x) are +0, and the sums below would give -0 downward.
+  // The zeros of sin(pi |x|) and cos(pi x) are +0, and the sums below would give -0 downward; a
+  // negative sine's is -0.
   if (r == 0 && at.sin_head == 0) [[unlikely]]
-    return 0;
+    return fp::negate_if(negative, 0.0);
+  const double sin_head = fp::negate_if(negative, at.sin_head);
+  const double sin_tail = fp::negate_if(negative, at.sin_tail);
 
   // (sin t - t) / t^3 and (cos t - 1) / t^2, in t^2, for |t| <= pi/512.
   constexpr double s3 = -0x1.5555555554448p-3;
@@ -57,11 +63,11 @@ VORN_INLINE double wave_of(double a) {
   const double cosine = at.cos_tail + at.cos_head;
   const double z = t * t;
   const auto [partial, partial_error] =
-      fp::fast_two_sum(at.sin_head, t * at.cos_head);  // exact product
+      fp::fast_two_sum(sin_head, t * at.cos_head);  // exact product
   const auto [head, head_error] = fp::fast_two_sum(partial, at.cos_tail * t);
   const double odd = ((mul_add<mode>(s5, z, s3) * z) * t) * cosine;
-  const double even = (mul_add<mode>(mul_add<mode>(c6, z, c4), z, c2) * z) * at.sin_head;
-  const double tails = mul_add<mode>(t_lo, mul_add<mode>(-t, at.sin_head, cosine), at.sin_tail);
+  const double even = (mul_add<mode>(mul_add<mode>(c6, z, c4), z, c2) * z) * sin_head;
+  const double tails = mul_add<mode>(t_lo, mul_add<mode>(-t, sin_head, cosine), sin_tail);
   return head + ((((head_error + partial_error) + odd) + even) + tails);
 }
 
@@ -73,9 +79,9 @@ VORN_INLINE double sinpi_of(double x) {
   if (!fp::magnitude_in<tiny_limit, direct_limit>(x)) [[unlikely]] {
     if (fp::magnitude_below<tiny_limit>(x)) return tiny_pi_times(x);
     if (!fp::is_finite(x)) return turn_rare(Error::sinpi_domain, x);
-    return fp::negate_if(fp::sign_bit(x), wave_of<Wave::sine, mode>(reduced_by_256(fp::abs(x))));
+    return wave_of<Wave::sine, mode>(reduced_by_256(fp::abs(x)), fp::sign_bit(x));
   }
-  return fp::negate_if(fp::sign_bit(x), wave_of<Wave::sine, mode>(fp::abs(x)));
+  return wave_of<Wave::sine, mode>(fp::abs(x), fp::sign_bit(x));
 }
 
 template <MulAdd mode>
@@ -119,7 +125,8 @@ VORN_INLINE float sinpif_of(float x) {
   }
   const auto [n, integer] = fp::round_to_nearest(a);
   const double r = fp::negate_if(integer & 1, a - n);  // exact
-  return fp::negate_if(fp::sign_bit(x), static_cast<float>(float_sine<mode>(r)));
+  // Negated before the rounding to float, which then goes the caller's way.
+  return static_cast<float>(fp::negate_if(fp::sign_bit(x), float_sine<mode>(r)));
 }
 
 // x = n - 1/2 + r, and cos(pi x) = (-1)^n sin(pi r). A zero result is +0.

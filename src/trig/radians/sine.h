@@ -74,9 +74,12 @@ VORN_INLINE Terms terms_of(const Angle& angle) {
           .head = head.hi};
 }
 
-// |x| < tiny_limit. A subnormal result is rounded; a normal one is x in every direction.
+// |x| < tiny_limit. A subnormal result is rounded; a normal one is x in every direction, but at
+// the smallest normal number, whose sine lies just below it: 2^55 x - x rounds to 2^55 x or its
+// neighbour toward zero, and the scaling back to a subnormal toward zero, with underflow.
 VORN_INLINE double tiny_sine(double x) {
   if (!fp::is_normal(x)) return x * 0x1.fffffffffffffp-1;
+  if (fp::magnitude_below<0x1.0000000000001p-1022>(x)) return (x * 0x1p55 - x) * 0x1p-55;
   fp::raise_inexact();
   return x;
 }

@@ -10,6 +10,14 @@ Reals near_a_tie(Random& random) {
   return {midpoint * midpoint};
 }
 
+// Squares of numbers just above a power of two, rounded: their roots lie within 2^-30 ulp below a
+// binary128 number, where only the direction decides.
+Reals near_a_number(Random& random) {
+  const Real root =
+      scaled(1, random.between(-99, 99)) * (1 + scaled(random.between(1, 1L << 40), -112));
+  return {root * root};
+}
+
 // x is a whole number of halves of y.
 Reals whole_halves(Random& random) {
   const Real y = scaled(random.between(1, 1 << 20), random.between(-16494, 16000));
@@ -53,16 +61,15 @@ const std::vector<Range> timed_divisions = {uniform(-1000, 1000), uniform(0.5, 1
 const std::vector<Exception> engine_rounding = {
     {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
 
-// The engine rounds to nearest in every direction, so both bounds are the same.
+// The engine rounds to nearest in every direction, so both bounds are the same, but for the square
+// root, which rounds in the caller's.
 const Rows rows = {
     {.name = "__sqrtq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_sqrt,
-     .regions = {uniform(0.01, 100), all_positive(), beside(1), beside(2), near_a_tie},
-     .bound = correctly_rounded,
-     .directed_bound = 0.5,
-     .timed = {uniform(0.01, 100)},
-     .exceptions = engine_rounding},
+     .regions = {uniform(0.01, 100), all_positive(), beside(1), beside(2), near_a_tie,
+                 near_a_number},
+     .timed = {uniform(0.01, 100)}},
     {.name = "__rsqrtq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_rec_sqrt,

@@ -16,14 +16,14 @@ Reals between_nodes(Random& random) {
           scaled(random.fraction() - 0.5, -random.between(12, 80))};
 }
 
-std::vector<Region> radian_regions(double tiny_allowance = 0) {
+std::vector<Region> radian_regions() {
   return {uniform(-10, 10),
           uniform(-0.8, 0.8),
           uniform(-0x1p22, 0x1p22),
           signed_binades(0x1p-57, 0x1p120),
           signed_binades(0x1p120, scaled(1, 16384)),
-          Region(signed_binades(0, 0x1p-57)).allowing(tiny_allowance),
-          Region(beside(0x1p-57)).allowing(tiny_allowance),
+          signed_binades(0, 0x1p-57),
+          beside(0x1p-57),
           beside(-0x1p-10),
           beside(0x1p-4),
           beside(-0x1.922p-1),
@@ -103,8 +103,7 @@ const Rows rows = {
     {.name = "__cotq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_cot,
-     // A tiny argument gives 1/x, without the next term.
-     .regions = radian_regions(0.59),
+     .regions = radian_regions(),
      .bound = 0.501,
      .directed_bound = 1.001},
     {.name = "__sindq",

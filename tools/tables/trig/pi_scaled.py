@@ -35,10 +35,12 @@ def slopes(j):
     return [p[0] for p in pairs] + [p[1] for p in pairs]
 
 
-rows = [slopes(j) for j in range(64)]
+rows = [slopes(j) for j in range(128)]
 pi_hi, pi_lo = split(pi, DOUBLE, DOUBLE)
 assert rows[0] == [0, pi_hi, 1, 0, 0, pi_lo, 0, 0]
 assert rows[32] == [1, 0, 0, -pi_hi, 0, 0, 0, -pi_lo]
+# The second half turn negates the first to the bit, and its zeros are +0.
+assert all(rows[j + 64] == [-v if v else v for v in rows[j]] for j in range(64))
 
 with Output("src/trig/pi_scaled/pi_scaled_tables.h", "vorn::trig",
             ["trig/radians/pi32_tables.h"]) as out:
@@ -57,4 +59,4 @@ with Output("src/trig/pi_scaled/pi_scaled_tables.h", "vorn::trig",
           double cosine_tail;
           double cosine_slope_tail;
         };""")
-    out.table("SlopeNode pi64_slopes", rows, "The angles j * pi/64 of a half turn.", align=64)
+    out.table("SlopeNode pi64_slopes", rows, "The angles j * pi/64 of a whole turn.", align=64)

@@ -1,4 +1,4 @@
-// The square root, correctly rounded to nearest in every rounding direction.
+// The square root, correctly rounded in the caller's direction, as IEEE has its basic operations.
 #include <vorn/quad.h>
 
 #include "quad/engine/engine.h"
@@ -21,7 +21,7 @@ constexpr Actions sqrt_actions = {
 
 VORN_EXPORT Quad __sqrtq(Quad x) {
   if (const auto result = settle(x, sqrt_actions)) return *result;
-  const auto [root, exact] = sqrt_for_packing(unpack(x));
+  const auto [root, exact] = sqrt_in_caller_direction(unpack(x));
   return pack(root, unless_exact(exact));
 }
 

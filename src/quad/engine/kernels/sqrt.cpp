@@ -1,6 +1,7 @@
 // 1/sqrt(x) grows from 27 bits, by a table of quadratics, to 64 by one step of third order in
 // doubles. From that estimate r, one Newton step gives 1/sqrt(x) = r (3 - r^2 x) / 2, and sqrt(x)
 // as the same with r x for the first r.
+#include "fp/modes.h"
 #include "quad/engine/kernel_exports.h"
 #include "quad/engine/kernels.h"
 #include "quad/engine/seed.h"
@@ -68,14 +69,64 @@ VORN_RARE Result decide_rounding(Value x, Value root) {
   return {excess.is_negative() ? below : midpoint, leftover.fraction() == packed_ulp / 4};
 }
 
-VORN_INLINE Result prepare_for_packing(Value x, Value root) {
-  // The root is short by less than 12 units, and by more than 8 only where normalising has made it
-  // a multiple of 4. So outside this window it lies on the same side of a midpoint as the true one.
+// The root is short by less than 12 units, and by more than 8 only where normalising has made it a
+// multiple of 4. So outside this window it lies on the same side of a number, and of a midpoint, as
+// the true one.
+VORN_INLINE bool in_doubt(Value root) {
   constexpr uint64_t doubt = 8;
+  return (root.low + doubt) % (packed_ulp / 2) < 2 * doubt;
+}
+
+VORN_INLINE Result prepare_for_packing(Value x, Value root) {
   root = normalise(root);
-  if ((root.low + doubt) % (packed_ulp / 2) < 2 * doubt) [[unlikely]]
+  if (in_doubt(root)) [[unlikely]]
     return decide_rounding(x, root);
   return {root, false};
+}
+
+// A root that lies strictly between two binary128 numbers, where the true root lies too, with the
+// bits below the lower one set so that packing to nearest gives the true root rounded upward, or
+// cleared so that it gives the root rounded down.
+VORN_INLINE Value rounded_in_direction(Value root, bool upward) {
+  root.low -= root.low % packed_ulp;
+  if (upward) root.low += packed_ulp / 2;
+  return root;
+}
+
+// The root beside a binary128 number or a midpoint, in a directed rounding. A midpoint lies half an
+// ulp from the numbers that decide here, and binary128 can hold an exact root only at a number, so
+// beside a number the sign of x - number^2 places the true root.
+VORN_RARE Result decide_rounding_in(fp::Rounding direction, Value x, Value root) {
+  const bool upward = direction == fp::Rounding::upward;
+  const uint64_t offset = (root.low + packed_ulp / 4) % packed_ulp;
+  if (offset >= packed_ulp / 2) return {rounded_in_direction(root, upward), false};
+
+  // The number is within 8 units of the root, and may be the power of two above it.
+  const bool above = offset < packed_ulp / 4;
+  const uint64_t distance = above ? packed_ulp / 4 - offset : offset - packed_ulp / 4;
+  const Value step = scale(from_unsigned(distance), root.exponent - 128);
+  const Value number = above ? add(root, step) : subtract(root, step);
+  const auto [hi, lo] = multiply_exactly(number, number);
+  const Value excess = subtract(subtract(x, hi), lo);
+  if (excess.is_zero()) return {number, true};
+
+  // One unit of the fraction toward the true root, which leaves the number but not for a neighbour.
+  const Value unit = {excess.sign, number.exponent - 127, top_bit, 0};
+  return {rounded_in_direction(add(number, unit), upward), false};
+}
+
+// As prepare_for_packing, for a result in the caller's direction. The direction is learned only
+// where the result is inexact, by a probe that raises that flag.
+VORN_INLINE Result prepare_in_direction(Value x, Value root) {
+  root = normalise(root);
+  if (in_doubt(root)) [[unlikely]] {
+    const fp::Rounding direction = fp::mxcsr::rounding();
+    if (direction == fp::Rounding::nearest) return decide_rounding(x, root);
+    return decide_rounding_in(direction, x, root);
+  }
+  if (!fp::is_directed()) [[likely]]
+    return {root, false};
+  return {rounded_in_direction(root, fp::mxcsr::rounding() == fp::Rounding::upward), false};
 }
 
 }  // namespace
@@ -83,6 +134,9 @@ VORN_INLINE Result prepare_for_packing(Value x, Value root) {
 Value sqrt(Value x) { return refined<Root::direct>(x); }
 Value reciprocal_sqrt(Value x) { return refined<Root::reciprocal>(x); }
 Result sqrt_for_packing(Value x) { return prepare_for_packing(x, refined<Root::direct>(x)); }
+Result sqrt_in_caller_direction(Value x) {
+  return prepare_in_direction(x, refined<Root::direct>(x));
+}
 
 VORN_EXPORT int64_t __xnum_ux_sqrt_evaluation__(const Value* x, int64_t flags, Value* result) {
   const Value argument = *x;

@@ -28,7 +28,20 @@ VORN_INLINE fp::Scaled<Pair> reciprocal(Quad x) {
 }
 
 // 1/x, the value of payments without end.
-VORN_INLINE Wide perpetuity(Quad x) { return exact_sum(reciprocal(x), fp::sign_bit(x)); }
+VORN_INLINE Wide perpetuity(Quad x) {
+  const ExactReciprocal inverse = exact_reciprocal(x);
+  if (inverse.remainder == 0)
+    return normalised(fp::sign_bit(x), -inverse.exponent, inverse.quotient);
+  return with_fraction(fp::sign_bit(x), inverse.exponent, inverse.quotient);
+}
+
+// (1 - e^t)/x for t <= -128, which lies inside 1/x by less than 2^-184 of it. It is taken to lie
+// nearer 1/x than any number or midpoint; that fails only where 1/x itself lies that close to one.
+VORN_INLINE Wide just_inside_perpetuity(Quad x) {
+  const ExactReciprocal inverse = exact_reciprocal(x);
+  return with_fraction(fp::sign_bit(x), inverse.exponent,
+                       inverse.quotient - (inverse.remainder == 0));
+}
 
 // Where x <= -1, or x or n is zero, infinite or a NaN.
 VORN_RARE Quad annuity_rare(Rounding direction, Quad x, Quad n) {
@@ -103,7 +116,7 @@ Quad annuityq(Rounding direction, Quad x, Quad n) {
 
   const Growth growth = growth_of(x, n);
   if (growth.exponent >= lopsided_exponent && converges(x, n))
-    return round_and_signal(never_exact(perpetuity(x)), direction).value;
+    return round_and_signal(just_inside_perpetuity(x), direction).value;
   if (growth.exponent >= overflow_exponent) [[unlikely]]
     return overflow_error(Error::annuity_overflow, overflowed(fp::sign_bit(n), direction), x, n);
 
