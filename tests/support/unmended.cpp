@@ -8,14 +8,6 @@ const std::vector<Unmended>& unmended() {
   // Subnormal results that are inexact without underflow: the last rounding is exact where an
   // earlier one was not.
   static const std::vector<Unmended> faults = {
-      {"erfl", Property::underflow, "", "erfl nearest 0x1.2cbac38f3291ef3p-16384"},
-      {"sind", Property::underflow, "ex e7 bwr", "__libm_sind_ex nearest 0x1.731999c3a53dap-1017"},
-      {"sincosd", Property::underflow, "ex e7 bwr",
-       "__libm_sincosd_ex nearest 0x1.954626979d7d3p-1021"},
-      {"tand", Property::underflow, "ex e7 bwr", "__libm_tand_ex nearest 0x1.954626979d7d3p-1019"},
-      {"sindl", Property::underflow, "ex", "__libm_sindl_ex nearest 0x1.00188cf0e88da19ep-16380"},
-      {"sincosdl", Property::underflow, "ex",
-       "__libm_sincosdl_ex nearest 0x1.fabbde5a2470394p-16387"},
       {"tandl", Property::underflow, "", "tandl nearest 0x1.ca5dc1a63c1f7b82p-16377"},
       // The smallest normal number where the value rounds to a subnormal in the caller's
       // direction, without underflow.
