@@ -9,6 +9,7 @@
 #include <bit>
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "suites.h"
@@ -876,6 +877,182 @@ void check_tiny_parts(const Function& function, const std::vector<Form>& forms,
   }
 }
 
+// Complex parts beyond the range. Along each part of the argument, from a few bases, each place
+// where a part of the value crosses the largest finite value is found on the reference, and the
+// arguments on both sides of it and some way beyond it are checked: there an overflowed part is
+// +-max or +-inf as the caller's direction has it, with overflow, on every path of the function.
+
+// MPC takes up to a second a call where a part lies far outside the range of the doubles, so the
+// parts stay within 2^+-1100. That leaves out only long double parts, beyond where the long double
+// functions take their last paths.
+constexpr int part_exponent_limit = 1100;
+
+Value smallest_part(Kind kind) {
+  return Value::rounded(std::max(limits_of(kind).tiny, scaled(Real(1), -part_exponent_limit)),
+                        kind);
+}
+
+Value largest_part(Kind kind) {
+  return Value::rounded(std::min(limits_of(kind).max, scaled(Real(1), part_exponent_limit)), kind);
+}
+
+// The other parts of the argument: angles in every quadrant, the axes, the smallest part and a
+// small normal one, and parts of both signs beyond where an exponential of any format overflows,
+// on both sides of where the long double functions take another path.
+const std::vector<std::string> overflow_bases = {"0.75", "2.5",     "-0.75", "-2.5",   "0",
+                                                 "tiny", "-1e-300", "1.2e4", "-1.2e4", "4e4"};
+
+Value overflow_base(const std::string& word, Kind kind) {
+  return word == "tiny" ? smallest_part(kind) : Value::parse(word, kind);
+}
+
+// Beyond a crossing: the path of a function often changes some way past it.
+constexpr double overflow_steps[] = {1.25, 2, 4, 16, 1024};
+
+// For each part of the value, whether it lies beyond the largest finite value; none where the
+// reference has no finite value there.
+std::vector<std::optional<bool>> parts_beyond(const Function& function, const Values& inputs) {
+  std::vector<std::optional<bool>> beyond;
+  const Reals exact = function.reference(reals_of(inputs));
+  for (size_t i = 0; i < exact.size(); ++i) {
+    const Kind kind = function.signature.outputs.at(i);
+    if (kind.is_integer() || !exact[i].is_finite())
+      beyond.emplace_back();
+    else
+      beyond.emplace_back(size_of(exact[i], kind) == Size::beyond_largest);
+  }
+  return beyond;
+}
+
+// The arguments beside and beyond each crossing, as argument `place` runs over its format from
+// `base`, on both sides of zero.
+std::vector<Values> overflow_arguments(const Function& function, const Values& base, size_t place) {
+  const Kind kind = function.signature.inputs[place];
+  std::vector<Values> found;
+  for (const bool negative : {false, true}) {
+    const auto at = [&](uint128_t ordinal) {
+      Values inputs = base;
+      inputs[place] = of_ordinal(ordinal, kind, negative);
+      return inputs;
+    };
+    const uint128_t first = ordinal_of(smallest_part(kind));
+    std::vector<uint128_t> grid = {first, ordinal_of(largest_part(kind))};
+    const int low = std::max(kind.min_exponent() - kind.digits + 2, 1 - part_exponent_limit);
+    const int high = std::min(kind.max_exponent(), part_exponent_limit - 1);
+    const int step = std::max(1, (high - low) / 48);
+    for (int exponent = low; exponent <= high; exponent += step)
+      grid.push_back(ordinal_of(Value::rounded(scaled(Real(1.5), exponent), kind)));
+    std::ranges::sort(grid);
+
+    int crossings = 0;
+    auto low_parts = parts_beyond(function, at(grid[0]));
+    for (size_t i = 1; i < grid.size() && crossings < 8; ++i) {
+      const auto high_parts = parts_beyond(function, at(grid[i]));
+      for (size_t part = 0; part < high_parts.size() && crossings < 8; ++part) {
+        const std::optional<bool> low_beyond = low_parts[part];
+        if (!low_beyond || !high_parts[part] || *low_beyond == *high_parts[part]) continue;
+        uint128_t below = grid[i - 1];
+        uint128_t above = grid[i];
+        while (above - below > 1) {
+          const uint128_t middle = below + (above - below) / 2;
+          (parts_beyond(function, at(middle))[part] == low_beyond ? below : above) = middle;
+        }
+        for (uint128_t ordinal = std::max(below, first + 2) - 2;
+             ordinal <= std::min(above + 2, grid.back()); ++ordinal)
+          found.push_back(at(ordinal));
+        // Further out on the side where the part overflows.
+        const Real crossing = at(*low_beyond ? below : above)[place].real();
+        for (const double factor : overflow_steps) {
+          const Value further =
+              Value::rounded(*low_beyond ? crossing / Real(factor) : crossing * Real(factor), kind);
+          if (is_number(further) && abs(further.real()) >= smallest_part(kind).real() &&
+              abs(further.real()) <= largest_part(kind).real()) {
+            Values inputs = base;
+            inputs[place] = further;
+            found.push_back(inputs);
+          }
+        }
+        ++crossings;
+      }
+      low_parts = high_parts;
+    }
+  }
+  return found;
+}
+
+// Whether no value rounds to this infinity in the direction: downward none to +inf, upward none to
+// -inf, and toward zero none to either.
+bool is_excluded_infinity(const Value& output, Rounding direction) {
+  if (!output.real().is_infinite()) return false;
+  switch (direction) {
+    case Rounding::downward:
+      return !output.real().sign_bit();
+    case Rounding::upward:
+      return output.real().sign_bit();
+    case Rounding::toward_zero:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void check_overflow_at(const Function& function, const std::vector<Form>& forms,
+                       const Values& inputs, Failures& failures) {
+  const Reals exact = function.reference(reals_of(inputs));
+  const Real scale = function.scale ? function.scale(reals_of(inputs), exact) : Real(0);
+  for (const Rounding direction : all_directions) {
+    for (const Form& form : forms) {
+      const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+      for (size_t i = 0; i < std::min(outcome.outputs.size(), exact.size()); ++i) {
+        const Value& output = outcome.outputs[i];
+        if (output.kind.is_integer() || !exact[i].is_finite() ||
+            size_of(exact[i], output.kind) != Size::beyond_largest)
+          continue;
+        const Value due = Value::rounded(exact[i], output.kind, direction);
+        const bool overflow = overflows(exact[i], output.kind, direction);
+        const uint32_t raised = flag::inexact | (overflow ? flag::overflow : 0);
+        // Toward zero, a value between the largest finite number and the next power of two
+        // rounds to the former, with or without overflow.
+        const uint32_t watched = raised | (overflow ? 0 : flag::overflow);
+        if (output == due && (outcome.flags & watched) == raised) continue;
+        // Within the row's bound of the largest finite value, a result may lie on either side of
+        // it, but not at an infinity that the direction never gives.
+        const Real largest = limits_of(output.kind).max;
+        const long place = std::max(largest, abs(scale)).exponent() - output.kind.digits + 1;
+        const Real allowance = scaled(Real(function.bound_for(form, direction, nullptr)), place);
+        if (abs(exact[i]) - largest <= allowance && !is_excluded_infinity(output, direction))
+          continue;
+        failures.add(
+            Property::thresholds, form, direction, describe(inputs, outcome),
+            to_string(due) + " in part " + std::to_string(i) + " with " + flag_names(raised));
+      }
+    }
+  }
+}
+
+void check_complex_overflow(const Function& function, const std::vector<Form>& forms,
+                            Failures& failures) {
+  // The binary128 functions round to nearest in every direction, their overflow included.
+  if (!function.reference || function.bounded_parts ||
+      std::string_view(function.format()) == "binary128")
+    return;
+  const WideExponents wide;
+  const std::vector<Kind>& kinds = function.signature.inputs;
+  for (size_t place = 0; place < kinds.size(); ++place) {
+    if (kinds[place].is_integer()) continue;
+    for (size_t first = 0; first < overflow_bases.size(); ++first) {
+      Values base;
+      for (size_t i = 0; i < kinds.size(); ++i)
+        base.push_back(
+            kinds[i].is_integer()
+                ? Value::parse("3", kinds[i])
+                : overflow_base(overflow_bases[(first + i) % overflow_bases.size()], kinds[i]));
+      for (const Values& inputs : overflow_arguments(function, base, place))
+        check_overflow_at(function, forms, inputs, failures);
+    }
+  }
+}
+
 // The arguments of the call that a listed fault names, after the name of the form and a direction.
 Values arguments_of(const Function& function, const std::vector<std::string>& words) {
   const std::vector<Kind>& kinds = function.signature.inputs;
@@ -944,6 +1121,7 @@ void check_properties(const Function& function) {
   if (function.signature.is_complex) {
     check_special_parts(function, forms, failures);
     check_tiny_parts(function, forms, failures);
+    check_complex_overflow(function, forms, failures);
     check_listed_faults(function, forms, failures);
     return;
   }

@@ -185,6 +185,42 @@ VORN_INLINE Complex<float> through_double_estimated(Complex<float> z) {
   return through_double<function>(z);
 }
 
+// A function that rounds to nearest in the caller's stead gives an overflowed part as an infinity,
+// where the caller's direction may want the largest finite value. At a finite argument of a
+// function that is finite there, every infinite part overflowed, and it is formed again in the
+// caller's direction, with overflow raised as before.
+template <class Z>
+VORN_RARE Z overflowed_as_directed(const Z& value) {
+  const auto [re, im] = parts_of(value);
+  using T = std::remove_cvref_t<decltype(re)>;
+  const auto directed = [](T part) {
+    return fp::is_infinite(part) ? fp::overflow<T>(fp::sign_bit(part)) : part;
+  };
+  return complex_of<Z>(directed(re), directed(im));
+}
+
+template <class Z>
+VORN_INLINE Z in_callers_direction(const Z& value, bool finite_value_due) {
+  const auto [re, im] = parts_of(value);
+  if ((fp::is_infinite(re) || fp::is_infinite(im)) && finite_value_due) [[unlikely]]
+    return overflowed_as_directed(value);
+  return value;
+}
+
+// The same for a function that is finite wherever its argument is.
+template <class Z>
+VORN_INLINE Z in_callers_direction(const Z& value, const Z& argument) {
+  const auto [x, y] = parts_of(argument);
+  return in_callers_direction(value, fp::is_finite(x) && fp::is_finite(y));
+}
+
+// A function that rounds to nearest in every direction, called from itself in a directed mode: all
+// but its overflowed parts.
+template <auto function, class Z>
+VORN_RARE Z in_nearest_but_overflow(Z z) {
+  return in_callers_direction(fp::call_in<fp::Mode::sse_nearest>(function, z), z);
+}
+
 // Whether SSE arithmetic rounds to nearest, for a function that is inexact at ordinary arguments.
 template <fp::Sse T>
 VORN_INLINE bool rounds_to_nearest(T x, T y) {

@@ -252,6 +252,11 @@ Function with_exceptions(Function function, std::vector<Exception> exceptions) {
   return function;
 }
 
+Function with_bounded_parts(Function function) {
+  function.bounded_parts = true;
+  return function;
+}
+
 std::string listed_variants(const std::string& name) {
   const auto found = listed_forms().find(name);
   if (found == listed_forms().end()) return {};

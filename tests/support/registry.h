@@ -121,6 +121,9 @@ struct Function {
   // Arguments at which each value that the format holds must come out exactly.
   std::vector<Region> exact = {};
   std::vector<Exception> exceptions = {};
+  // A complex function whose parts stay within the range wherever its argument is finite, which
+  // the search for overflowing parts passes by: far out, some references take minutes.
+  bool bounded_parts = false;
 
   // The variants that this processor can run, and the public name unless it only leads to them.
   std::vector<Form> forms() const;
@@ -154,6 +157,7 @@ std::string listed_variants(const std::string& name);
 Function with_range(Function function, std::vector<Real> range);
 Function with_exact(Function function, std::vector<Region> exact);
 Function with_exceptions(Function function, std::vector<Exception> exceptions);
+Function with_bounded_parts(Function function);
 
 struct Rows {
   Rows(std::initializer_list<Function> functions);

@@ -99,7 +99,7 @@ VORN_EXPORT Complex<double> __libm_cexp_ex(Complex<double> z) { return cexp<0x1p
 
 VORN_EXPORT VORN_SSE3 Complex<double> __libm_cexp_e9(Complex<double> z) {
   if (!rounds_to_nearest(__real__ z, __imag__ z)) [[unlikely]]
-    return fp::call_in<fp::Mode::sse_nearest>(__libm_cexp_e9, z);
+    return in_nearest_but_overflow<__libm_cexp_e9>(z);
   return cexp<0x1p-968>(z);
 }
 

@@ -4,7 +4,7 @@
 namespace vorn::complex {
 VORN_EXPORT Complex<double> __libm_cexp2_ex(Complex<double> z) {
   if (!rounds_to_nearest(__real__ z, __imag__ z)) [[unlikely]]
-    return fp::call_in<fp::Mode::sse_nearest>(__libm_cexp2_ex, z);
+    return in_nearest_but_overflow<__libm_cexp2_ex>(z);
   return general_exp<Base::two>(__real__ z, __imag__ z);
 }
 

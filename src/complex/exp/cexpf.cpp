@@ -106,7 +106,7 @@ VORN_RARE Complex<float> cexpf_rare(float x, float y) {
 VORN_EXPORT Complex<float> cexpf(Complex<float> z) {
   const auto& [x, y] = z;
   if (!rounds_to_nearest(x, y)) [[unlikely]]
-    return fp::call_in<fp::Mode::sse_nearest>(cexpf, z);
+    return in_nearest_but_overflow<cexpf>(z);
   if (fp::magnitude_bits(y) - 1 < fp::bits(y_limit) - 1 &&
       fp::magnitude_bits(x) <= fp::bits(x_limit)) [[likely]]
     return ordinary(x, y);

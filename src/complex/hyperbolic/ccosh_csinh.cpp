@@ -42,15 +42,19 @@ VORN_INLINE Complex<double> hyperbolic(double x, double y) {
   return ordinary<function>(x, y);
 }
 
-// Rounding to nearest, which the exact products need, in every direction.
+template <Hyperbolic function>
+VORN_INLINE Complex<double> hyperbolic_of(Complex<double> z) {
+  const auto& [x, y] = z;
+  return hyperbolic<function>(x, y);
+}
+
+// Rounding to nearest, which the exact products need, in every direction, but for the parts that
+// overflow.
 template <Hyperbolic function>
 VORN_INLINE Complex<double> hyperbolic_to_nearest(Complex<double> z) {
   const auto& [x, y] = z;
-  if (!rounds_to_nearest(x, y)) [[unlikely]] {
-    const fp::ModeScope<fp::Mode::sse_nearest> scope;
-    const auto [u, v] = fp::opaque(z);
-    return fp::opaque(hyperbolic<function>(u, v));
-  }
+  if (!rounds_to_nearest(x, y)) [[unlikely]]
+    return in_nearest_but_overflow<hyperbolic_of<function>>(z);
   return hyperbolic<function>(x, y);
 }
 

@@ -570,10 +570,30 @@ VORN_INLINE FloatEstimate estimated_cpowf(double a, double b, double c, double d
               settles_float_rounding(im, margin_for(im_error))};
 }
 
+// z^w is finite wherever z is finite and not zero and w is finite, so there an infinite part
+// overflowed. The 80-bit modulus overflows by its own sign, before the sine or the cosine gives the
+// part its sign, so in a directed mode such a part is formed again in the caller's direction.
+VORN_RARE Complex<double> with_infinite_part(Complex<double> value, Complex<double> z,
+                                             Complex<double> w) {
+  const auto& [a, b] = z;
+  const auto& [c, d] = w;
+  const bool finite_value_due = fp::is_finite(a) && fp::is_finite(b) && fp::is_finite(c) &&
+                                fp::is_finite(d) && (a != 0 || b != 0);
+  return in_callers_direction(value, finite_value_due);
+}
+
+VORN_INLINE Complex<double> power_in_callers_direction(Complex<double> z, Complex<double> w) {
+  const Complex<double> value = power_in_extended(z, w);
+  const auto& [re, im] = value;
+  if (fp::is_infinite(re) || fp::is_infinite(im)) [[unlikely]]
+    return with_infinite_part(value, z, w);
+  return value;
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<double> cpow(Complex<double> z, Complex<double> w) {
-  return power_in_extended(z, w);
+  return power_in_callers_direction(z, w);
 }
 
 VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
@@ -584,7 +604,7 @@ VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
     if (settled) [[likely]]
       return narrow(value);
   }
-  return narrow(power_in_extended(widen(z), widen(w)));
+  return narrow(power_in_callers_direction(widen(z), widen(w)));
 }
 
 // Below this w log z is in range, |log z| being below 2^14.
