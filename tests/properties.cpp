@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <map>
 #include <optional>
@@ -223,6 +224,18 @@ Value of_ordinal(uint128_t ordinal, Kind kind, bool negative) {
   return {kind, bits};
 }
 
+// The points of a coarse grid over the non-negative numbers of a format, as ordinals: the smallest
+// subnormal, the largest finite number, and a number in each of some fifty binades between.
+std::vector<uint128_t> coarse_grid(Kind kind) {
+  std::vector<uint128_t> grid = {1, ordinal_of(Value::parse("max", kind))};
+  const int low = kind.min_exponent() - kind.digits + 2;
+  const int step = std::max(1, (kind.max_exponent() - low) / 48);
+  for (int exponent = low; exponent <= kind.max_exponent(); exponent += step)
+    grid.push_back(ordinal_of(Value::rounded(scaled(Real(1.5), exponent), kind)));
+  std::ranges::sort(grid);
+  return grid;
+}
+
 // Arguments on both sides of each place where the first result crosses the largest finite value,
 // the smallest normal or the smallest subnormal, as argument `place` runs over its format from
 // `base`. The places are found on the reference, never on the library.
@@ -243,29 +256,34 @@ std::vector<Values> threshold_arguments(const Function& function, const Values& 
       return size_of(function.reference(reals_of(at(ordinal)))[0], result);
     };
 
-    std::vector<uint128_t> grid = {1, ordinal_of(Value::parse("max", kind))};
-    const int low = kind.min_exponent() - kind.digits + 2;
-    const int step = std::max(1, (kind.max_exponent() - low) / 48);
-    for (int exponent = low; exponent <= kind.max_exponent(); exponent += step)
-      grid.push_back(ordinal_of(Value::rounded(scaled(Real(1.5), exponent), kind)));
-    std::ranges::sort(grid);
+    const std::vector<uint128_t> grid = coarse_grid(kind);
 
     const uint128_t last = grid.back();
     int crossings = 0;
     Size low_size = size_at(grid[0]);
     for (size_t i = 1; i < grid.size() && crossings < 8; ++i) {
       const Size high_size = size_at(grid[i]);
-      if (low_size != Size::none && high_size != Size::none && low_size != high_size) {
-        uint128_t below = grid[i - 1];
+      // A result may cross two places between two points, the smallest normal and the smallest
+      // subnormal, and each crossing is found in turn.
+      uint128_t from = grid[i - 1];
+      Size from_size = low_size;
+      while (from_size != Size::none && high_size != Size::none && from_size != high_size &&
+             crossings < 8) {
+        uint128_t below = from;
         uint128_t above = grid[i];
+        Size beyond = high_size;
         while (above - below > 1) {
           const uint128_t middle = below + (above - below) / 2;
-          (size_at(middle) == low_size ? below : above) = middle;
+          const Size size = size_at(middle);
+          (size == from_size ? below : above) = middle;
+          if (size != from_size) beyond = size;
         }
         for (uint128_t ordinal = below - std::min<uint128_t>(below, 2);
              ordinal <= std::min(above + 2, last); ++ordinal)
           found.push_back(at(ordinal));
         ++crossings;
+        from = above;
+        from_size = beyond;
       }
       low_size = high_size;
     }
@@ -296,6 +314,264 @@ void check_thresholds(const Function& function, const std::vector<Form>& forms, 
                       Failures& failures) {
   for (const Values& inputs : arguments_beside_thresholds(function, random))
     check_sizes(function, forms, inputs, failures);
+}
+
+// A stretch of argument `place`, from `base` and with one sign, in which the first result is
+// subnormal; both ends are included.
+struct Stretch {
+  Values base;
+  size_t place;
+  bool negative;
+  uint128_t low;
+  uint128_t high;
+
+  Values at(uint128_t ordinal) const {
+    Values inputs = base;
+    inputs[place] = of_ordinal(ordinal, base[place].kind, negative);
+    return inputs;
+  }
+};
+
+// The stretches in which the first result is subnormal as argument `place` runs over its format.
+// They are found on the reference: between two points of the grid whose sizes differ, each change
+// of size in turn by bisection. A stretch narrower than the grid's steps may hide between two
+// points of one size.
+std::vector<Stretch> subnormal_stretches(const Function& function, const Values& base,
+                                         size_t place) {
+  const Kind kind = function.signature.inputs[place];
+  const Kind result = function.signature.outputs.at(0);
+  if (kind.is_integer() || result.is_integer()) return {};
+
+  std::vector<Stretch> found;
+  const std::vector<uint128_t> grid = coarse_grid(kind);
+  for (const bool negative : {false, true}) {
+    const Stretch line = {base, place, negative, 0, 0};
+    const auto size_at = [&](uint128_t ordinal) {
+      return size_of(function.reference(reals_of(line.at(ordinal)))[0], result);
+    };
+    // The first ordinal of each run of one size.
+    std::vector<std::pair<uint128_t, Size>> runs = {{grid[0], size_at(grid[0])}};
+    for (size_t i = 1; i < grid.size(); ++i) {
+      const Size end = size_at(grid[i]);
+      for (int changes = 0; runs.back().second != end && changes < 4; ++changes) {
+        const Size from = runs.back().second;
+        uint128_t below = std::max(runs.back().first, grid[i - 1]);
+        uint128_t above = grid[i];
+        Size beyond = end;
+        while (above - below > 1) {
+          const uint128_t middle = below + (above - below) / 2;
+          const Size size = size_at(middle);
+          if (size == from) {
+            below = middle;
+          } else {
+            above = middle;
+            beyond = size;
+          }
+        }
+        runs.emplace_back(above, beyond);
+      }
+    }
+    for (size_t i = 0; i < runs.size(); ++i)
+      if (runs[i].second == Size::subnormal)
+        found.push_back({base, place, negative, runs[i].first,
+                         i + 1 < runs.size() ? runs[i + 1].first - 1 : grid.back()});
+  }
+  return found;
+}
+
+uint128_t random_below(Random& random, uint128_t bound) {
+  const uint128_t draw = uint128_t{random.next()} << 64 | random.next();
+  return bound == 0 ? 0 : draw % bound;
+}
+
+// An ordinal of a stretch: spread evenly, or as often a power of two from either end, which
+// reaches the ends' few-digit results where the function is steep there.
+uint128_t ordinal_in(const Stretch& stretch, Random& random) {
+  const uint128_t width = stretch.high - stretch.low;
+  if (random.coin()) return stretch.low + random_below(random, width + 1);
+  const auto high_word = uint64_t(width >> 64);
+  const int length =
+      high_word != 0 ? 128 - std::countl_zero(high_word) : 64 - std::countl_zero(uint64_t(width));
+  const int bits = int(random.between(0, length));
+  const uint128_t offset =
+      std::min(width, random_below(random, uint128_t{1} << std::min(bits, 127)));
+  return random.coin() ? stretch.low + offset : stretch.high - offset;
+}
+
+Real nearest_integer(const Real& x) {
+  Real rounded;
+  mpfr_rint(rounded.get(), x.get(), MPFR_RNDN);
+  return rounded;
+}
+
+// The convergents p/q of alpha, as q and q alpha - p, for q up to `reach`. The errors alternate in
+// sign and fall in magnitude.
+struct Convergent {
+  int64_t q;
+  Real error;
+};
+
+std::vector<Convergent> convergents_of(const Real& alpha, int64_t reach) {
+  Real whole;
+  mpfr_floor(whole.get(), alpha.get());
+  std::vector<Convergent> found = {{0, Real(-1)}, {1, alpha - whole}};
+  while (!found.back().error.is_zero()) {
+    const Convergent& before = found[found.size() - 2];
+    const Convergent& last = found.back();
+    const Real ratio = abs(before.error / last.error);
+    mpfr_floor(whole.get(), ratio.get());
+    if (whole > Real(reach)) break;
+    const __int128 q = before.q + static_cast<__int128>(whole.to_integer()) * last.q;
+    if (q > reach) break;
+    found.push_back({static_cast<int64_t>(q), before.error + whole * last.error});
+  }
+  found.erase(found.begin());
+  return found;
+}
+
+// An offset k, -below <= k <= above, that brings beta + k alpha near an integer: the greedy
+// expansion of the distance over the errors of the convergents of alpha, which leaves about half
+// the error of the last convergent within reach, near 1/q.
+int64_t toward_integer(const std::vector<Convergent>& convergents, const Real& beta, int64_t below,
+                       int64_t above) {
+  Real rest = beta - nearest_integer(beta);
+  int64_t offset = 0;
+  for (const auto& [q, error] : convergents) {
+    // The count need not be the nearest integer to the quotient, so the quotient is rough.
+    const double quotient = -double(rest) / double(error);
+    if (!(quotient > -0x1p62 && quotient < 0x1p62)) break;
+    const auto count = static_cast<int64_t>(quotient < 0 ? quotient - 0.5 : quotient + 0.5);
+    const __int128 next = offset + static_cast<__int128>(count) * q;
+    if (next > above || next < -below) break;
+    offset = static_cast<int64_t>(next);
+    rest = rest + Real(count) * error;
+  }
+  return offset;
+}
+
+// Arguments of a stretch whose results lie beside a subnormal number, where a rounding before the
+// last may leave the last exact. From an ordinal and its successor on the reference, the results
+// of the ordinals about them are taken as on a line, whose slope and height in units of the
+// smallest subnormal give the offset to an ordinal whose result lies nearest a number; it goes in
+// with its neighbours.
+void add_beside_numbers(const Function& function, const Stretch& stretch, Random& random,
+                        std::vector<Values>& arguments) {
+  if (stretch.high == stretch.low) return;
+  const Kind result = function.signature.outputs[0];
+  const uint128_t start = stretch.low + random_below(random, stretch.high - stretch.low);
+  const Real here = function.reference(reals_of(stretch.at(start)))[0];
+  const Real step = function.reference(reals_of(stretch.at(start + 1)))[0] - here;
+  if (step.is_zero() || !step.is_finite()) return;
+  const Real spacing = Value::parse("tiny", result).real();
+  // The line serves neighbourhoods at random distances, each searched within a power of two that
+  // is random, so that a pair of calls of the reference gives many arguments.
+  const Real slope = step / spacing;
+  const std::vector<Convergent> convergents = convergents_of(slope, int64_t{1} << 62);
+  std::set<uint128_t> chosen;
+  for (int count = 0; count < 32; ++count) {
+    const uint128_t distance = uint128_t{1} << random.between(0, 62);
+    const uint128_t centre =
+        random.coin() ? start + std::min(stretch.high - start, random_below(random, distance))
+                      : start - std::min(start - stretch.low, random_below(random, distance));
+    const Real height = (here / spacing) + Real(static_cast<__int128>(centre - start)) * slope;
+    const uint128_t limit = uint128_t{1} << random.between(0, 62);
+    const auto below = static_cast<int64_t>(std::min(centre - stretch.low, limit));
+    const auto above = static_cast<int64_t>(std::min(stretch.high - centre, limit));
+    const __int128 offset = toward_integer(convergents, height, below, above);
+    for (const __int128 beside : {offset - 1, offset, offset + 1}) {
+      const __int128 ordinal = static_cast<__int128>(centre) + beside;
+      if (ordinal >= static_cast<__int128>(stretch.low) &&
+          ordinal <= static_cast<__int128>(stretch.high))
+        chosen.insert(static_cast<uint128_t>(ordinal));
+    }
+  }
+  for (const uint128_t ordinal : chosen) arguments.push_back(stretch.at(ordinal));
+}
+
+bool has_subnormal_bits(const Value& value) {
+  if (value.kind.is_integer()) return false;
+  const int fraction_bits = value.kind.field_bits();
+  const uint128_t exponent =
+      value.bits >> fraction_bits & ((uint128_t{1} << value.kind.exponent_bits) - 1);
+  return exponent == 0 && (value.bits & ((uint128_t{1} << fraction_bits) - 1)) != 0;
+}
+
+bool has_smallest_normal_bits(const Value& value) {
+  if (value.kind.is_integer()) return false;
+  const int fraction_bits = value.kind.field_bits();
+  const uint128_t exponent =
+      value.bits >> fraction_bits & ((uint128_t{1} << value.kind.exponent_bits) - 1);
+  return exponent == 1 && (value.bits & ((uint128_t{1} << (value.kind.digits - 1)) - 1)) == 0;
+}
+
+// A result of the smallest normal magnitude that is inexact without underflow, where the value
+// rounds to a subnormal in the caller's direction: that subnormal is due, with underflow.
+void check_smallest_normal(const Function& function, const Form& form, Rounding direction,
+                           const Values& inputs, const Outcome& outcome, Failures& failures) {
+  const Reals exact = function.reference(reals_of(inputs), direction);
+  for (size_t i = 0; i < std::min(outcome.outputs.size(), exact.size()); ++i) {
+    const Value& output = outcome.outputs[i];
+    if (!has_smallest_normal_bits(output) || !exact[i].is_finite()) continue;
+    const Value due = Value::rounded(exact[i], output.kind, direction);
+    if (has_subnormal_bits(due))
+      failures.add(Property::underflow, form, direction, describe(inputs, outcome),
+                   to_string(due) + " with underflow");
+  }
+}
+
+// The underflow flag, densely where results are subnormal: many arguments in each stretch of
+// subnormal results, for each argument from two drawn bases, and for a base with its other
+// arguments made integers, where powers take their own paths. The flags alone pick the suspects,
+// a subnormal result that is inexact without underflow, and only those go to the reference.
+void check_dense_underflow(const Function& function, const std::vector<Form>& forms, Random& random,
+                           Failures& failures) {
+  if (function.regions.empty()) return;
+  std::vector<Stretch> stretches;
+  for (int draw = 0; draw < (function.samples < 1000 ? 1 : 2); ++draw) {
+    const Region& region = function.regions[random.next() % function.regions.size()];
+    Values base;
+    do base = region.draw(random, function.signature.inputs);
+    while (!std::ranges::all_of(base, is_number));
+    for (size_t place = 0; place < base.size(); ++place) {
+      Values whole = base;
+      for (size_t other = 0; other < base.size(); ++other)
+        if (other != place && !base[other].kind.is_integer())
+          whole[other] = Value::rounded(Real(base[other].real().to_integer()), base[other].kind);
+      std::vector<Values> bases = {base};
+      if (draw != 0 && whole != base) bases.push_back(whole);
+      for (const Values& from : bases)
+        for (Stretch& stretch : subnormal_stretches(function, from, place))
+          stretches.push_back(std::move(stretch));
+    }
+  }
+  if (stretches.empty()) return;
+
+  const size_t each = with_effort(100000) / stretches.size() + 1;
+  int suspects = 0;
+  for (const Stretch& stretch : stretches) {
+    std::vector<Values> arguments;
+    if (stretch.high - stretch.low < each)
+      for (uint128_t ordinal = stretch.low; ordinal <= stretch.high; ++ordinal)
+        arguments.push_back(stretch.at(ordinal));
+    // The reference is slow, so it is asked for a few lines only, and fewer where the row's own
+    // samples are fewer.
+    for (size_t lines = each / 512 * function.samples / 1000 + 1; lines > 0; --lines)
+      add_beside_numbers(function, stretch, random, arguments);
+    while (arguments.size() < each) arguments.push_back(stretch.at(ordinal_in(stretch, random)));
+    for (const Values& inputs : arguments) {
+      bool suspect = false;
+      for (const Rounding direction : all_directions) {
+        for (const Form& form : forms) {
+          const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+          if ((outcome.flags & (flag::inexact | flag::underflow)) != flag::inexact) continue;
+          suspect |= std::ranges::any_of(outcome.outputs, has_subnormal_bits);
+          if (std::ranges::any_of(outcome.outputs, has_smallest_normal_bits) && suspects < 64)
+            check_smallest_normal(function, form, direction, inputs, outcome, failures);
+        }
+      }
+      if (suspect && ++suspects <= 64) check_sizes(function, forms, inputs, failures);
+    }
+  }
 }
 
 void check_range(const Function& function, const std::vector<Form>& forms,
@@ -861,6 +1137,8 @@ void check_properties(const Function& function) {
   if (function.reference) {
     for (const Values& inputs : arguments) check_sizes(function, forms, inputs, failures);
     check_thresholds(function, forms, random, failures);
+    Random dense(function.name + " subnormal");
+    check_dense_underflow(function, forms, dense, failures);
     check_exact_points(function, forms, random, failures);
   }
   check_listed_faults(function, forms, failures);

@@ -310,8 +310,12 @@ VORN_EXPORT long double __powr10i8(long double x, int64_t n) {
   return with_underflow<extended_power_of_extended<int64_t>>(x, n);
 }
 
-VORN_EXPORT Quad __powr16i4(Quad x, int32_t n) { return quad_power_from_reciprocal(x, n); }
-VORN_EXPORT Quad __powr16i8(Quad x, int64_t n) { return quad_power_from_reciprocal(x, n); }
+VORN_EXPORT Quad __powr16i4(Quad x, int32_t n) {
+  return with_underflow<quad_power_from_reciprocal<int32_t>>(x, n);
+}
+VORN_EXPORT Quad __powr16i8(Quad x, int64_t n) {
+  return with_underflow<quad_power_from_reciprocal<int64_t>>(x, n);
+}
 
 // Reciprocal first, every product rounded to double.
 VORN_EXPORT double __libm_pow_di_val(double x, int32_t n) {
@@ -355,34 +359,31 @@ VORN_EXPORT double __libm_f_powr8i8(double x, int64_t n) {
 }
 VORN_ALIAS(f_powr8i8, __libm_f_powr8i8);
 
-VORN_EXPORT void __libm_f_powr16i8(Quad* result, const Quad* x_pointer, int64_t n) {
-  const Quad x = *x_pointer;
-  Quad power;
-  if (n == 0 || fp::bits(x) == fp::bits(quad_one)) {
-    power = quad_one;
-  } else if (fp::is_nan(x)) {
+VORN_INLINE Quad quad_power_reciprocal_last(Quad x, int64_t n) {
+  if (n == 0 || fp::bits(x) == fp::bits(quad_one)) return quad_one;
+  if (fp::is_nan(x)) {
     if (fp::is_signalling(x)) fp::raise_invalid();
-    power = mul(x, x);
-  } else if (fp::is_infinite(x) || fp::is_zero(x)) {
+    return mul(x, x);
+  }
+  if (fp::is_infinite(x) || fp::is_zero(x)) {
     const bool negative = negative_power(fp::sign_bit(x), n);
     if (fp::is_zero(x) && n < 0) fp::raise_divide_by_zero();
-    power = fp::negate_if(negative, fp::is_infinite(x) == (n > 0) ? fp::infinity<Quad> : quad_zero);
-  } else if (fp::bits(x) == fp::bits(Quad{-1})) {
-    power = negative_power(true, n) ? Quad{-1} : quad_one;
-  } else if (n == 1) {
-    power = x;
-  } else if (n == -1) {
-    power = div(quad_one, x);
-  } else if (const Reach reach = reach_of<Quad>(x, n); reach != Reach::within) {
-    power = quad_beyond_range(reach, negative_power(fp::sign_bit(x), n));
-  } else if (n < 0 && surely_reaches(x, magnitude_of(n), quad_reciprocal_first)) {
-    power =
-        quad_power_by_squaring(div(quad_one, x), magnitude_of(n));  // as in powered_then_inverted
-  } else {
-    power = quad_power_by_squaring(x, magnitude_of(n));
-    if (n < 0) power = div(quad_one, power);
+    return fp::negate_if(negative, fp::is_infinite(x) == (n > 0) ? fp::infinity<Quad> : quad_zero);
   }
-  *result = power;
+  if (fp::bits(x) == fp::bits(Quad{-1})) return negative_power(true, n) ? Quad{-1} : quad_one;
+  if (n == 1) return x;
+  if (n == -1) return div(quad_one, x);
+  if (const Reach reach = reach_of<Quad>(x, n); reach != Reach::within)
+    return quad_beyond_range(reach, negative_power(fp::sign_bit(x), n));
+  // As in powered_then_inverted.
+  if (n < 0 && surely_reaches(x, magnitude_of(n), quad_reciprocal_first))
+    return quad_power_by_squaring(div(quad_one, x), magnitude_of(n));
+  const Quad power = quad_power_by_squaring(x, magnitude_of(n));
+  return n < 0 ? div(quad_one, power) : power;
+}
+
+VORN_EXPORT void __libm_f_powr16i8(Quad* result, const Quad* x_pointer, int64_t n) {
+  *result = with_underflow<quad_power_reciprocal_last>(*x_pointer, n);
 }
 VORN_ALIAS(f_powr16i8, __libm_f_powr16i8);
 

@@ -61,6 +61,16 @@ VORN_INLINE double subnormal_sum(double head, double tail, double factor) {
   return fp::from_bits(opposed ? fp::bits(exact) - change : fp::bits(exact) + change);
 }
 
+// The same rounded as the sum would be in every direction: toward zero a tail of the other sign
+// would round toward the head, so there the head is cut from the sum and the tail takes its sign.
+VORN_INLINE double subnormal_once(double head, double tail, double factor) {
+  constexpr int smallest_place =
+      fp::Format<double>::min_exponent - fp::Format<double>::fraction_bits;
+  const int place = smallest_place - fp::exponent(factor);
+  const auto [kept, rest] = fp::split_for_one_rounding<double>({head, tail}, head, place);
+  return subnormal_sum(kept, rest, factor);
+}
+
 // 2^m * head * (1 + p) = sum * factor, where sum = tail + head rounded, and head * factor is exact.
 struct Halves {
   double head;
@@ -83,11 +93,15 @@ VORN_INLINE Halves halves_of(int m, uint64_t fraction, double p) {
   return {head, tail, tail + head, factor};
 }
 
-// The last rounding, the only one that can overflow or underflow.
+// The last rounding, the only one that can overflow or underflow. Powers of e and of ten at
+// arguments other than 0 are never numbers of the format, so a subnormal result is inexact even
+// where its last rounding is exact, and underflow is raised for it.
 VORN_INLINE double joined(const Halves& halves) {
   const auto [head, tail, sum, factor] = halves;
   const double y = sum * factor;
-  return fp::magnitude_below<fp::min_normal<double>>(y) ? subnormal_sum(head, tail, factor) : y;
+  if (!fp::magnitude_below<fp::min_normal<double>>(y)) return y;
+  fp::raise_underflow();
+  return subnormal_once(head, tail, factor);
 }
 
 // As grow, where the result or 2^m * p can leave the normal range.

@@ -29,7 +29,10 @@ VORN_RARE double exp2_by_pairs_rare(double x) {
 
   const double head = fp::clear_low_bits<12>(sum);
   const double tail = value.lo + (value.hi - head);
-  return checked(exp2_errors, fp::run_in<fp::Mode::extended, scale_on_x87>(head, tail, m), x);
+  const double y = fp::run_in<fp::Mode::extended, scale_on_x87>(head, tail, m);
+  // The conversion may be exact where the pair was not; only an integer x has an exact power.
+  if (fp::biased_exponent(y) == 0 && small_integer<1076>(x) == 0) fp::raise_underflow();
+  return checked(exp2_errors, y, x);
 }
 
 VORN_INLINE double exp2_by_pairs(double x) {
@@ -92,7 +95,12 @@ VORN_RARE double exp2_by_128ths_rare(double x) {
   const double tail = correction + rest;
   const double factor = fp::pow2(deferred);
   double y = (tail + head) * factor;
-  if (fp::magnitude_below<fp::min_normal<double>>(y)) y = tail * factor + head * factor;
+  if (fp::magnitude_below<fp::min_normal<double>>(y)) {
+    // Joined as integers, the parts give +0 where they cancel downward. The correction is zero for
+    // an integer x alone, and then the result is exact.
+    y = subnormal_once(head, tail, factor);
+    if (correction != 0) fp::raise_underflow();
+  }
   return checked(exp2_errors, y, x);
 }
 

@@ -19,6 +19,9 @@ VORN_INLINE T scale_sum(fp::Pair<T> value, int k) {
   const T y = scale_in_halves(value.lo + value.hi, k);
   if (fp::biased_exponent(y) != 0) [[likely]]
     return y;
+  // The last rounding may be exact where the value's were not. An exact subnormal power, which
+  // gets underflow too, has inexact from them already.
+  fp::raise_underflow<T>();
 
   // The head keeps only the bits that the result has room for, and so scales exactly. Just below
   // the smallest subnormal it is the power of two above hi, which the result may round to.

@@ -84,7 +84,8 @@ VORN_RARE double saturate(double x, double y, bool negative) {
   const double result = inner >= 0 ? (tail + head) * outer : tail * outer + head * outer;
   // The doubling is exact below 2^1023, and overflows from there on in every direction.
   if (large) return checked_power(result + result, x, y, !fp::magnitude_below<0x1p1023>(result));
-  if (inner >= 0 && fp::biased_exponent(result) == 0) fp::raise_underflow();
+  // The last roundings may be exact where the earlier ones were not.
+  if (fp::biased_exponent(result) == 0) fp::raise_underflow();
   return checked_power(result, x, y);
 }
 

@@ -124,7 +124,9 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
                          k > 0 && fp::abs(sum) > fp::max_finite<double> / fp::abs(outer));
 
   // A subnormal is formed again from a head that scales exactly, so that it is rounded once. Its
-  // terms can cancel to -0 downward, so the sign is set again.
+  // terms can cancel to -0 downward, so the sign is set again. Its last rounding may be exact where
+  // the earlier ones were not, so underflow is raised here.
+  fp::raise_underflow();
   const int dropped = std::max(32, fp::Format<double>::min_exponent - k);
   const auto signed_as_power = [negative](double v) { return fp::negate_if(negative, fp::abs(v)); };
   if (dropped > fp::Format<double>::fraction_bits)

@@ -125,8 +125,10 @@ Quad annuityq(Rounding direction, Quad x, Quad n) {
   Wide value =
       exact_sum({pair::mul(above.value, inverse.value), above.exponent + inverse.exponent});
   value.negative = fp::sign_bit(n);
-  return check_range(round_and_signal(value, direction), Error::annuity_overflow,
-                     Error::annuity_underflow, x, n);
+  // A subnormal value needs |n| below 1, where (1 + x)^-n is irrational, or 1 + x above 2^16382,
+  // an odd integer whose powers stay in the denominator. So none is a number of the format.
+  return check_range(round_and_signal(value, direction, never_exact_when_tiny),
+                     Error::annuity_overflow, Error::annuity_underflow, x, n);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // squares and their root, all in pairs, can neither overflow nor underflow.
 #include <vorn/quad_exp_log.h>
 
+#include "quad/engine/value.h"
 #include "quad/explog/power/operands.h"
 #include "quad/explog/power/result.h"
 
@@ -35,6 +36,26 @@ VORN_INLINE Pair scaled_square(const fp::Scaled<Pair>& x, int scale) {
   return pair::sqr(pair::scale(x.value, fp::pow2(x.exponent - scale)));
 }
 
+// |x| in units of the least subnormal number, where it is below 2^113; else 0.
+VORN_INLINE uint128_t in_least_units(Quad x) {
+  const int field = fp::biased_exponent(x);
+  if (field > 1) return 0;
+  return fp::fraction(x) | uint128_t{static_cast<unsigned>(field)} << Format::fraction_bits;
+}
+
+// Whether sqrt(x^2 + y^2) is the subnormal number `value`: in units of the least subnormal, where
+// x and y, which are not larger, are integers too, whether value^2 = x^2 + y^2.
+VORN_RARE bool is_exact_root(Quad x, Quad y, Quad value) {
+  using engine::wide_product;
+  const uint128_t a = in_least_units(x), b = in_least_units(y);
+  if (a == 0 || b == 0) return false;
+  const auto [root_upper, root_lower] = wide_product(fp::fraction(value), fp::fraction(value));
+  const auto [a_upper, a_lower] = wide_product(a, a);
+  const auto [b_upper, b_lower] = wide_product(b, b);
+  const uint128_t lower = a_lower + b_lower;
+  return root_lower == lower && root_upper == a_upper + b_upper + (lower < a_lower);
+}
+
 Quad hypotq(Rounding direction, Quad x, Quad y) {
   signal_if_subnormal(x, y);
   if (!is_regular(x) || !is_regular(y)) [[unlikely]]
@@ -47,7 +68,8 @@ Quad hypotq(Rounding direction, Quad x, Quad y) {
 
   const int scale = (a.exponent + b.exponent) >> 1;
   const Pair root = pair::sqrt(pair::add(scaled_square(a, scale), scaled_square(b, scale)));
-  const Rounded result = round_and_signal(exact_sum({root, scale}), direction);
+  const auto is_exact = [&x, &y](Quad value) { return is_exact_root(x, y, value); };
+  const Rounded result = round_and_signal(exact_sum({root, scale}), direction, is_exact);
   return check_overflow(result, Error::hypot_overflow, x);
 }
 

@@ -22,10 +22,22 @@ VORN_INLINE Wide never_exact(Wide x) {
   return x;
 }
 
+// Whether a tiny approximation that falls on a subnormal number is that number. An approximation
+// can fall on one where the value lies a little to either side, and then nothing would raise
+// underflow; so a function passes the test that only its exact results pass, given the subnormal
+// number. By default every such number counts as exact.
+inline constexpr auto exact_as_formed = [](Quad) { return true; };
+inline constexpr auto never_exact_when_tiny = [](Quad) { return false; };
+
 // For an x below the normal range. Tininess is judged after rounding to 113 bits.
-VORN_RARE inline Rounded round_tiny_and_signal(Wide x, Rounding direction) {
+template <class ExactTest>
+VORN_RARE Rounded round_tiny_and_signal(Wide x, Rounding direction, ExactTest is_exact) {
   const Quad value = round_wide(x, direction).value;
-  if (!has_guard_bits(denormalised(x))) return {value, Range::normal};
+  if (!has_guard_bits(denormalised(x))) {
+    if (is_exact(value)) return {value, Range::normal};
+    fp::raise_underflow();
+    return {value, Range::tiny};
+  }
 
   const bool carries = drop_guard_bits(x.significand, x.negative, direction) >> Format::digits;
   if (x.exponent + carries == Format::min_exponent) {
@@ -37,9 +49,11 @@ VORN_RARE inline Rounded round_tiny_and_signal(Wide x, Rounding direction) {
 }
 
 // round_wide() with the flags of its result. Here only a result that underflows counts as tiny.
-VORN_INLINE Rounded round_and_signal(const Wide& x, Rounding direction) {
+template <class ExactTest = decltype(exact_as_formed)>
+VORN_INLINE Rounded round_and_signal(const Wide& x, Rounding direction,
+                                     ExactTest is_exact = exact_as_formed) {
   if (x.exponent < Format::min_exponent) [[unlikely]]
-    return round_tiny_and_signal(x, direction);
+    return round_tiny_and_signal(x, direction, is_exact);
 
   const Rounded result = round_wide(x, direction);
   if (result.range == Range::overflow) [[unlikely]]
