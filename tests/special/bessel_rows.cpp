@@ -185,10 +185,15 @@ const std::vector<Exception> jn_zero = {
     {Property::underflow, "ex bwr",
      "jn of order 1 or -1 is j1, whose tiny product raises underflow"}};
 
-// The long double functions are the binary128 values, rounded to nearest, rounded once more.
+// The long double functions are the binary128 values, rounded to nearest, rounded once more. Where
+// a tiny j1 lies just below the smallest normal number, they give that number in every direction.
 const std::vector<Exception> from_binary128 = {
     {Property::thresholds, "",
-     "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits", true}};
+     "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits", true},
+    {Property::underflow, "",
+     "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits; just below "
+     "the smallest normal number it is that number",
+     true}};
 
 // The reproducible forms of y0 and y1 return a NaN as they find it.
 const std::vector<Exception> nan_kept = {

@@ -9,18 +9,9 @@ const std::vector<Unmended>& unmended() {
   // earlier one was not.
   static const std::vector<Unmended> faults = {
       {"tandl", Property::underflow, "", "tandl nearest 0x1.ca5dc1a63c1f7b82p-16377"},
-      // The smallest normal number where the value rounds to a subnormal in the caller's
-      // direction, without underflow.
-      {"__erfcxq", Property::underflow, "",
-       "__erfcxq downward 0x1.20dd750429b6d11ae3a914fed7fep16381"},
-      {"__j1q", Property::underflow, "", "__j1q downward 0x1p-16381"},
-      {"j1l", Property::underflow, "", "j1l downward 0x1p-16381"},
       {"__libm_pow_di_val", Property::underflow, "",
        "__libm_pow_di_val downward -0x1.6a09e667f3bcdp255 -4"},
       {"__powr10i4", Property::underflow, "", "__powr10i4 upward -0x1.428a2f98d728ae22p-5461 3"},
-      {"annuityf", Property::underflow, "ex bwr",
-       "__libm_annuityf_ex upward 0x1.652ffep-69 -0x1p-126"},
-      {"sincosf", Property::underflow, "e7", "__libm_sincosf_e7 downward 0x1p-126"},
       // Off the general path, an 80-bit modulus that overflowed rounds by its own sign, and the
       // cosine or the sine then gives it the part's: the largest value where the direction asks
       // for an infinity, and the reverse.

@@ -78,7 +78,11 @@ const Rows rows = {
      .directed_bound = 0.56,
      .variant_bounds = {{"ex bwr", 0.51, 1.01}},
      .range = {-1, 1},
+     // So at 2^-126 its sine is that number where a directed rounding would give the subnormal
+     // below it.
      .exceptions = {{Property::thresholds, "e7",
+                     "rounds both results to nearest in every direction", true},
+                    {Property::underflow, "e7",
                      "rounds both results to nearest in every direction", true}}},
     {.name = "tan",
      .signature = signature<double(double)>(),

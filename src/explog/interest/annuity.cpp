@@ -77,6 +77,30 @@ VORN_INLINE Result first_order(DoublePair y, int exponent, double x) {
   return result;
 }
 
+// (1 - 2^y)/x for y <= -64, which lies inside q = 1/x by 2^y of it: where q lies on or just beyond a
+// number z, by less than 2^y of it, the value lies inside z and rounds as just inside z does; else
+// it lies between the same numbers as q and rounds as q does. With x = m * 2^e, z = d * 2^-e for
+// d = 1/m rounded to nearest, and the remainder s = 1 - d * m is exact and equals (q - z)/q. Where
+// s < 0 the number inside q lies at least half a place from it. A non-zero s is at least 2^-105,
+// so 2^y counts only above that. A subnormal q has fewer places: where z is not one of them, the
+// next number inside q lies more than a place away.
+Result beyond_series(double x, double y) {
+  const auto [m, e] = decompose(x);
+  const double d = 1 / m;
+  const auto [p, p_error] = fp::two_product(d, m);
+  const double s = (1 - p) - p_error;
+  const Result reciprocal = {Result::reciprocal};
+  if (s < 0 || !fp::magnitude_below<0x1p-63>(s)) return reciprocal;
+
+  const int lost = std::max(e - 1021, 0);  // of d's places, where q is subnormal
+  if ((fp::bits(d) & ((uint64_t{1} << lost) - 1)) != 0) return reciprocal;
+  const Result inside = {Result::inside, {d * fp::pow2(lost - e) * fp::pow2(-lost), 0}};
+  if (s == 0) return inside;
+  if (y < -110) return reciprocal;
+  const Power power = exp2_of_pair({y, 0});
+  return s < power.value.hi * fp::pow2(power.exponent) ? inside : reciprocal;
+}
+
 Result annuity_by_logarithm(double x, double n) {
   const Logarithm log = log2_1p(x);
   const auto [n_significand, n_exponent] = decompose(n);
@@ -89,7 +113,8 @@ Result annuity_by_logarithm(double x, double n) {
     if (fp::magnitude_below<0x1p-55>(x)) return {Result::scaled, {n_significand, 0}, n_exponent};
     return first_order(unscaled, exponent, x);
   }
-  if (size >= 6 && fp::sign_bit(unscaled.hi)) return {Result::reciprocal};
+  if (size >= 6 && fp::sign_bit(unscaled.hi))
+    return beyond_series(x, size > 10 ? -2048.0 : unscaled.hi * fp::pow2(exponent));
   if (size >= 12) return {Result::overflowing};  // below 2^2048 a large x can bring 2^y back
 
   const DoublePair y = {unscaled.hi * fp::pow2(exponent), unscaled.lo * fp::pow2(exponent)};
@@ -115,6 +140,7 @@ double annuity_by_series(double x, double n) {
 }
 
 double finish(const Result& result, double x, double n) {
+  if (result.form == Result::inside) return just_inside(result.value.hi);
   if (result.form == Result::reciprocal) {
     const double y = 1 / fp::opaque(x);
     if (fp::is_subnormal(y)) fp::raise_underflow();
@@ -168,7 +194,7 @@ VORN_EXPORT double __libm_annuity_ex(double x, double n) {
       return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
     }
   } else if (!fp::magnitude_below<0.5>(x) && is_saturated(x, n)) {
-    if (fp::sign_bit(x) == fp::sign_bit(n)) return 1 / x;
+    if (fp::sign_bit(x) == fp::sign_bit(n)) return far_beyond_series(x);
     return report(Error::annuity_overflow, fp::overflow(fp::sign_bit(n)), x, n);
   } else if (x >= 1 && vanishes(x, n)) {
     // Zero, or the smallest subnormal where the caller rounds away from zero.

@@ -116,7 +116,7 @@ VORN_EXPORT long double annuityl(long double x, long double n) {
       fp::run_in<fp::Mode::x87_nearest, annuityl_by_logarithm>(x, n);
   if (form == Result::overflowing)
     return report(Error::annuity_overflow, fp::overflow<long double>(fp::sign_bit(n)), x, n);
-  if (form == Result::reciprocal) return check_range(1 / fp::opaque(x), x, n);
+  if (form == Result::reciprocal) return check_range(far_beyond_series(x), x, n);
   const long double y = scale(value, exponent);
   if (scaled_beyond_range(y, value, exponent)) return report(Error::annuity_overflow, y, x, n);
   return check_range(y, x, n);

@@ -60,6 +60,7 @@ struct Unrounded {
   enum Form : uint8_t {
     scaled,      // (value.hi + value.lo) * 2^exponent
     reciprocal,  // 1/x
+    inside,      // value.hi less a sliver of its own sign, far below its last place
     overflowing,
   } form;
   fp::Pair<T> value = {};

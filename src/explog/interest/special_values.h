@@ -23,6 +23,29 @@ VORN_INLINE T beside_periods(T x, T n) {
   return nudged_by(n, fp::sign_bit(x) ? sliver : -sliver);
 }
 
+// x less a sliver of its own sign, far below its last place: x, or its neighbour toward zero where
+// the caller's direction rounds that way. Above the smallest normal number times 2^128 the sliver
+// is an exact product; below, it is the smallest normal number at a scale of 2^100.
+template <class T>
+VORN_INLINE T just_inside(T x) {
+  if (fp::magnitude_below<fp::min_normal<T> * 0x1p128>(x)) return shaved(x);
+  return x - x * fp::pow2<T>(-70);
+}
+
+// Whether a normal x is a power of two, so that 1/x is a number.
+template <class T>
+VORN_INLINE bool is_power_of_two(T x) {
+  return fp::clear_low_bits<fp::Format<T>::fraction_bits>(x) == x;
+}
+
+// Where (1 + x)^-n lies below what any remainder of 1/x can show, (1 - (1 + x)^-n)/x lies between
+// the same numbers as 1/x, unless 1/x is a number: then it rounds as a value just inside it does.
+template <class T>
+VORN_INLINE T far_beyond_series(T x) {
+  const T inverse = 1 / fp::opaque(x);
+  return is_power_of_two(x) ? just_inside(inverse) : inverse;
+}
+
 // Of two NaNs, the SSE unit would keep whichever the compiler happened to put first.
 template <class T>
 VORN_INLINE T propagate_nan(T x, T n) {

@@ -214,7 +214,7 @@ TEST(Engine, RespondsToErrorCodes) {
       {12, "7", 0, EDOM},
       {113 | Record::waives_errno, "inf", flag::divide_by_zero, 0},
       {10 | Record::waives_errno, "inf", flag::divide_by_zero, ERANGE},
-      {143, "-inf", flag::overflow | flag::inexact, 0},
+      {143, "-inf", flag::overflow | flag::inexact, ERANGE},  // Y1 overflows
       {45, "-1", 0, 0},
       // No such codes: the record's result stands.
       {255, "7", 0, 0},

@@ -39,6 +39,14 @@ Reals near_range_limit(Random& random) {
 const std::vector<Exception> engine_rounding = {
     {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
 
+// Just below the smallest normal number, as j1 is at 2^-16381, that rounding gives the number itself
+// where a directed rounding would give the subnormal below it, and so no underflow.
+const std::vector<Exception> engine_rounding_below_normal = {
+    engine_rounding[0],
+    {Property::underflow, "",
+     "the binary128 engine rounds to nearest in every direction, also to the smallest normal number",
+     true}};
+
 const Rows rows = {
     {.name = "__j0q",
      .signature = signature<Quad(Quad)>(),
@@ -61,7 +69,7 @@ const Rows rows = {
      .directed_bound = 0.62,
      .scale = beyond_the_pieces,
      .timed = {uniform(0, 30)},
-     .exceptions = engine_rounding},
+     .exceptions = engine_rounding_below_normal},
     {.name = "__y0q",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_y0,

@@ -44,6 +44,14 @@ const std::vector<Region> log_gamma_regions = {
 const std::vector<Exception> engine_rounding = {
     {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
 
+// erfcx of a huge x is about 1/(x sqrt(pi)); where that lies just below the smallest normal number,
+// the engine's rounding gives the number itself in every direction, and so no underflow.
+const std::vector<Exception> engine_rounding_below_normal = {
+    engine_rounding[0],
+    {Property::underflow, "",
+     "the binary128 engine rounds to nearest in every direction, also to the smallest normal number",
+     true}};
+
 const Rows rows = {
     {.name = "__erfq",
      .signature = signature<Quad(Quad)>(),
@@ -73,7 +81,7 @@ const Rows rows = {
      .directed_bound = 0.635,
      .timed = {uniform(-4, 8)},
      .samples = 500,
-     .exceptions = engine_rounding},
+     .exceptions = engine_rounding_below_normal},
     {.name = "__lgammaq",
      .signature = signature<Quad(Quad)>(),
      .variants = "__gammaq",
