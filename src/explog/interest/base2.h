@@ -18,7 +18,8 @@ struct Log2Series {
   static constexpr DoublePair c1 = {0x1.715476p-2, 0x1.4ae0bf85ddf44p-28};  // hi has 24 bits
   static constexpr DoublePair c2 = {-0x1.7154p-5, -0x1.d94ae0bf85ddfp-23};  // hi has 15 bits
 
-  // c1.lo, c2.lo and the coefficients of v^3 to v^8
+  // c1.lo, c2.lo and the coefficients of v^3 to v^9. The series in ordinary accuracy stops at v^8,
+  // and v^9, which reaches 2^-67 of the result, serves the closer one.
   static constexpr double rest[] = {c1.lo,
                                     c2.lo,
                                     0x1.ec709dc3a03fdp-8,
@@ -26,17 +27,9 @@ struct Log2Series {
                                     0x1.2776c50ef9bfep-12,
                                     -0x1.ec709dc3a03fdp-15,
                                     0x1.a61762a7aded9p-17,
-                                    -0x1.71547652b82fep-19};
-  // The same and v^9, which reaches 2^-67 of the result
-  static constexpr double longer_rest[] = {c1.lo,
-                                           c2.lo,
-                                           0x1.ec709dc3a03fdp-8,
-                                           -0x1.71547652b82fep-10,
-                                           0x1.2776c50ef9bfep-12,
-                                           -0x1.ec709dc3a03fdp-15,
-                                           0x1.a61762a7aded9p-17,
-                                           -0x1.71547652b82fep-19,
-                                           0x1.484b13d7c02a9p-21};
+                                    -0x1.71547652b82fep-19,
+                                    0x1.484b13d7c02a9p-21};
+  static constexpr std::size_t ordinary_terms = 8;
 
   DoublePair head;  // the first two terms in the leading 18 bits of v, exactly
   double linear;    // what the other bits add to them
@@ -54,7 +47,7 @@ VORN_INLINE Log2Series log2_series(double v, double v_error) {
   return {.head = fp::fast_two_sum(c1.hi * v_hi, c2.hi * v_hi * v_hi),
           .linear = c1.hi * v_lo,
           .quadratic = v_lo * c2.hi * (v + v_hi),
-          .tail = fp::horner(v, c) * v};
+          .tail = fp::horner_of_first<Log2Series::ordinary_terms>(v, c) * v};
 }
 
 // How closely the logarithm near 0 and the power of two are formed. The logarithm is within 2^-66.7
@@ -71,7 +64,7 @@ VORN_INLINE DoublePair log2_series_closely(double v, double v_error) {
   const auto [v_mid, v_rest] = fp::split_by_clearing<24>(v_lo);  // 29 bits
   const DoublePair head = fp::fast_two_sum(c1.hi * v_hi, c2.hi * v_hi * v_hi);
   const auto [rest_hi, rest_lo] =
-      fp::split_by_clearing<18>(fp::horner_by_halves(v, Log2Series::longer_rest));
+      fp::split_by_clearing<18>(fp::horner_by_halves(v, Log2Series::rest));
   const DoublePair linear = fp::fast_two_sum(head.hi, c1.hi * v_mid);
   const DoublePair tail = fp::fast_two_sum(linear.hi, rest_hi * v_hi);
   const double small =
