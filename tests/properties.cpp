@@ -236,6 +236,41 @@ std::vector<uint128_t> coarse_grid(Kind kind) {
   return grid;
 }
 
+// A run of ordinals along one argument where the first result has one size.
+struct Run {
+  uint128_t first;
+  Size size;
+};
+
+// The runs that the first result makes as an argument runs over the coarse grid, found on the
+// reference: between two points of the grid whose sizes differ, each change of size in turn, up to
+// four, by bisection. A run narrower than the grid's steps may hide between two points of one size.
+template <class SizeAt>
+std::vector<Run> size_runs(const std::vector<uint128_t>& grid, const SizeAt& size_at) {
+  std::vector<Run> runs = {{grid[0], size_at(grid[0])}};
+  for (size_t i = 1; i < grid.size(); ++i) {
+    const Size end = size_at(grid[i]);
+    for (int changes = 0; runs.back().size != end && changes < 4; ++changes) {
+      const Size from = runs.back().size;
+      uint128_t below = std::max(runs.back().first, grid[i - 1]);
+      uint128_t above = grid[i];
+      Size beyond = end;
+      while (above - below > 1) {
+        const uint128_t middle = below + (above - below) / 2;
+        const Size size = size_at(middle);
+        if (size == from) {
+          below = middle;
+        } else {
+          above = middle;
+          beyond = size;
+        }
+      }
+      runs.push_back({above, beyond});
+    }
+  }
+  return runs;
+}
+
 // Arguments on both sides of each place where the first result crosses the largest finite value,
 // the smallest normal or the smallest subnormal, as argument `place` runs over its format from
 // `base`. The places are found on the reference, never on the library.
@@ -257,35 +292,15 @@ std::vector<Values> threshold_arguments(const Function& function, const Values& 
     };
 
     const std::vector<uint128_t> grid = coarse_grid(kind);
-
-    const uint128_t last = grid.back();
+    const std::vector<Run> runs = size_runs(grid, size_at);
     int crossings = 0;
-    Size low_size = size_at(grid[0]);
-    for (size_t i = 1; i < grid.size() && crossings < 8; ++i) {
-      const Size high_size = size_at(grid[i]);
-      // A result may cross two places between two points, the smallest normal and the smallest
-      // subnormal, and each crossing is found in turn.
-      uint128_t from = grid[i - 1];
-      Size from_size = low_size;
-      while (from_size != Size::none && high_size != Size::none && from_size != high_size &&
-             crossings < 8) {
-        uint128_t below = from;
-        uint128_t above = grid[i];
-        Size beyond = high_size;
-        while (above - below > 1) {
-          const uint128_t middle = below + (above - below) / 2;
-          const Size size = size_at(middle);
-          (size == from_size ? below : above) = middle;
-          if (size != from_size) beyond = size;
-        }
-        for (uint128_t ordinal = below - std::min<uint128_t>(below, 2);
-             ordinal <= std::min(above + 2, last); ++ordinal)
-          found.push_back(at(ordinal));
-        ++crossings;
-        from = above;
-        from_size = beyond;
-      }
-      low_size = high_size;
+    for (size_t i = 1; i < runs.size() && crossings < 8; ++i) {
+      if (runs[i - 1].size == Size::none || runs[i].size == Size::none) continue;
+      const uint128_t above = runs[i].first;
+      for (uint128_t ordinal = above - std::min<uint128_t>(above, 3);
+           ordinal <= std::min(above + 2, grid.back()); ++ordinal)
+        found.push_back(at(ordinal));
+      ++crossings;
     }
   }
   return found;
@@ -349,30 +364,9 @@ std::vector<Stretch> subnormal_stretches(const Function& function, const Values&
     const auto size_at = [&](uint128_t ordinal) {
       return size_of(function.reference(reals_of(line.at(ordinal)))[0], result);
     };
-    // The first ordinal of each run of one size.
-    std::vector<std::pair<uint128_t, Size>> runs = {{grid[0], size_at(grid[0])}};
-    for (size_t i = 1; i < grid.size(); ++i) {
-      const Size end = size_at(grid[i]);
-      for (int changes = 0; runs.back().second != end && changes < 4; ++changes) {
-        const Size from = runs.back().second;
-        uint128_t below = std::max(runs.back().first, grid[i - 1]);
-        uint128_t above = grid[i];
-        Size beyond = end;
-        while (above - below > 1) {
-          const uint128_t middle = below + (above - below) / 2;
-          const Size size = size_at(middle);
-          if (size == from) {
-            below = middle;
-          } else {
-            above = middle;
-            beyond = size;
-          }
-        }
-        runs.emplace_back(above, beyond);
-      }
-    }
+    const std::vector<Run> runs = size_runs(grid, size_at);
     for (size_t i = 0; i < runs.size(); ++i)
-      if (runs[i].second == Size::subnormal)
+      if (runs[i].size == Size::subnormal)
         found.push_back({base, place, negative, runs[i].first,
                          i + 1 < runs.size() ? runs[i + 1].first - 1 : grid.back()});
   }
