@@ -48,6 +48,13 @@ VORN_INLINE void raise_underflow() {
   evaluate(underflow<T>());
 }
 
+// Underflow where a result lies below the normal range: due for every such result that is inexact,
+// even where its last rounding happened to be exact.
+template <class T>
+VORN_INLINE void raise_underflow_if_tiny(T result) {
+  if (magnitude_below<min_normal<T>>(result)) raise_underflow<T>();
+}
+
 template <class T = double>
 VORN_INLINE void raise_divide_by_zero() {
   evaluate(pole<T>());

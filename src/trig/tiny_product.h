@@ -33,7 +33,7 @@ VORN_INLINE double tiny_product(double x, fp::Pair<double> c) {
       fp::round_to_place<scale + fp::Format<double>::min_subnormal_exponent>(product);
   const auto unscaled = [](double part) { return part * down; };
   const double result = fp::copy_sign(fp::scaled_once({product, rest}, head, unscaled), x);
-  if (fp::magnitude_below<fp::min_normal<double>>(result)) fp::raise_underflow();
+  fp::raise_underflow_if_tiny(result);
   return result;
 }
 

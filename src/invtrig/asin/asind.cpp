@@ -35,7 +35,7 @@ VORN_RARE double asind_linear(double x) {
     // A subnormal angle, inexact as every angle of a nonzero x is, raises underflow even where
     // the tail's scaling happens to be exact.
     const double angle = tail * tiny_unscale + factor.hi * hi;
-    if (fp::magnitude_below<fp::min_normal<double>>(angle)) fp::raise_underflow();
+    fp::raise_underflow_if_tiny(angle);
     return angle;
   }
   const auto [head, tail] = scaled_degrees(x);

@@ -23,7 +23,7 @@ long double atandl_tiny(long double x) {
     // A subnormal angle, inexact as every angle of a nonzero x is, raises underflow even where
     // the scaling happens to be exact.
     const long double angle = (tail + head) * 0x1p-5600L;
-    if (fp::magnitude_below<fp::min_normal<long double>>(angle)) fp::raise_underflow<long double>();
+    fp::raise_underflow_if_tiny(angle);
     return angle;
   }
   fp::raise_underflow<long double>();

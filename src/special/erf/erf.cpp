@@ -19,7 +19,7 @@ constexpr double scale_down = 0x1p-200;
 // A subnormal result of erf, which is inexact for every x but zero, raises underflow even where
 // its last step, a scaling by a power of two, happens to be exact.
 VORN_INLINE double with_underflow(double result) {
-  if (fp::magnitude_below<fp::min_normal<double>>(result)) fp::raise_underflow();
+  fp::raise_underflow_if_tiny(result);
   return result;
 }
 

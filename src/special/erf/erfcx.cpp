@@ -45,7 +45,7 @@ VORN_INLINE double erfcx_far(double x) {
   const double pl = pr + inverse_root_pi.lo;
   const double result = ((ph * rh) + ((rl * pl + ph * rl) + rh * pl)) * 0x1p-512;
   // The scaling may be exact where the value is not.
-  if (fp::magnitude_below<fp::min_normal<double>>(result)) fp::raise_underflow();
+  fp::raise_underflow_if_tiny(result);
   return result;
 }
 

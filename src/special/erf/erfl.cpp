@@ -21,7 +21,7 @@ VORN_INLINE Pair<long double> halves(long double x) { return fp::split_by_multip
 // A subnormal result of erf, which is inexact for every x but zero, raises underflow even where
 // its last step, a scaling by a power of two, happens to be exact.
 VORN_INLINE long double with_underflow(long double result) {
-  if (fp::magnitude_below<fp::min_normal<long double>>(result)) fp::raise_underflow<long double>();
+  fp::raise_underflow_if_tiny(result);
   return result;
 }
 

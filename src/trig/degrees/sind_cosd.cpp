@@ -78,7 +78,7 @@ VORN_INLINE fp::Pair<double> scaled_tiny_sine(double w) {
 // A subnormal sine, inexact as the sine of every nonzero w is, raises underflow even where the
 // scaling down of its tail, the one step that rounds, happens to be exact.
 VORN_INLINE double with_underflow(double sine) {
-  if (fp::magnitude_below<fp::min_normal<double>>(sine)) fp::raise_underflow();
+  fp::raise_underflow_if_tiny(sine);
   return sine;
 }
 

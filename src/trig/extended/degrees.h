@@ -79,7 +79,7 @@ VORN_INLINE Pair scaled_product(long double x, fp::Pair<double> slope) {
 // A tiny sine or tangent, inexact as every one of a nonzero x is, with underflow where it is
 // subnormal: the scaling down that ends it may be exact where the sum before it was not.
 VORN_RARE inline long double with_underflow(long double y) {
-  if (fp::magnitude_below<fp::min_normal<long double>>(y)) fp::raise_underflow<long double>();
+  fp::raise_underflow_if_tiny(y);
   return y;
 }
 
@@ -95,7 +95,7 @@ VORN_INLINE long double unscale_parts(Pair x) {
 template <long double factor>
 VORN_INLINE long double scaled_sum(Pair x) {
   const long double y = (x.hi + x.lo) * factor;
-  if (fp::magnitude_below<fp::min_normal<long double>>(y)) fp::raise_underflow<long double>();
+  fp::raise_underflow_if_tiny(y);
   return y;
 }
 
