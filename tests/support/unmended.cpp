@@ -12,13 +12,6 @@ const std::vector<Unmended>& unmended() {
       {"__libm_pow_di_val", Property::underflow, "",
        "__libm_pow_di_val downward -0x1.6a09e667f3bcdp255 -4"},
       {"__powr10i4", Property::underflow, "", "__powr10i4 upward -0x1.428a2f98d728ae22p-5461 3"},
-      // Off the general path, an 80-bit modulus that overflowed rounds by its own sign, and the
-      // cosine or the sine then gives it the part's: the largest value where the direction asks
-      // for an infinity, and the reverse.
-      {"cpowl", Property::thresholds, "",
-       "cpowl downward 2.5 -0.75 0x1.ce685334a813fd56p13 0 -> -0x1.84b855fb19f175bap16383 "
-       "-0x1.4d3a4bdce575353p16383; due -inf -inf",
-       true},
   };
   return faults;
 }
