@@ -67,7 +67,7 @@ struct Modulus {
   // An infinite factor of finite arguments stands for a modulus so far beyond the range that every
   // part but a zero one overflows.
   VORN_INLINE long double times_factor(long double part) const {
-    if (fp::is_infinite(factor)) [[unlikely]]
+    if (__builtin_isgreater(factor, fp::max_finite<long double>)) [[unlikely]]
       return fp::is_zero(part) || fp::is_nan(part) ? part
                                                    : fp::overflow<long double>(fp::sign_bit(part));
     return part * factor;
@@ -78,10 +78,10 @@ struct Modulus {
 // again as the square of its root, which then multiplies each part twice: a part overflows only
 // where it does itself, and as the caller's direction has it. Where the root overflows too, every
 // part but a zero one lies beyond the range.
-template <class Root>
-VORN_INLINE Modulus kept_in_range(long double modulus, bool finite, Root root) {
-  if (!finite || fp::is_nan(modulus) ||
-      __builtin_isless(fp::abs(modulus), fp::max_finite<long double>)) [[likely]]
+template <class Finite, class Root>
+VORN_INLINE Modulus kept_in_range(long double modulus, Finite finite, Root root) {
+  if (__builtin_isless(fp::abs(modulus), fp::max_finite<long double>) || fp::is_nan(modulus) ||
+      !finite()) [[likely]]
     return {modulus, 1};
   const long double half = root();
   if (!__builtin_isless(half, fp::max_finite<long double>))
@@ -145,14 +145,16 @@ VORN_INLINE Modulus modulus_of(long double g, long double h, long double p, long
   if (!may_leave_range(g, h) && !may_leave_range(p, q)) [[likely]] {
     const long double growth = g * h;
     const long double decay = (p * q) * radians_per_degree;
-    return kept_in_range(quotient_of_exponentials(growth, decay),
-                         fp::is_finite(growth) && fp::is_finite(decay),
-                         [&] { return __libm_expl(0.5L * (growth - decay)); });
+    return kept_in_range(
+        quotient_of_exponentials(growth, decay),
+        [&] { return fp::is_finite(growth) && fp::is_finite(decay); },
+        [&] { return __libm_expl(0.5L * (growth - decay)); });
   }
   const long double difference =
       g * (h * before_doublings) - (p * (q * before_doublings)) * radians_per_degree;
-  return kept_in_range(__libm_expl(difference * after_doublings), fp::is_finite(difference),
-                       [&] { return __libm_expl(difference * (0.5L * after_doublings)); });
+  return kept_in_range(
+      __libm_expl(difference * after_doublings), [&] { return fp::is_finite(difference); },
+      [&] { return __libm_expl(difference * (0.5L * after_doublings)); });
 }
 
 // Above this exponent of a product of finite x and y, its sine in radians or degrees is normal.
@@ -288,8 +290,9 @@ VORN_INLINE long double log_of_norm(long double a, long double b) {
 VORN_RARE inline Modulus power_of_scaled_modulus(long double a, long double b, long double c) {
   const long double modulus = __libm_hypotl(a, b);
   if (fp::is_finite(modulus))
-    return kept_in_range(__libm_powl(modulus, c), fp::is_finite(c),
-                         [&] { return __libm_powl(modulus, 0.5L * c); });
+    return kept_in_range(
+        __libm_powl(modulus, c), [&] { return fp::is_finite(c); },
+        [&] { return __libm_powl(modulus, 0.5L * c); });
   return {__libm_powl(__libm_hypotl(0.5L * a, 0.5L * b), c), __libm_exp2l(c)};
 }
 
@@ -305,9 +308,10 @@ VORN_INLINE Modulus power_of_modulus(long double a, long double b, long double c
   if (!norm.in_range) [[unlikely]]
     return power_of_scaled_modulus(a, b, c);
   const long double exponent = fp::magnitude_below<smallest_halved_exponent>(c) ? c : 0.5L * c;
-  return kept_in_range(__libm_powl(norm.value, exponent),
-                       fp::is_finite(norm.value) && fp::is_finite(exponent),
-                       [&] { return __libm_powl(norm.value, 0.5L * exponent); });
+  return kept_in_range(
+      __libm_powl(norm.value, exponent),
+      [&] { return fp::is_finite(norm.value) && fp::is_finite(exponent); },
+      [&] { return __libm_powl(norm.value, 0.5L * exponent); });
 }
 
 // A multiple of ln|z|, or of the distance of arg z from an axis, as the two factors of a product
@@ -482,9 +486,9 @@ template <class T>
 VORN_INLINE Complex<T> power_of_real_base(T a, T b, T c, T d) {
   const long double wide_a = a;
   if (__builtin_isgreater(a, 0)) {
-    const Modulus modulus =
-        kept_in_range(__libm_powl(wide_a, c), fp::is_finite(wide_a) && fp::is_finite(c),
-                      [&] { return __libm_powl(wide_a, 0.5L * c); });
+    const Modulus modulus = kept_in_range(
+        __libm_powl(wide_a, c), [&] { return fp::is_finite(wide_a) && fp::is_finite(c); },
+        [&] { return __libm_powl(wide_a, 0.5L * c); });
     return scaled_turn<T>(modulus, radian_turn(__libm_logl(wide_a), d), false);
   }
   if (__builtin_isless(a, 0)) {
@@ -502,8 +506,9 @@ VORN_INLINE Complex<T> power_of_real_base(T a, T b, T c, T d) {
 // |z|^c = e^(c ln|z|) beside 1.
 VORN_INLINE Modulus exponential_beside_one(long double c, long double small) {
   const long double exponent = times_log_beside_one(c, small).value();
-  return kept_in_range(__libm_expl(exponent), fp::is_finite(exponent),
-                       [&] { return __libm_expl(0.5L * exponent); });
+  return kept_in_range(
+      __libm_expl(exponent), [&] { return fp::is_finite(exponent); },
+      [&] { return __libm_expl(0.5L * exponent); });
 }
 
 // z^c for b and c not zero.
@@ -530,9 +535,9 @@ VORN_INLINE Complex<T> pow_rare_values(T a, T b, T c, T d) {
   if (b == 0 && d == 0) {
     if (!__builtin_isless(a, 0)) return Complex<T>{real_power(a, c), b};
     const long double degrees = __libm_atan2dl(wide_b, wide_a);
-    const Modulus modulus =
-        kept_in_range(__libm_powl(-wide_a, c), fp::is_finite(wide_a) && fp::is_finite(c),
-                      [&] { return __libm_powl(-wide_a, 0.5L * c); });
+    const Modulus modulus = kept_in_range(
+        __libm_powl(-wide_a, c), [&] { return fp::is_finite(wide_a) && fp::is_finite(c); },
+        [&] { return __libm_powl(-wide_a, 0.5L * c); });
     return scaled_turn<T>(modulus, degree_turn(degrees, c), fp::is_finite(a));
   }
   if (c == 0 && d == 0) {
