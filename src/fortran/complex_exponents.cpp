@@ -3,6 +3,13 @@
 // the real line the real power serves, and (-x)^(1/2) is i sqrt(x) exactly. A zero base never
 // reaches the logarithm: 0^b is 0 for Re b > 0 and infinite, as a pole, for Re b < 0. The
 // comparisons are quiet, so that a quiet NaN raises nothing.
+//
+// Where M overflows, a part may still lie in the range, and one that does not is due as the
+// largest finite value or an infinity by the caller's direction. There the parts are those of cpow,
+// whose modulus lies within the 80-bit range and whose exponent and angle carry 64 bits, so that
+// each part overflows only where it does itself. M is taken first all the same, and its overflow is
+// reported as before.
+#include <vorn/complex.h>
 #include <vorn/exp_log.h>
 #include <vorn/fortran.h>
 #include <vorn/invtrig.h>
@@ -17,6 +24,9 @@ namespace {
 constexpr double pi = 0x1.921fb54442d18p1;
 constexpr double ln2 = 0x1.62e42fefa39efp-1;
 
+// Beyond this e^t overflows.
+constexpr double largest_exponent = 0x1.62e42fefa39efp9;
+
 // Where a part reaches 2^1022 the modulus could overflow, and the parts are halved first.
 VORN_INLINE bool needs_halving(double x, double y) {
   return fp::magnitude_in<0x1p1022, fp::infinity<double>>(x) ||
@@ -30,6 +40,17 @@ VORN_INLINE double log_of_modulus(double x, double y) {
 
 VORN_INLINE Complex<double> polar(double modulus, double angle) {
   return Complex<double>{__libm_cos(angle) * modulus, modulus * __libm_sin(angle)};
+}
+
+// The parts where the modulus overflowed, as the header says.
+VORN_RARE Complex<double> power_beyond(Complex<double> a, Complex<double> b) { return cpow(a, b); }
+
+// a^b = e^exponent (cos angle + i sin angle), where the modulus e^exponent has been taken.
+VORN_INLINE Complex<double> polar(double modulus, double exponent, double angle, Complex<double> a,
+                                  Complex<double> b) {
+  if (__builtin_isgreater(exponent, largest_exponent) && fp::is_finite(exponent)) [[unlikely]]
+    return power_beyond(a, b);
+  return polar(modulus, angle);
 }
 
 // By the bits: no fraction bit below the binary point is set.
@@ -66,8 +87,9 @@ VORN_EXPORT Complex<double> __libm_pow_zz_val(Complex<double> a, Complex<double>
   if (is_zero(x, y) && is_nonzero_number(c)) return zero_to(c);
   const double log_modulus = log_of_modulus(x, y);
   const double angle = __libm_atan2(y, x);
-  const double modulus = __libm_exp(c * log_modulus - d * angle);
-  return polar(modulus, angle * c + log_modulus * d);
+  const double exponent = c * log_modulus - d * angle;
+  const double modulus = __libm_exp(exponent);
+  return polar(modulus, exponent, angle * c + log_modulus * d, a, b);
 }
 VORN_ALIAS(pow_zz_val, __libm_pow_zz_val);
 
@@ -75,10 +97,14 @@ VORN_EXPORT Complex<double> __libm_pow_zd_val(Complex<double> z, double p) {
   const auto& [x, y] = z;
   // The real power reports the pole; the angle of a zero base is no part of it.
   if (is_zero(x, y) && __builtin_isless(p, 0)) return Complex<double>{__libm_pow(0, p), 0};
-  const double modulus = needs_halving(x, y)
-                             ? __libm_pow(__libm_hypot(x * 0.5, y * 0.5), p) * __libm_pow(2, p)
-                             : __libm_pow(__libm_hypot(x, y), p);
-  return polar(modulus, __libm_atan2(y, x) * p);
+  const bool halved = needs_halving(x, y);
+  const double norm = halved ? __libm_hypot(x * 0.5, y * 0.5) : __libm_hypot(x, y);
+  const double modulus = halved ? __libm_pow(norm, p) * __libm_pow(2, p) : __libm_pow(norm, p);
+  const double angle = __libm_atan2(y, x) * p;
+  if (!__builtin_isless(modulus, fp::max_finite<double>) && fp::is_finite(norm) && fp::is_finite(p))
+      [[unlikely]]
+    return power_beyond(z, Complex<double>{p, 0});
+  return polar(modulus, angle);
 }
 VORN_ALIAS(pow_zd_val, __libm_pow_zd_val);
 
@@ -88,14 +114,12 @@ VORN_EXPORT Complex<double> __libm_pow_dz_val(double x, Complex<double> b) {
     if (x == 0 && __builtin_isless(c, 0) && d == 0) return Complex<double>{__libm_pow(0, c), 0};
     if (x == 0 && is_nonzero_number(c)) return zero_to(c);
     const double log_x = __libm_log(x);
-    const double modulus = __libm_exp(c * log_x);
-    const double angle = log_x * d;
-    return Complex<double>{__libm_cos(angle) * modulus, __libm_sin(angle) * modulus};
+    const double exponent = c * log_x;
+    return polar(__libm_exp(exponent), exponent, log_x * d, Complex<double>{x, 0}, b);
   }
   const double log_x = __libm_log(-x);
-  const double modulus = __libm_exp(c * log_x - d * pi);
-  const double angle = d * log_x + pi * c;
-  return Complex<double>{__libm_cos(angle) * modulus, __libm_sin(angle) * modulus};
+  const double exponent = c * log_x - d * pi;
+  return polar(__libm_exp(exponent), exponent, d * log_x + pi * c, Complex<double>{x, 0}, b);
 }
 VORN_ALIAS(pow_dz_val, __libm_pow_dz_val);
 

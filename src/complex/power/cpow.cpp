@@ -57,6 +57,38 @@ VORN_INLINE Complex<double> turned(long double modulus, long double radians, lon
                          static_cast<double>(((s1 * c2) + (s2 * c1)) * modulus)};
 }
 
+// A modulus as a value times a factor that multiplies each part last, so that a part leaves the
+// range only where it does itself: a power of two where |z| may round up beyond the largest finite
+// value though |z| cos and |z| sin do not, and the value itself where the modulus would overflow.
+struct Modulus {
+  long double value;
+  long double factor;
+
+  // An infinite factor of finite arguments stands for a modulus so far beyond the range that every
+  // part but a zero one overflows.
+  VORN_INLINE long double times_factor(long double part) const {
+    if (__builtin_isgreater(factor, fp::max_finite<long double>)) [[unlikely]]
+      return fp::is_zero(part) || fp::is_nan(part) ? part
+                                                   : fp::overflow<long double>(fp::sign_bit(part));
+    return part * factor;
+  }
+};
+
+// A modulus of finite arguments that overflowed, or reached the largest finite value, is taken
+// again as the square of its root, which then multiplies each part twice: a part overflows only
+// where it does itself, and as the caller's direction has it. Where the root overflows too, every
+// part but a zero one lies beyond the range.
+template <class Finite, class Root>
+VORN_INLINE Modulus kept_in_range(long double modulus, Finite finite, Root root) {
+  if (__builtin_isless(fp::abs(modulus), fp::max_finite<long double>) || fp::is_nan(modulus) ||
+      !finite()) [[likely]]
+    return {modulus, 1};
+  const long double half = root();
+  if (!__builtin_isless(half, fp::max_finite<long double>))
+    return {fp::max_finite<long double>, fp::infinity<long double>};
+  return {half, half};
+}
+
 // e^growth / e^decay, as one exponential where either would leave the range alone. The tests are
 // quiet, so that a NaN raises nothing.
 VORN_INLINE long double quotient_of_exponentials(long double growth, long double decay) {
@@ -109,12 +141,20 @@ VORN_INLINE Wave radian_wave(long double x, long double y) {
 
 // e^(g h) / e^((p q) pi/180): where either product lies beyond the range, the difference of the two
 // is formed in 65536ths and scaled back, which leaves the range only where the difference does.
-VORN_INLINE long double modulus_of(long double g, long double h, long double p, long double q) {
-  if (!may_leave_range(g, h) && !may_leave_range(p, q)) [[likely]]
-    return quotient_of_exponentials(g * h, (p * q) * radians_per_degree);
+VORN_INLINE Modulus modulus_of(long double g, long double h, long double p, long double q) {
+  if (!may_leave_range(g, h) && !may_leave_range(p, q)) [[likely]] {
+    const long double growth = g * h;
+    const long double decay = (p * q) * radians_per_degree;
+    return kept_in_range(
+        quotient_of_exponentials(growth, decay),
+        [&] { return fp::is_finite(growth) && fp::is_finite(decay); },
+        [&] { return __libm_expl(0.5L * (growth - decay)); });
+  }
   const long double difference =
       g * (h * before_doublings) - (p * (q * before_doublings)) * radians_per_degree;
-  return __libm_expl(difference * after_doublings);
+  return kept_in_range(
+      __libm_expl(difference * after_doublings), [&] { return fp::is_finite(difference); },
+      [&] { return __libm_expl(difference * (0.5L * after_doublings)); });
 }
 
 // Above this exponent of a product of finite x and y, its sine in radians or degrees is normal.
@@ -152,9 +192,13 @@ VORN_INLINE Turn degree_turn(long double x, long double y) {
 
 // modulus (cos + i sin) of one angle.
 template <class T>
-VORN_INLINE Complex<T> scaled_turn(long double modulus, const Turn& turn, bool exact) {
-  const long double re = turn.cosine_times(modulus, exact);
-  return Complex<T>{static_cast<T>(re), static_cast<T>(turn.sine_times(modulus, exact))};
+VORN_INLINE Complex<T> scaled_turn(Modulus modulus, const Turn& turn, bool exact) {
+  const auto scaled = [&](long double part) {
+    return exact && fp::is_zero(part) ? part : modulus.times_factor(part);
+  };
+  const long double re = scaled(turn.cosine_times(modulus.value, exact));
+  return Complex<T>{static_cast<T>(re),
+                    static_cast<T>(scaled(turn.sine_times(modulus.value, exact)))};
 }
 
 // Where a sine may have underflowed, it matters only beside a term that is exactly zero, and then
@@ -162,11 +206,15 @@ VORN_INLINE Complex<T> scaled_turn(long double modulus, const Turn& turn, bool e
 // stands for their sum, whose sine then lies below 2^-16318 of the modulus. An exact zero factor
 // makes a zero part, as in turned_by.
 template <class T>
-VORN_RARE Complex<T> turned_apart(long double modulus, const Turn& r, const Turn& d, bool exact) {
+VORN_RARE Complex<T> turned_apart(Modulus whole, const Turn& r, const Turn& d, bool exact) {
   const auto [s1, c1] = r.wave;
   const auto [s2, c2] = d.wave;
+  const long double modulus = whole.value;
   const auto scaled = [&](long double factor) {
     return exact && fp::is_zero(factor) ? factor : factor * modulus;
+  };
+  const auto last = [&](long double part) {
+    return exact && fp::is_zero(part) ? part : whole.times_factor(part);
   };
   const bool re_lost = fp::is_zero(c1 * c2) && (r.lost() || d.lost());
   const long double re = !re_lost   ? scaled((c1 * c2) - (s1 * s2))
@@ -179,18 +227,19 @@ VORN_RARE Complex<T> turned_apart(long double modulus, const Turn& r, const Turn
   const long double im = degrees_stand   ? d.sine_times(modulus, exact) * c1
                          : radians_stand ? r.sine_times(modulus, exact) * c2
                                          : scaled((s1 * c2) + (s2 * c1));
-  return Complex<T>{static_cast<T>(re), static_cast<T>(im)};
+  return Complex<T>{static_cast<T>(last(re)), static_cast<T>(last(im))};
 }
 
 // modulus (cos(r + d) + i sin(r + d)), from the turns of r in radians and of d in degrees.
 template <class T>
-VORN_INLINE Complex<T> turned_by(long double modulus, const Turn& r, const Turn& d, bool exact) {
+VORN_INLINE Complex<T> turned_by(Modulus modulus, const Turn& r, const Turn& d, bool exact) {
   if (r.lost() || d.lost()) [[unlikely]]
     return turned_apart<T>(modulus, r, d, exact);
   const auto [s1, c1] = r.wave;
   const auto [s2, c2] = d.wave;
   const auto scaled = [&](long double factor) {
-    return exact && fp::is_zero(factor) ? factor : factor * modulus;
+    if (exact && fp::is_zero(factor)) return factor;
+    return modulus.times_factor(factor * modulus.value);
   };
   const long double re = scaled((c1 * c2) - (s1 * s2));
   return Complex<T>{static_cast<T>(re), static_cast<T>(scaled((s1 * c2) + (s2 * c1)))};
@@ -237,18 +286,13 @@ VORN_INLINE long double log_of_norm(long double a, long double b) {
   return 2 * __real__ __libm_clogl(Complex<long double>{a, b});
 }
 
-// |z|^c as a value times a factor 2^c that multiplies each part last, so that a part leaves the
-// range only where it does itself: |z| may round up beyond the largest finite value though
-// |z| cos and |z| sin do not.
-struct Modulus {
-  long double value;
-  long double factor;
-};
-
 // |z|^c for finite parts whose squares leave the range: of hypot, or of half of it, with 2^c.
 VORN_RARE inline Modulus power_of_scaled_modulus(long double a, long double b, long double c) {
   const long double modulus = __libm_hypotl(a, b);
-  if (fp::is_finite(modulus)) return {__libm_powl(modulus, c), 1};
+  if (fp::is_finite(modulus))
+    return kept_in_range(
+        __libm_powl(modulus, c), [&] { return fp::is_finite(c); },
+        [&] { return __libm_powl(modulus, 0.5L * c); });
   return {__libm_powl(__libm_hypotl(0.5L * a, 0.5L * b), c), __libm_exp2l(c)};
 }
 
@@ -263,8 +307,11 @@ VORN_INLINE Modulus power_of_modulus(long double a, long double b, long double c
   const Norm norm = norm_of(a, b);
   if (!norm.in_range) [[unlikely]]
     return power_of_scaled_modulus(a, b, c);
-  const bool kept_whole = fp::magnitude_below<smallest_halved_exponent>(c);
-  return {__libm_powl(norm.value, kept_whole ? c : 0.5L * c), 1};
+  const long double exponent = fp::magnitude_below<smallest_halved_exponent>(c) ? c : 0.5L * c;
+  return kept_in_range(
+      __libm_powl(norm.value, exponent),
+      [&] { return fp::is_finite(norm.value) && fp::is_finite(exponent); },
+      [&] { return __libm_powl(norm.value, 0.5L * exponent); });
 }
 
 // A multiple of ln|z|, or of the distance of arg z from an axis, as the two factors of a product
@@ -388,27 +435,30 @@ VORN_INLINE Turn radian_turn(Product twist, Product distance) {
 template <class T>
 VORN_INLINE Complex<T> turned_beside_axis(Modulus modulus, const Angle& angle, long double c) {
   const auto [re, im] = parts_of(
-      turned_by<long double>(modulus.value, radian_turn(angle.distance.x, angle.distance.y),
+      turned_by<long double>({modulus.value, 1}, radian_turn(angle.distance.x, angle.distance.y),
                              degree_turn(angle.degrees, c), false));
-  return Complex<T>{static_cast<T>(re * modulus.factor), static_cast<T>(im * modulus.factor)};
+  return Complex<T>{static_cast<T>(modulus.times_factor(re)),
+                    static_cast<T>(modulus.times_factor(im))};
 }
 
 // modulus (cos + i sin) of c arg z, for b not zero. Where arg z of finite parts rounds to zero,
 // which only long double parts do, |c arg z| is below 2^-61 degrees yet not zero: its cosine is 1
-// and its sine has the sign of b c, so that an infinite modulus makes both parts infinite.
+// and its sine has the sign of b c, so that a modulus beyond the range makes both parts overflow.
 template <class T>
 VORN_INLINE Complex<T> turned_by_angle(Modulus modulus, long double degrees, long double a,
                                        long double b, long double c, bool exact) {
   if (fp::is_zero(degrees) && fp::is_finite(a) && is_finite_nonzero(b) && is_finite_nonzero(c))
       [[unlikely]] {
-    const long double re = modulus.value * modulus.factor;
-    if (!fp::is_finite(re))
-      return Complex<T>{static_cast<T>(re),
-                        static_cast<T>(fp::negate_if(fp::sign_bit(b) != fp::sign_bit(c), re))};
+    const long double re = modulus.times_factor(modulus.value);
+    if (!__builtin_isless(fp::abs(re), fp::max_finite<long double>)) {
+      const bool negative = fp::sign_bit(b) != fp::sign_bit(c);
+      const long double im = modulus.times_factor(fp::negate_if(negative, modulus.value));
+      return Complex<T>{static_cast<T>(re), static_cast<T>(im)};
+    }
   }
   const Turn turn = degree_turn(degrees, c);
   const auto scaled = [&](long double part) {
-    return exact && fp::is_zero(part) ? part : part * modulus.factor;
+    return exact && fp::is_zero(part) ? part : modulus.times_factor(part);
   };
   const long double re = scaled(turn.cosine_times(modulus.value, exact));
   const long double im = scaled(turn.sine_times(modulus.value, exact));
@@ -436,13 +486,15 @@ template <class T>
 VORN_INLINE Complex<T> power_of_real_base(T a, T b, T c, T d) {
   const long double wide_a = a;
   if (__builtin_isgreater(a, 0)) {
-    const long double modulus = __libm_powl(wide_a, c);
+    const Modulus modulus = kept_in_range(
+        __libm_powl(wide_a, c), [&] { return fp::is_finite(wide_a) && fp::is_finite(c); },
+        [&] { return __libm_powl(wide_a, 0.5L * c); });
     return scaled_turn<T>(modulus, radian_turn(__libm_logl(wide_a), d), false);
   }
   if (__builtin_isless(a, 0)) {
     const long double log_of_a = __libm_logl(-wide_a);
     const long double degrees = __libm_atan2dl(static_cast<long double>(b), wide_a);
-    const long double modulus = modulus_of(log_of_a, c, degrees, d);
+    const Modulus modulus = modulus_of(log_of_a, c, degrees, d);
     const Turn twist = radian_turn(log_of_a, d);
     return turned_by<T>(modulus, twist, degree_turn(degrees, c), a == -1);
   }
@@ -451,15 +503,22 @@ VORN_INLINE Complex<T> power_of_real_base(T a, T b, T c, T d) {
   return Complex<T>{a, b};
 }
 
+// |z|^c = e^(c ln|z|) beside 1.
+VORN_INLINE Modulus exponential_beside_one(long double c, long double small) {
+  const long double exponent = times_log_beside_one(c, small).value();
+  return kept_in_range(
+      __libm_expl(exponent), [&] { return fp::is_finite(exponent); },
+      [&] { return __libm_expl(0.5L * exponent); });
+}
+
 // z^c for b and c not zero.
 template <class T>
 VORN_INLINE Complex<T> power_by_real_exponent(T a, T b, T c) {
   const long double wide_a = a;
   const long double wide_b = b;
   const long double small = small_part_beside_one(wide_a, wide_b);
-  const Modulus modulus = fp::is_zero(small)
-                              ? power_of_modulus(wide_a, wide_b, c)
-                              : Modulus{__libm_expl(times_log_beside_one(c, small).value()), 1};
+  const Modulus modulus =
+      fp::is_zero(small) ? power_of_modulus(wide_a, wide_b, c) : exponential_beside_one(c, small);
   const Angle angle = angle_of(wide_a, wide_b, c);
   if (!angle.distance.is_zero()) [[unlikely]]
     return turned_beside_axis<T>(modulus, angle, c);
@@ -476,7 +535,9 @@ VORN_INLINE Complex<T> pow_rare_values(T a, T b, T c, T d) {
   if (b == 0 && d == 0) {
     if (!__builtin_isless(a, 0)) return Complex<T>{real_power(a, c), b};
     const long double degrees = __libm_atan2dl(wide_b, wide_a);
-    const long double modulus = __libm_powl(-wide_a, c);
+    const Modulus modulus = kept_in_range(
+        __libm_powl(-wide_a, c), [&] { return fp::is_finite(wide_a) && fp::is_finite(c); },
+        [&] { return __libm_powl(-wide_a, 0.5L * c); });
     return scaled_turn<T>(modulus, degree_turn(degrees, c), fp::is_finite(a));
   }
   if (c == 0 && d == 0) {
@@ -490,7 +551,7 @@ VORN_INLINE Complex<T> pow_rare_values(T a, T b, T c, T d) {
   const LogOfModulus log = log_modulus_of(wide_a, wide_b);
   const Angle angle = angle_of(wide_a, wide_b, c);
   const Product growth = log.times(c);
-  const long double modulus = modulus_of(growth.x, growth.y, angle.degrees, d);
+  const Modulus modulus = modulus_of(growth.x, growth.y, angle.degrees, d);
   const Turn twist = radian_turn(log.times(d), angle.distance);
   return turned_by<T>(modulus, twist, degree_turn(angle.degrees, c), a == 0 && fp::abs(b) == 1);
 }
