@@ -14,6 +14,8 @@
 #include <vorn/power.h>
 #include <vorn/trig.h>
 
+#include <optional>
+
 #include "complex/parts.h"
 #include "complex/power/turns.h"
 
@@ -396,21 +398,37 @@ VORN_INLINE Product quotient_times(long double c, long double near, long double 
   return {c * near, 1 / far};
 }
 
+// The axis beside z exactly, and c times the signed distance of arg z from it, where that lies
+// within 2^64 radians or any distance will do.
+VORN_INLINE std::optional<Angle> beside_axis(long double a, long double b, long double c,
+                                             bool half_turn, bool any_distance = false) {
+  const long double near = half_turn ? b : -a;
+  const long double far = half_turn ? a : b;
+  if (!any_distance &&
+      fp::true_exponent(c) + fp::true_exponent(near) - fp::true_exponent(far) >= largest_distance)
+    return std::nullopt;
+  return Angle{fp::copy_sign(half_turn ? 180.0L : 90.0L, b), quotient_times(c, near, far)};
+}
+
 // arg z in degrees, and beside an axis c times the distance from it.
 VORN_INLINE Angle angle_of(long double a, long double b, long double c) {
-  if (is_ordinary(a, b) && is_finite_nonzero(c)) [[likely]] {
+  const bool ordinary = is_ordinary(a, b) && is_finite_nonzero(c);
+  if (ordinary) [[likely]] {
     const int gap = fp::true_exponent(a) - fp::true_exponent(b);
     const bool beside_half_turn = gap >= smallest_lost_gap && fp::sign_bit(a);
     const bool beside_quarter_turn = gap <= -smallest_lost_gap;
-    if (beside_half_turn || beside_quarter_turn) [[unlikely]] {
-      const long double near = beside_half_turn ? b : -a;
-      const long double far = beside_half_turn ? a : b;
-      if (fp::true_exponent(c) + fp::true_exponent(near) - fp::true_exponent(far) <
-          largest_distance)
-        return {fp::copy_sign(beside_half_turn ? 180.0L : 90.0L, b), quotient_times(c, near, far)};
-    }
+    if (beside_half_turn || beside_quarter_turn) [[unlikely]]
+      if (const auto angle = beside_axis(a, b, c, beside_half_turn)) return *angle;
   }
-  return {__libm_atan2dl(b, a), {0, 0}};
+  const long double degrees = __libm_atan2dl(b, a);
+  // The angle can still round onto the axis a few places short of that gap, a distance of 2^-58
+  // degrees or less lost whole, or beyond it where c times the distance lies out of reach. Then
+  // sin(c arg z) or its cosine would be an exact zero, and a zero part beside a modulus beyond the
+  // range, where the distance turns the parts off the axis: so the distance goes apart there too,
+  // though beyond 2^64 radians it is many turns of its own rounding, as c arg z is anyway.
+  if (ordinary && (fp::abs(degrees) == 90 || fp::abs(degrees) == 180)) [[unlikely]]
+    return *beside_axis(a, b, c, fp::abs(degrees) == 180, true);
+  return {degrees, {0, 0}};
 }
 
 // The turn of a twist plus a distance from an axis, in radians. Where one lies below 2^-66 of the

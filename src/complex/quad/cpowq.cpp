@@ -8,6 +8,8 @@
 // multiple of 1/2 lies exactly on an axis. The modulus is |z|^c e^(-d arg z). Beside the unit
 // circle and beside an axis, where the norm and the degree angle round away what a large exponent
 // makes of the base, ln|z| and the distance from the axis go apart.
+#include <optional>
+
 #include "complex/power/turns.h"
 #include "complex/quad/exponential.h"
 #include "complex/quad/logarithm.h"
@@ -302,22 +304,39 @@ VORN_INLINE Product quotient_times(Quad c, Quad near, Quad far) {
   return {mul(c, near), div(one, far)};
 }
 
+// The axis beside z exactly, and c times the signed distance of arg z from it, where that lies
+// within 2^113 radians or any distance will do.
+VORN_INLINE std::optional<Angle> beside_axis(Quad a, Quad b, Quad c, bool half_turn,
+                                             bool any_distance = false) {
+  const Quad near = half_turn ? b : negate(a);
+  const Quad far = half_turn ? a : b;
+  if (!any_distance &&
+      fp::true_exponent(c) + fp::true_exponent(near) - fp::true_exponent(far) >= largest_distance)
+    return std::nullopt;
+  return Angle{fp::copy_sign(half_turn ? Quad{180} : Quad{90}, b), quotient_times(c, near, far)};
+}
+
 // arg z in degrees, and beside an axis c times the distance from it.
 VORN_INLINE Angle angle_of(Quad a, Quad b, Quad c) {
-  if (is_ordinary(a, b) && is_finite_nonzero(c)) [[likely]] {
+  const bool ordinary = is_ordinary(a, b) && is_finite_nonzero(c);
+  if (ordinary) [[likely]] {
     const int gap = fp::true_exponent(a) - fp::true_exponent(b);
     const bool beside_half_turn = gap >= smallest_lost_gap && fp::sign_bit(a);
     const bool beside_quarter_turn = gap <= -smallest_lost_gap;
-    if (beside_half_turn || beside_quarter_turn) [[unlikely]] {
-      const Quad near = beside_half_turn ? b : negate(a);
-      const Quad far = beside_half_turn ? a : b;
-      if (fp::true_exponent(c) + fp::true_exponent(near) - fp::true_exponent(far) <
-          largest_distance)
-        return {fp::copy_sign(beside_half_turn ? Quad{180} : Quad{90}, b),
-                quotient_times(c, near, far)};
-    }
+    if (beside_half_turn || beside_quarter_turn) [[unlikely]]
+      if (const auto angle = beside_axis(a, b, c, beside_half_turn)) return *angle;
   }
-  return {__atan2dq(b, a), {zero, zero}};
+  const Quad degrees = __atan2dq(b, a);
+  // The angle can still round onto the axis a few places short of that gap, a distance of 2^-106
+  // degrees or less lost whole, or beyond it where c times the distance lies out of reach. Then
+  // sin(c arg z) or its cosine would be an exact zero, and a zero part beside a modulus beyond the
+  // range, where the distance turns the parts off the axis: so the distance goes apart there too,
+  // though beyond 2^113 radians it is many turns of its own rounding, as c arg z is anyway.
+  const bool on_half_turn = fp::magnitude_bits(degrees) == fp::magnitude_bits(Quad{180});
+  if (ordinary && (on_half_turn || fp::magnitude_bits(degrees) == fp::magnitude_bits(Quad{90})))
+      [[unlikely]]
+    return *beside_axis(a, b, c, on_half_turn, true);
+  return {degrees, {zero, zero}};
 }
 
 // The turn of a twist plus a distance from an axis, in radians. Where one lies below 2^-115 of the
