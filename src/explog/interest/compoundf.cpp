@@ -4,6 +4,7 @@
 
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
+#include "explog/interest/whole_powers.h"
 
 namespace vorn::explog::interest {
 namespace {
@@ -12,6 +13,9 @@ template <auto log1p, auto exp>
 VORN_INLINE float compoundf_by(float x, float n) {
   if (!is_regular(x, n)) [[unlikely]]
     return compound_rare(x, n);
+  // Where 1 + x is a power of two the power may be one exactly, beside the ends of the range too.
+  if (const int k = power_of_two_rate(x); k != 0 && is_whole_power(n, k)) [[unlikely]]
+    return whole_power_of_two(x, n, static_cast<double>(n) * k);
 
   const double log = log1p(x);
   const double periods = n;
