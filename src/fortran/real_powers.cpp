@@ -138,19 +138,24 @@ VORN_INLINE Working signed_power_by_squaring(Working base, Unsigned m) {
   }
 }
 
+// A base whose sign bit is set. Unless it is a NaN, it is given the sign of its power.
+template <class Working, class Int>
+VORN_RARE Working power_of_negative_base(Working x, Int n) {
+  if (fp::is_nan(x)) return power_by_squaring(n < 0 ? 1 / x : x, magnitude_of(n));
+  const Working base = negative_power(true, n) ? x : -x;
+  return signed_power_by_squaring(n < 0 ? 1 / base : base, magnitude_of(n));
+}
+
 template <class Working, class Result = Working, class Real, class Int>
 VORN_INLINE Working power_from_reciprocal(Real x, Int n) {
   if (n == 0) return 1;
   // Powers of a negative base would round as positive numbers until the last product, so one
   // beyond the range would take the direction of the wrong sign.
-  const bool negative = negative_power(fp::sign_bit(x), n);
   if (const Reach reach = reach_of<Result>(x, n); reach != Reach::within) [[unlikely]]
-    return beyond_range<Working>(reach, negative);
+    return beyond_range<Working>(reach, negative_power(fp::sign_bit(x), n));
   const Working base = x;
-  if (fp::sign_bit(x) && !fp::is_nan(x)) [[unlikely]] {
-    const Working signed_base = negative ? base : -base;
-    return signed_power_by_squaring(n < 0 ? 1 / signed_base : signed_base, magnitude_of(n));
-  }
+  if (fp::sign_bit(x)) [[unlikely]]
+    return power_of_negative_base(base, n);
   return power_by_squaring(n < 0 ? 1 / base : base, magnitude_of(n));
 }
 

@@ -13,16 +13,19 @@ template <auto log1p, auto exp>
 VORN_INLINE float compoundf_by(float x, float n) {
   if (!is_regular(x, n)) [[unlikely]]
     return compound_rare(x, n);
-  // Where 1 + x is a power of two the power may be one exactly, beside the ends of the range too.
-  if (const int k = power_of_two_rate(x); k != 0 && is_whole_power(n, k)) [[unlikely]]
-    return whole_power_of_two(x, n, static_cast<double>(n) * k);
 
   const double log = log1p(x);
   const double periods = n;
-  if (fp::exponent(log) + fp::exponent(periods) >= 8) [[unlikely]] {
-    if (fp::sign_bit(x) == fp::sign_bit(n))
-      return report(Error::compound_overflow, fp::overflow<float>(), x, n);
-    return report(Error::compound_underflow, fp::underflow<float>(), x, n);
+  // From |t n| = 32 on, and before the ends of the range at 87.3 and 88.7, a power of two may be
+  // one exactly, where 1 + x is one. From 256 on the power lies far beyond the range.
+  if (const int scale = fp::exponent(log) + fp::exponent(periods); scale >= 5) [[unlikely]] {
+    if (const int k = power_of_two_rate(x); k != 0 && is_whole_power(n, k))
+      return whole_power_of_two(x, n, periods * k);
+    if (scale >= 8) {
+      if (fp::sign_bit(x) == fp::sign_bit(n))
+        return report(Error::compound_overflow, fp::overflow<float>(), x, n);
+      return report(Error::compound_underflow, fp::underflow<float>(), x, n);
+    }
   }
 
   const double wide = exp(log * periods);

@@ -11,11 +11,12 @@
 namespace vorn::explog::interest {
 
 // k where 1 + x = 2^k exactly, else 0, for a finite x > -1 other than 0. Then 2^k - 1 is x, a
-// number only for |k| <= 53, which the subtraction gives exactly in every direction. Beyond, the
-// sum is not formed, which would overflow upward.
-VORN_INLINE int power_of_two_rate(double x) {
-  if (!fp::magnitude_below<0x1p53>(x)) return 0;
-  const double sum = 1 + x;
+// number only for |k| up to the format's digits, which the subtraction gives exactly in every
+// direction. Beyond, the sum is not formed, which would overflow upward.
+template <class T>
+VORN_INLINE int power_of_two_rate(T x) {
+  if (!fp::magnitude_below<fp::pow2<T>(fp::Format<T>::digits)>(x)) return 0;
+  const T sum = 1 + x;
   if (fp::fraction(sum) != 0) [[likely]]
     return 0;
   return sum - 1 == x ? fp::exponent(sum) : 0;
