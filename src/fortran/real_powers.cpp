@@ -124,38 +124,14 @@ VORN_INLINE Working power_by_squaring(Working base, Unsigned m) {
   }
 }
 
-// The same with every product of the sign of the power, from a base of that sign: a square is
-// b |b| and a step r = |r| b. Each rounding then goes toward the same end as the last one, so that
-// a power rounded in a direction lies on that side of its value, as one rounding would.
-template <class Working, class Unsigned>
-VORN_INLINE Working signed_power_by_squaring(Working base, Unsigned m) {
-  Working result = 1;
-  for (;;) {
-    if (m & 1) result = fp::abs(result) * base;
-    m >>= 1;
-    if (m == 0) return result;
-    base = fp::abs(base) * base;
-  }
-}
-
-// A base whose sign bit is set. Unless it is a NaN, it is given the sign of its power.
-template <class Working, class Int>
-VORN_RARE Working power_of_negative_base(Working x, Int n) {
-  if (fp::is_nan(x)) return power_by_squaring(n < 0 ? 1 / x : x, magnitude_of(n));
-  const Working base = negative_power(true, n) ? x : -x;
-  return signed_power_by_squaring(n < 0 ? 1 / base : base, magnitude_of(n));
-}
-
 template <class Working, class Result = Working, class Real, class Int>
 VORN_INLINE Working power_from_reciprocal(Real x, Int n) {
   if (n == 0) return 1;
-  // Powers of a negative base would round as positive numbers until the last product, so one
-  // beyond the range would take the direction of the wrong sign.
+  // Powers of a negative base round as positive numbers until the last product, so one beyond
+  // the range would take the direction of the wrong sign.
   if (const Reach reach = reach_of<Result>(x, n); reach != Reach::within) [[unlikely]]
     return beyond_range<Working>(reach, negative_power(fp::sign_bit(x), n));
   const Working base = x;
-  if (fp::sign_bit(x)) [[unlikely]]
-    return power_of_negative_base(base, n);
   return power_by_squaring(n < 0 ? 1 / base : base, magnitude_of(n));
 }
 
