@@ -16,19 +16,19 @@ VORN_INLINE float compoundf_by(float x, float n) {
 
   const double log = log1p(x);
   const double periods = n;
-  // From |t n| = 32 on, and before the ends of the range at 87.3 and 88.7, a power of two may be
-  // one exactly, where 1 + x is one. From 256 on the power lies far beyond the range.
-  if (const int scale = fp::exponent(log) + fp::exponent(periods); scale >= 5) [[unlikely]] {
+  if (fp::exponent(log) + fp::exponent(periods) >= 8) [[unlikely]] {
+    if (fp::sign_bit(x) == fp::sign_bit(n))
+      return report(Error::compound_overflow, fp::overflow<float>(), x, n);
+    return report(Error::compound_underflow, fp::underflow<float>(), x, n);
+  }
+  // Beside the ends of the range, from |t n| = 87.3 on, a power of two may be one exactly, where
+  // 1 + x is one.
+  const double product = log * periods;
+  if (!fp::magnitude_below<80.0>(product)) [[unlikely]]
     if (const int k = power_of_two_rate(x); k != 0 && is_whole_power(n, k))
       return whole_power_of_two(x, n, periods * k);
-    if (scale >= 8) {
-      if (fp::sign_bit(x) == fp::sign_bit(n))
-        return report(Error::compound_overflow, fp::overflow<float>(), x, n);
-      return report(Error::compound_underflow, fp::underflow<float>(), x, n);
-    }
-  }
 
-  const double wide = exp(log * periods);
+  const double wide = exp(product);
   const auto y = static_cast<float>(wide);
   if (fp::magnitude_in<fp::min_normal<float>, fp::max_finite<float>>(y)) [[likely]]
     return y;
