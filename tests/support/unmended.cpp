@@ -5,10 +5,11 @@
 namespace vorn::test {
 
 const std::vector<Unmended>& unmended() {
-  // Subnormal results that are inexact without underflow: the last rounding is exact where an
-  // earlier one was not.
   static const std::vector<Unmended> faults = {
-      {"tandl", Property::underflow, "", "tandl nearest 0x1.ca5dc1a63c1f7b82p-16377"},
+      // A negative base's squares round as positive numbers, and an even power's reciprocal as a
+      // negative one: in a directed rounding a power beside the smallest normal number falls on
+      // the far side of the value. Each product taking the sign of the power mends it, at 5 to 20%
+      // of the time where the sign is a branch or a read of the direction.
       {"__libm_pow_di_val", Property::underflow, "",
        "__libm_pow_di_val downward -0x1.6a09e667f3bcdp255 -4"},
       {"__powr10i4", Property::underflow, "", "__powr10i4 upward -0x1.428a2f98d728ae22p-5461 3"},

@@ -77,13 +77,13 @@ VORN_INLINE Result first_order(DoublePair y, int exponent, double x) {
   return result;
 }
 
-// (1 - 2^y)/x for y <= -64, which lies inside q = 1/x by 2^y of it: where q lies on or just beyond a
-// number z, by less than 2^y of it, the value lies inside z and rounds as just inside z does; else
-// it lies between the same numbers as q and rounds as q does. With x = m * 2^e, z = d * 2^-e for
-// d = 1/m rounded to nearest, and the remainder s = 1 - d * m is exact and equals (q - z)/q. Where
-// s < 0 the number inside q lies at least half a place from it. A non-zero s is at least 2^-105,
-// so 2^y counts only above that. A subnormal q has fewer places: where z is not one of them, the
-// next number inside q lies more than a place away.
+// (1 - 2^y)/x for y <= -64, which lies inside q = 1/x by 2^y of it: where q lies on or just beyond
+// a number z, by less than 2^y of it, the value lies inside z and rounds as just inside z does;
+// else it lies between the same numbers as q and rounds as q does. With x = m * 2^e, z = d * 2^-e
+// for d = 1/m rounded to nearest, and the remainder s = 1 - d * m is exact and equals (q - z)/q.
+// Where s < 0 the number inside q lies at least half a place from it. A non-zero s is at least
+// 2^-105, so 2^y counts only above that. A subnormal q has fewer places: where z is not one of
+// them, the next number inside q lies more than a place away.
 Result beyond_series(double x, double y) {
   const auto [m, e] = decompose(x);
   const double d = 1 / m;

@@ -34,8 +34,8 @@ VORN_INLINE float annuityf_by(float x, float n) {
   if (t >= overflow_limit) [[unlikely]]
     return report(Error::annuity_overflow, fp::overflow<float>(fp::sign_bit(n)), x, n);
 
-  // 1 - e^t < 1. Rounded downward for e^t < 2^-53 it would be 1, and so a quotient by a power of two
-  // x would be a float, which the value lies inside.
+  // 1 - e^t < 1. Rounded downward for e^t < 2^-53 it would be 1, and so a quotient by a power of
+  // two x would be a float, which the value lies inside.
   const double wide = std::min(-expm1(t), 0x1.fffffffffffffp-1) / x;
   const auto y = static_cast<float>(wide);
   if (fp::magnitude_in<fp::min_normal<float>, fp::max_finite<float>>(y)) [[likely]]

@@ -5,6 +5,7 @@
 #include "explog/interest/base2.h"
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
+#include "explog/interest/whole_powers.h"
 
 namespace vorn::explog::interest {
 namespace {
@@ -50,6 +51,9 @@ VORN_EXPORT double __libm_compound_ex(double x, double n) {
     return 1;
   if (!fp::magnitude_below<2048.0>(n) && (x >= 1 || x <= -0.5)) [[unlikely]]
     return saturate(x, n);  // |w| >= |n|
+  // Where 1 + x is a power of two the power may be one exactly, beside the ends of the range too.
+  if (const int k = power_of_two_rate(x); k != 0 && is_whole_power(n, k)) [[unlikely]]
+    return whole_power_of_two(x, n, n * k);
 
   const Logarithm log = log2_1p_for(x, n);
   const DoublePair w = multiply(n * fp::pow2(log.exponent), log.value);

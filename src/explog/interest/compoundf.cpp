@@ -4,6 +4,7 @@
 
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
+#include "explog/interest/whole_powers.h"
 
 namespace vorn::explog::interest {
 namespace {
@@ -20,8 +21,14 @@ VORN_INLINE float compoundf_by(float x, float n) {
       return report(Error::compound_overflow, fp::overflow<float>(), x, n);
     return report(Error::compound_underflow, fp::underflow<float>(), x, n);
   }
+  // Beside the ends of the range, from |t n| = 87.3 on, a power of two may be one exactly, where
+  // 1 + x is one.
+  const double product = log * periods;
+  if (!fp::magnitude_below<80.0>(product)) [[unlikely]]
+    if (const int k = power_of_two_rate(x); k != 0 && is_whole_power(n, k))
+      return whole_power_of_two(x, n, periods * k);
 
-  const double wide = exp(log * periods);
+  const double wide = exp(product);
   const auto y = static_cast<float>(wide);
   if (fp::magnitude_in<fp::min_normal<float>, fp::max_finite<float>>(y)) [[likely]]
     return y;

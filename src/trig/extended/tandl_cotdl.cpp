@@ -106,21 +106,26 @@ long double cotangent_at_right_angle(long double x, int count) {
   return report(Error::cotd_overflow, fp::pole<long double>(fp::sign_bit(x) != (count == 2)), x);
 }
 
-VORN_INLINE Pair scaled_tangent(long double x) {
-  const auto [hi, lo] = scaled_product(x, tan_r1_r3.first);
+// tan x = x pi/180 for a tiny x, scaled up.
+VORN_INLINE Pair scaled_tangent(long double x) { return scaled_product(x, tan_r1_r3.first); }
+
+// The same rounded to 64 bits, with a head of at most 47 bits.
+VORN_INLINE Pair scaled_tangent_parts(long double x) {
+  const auto [hi, lo] = scaled_tangent(x);
   const long double multiple = hi * 0x1.8p16f;
-  const long double head = multiple - (multiple - hi);  // of at most 47 bits
+  const long double head = multiple - (multiple - hi);
   return {head, (hi + lo) - head};
 }
 
 VORN_INLINE long double tiny_tangent(long double x) {
-  const Pair scaled = scaled_tangent(x);
+  const Pair scaled = scaled_tangent_parts(x);
   if (fp::magnitude_in<fp::min_normal<long double>, edge_limit>(x)) return unscale_parts(scaled);
   if (fp::is_subnormal(x)) fp::raise_underflow<long double>();
   return unscale_sum(scaled);
 }
 
-// For 0 < |x| < edge_limit.
+// For 0 < |x| < edge_limit. A directed rounding takes the pair whole, as the parts are already
+// rounded to nearest.
 constexpr auto tangent_at_edge = at_edge<scaled_tangent, tiny_tangent, scale_down>;
 
 // The first term alone, for first_term_limit > |r|: the same bits as tangent_of.
