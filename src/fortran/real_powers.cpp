@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <limits>
+#include <type_traits>
 
 #include "complex/kernels.h"
 #include "fortran/integers.h"
@@ -124,7 +125,22 @@ VORN_INLINE Working power_by_squaring(Working base, Unsigned m) {
   }
 }
 
-template <class Working, class Result = Working, class Real, class Int>
+// The same with every product of the sign of the power, from a base of that sign: a square is
+// b |b| and a step r = |r| b. Each rounding then goes toward the same end as the last one, so that
+// a power rounded in a direction lies on that side of its value, as one rounding would.
+template <class Working, class Unsigned>
+VORN_INLINE Working signed_power_by_squaring(Working base, Unsigned m) {
+  Working result = 1;
+  for (;;) {
+    if (m & 1) result = fp::abs(result) * base;
+    m >>= 1;
+    if (m == 0) return result;
+    base = fp::abs(base) * base;
+  }
+}
+
+template <class Working, class Result = Working, bool signed_products = false, class Real,
+          class Int>
 VORN_INLINE Working power_from_reciprocal(Real x, Int n) {
   if (n == 0) return 1;
   // Powers of a negative base round as positive numbers until the last product, so one beyond
@@ -132,14 +148,20 @@ VORN_INLINE Working power_from_reciprocal(Real x, Int n) {
   if (const Reach reach = reach_of<Result>(x, n); reach != Reach::within) [[unlikely]]
     return beyond_range<Working>(reach, negative_power(fp::sign_bit(x), n));
   const Working base = x;
-  return power_by_squaring(n < 0 ? 1 / base : base, magnitude_of(n));
+  if constexpr (signed_products) {
+    const Working signed_base = negative_power(fp::sign_bit(x), n) ? -fp::abs(base) : fp::abs(base);
+    return signed_power_by_squaring(n < 0 ? 1 / signed_base : signed_base, magnitude_of(n));
+  } else {
+    return power_by_squaring(n < 0 ? 1 / base : base, magnitude_of(n));
+  }
 }
 
 // In x87 arithmetic with 64-bit significands, whatever the caller's precision.
-template <class Result, class Int>
+template <class Result, bool signed_products = false, class Int>
 VORN_INLINE long double extended_power(long double x, Int n) {
   return fp::run_in<fp::Mode::extended,
-                    power_from_reciprocal<long double, Result, long double, Int>>(x, n);
+                    power_from_reciprocal<long double, Result, signed_products, long double, Int>>(
+      x, n);
 }
 
 // The screened powers: the special bases first, then the powering with its reciprocal last.
@@ -258,23 +280,41 @@ VORN_RARE auto raise_underflow_if_inexact(Real x, Int n) {
   return result;
 }
 
-template <auto power, class Real, class Int>
-VORN_INLINE auto with_underflow(Real x, Int n) {
-  const auto result = power(x, n);
-  if (fp::is_subnormal(result)) [[unlikely]]
-    return raise_underflow_if_inexact<power>(x, n);
+template <auto power, auto signed_power = nullptr, class Real, class Int>
+VORN_INLINE auto with_underflow(Real x, Int n);
+
+// A result below twice the smallest normal number. Where the products of a negative base's power
+// keep their own signs, its squares round as positive numbers and an even power's reciprocal as a
+// negative one, so that in a directed rounding a power in the lowest binade of the normal numbers
+// can lie on the far side of the smallest one from a subnormal value. There `signed_power`, which
+// gives each product the sign of the power, forms it again, on its side.
+template <auto power, auto signed_power, class Real, class Int, class Result>
+VORN_RARE Result beside_smallest_normal(Real x, Int n, Result result) {
+  if constexpr (!std::is_null_pointer_v<decltype(signed_power)>)
+    if (fp::is_normal(result) && fp::sign_bit(x)) return with_underflow<signed_power>(x, n);
+  if (fp::is_subnormal(result)) return raise_underflow_if_inexact<power>(x, n);
   return result;
 }
 
-template <class Result, class Int>
-VORN_INLINE Result power_through_double(Result x, Int n) {
-  return static_cast<Result>(power_from_reciprocal<double, Result>(x, n));
+template <auto power, auto signed_power, class Real, class Int>
+VORN_INLINE auto with_underflow(Real x, Int n) {
+  const auto result = power(x, n);
+  using Result = std::remove_const_t<decltype(result)>;
+  constexpr Result edge = fp::pow2<Result>(fp::Format<Result>::min_exponent + 1);
+  if (fp::magnitude_below<edge>(result)) [[unlikely]]
+    return beside_smallest_normal<power, signed_power>(x, n, result);
+  return result;
 }
 
-template <class Int>
+template <class Result, class Int, bool signed_products = false>
+VORN_INLINE Result power_through_double(Result x, Int n) {
+  return static_cast<Result>(power_from_reciprocal<double, Result, signed_products>(x, n));
+}
+
+template <class Int, bool signed_products = false>
 VORN_INLINE double power_through_extended(double x, Int n) {
   return static_cast<double>(
-      extended_power<double>(fp::opaque(x), n));  // not loaded before n is tested
+      extended_power<double, signed_products>(fp::opaque(x), n));  // not loaded before n is tested
 }
 
 }  // namespace
@@ -290,24 +330,28 @@ VORN_EXPORT float __powr4i8(float x, int64_t n) {
 // Reciprocal first, in x87 arithmetic: one rounding to double, in the caller's direction.
 VORN_EXPORT double __powr8i4(double x, int32_t n) {
   if (n == 0) return 1;  // nothing is done with x, not even a conversion
-  return with_underflow<power_through_extended<int32_t>>(x, n);
+  return with_underflow<power_through_extended<int32_t>, power_through_extended<int32_t, true>>(x,
+                                                                                                n);
 }
 VORN_EXPORT double __powr8i8(double x, int64_t n) {
   if (n == 0) return 1;  // nothing is done with x, not even a conversion
-  return with_underflow<power_through_extended<int64_t>>(x, n);
+  return with_underflow<power_through_extended<int64_t>, power_through_extended<int64_t, true>>(x,
+                                                                                                n);
 }
 
 // With n = 0, x + 0 still raises what x itself would.
-template <class Int>
+template <class Int, bool signed_products = false>
 VORN_INLINE long double extended_power_of_extended(long double x, Int n) {
   if (n == 0) fp::evaluate(fp::run_in<fp::Mode::extended, [](long double v) { return v + 0; }>(x));
-  return extended_power<long double>(x, n);
+  return extended_power<long double, signed_products>(x, n);
 }
 VORN_EXPORT long double __powr10i4(long double x, int32_t n) {
-  return with_underflow<extended_power_of_extended<int32_t>>(x, n);
+  return with_underflow<extended_power_of_extended<int32_t>,
+                        extended_power_of_extended<int32_t, true>>(x, n);
 }
 VORN_EXPORT long double __powr10i8(long double x, int64_t n) {
-  return with_underflow<extended_power_of_extended<int64_t>>(x, n);
+  return with_underflow<extended_power_of_extended<int64_t>,
+                        extended_power_of_extended<int64_t, true>>(x, n);
 }
 
 VORN_EXPORT Quad __powr16i4(Quad x, int32_t n) {
@@ -319,7 +363,8 @@ VORN_EXPORT Quad __powr16i8(Quad x, int64_t n) {
 
 // Reciprocal first, every product rounded to double.
 VORN_EXPORT double __libm_pow_di_val(double x, int32_t n) {
-  return with_underflow<power_through_double<double, int32_t>>(x, n);
+  return with_underflow<power_through_double<double, int32_t>,
+                        power_through_double<double, int32_t, true>>(x, n);
 }
 VORN_ALIAS(pow_di_val, __libm_pow_di_val);
 VORN_ALIAS(__libm_f_powdi, __libm_pow_di_val);
@@ -349,13 +394,14 @@ VORN_EXPORT float __libm_f_powr4i8(float x, int64_t n) {
 VORN_ALIAS(f_powr4i8, __libm_f_powr4i8);
 
 // Its fast path takes the reciprocal first.
+template <bool signed_products = false>
 VORN_INLINE double double_power_of_long_exponent(double x, int64_t n) {
   if (magnitude_of(n) < fast_path_exponents && fp::is_finite(x))
-    return power_from_reciprocal<double>(x, n);
+    return power_from_reciprocal<double, double, signed_products>(x, n);
   return power_reciprocal_last(x, n);
 }
 VORN_EXPORT double __libm_f_powr8i8(double x, int64_t n) {
-  return with_underflow<double_power_of_long_exponent>(x, n);
+  return with_underflow<double_power_of_long_exponent<>, double_power_of_long_exponent<true>>(x, n);
 }
 VORN_ALIAS(f_powr8i8, __libm_f_powr8i8);
 
