@@ -191,7 +191,8 @@ const std::vector<Exception> from_binary128 = {
     {Property::thresholds, "",
      "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits", true},
     {Property::underflow, "",
-     "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits; just below "
+     "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits; just "
+     "below "
      "the smallest normal number it is that number",
      true}};
 

@@ -82,8 +82,8 @@ const Rows rows = {
      // below it.
      .exceptions = {{Property::thresholds, "e7",
                      "rounds both results to nearest in every direction", true},
-                    {Property::underflow, "e7",
-                     "rounds both results to nearest in every direction", true}}},
+                    {Property::underflow, "e7", "rounds both results to nearest in every direction",
+                     true}}},
     {.name = "tan",
      .signature = signature<double(double)>(),
      .reference = mpfr_tan,

@@ -39,12 +39,13 @@ Reals near_range_limit(Random& random) {
 const std::vector<Exception> engine_rounding = {
     {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
 
-// Just below the smallest normal number, as j1 is at 2^-16381, that rounding gives the number itself
-// where a directed rounding would give the subnormal below it, and so no underflow.
+// Just below the smallest normal number, as j1 is at 2^-16381, that rounding gives the number
+// itself where a directed rounding would give the subnormal below it, and so no underflow.
 const std::vector<Exception> engine_rounding_below_normal = {
     engine_rounding[0],
     {Property::underflow, "",
-     "the binary128 engine rounds to nearest in every direction, also to the smallest normal number",
+     "the binary128 engine rounds to nearest in every direction, also to the smallest normal "
+     "number",
      true}};
 
 const Rows rows = {

@@ -49,7 +49,8 @@ const std::vector<Exception> engine_rounding = {
 const std::vector<Exception> engine_rounding_below_normal = {
     engine_rounding[0],
     {Property::underflow, "",
-     "the binary128 engine rounds to nearest in every direction, also to the smallest normal number",
+     "the binary128 engine rounds to nearest in every direction, also to the smallest normal "
+     "number",
      true}};
 
 const Rows rows = {
