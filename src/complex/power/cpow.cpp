@@ -14,8 +14,6 @@
 #include <vorn/power.h>
 #include <vorn/trig.h>
 
-#include <optional>
-
 #include "complex/parts.h"
 #include "complex/power/turns.h"
 
@@ -398,16 +396,25 @@ VORN_INLINE Product quotient_times(long double c, long double near, long double 
   return {c * near, 1 / far};
 }
 
-// The axis beside z exactly, and c times the signed distance of arg z from it, where that lies
-// within 2^64 radians or any distance will do.
-VORN_INLINE std::optional<Angle> beside_axis(long double a, long double b, long double c,
-                                             bool half_turn, bool any_distance = false) {
-  const long double near = half_turn ? b : -a;
-  const long double far = half_turn ? a : b;
-  if (!any_distance &&
-      fp::true_exponent(c) + fp::true_exponent(near) - fp::true_exponent(far) >= largest_distance)
-    return std::nullopt;
-  return Angle{fp::copy_sign(half_turn ? 180.0L : 90.0L, b), quotient_times(c, near, far)};
+// The part of z nearer the axis beside it, and the part along the axis.
+struct Parts {
+  long double near;
+  long double far;
+};
+
+VORN_INLINE Parts parts_beside_axis(long double a, long double b, bool half_turn) {
+  return half_turn ? Parts{b, a} : Parts{-a, b};
+}
+
+// Whether c times the distance of arg z from the axis lies within 2^64 radians.
+VORN_INLINE bool within_reach(long double c, Parts parts) {
+  return fp::true_exponent(c) + fp::true_exponent(parts.near) - fp::true_exponent(parts.far) <
+         largest_distance;
+}
+
+// The axis beside z exactly, and c times the signed distance of arg z from it.
+VORN_INLINE Angle beside_axis(long double b, long double c, Parts parts, bool half_turn) {
+  return {fp::copy_sign(half_turn ? 180.0L : 90.0L, b), quotient_times(c, parts.near, parts.far)};
 }
 
 // arg z in degrees, and beside an axis c times the distance from it.
@@ -417,8 +424,10 @@ VORN_INLINE Angle angle_of(long double a, long double b, long double c) {
     const int gap = fp::true_exponent(a) - fp::true_exponent(b);
     const bool beside_half_turn = gap >= smallest_lost_gap && fp::sign_bit(a);
     const bool beside_quarter_turn = gap <= -smallest_lost_gap;
-    if (beside_half_turn || beside_quarter_turn) [[unlikely]]
-      if (const auto angle = beside_axis(a, b, c, beside_half_turn)) return *angle;
+    if (beside_half_turn || beside_quarter_turn) [[unlikely]] {
+      const Parts parts = parts_beside_axis(a, b, beside_half_turn);
+      if (within_reach(c, parts)) return beside_axis(b, c, parts, beside_half_turn);
+    }
   }
   const long double degrees = __libm_atan2dl(b, a);
   // The angle can still round onto the axis a few places short of that gap, a distance of 2^-58
@@ -427,7 +436,8 @@ VORN_INLINE Angle angle_of(long double a, long double b, long double c) {
   // range, where the distance turns the parts off the axis: so the distance goes apart there too,
   // though beyond 2^64 radians it is many turns of its own rounding, as c arg z is anyway.
   if (ordinary && (fp::abs(degrees) == 90 || fp::abs(degrees) == 180)) [[unlikely]]
-    return *beside_axis(a, b, c, fp::abs(degrees) == 180, true);
+    return beside_axis(b, c, parts_beside_axis(a, b, fp::abs(degrees) == 180),
+                       fp::abs(degrees) == 180);
   return {degrees, {0, 0}};
 }
 

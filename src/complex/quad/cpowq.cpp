@@ -8,8 +8,6 @@
 // multiple of 1/2 lies exactly on an axis. The modulus is |z|^c e^(-d arg z). Beside the unit
 // circle and beside an axis, where the norm and the degree angle round away what a large exponent
 // makes of the base, ln|z| and the distance from the axis go apart.
-#include <optional>
-
 #include "complex/power/turns.h"
 #include "complex/quad/exponential.h"
 #include "complex/quad/logarithm.h"
@@ -304,16 +302,26 @@ VORN_INLINE Product quotient_times(Quad c, Quad near, Quad far) {
   return {mul(c, near), div(one, far)};
 }
 
-// The axis beside z exactly, and c times the signed distance of arg z from it, where that lies
-// within 2^113 radians or any distance will do.
-VORN_INLINE std::optional<Angle> beside_axis(Quad a, Quad b, Quad c, bool half_turn,
-                                             bool any_distance = false) {
-  const Quad near = half_turn ? b : negate(a);
-  const Quad far = half_turn ? a : b;
-  if (!any_distance &&
-      fp::true_exponent(c) + fp::true_exponent(near) - fp::true_exponent(far) >= largest_distance)
-    return std::nullopt;
-  return Angle{fp::copy_sign(half_turn ? Quad{180} : Quad{90}, b), quotient_times(c, near, far)};
+// The part of z nearer the axis beside it, and the part along the axis.
+struct Parts {
+  Quad near;
+  Quad far;
+};
+
+VORN_INLINE Parts parts_beside_axis(Quad a, Quad b, bool half_turn) {
+  return half_turn ? Parts{b, a} : Parts{negate(a), b};
+}
+
+// Whether c times the distance of arg z from the axis lies within 2^113 radians.
+VORN_INLINE bool within_reach(Quad c, Parts parts) {
+  return fp::true_exponent(c) + fp::true_exponent(parts.near) - fp::true_exponent(parts.far) <
+         largest_distance;
+}
+
+// The axis beside z exactly, and c times the signed distance of arg z from it.
+VORN_INLINE Angle beside_axis(Quad b, Quad c, Parts parts, bool half_turn) {
+  return {fp::copy_sign(half_turn ? Quad{180} : Quad{90}, b),
+          quotient_times(c, parts.near, parts.far)};
 }
 
 // arg z in degrees, and beside an axis c times the distance from it.
@@ -323,8 +331,10 @@ VORN_INLINE Angle angle_of(Quad a, Quad b, Quad c) {
     const int gap = fp::true_exponent(a) - fp::true_exponent(b);
     const bool beside_half_turn = gap >= smallest_lost_gap && fp::sign_bit(a);
     const bool beside_quarter_turn = gap <= -smallest_lost_gap;
-    if (beside_half_turn || beside_quarter_turn) [[unlikely]]
-      if (const auto angle = beside_axis(a, b, c, beside_half_turn)) return *angle;
+    if (beside_half_turn || beside_quarter_turn) [[unlikely]] {
+      const Parts parts = parts_beside_axis(a, b, beside_half_turn);
+      if (within_reach(c, parts)) return beside_axis(b, c, parts, beside_half_turn);
+    }
   }
   const Quad degrees = __atan2dq(b, a);
   // The angle can still round onto the axis a few places short of that gap, a distance of 2^-106
@@ -335,7 +345,7 @@ VORN_INLINE Angle angle_of(Quad a, Quad b, Quad c) {
   const bool on_half_turn = fp::magnitude_bits(degrees) == fp::magnitude_bits(Quad{180});
   if (ordinary && (on_half_turn || fp::magnitude_bits(degrees) == fp::magnitude_bits(Quad{90})))
       [[unlikely]]
-    return *beside_axis(a, b, c, on_half_turn, true);
+    return beside_axis(b, c, parts_beside_axis(a, b, on_half_turn), on_half_turn);
   return {degrees, {zero, zero}};
 }
 
