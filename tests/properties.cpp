@@ -271,6 +271,22 @@ std::vector<Run> size_runs(const std::vector<uint128_t>& grid, const SizeAt& siz
   return runs;
 }
 
+// A line along argument `place`, from `base` and with one sign, and on it a stretch of ordinals,
+// both ends included: for the dense check, one in which the first result is subnormal.
+struct Stretch {
+  Values base;
+  size_t place;
+  bool negative;
+  uint128_t low;
+  uint128_t high;
+
+  Values at(uint128_t ordinal) const {
+    Values inputs = base;
+    inputs[place] = of_ordinal(ordinal, base[place].kind, negative);
+    return inputs;
+  }
+};
+
 // Arguments on both sides of each place where the first result crosses the largest finite value,
 // the smallest normal or the smallest subnormal, as argument `place` runs over its format from
 // `base`. The places are found on the reference, never on the library.
@@ -282,13 +298,9 @@ std::vector<Values> threshold_arguments(const Function& function, const Values& 
 
   std::vector<Values> found;
   for (const bool negative : {false, true}) {
-    const auto at = [&](uint128_t ordinal) {
-      Values inputs = base;
-      inputs[place] = of_ordinal(ordinal, kind, negative);
-      return inputs;
-    };
+    const Stretch line = {base, place, negative, 0, 0};
     const auto size_at = [&](uint128_t ordinal) {
-      return size_of(function.reference(reals_of(at(ordinal)))[0], result);
+      return size_of(function.reference(reals_of(line.at(ordinal)))[0], result);
     };
 
     const std::vector<uint128_t> grid = coarse_grid(kind);
@@ -299,7 +311,7 @@ std::vector<Values> threshold_arguments(const Function& function, const Values& 
       const uint128_t above = runs[i].first;
       for (uint128_t ordinal = above - std::min<uint128_t>(above, 3);
            ordinal <= std::min(above + 2, grid.back()); ++ordinal)
-        found.push_back(at(ordinal));
+        found.push_back(line.at(ordinal));
       ++crossings;
     }
   }
@@ -330,22 +342,6 @@ void check_thresholds(const Function& function, const std::vector<Form>& forms, 
   for (const Values& inputs : arguments_beside_thresholds(function, random))
     check_sizes(function, forms, inputs, failures);
 }
-
-// A stretch of argument `place`, from `base` and with one sign, in which the first result is
-// subnormal; both ends are included.
-struct Stretch {
-  Values base;
-  size_t place;
-  bool negative;
-  uint128_t low;
-  uint128_t high;
-
-  Values at(uint128_t ordinal) const {
-    Values inputs = base;
-    inputs[place] = of_ordinal(ordinal, base[place].kind, negative);
-    return inputs;
-  }
-};
 
 // The stretches in which the first result is subnormal as argument `place` runs over its format.
 // They are found on the reference: between two points of the grid whose sizes differ, each change

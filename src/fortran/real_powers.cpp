@@ -77,9 +77,7 @@ VORN_INLINE uint64_t log2_magnitude_below(Quad x) {
     return log2_magnitude_below(fp::exponent(x), top);
   }
   if (fraction == 0) return 0;  // a zero claims nothing
-  const auto high = static_cast<uint64_t>(fraction >> 64);
-  const int shift =
-      high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(fraction));
+  const int shift = fp::leading_zeros(fraction);
   return log2_magnitude_below(127 - shift + Format::min_subnormal_exponent,
                               static_cast<uint64_t>((fraction << shift) >> 64));
 }

@@ -370,4 +370,10 @@ VORN_INLINE constexpr Word shift_right(Word word, unsigned count) {
   return count < 8 * sizeof(Word) ? word >> count : 0;
 }
 
+// The zero bits above the leading one of a non-zero 128-bit word.
+VORN_INLINE constexpr int leading_zeros(uint128_t word) {
+  const auto high = static_cast<uint64_t>(word >> 64);
+  return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(word));
+}
+
 }  // namespace vorn::fp

@@ -38,6 +38,14 @@ VORN_INLINE T times_one(T x) {
   return x * opaque(T{1});
 }
 
+// Whether a result lies where an overflow leaves it: an infinity, or the largest finite value that
+// a directed rounding gives in its place. That value means an overflow only where no value of the
+// function comes within a unit of it from below, as its caller knows.
+template <class T>
+VORN_INLINE bool at_overflow(T y) {
+  return !magnitude_below<max_finite<T>>(y);
+}
+
 template <class T = double>
 VORN_INLINE void raise_overflow() {
   evaluate(overflow<T>());

@@ -17,11 +17,7 @@ struct Wide {
 // The bits of a Wide significand below the last place of a normal result.
 inline constexpr int guard_bits = 128 - Format::digits;
 
-// Of a non-zero word.
-VORN_INLINE int leading_zeros(uint128_t word) {
-  const auto high = static_cast<uint64_t>(word >> 64);
-  return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<uint64_t>(word));
-}
+using fp::leading_zeros;
 
 // Of a non-zero word.
 VORN_INLINE int trailing_zeros(uint128_t word) { return 127 - leading_zeros(word & -word); }

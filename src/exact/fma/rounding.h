@@ -4,16 +4,11 @@
 // rounding, and overflow.
 #pragma once
 
-#include <bit>
-
 #include "exact/significands.h"
 
 namespace vorn::exact {
 
-VORN_INLINE int leading_zeros(uint128_t x) {
-  const auto high = static_cast<uint64_t>(x >> 64);
-  return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(x));
-}
+using fp::leading_zeros;
 
 // The caller's rounding direction, from the unit that rounds T.
 template <class T>

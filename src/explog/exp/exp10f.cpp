@@ -29,7 +29,7 @@ VORN_RARE float exp10f_rare_silently(float x) {
     return fp::is_finite(x) && !fp::sign_bit(x) ? report(Error::exp10_overflow, saturated(x), x)
                                                 : saturated(x);
   const float y = exp10f_by_64ths(x);
-  return beyond_range(y) ? report(Error::exp10_overflow, y, x) : y;
+  return fp::at_overflow(y) ? report(Error::exp10_overflow, y, x) : y;
 }
 
 VORN_RARE float exp10f_rare(float x) {

@@ -108,7 +108,7 @@ VORN_INLINE double exp_on_x87(Expansion e) {
 
 VORN_RARE double expm1_near_overflow(double x) {
   const double y = fp::run_in<fp::Mode::extended, exp_on_x87>(expand(x));
-  return beyond_range(y) ? report(Error::expm1_overflow, y, x) : y;
+  return fp::at_overflow(y) ? report(Error::expm1_overflow, y, x) : y;
 }
 
 VORN_INLINE double expm1_by_64ths(double x) {

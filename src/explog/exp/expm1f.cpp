@@ -63,7 +63,7 @@ VORN_RARE float expm1f_by_256ths_rare(float x) {
   if (fp::sign_bit(x)) return all_but_minus_one<float>();
   if (x >= 128) return report(Error::expm1_overflow, fp::overflow<float>(), x);
   const auto y = static_cast<float>(power_by_256ths(base_e_256ths, x));
-  return beyond_range(y) ? report(Error::expm1_overflow, y, x) : y;
+  return fp::at_overflow(y) ? report(Error::expm1_overflow, y, x) : y;
 }
 
 }  // namespace

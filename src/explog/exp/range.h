@@ -10,19 +10,13 @@ inline constexpr RangeErrors exp_errors = {Error::exp_overflow, Error::exp_under
 inline constexpr RangeErrors exp2_errors = {Error::exp2_overflow, Error::exp2_underflow};
 inline constexpr RangeErrors exp10_errors = {Error::exp10_overflow, Error::exp10_underflow};
 
-// Whether a result lies beyond the range: an infinity, or the largest finite value of a directed
-// rounding. No argument brings e^x, 2^x, 10^x or e^x - 1 within a unit of the largest value from
-// below, so that value is always an overflow.
-template <class T>
-VORN_INLINE bool beyond_range(T y) {
-  return !fp::magnitude_below<fp::max_finite<T>>(y);
-}
-
-// The result y for a finite x, reported unless it is normal and inside the range.
+// The result y for a finite x, reported unless it is normal and inside the range. No argument
+// brings e^x, 2^x, 10^x or e^x - 1 within a unit of the largest value from below, so that value, as
+// an infinity, is always an overflow.
 template <class T>
 VORN_INLINE T checked(RangeErrors errors, T y, T x) {
   if (fp::magnitude_in<fp::min_normal<T>, fp::max_finite<T>>(y)) return y;
-  return report(beyond_range(y) ? errors.overflow : errors.underflow, y, x);
+  return report(fp::at_overflow(y) ? errors.overflow : errors.underflow, y, x);
 }
 
 // e^x - 1 for a finite x so far below zero that e^x is less than half a unit in the last place of

@@ -34,16 +34,11 @@ VORN_RARE SinhAndCosh<T> both_rare_range(T x) {
   return overflowed<T>({fp::overflow<T>(fp::sign_bit(x)), fp::overflow<T>()}, x);
 }
 
-// The result y for a finite x, reported if it lies beyond the range: an infinity, or the largest
-// finite value of a directed rounding. No argument below the overflow gets within 19 units of it.
-template <class T>
-VORN_INLINE bool beyond_range(T y) {
-  return !fp::magnitude_below<fp::max_finite<T>>(y);
-}
-
+// The result y for a finite x, reported if it lies beyond the range. No argument below the
+// overflow gets within 19 units of the largest value, so that value is always an overflow.
 template <class T>
 VORN_INLINE T checked(Error overflow, T y, T x) {
-  return beyond_range(y) ? report(overflow, y, x) : y;
+  return fp::at_overflow(y) ? report(overflow, y, x) : y;
 }
 
 // Both results, where the sine is so large that the cosine is its magnitude. A directed rounding
@@ -52,7 +47,7 @@ template <auto half_exp, class T>
 VORN_INLINE SinhAndCosh<T> both_from_large(double magnitude, T x) {
   const T cosh = half_exp(magnitude, false);
   const SinhAndCosh<T> y = {fp::sign_bit(x) ? half_exp(magnitude, true) : cosh, cosh};
-  return beyond_range(y.sinh) || beyond_range(cosh) ? overflowed(y, x) : y;
+  return fp::at_overflow(y.sinh) || fp::at_overflow(cosh) ? overflowed(y, x) : y;
 }
 
 // Tiny arguments. A zero passes through all of these unchanged and without a flag.

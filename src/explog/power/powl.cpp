@@ -179,10 +179,7 @@ using Digits = uint128_t;
 // The most digits that odd^n may have, so that the remainder of its reciprocal fits in a word.
 constexpr unsigned widest_power = 120;
 
-VORN_INLINE int width_of(Digits d) {
-  const auto high = static_cast<uint64_t>(d >> 64);
-  return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<uint64_t>(d));
-}
+VORN_INLINE int width_of(Digits d) { return 128 - fp::leading_zeros(d); }
 
 VORN_INLINE Digits integer_power(Digits base, unsigned n) {
   Digits power = 1;

@@ -1,3 +1,4 @@
+#include "quad/engine_rounding.h"
 #include "support/registry.h"
 
 namespace vorn::test {
@@ -56,10 +57,6 @@ const std::vector<Region> divisions = {
     {signed_binades(1, 0x1p140), signed_binades(1, 4)}, {beside(2), beside(1)},
     {binades(0, 0x1p-16380L), binades(0, 0x1p-16380L)}, whole_halves};
 const std::vector<Range> timed_divisions = {uniform(-1000, 1000), uniform(0.5, 10)};
-
-// The binary128 engine rounds to nearest in every direction.
-const std::vector<Exception> engine_rounding = {
-    {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
 
 // The engine rounds to nearest in every direction, so both bounds are the same, but for the square
 // root, which rounds in the caller's.

@@ -1,3 +1,4 @@
+#include "quad/engine_rounding.h"
 #include "support/registry.h"
 
 namespace vorn::test {
@@ -34,19 +35,6 @@ Reals near_range_limit(Random& random) {
   const int64_t n = random.between(2, 1500);
   return {n, 0.7358 * n * compute(mpfr_exp2, (200 * random.fraction() - 16540) / n)};
 }
-
-// The binary128 engine rounds to nearest in every direction.
-const std::vector<Exception> engine_rounding = {
-    {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
-
-// Just below the smallest normal number, as j1 is at 2^-16381, that rounding gives the number
-// itself where a directed rounding would give the subnormal below it, and so no underflow.
-const std::vector<Exception> engine_rounding_below_normal = {
-    engine_rounding[0],
-    {Property::underflow, "",
-     "the binary128 engine rounds to nearest in every direction, also to the smallest normal "
-     "number",
-     true}};
 
 const Rows rows = {
     {.name = "__j0q",

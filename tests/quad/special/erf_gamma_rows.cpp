@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "quad/engine_rounding.h"
 #include "support/registry.h"
 
 namespace vorn::test {
@@ -39,19 +40,6 @@ const std::vector<Region> log_gamma_regions = {
     uniform(0, 3), uniform(-20, 30), signed_binades(16, 0x1p115),    all_finite(), beside(1),
     beside(2),     beside(16),       beside(-2.457024738220800623L), beside(-3),   beside(-16),
     beside(-20.5)};
-
-// The binary128 engine rounds to nearest in every direction.
-const std::vector<Exception> engine_rounding = {
-    {Property::thresholds, "", "the binary128 engine rounds to nearest in every direction", true}};
-
-// erfcx of a huge x is about 1/(x sqrt(pi)); where that lies just below the smallest normal number,
-// the engine's rounding gives the number itself in every direction, and so no underflow.
-const std::vector<Exception> engine_rounding_below_normal = {
-    engine_rounding[0],
-    {Property::underflow, "",
-     "the binary128 engine rounds to nearest in every direction, also to the smallest normal "
-     "number",
-     true}};
 
 const Rows rows = {
     {.name = "__erfq",
