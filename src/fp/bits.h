@@ -248,6 +248,13 @@ VORN_INLINE constexpr bool is_normal(const T& x) {
          (bits(x) & leading) == leading;
 }
 
+// An 80-bit encoding whose stored leading bit is clear under a non-zero exponent field: an
+// unnormal, a pseudo-infinity or a pseudo-NaN. The x87 rejects each as an invalid operand, where a
+// pseudo-denormal, under a zero field, is the number that its bits stand for.
+VORN_INLINE constexpr bool is_invalid_operand(const long double& x) {
+  return biased_exponent(x) != 0 && (bits(x) & Format<long double>::stored_leading_bit) == 0;
+}
+
 template <class T>
 VORN_INLINE constexpr bool is_subnormal(const T& x) {
   return biased_exponent(x) == 0 && !is_zero(x);

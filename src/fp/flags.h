@@ -31,6 +31,12 @@ VORN_INLINE T invalid() {
   return opaque(T{0}) * infinity<T>;
 }
 
+// An operand that the x87 rejects (is_invalid_operand) as the default NaN, with invalid, so that a
+// function goes on as it would with a quiet NaN in its place; any other x as it is.
+VORN_INLINE long double screened_operand(const long double& x) {
+  return is_invalid_operand(x) ? invalid<long double>() : x;
+}
+
 // A NaN made quiet, with invalid if it was signalling; any other value as it is, but for
 // denormals-are-zero and flush-to-zero.
 template <class T>
