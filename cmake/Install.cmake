@@ -14,7 +14,13 @@ install(EXPORT vorn NAMESPACE vorn:: FILE vornConfig.cmake DESTINATION ${package
 write_basic_package_version_file(vornConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/vornConfigVersion.cmake DESTINATION ${package_directory})
 
-# The file finds the prefix from its own place, so the prefix can be chosen when installing.
-file(RELATIVE_PATH up_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-configure_file(cmake/vorn.pc.in vorn.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vorn.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# The prefix can be chosen when installing (cmake --install --prefix), so the file is written then,
+# from a template that keeps its place.
+set(pc_prefix @pc_prefix@)
+configure_file(cmake/vorn.pc.in vorn.pc.in @ONLY)
+install(CODE "
+  get_filename_component(pc_prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+  set(pc_file \"\$ENV{DESTDIR}\${pc_prefix}/${CMAKE_INSTALL_LIBDIR}/pkgconfig/vorn.pc\")
+  message(STATUS \"Installing: \${pc_file}\")
+  configure_file(${PROJECT_BINARY_DIR}/vorn.pc.in \"\${pc_file}\" @ONLY)
+")

@@ -1,4 +1,4 @@
-/* Build with: cc -fno-builtin -Iinclude examples/example.c -Lbuild -lvorn -Wl,-rpath,build */
+/* Build with: cc -fno-builtin -Iinclude examples/example.c -Lbuild -lvorn -Wl,-rpath,$PWD/build */
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>

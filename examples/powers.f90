@@ -29,8 +29,6 @@ program powers
     real(c_double) function pow_dd(x, y) bind(C, name="__libm_pow_dd")
       import :: c_double
       real(c_double) :: x, y
-  ! Volatile, so that the compiler cannot compute the intrinsics itself.
-  real(c_double), volatile :: one = 1, pi = 3.141592653589793d0
     end function
     integer(c_int32_t) function pow_bb(b, n) bind(C, name="__libm_pow_bb")
       import :: c_int32_t, c_int8_t

@@ -24,10 +24,13 @@
 /* Declares the further forms of a function f, all of one signature:
  *
  *   __libm_f                   the same as f, under a name that no other library has
- *   __libm_f_ex                the implementation for any x86-64 processor
+ *   __libm_f_ex                the implementation for any x86-64 processor (SSE2)
  *   __libm_f_e7                ... for SSE3
- *   __libm_f_y8, __libm_f_e9   ... for SSE4.1
- *   __libm_f_l9, __libm_f_z0   ... for AVX2 with FMA and BMI2; f never chooses _z0
+ *   __libm_f_y8                ... for SSE4.1
+ *   __libm_f_e9                ... for AVX
+ *   __libm_f_l9                ... for AVX2 with FMA and BMI2
+ *   __libm_f_z0                the algorithm of _l9 with separate multiplications and additions
+ *                              in place of fused ones, for the same processors; f never chooses it
  *   __libm_f_chosen_core_func  after the first call of f, the implementation that it chose
  *   __bwr_f                    gives the same bits on every processor
  */

@@ -10,6 +10,8 @@ cd "$work"
 cmake --install "$build" --prefix prefix >/dev/null
 library=$(find "$work/prefix" -name libvorn.so)
 export PKG_CONFIG_PATH=${library%/*}/pkgconfig
+# The file names the prefix as it was given, not by a path through its own folder.
+[ "$(pkg-config --variable=prefix vorn)" = "$work/prefix" ]
 read -ra flags <<<"$(pkg-config --cflags --libs vorn) -Wl,-rpath,${library%/*}"
 
 # The command prints the text, and the dynamic linker binds its exp to libvorn.
