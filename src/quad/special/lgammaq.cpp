@@ -41,7 +41,7 @@ struct Halves {
   uint64_t count;  // modulo 2^64, with the sign of x
   Value rest;
 
-  static Halves of(Value x) {
+  VORN_INLINE static Halves of(Value x) {
     const Value doubled = scale(x, 1);
     const Integer nearest = round_to_integer(doubled, IntegerRule::ties_to_even);
     return {x.is_negative() ? -nearest.low_bits : nearest.low_bits,
