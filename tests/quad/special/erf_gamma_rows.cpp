@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "quad/engine_rounding.h"
 #include "support/registry.h"
 
@@ -26,11 +24,6 @@ Real log_gamma(const Real& x) { return log_gamma_and_sign({x})[0]; }
 
 // Near the zeros on the negative axis the error is absolute.
 Real absolute_if_negative(const Reals& in, const Reals&) { return in[0] < 0 ? 0.5 : 0; }
-
-// The last place of the logarithm is what the exponential turns into a relative error.
-Real times_logarithm(const Reals& in, const Reals& exact) {
-  return abs(exact[0]) * std::max<Real>(1, abs(log_gamma(in[0])));
-}
 
 const std::vector<Region> erf_regions = {
     uniform(-1, 1), uniform(-9, 9), uniform(-130, 130), all_finite(),   beside(1),
@@ -92,14 +85,18 @@ const Rows rows = {
      .timed = {uniform(-10, 30)},
      .samples = 500,
      .exceptions = engine_rounding},
+    // Beyond |x| = 1000 the logarithm passes 5900, and the last places of its smaller terms reach
+    // a fifth of an ulp of the result.
     {.name = "__tgammaq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_gamma,
-     .regions = {uniform(0, 3), uniform(-20, 30), uniform(-1750, 1750), beside(-3),
+     .regions = {uniform(0, 3), uniform(3, 10), uniform(10, 30), uniform(-20, 30), uniform(30, 100),
+                 uniform(100, 1000), uniform(-1000, -170),
+                 Region(uniform(1000, 1755)).allowing(1.2),
+                 Region(uniform(-1760, -1000)).allowing(1.2), beside(-3),
                  signed_binades(0x1p-16300L, 1)},
-     .bound = 1.35,
-     .directed_bound = 1.9,
-     .scale = times_logarithm,
+     .bound = 0.85,
+     .directed_bound = 1.3,
      .timed = {uniform(-10, 30)},
      .samples = 500,
      .exceptions = engine_rounding},

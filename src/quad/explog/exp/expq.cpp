@@ -7,11 +7,8 @@
 namespace vorn::quad {
 namespace {
 
-// Beyond ln 2^16495 = 11433.46 the value is below half the smallest subnormal.
-constexpr double underflow_limit = 11433.5;
-
 Quad expq(Rounding direction, Quad x) {
-  if (!in_window<0x1p-115, underflow_limit>(x)) [[unlikely]]
+  if (!in_window<0x1p-115, exp_underflow_limit>(x)) [[unlikely]]
     return exp_rare(direction, x, Error::exp_overflow, Error::exp_underflow);
 
   const auto [power, exponent] = exp_scaled(reduce_exp(x));

@@ -7,6 +7,9 @@
 
 namespace vorn::quad {
 
+// Beyond ln 2^16495 = 11433.46, e^-x is below half the smallest subnormal.
+inline constexpr double exp_underflow_limit = 11433.5;
+
 // For an x so small that the result rounds like a neighbour of 1, so large that it is out of range,
 // or not finite. Without an `underflow` error, only the flags tell of one.
 VORN_RARE inline Quad exp_rare(Rounding direction, Quad x, Error overflow,
