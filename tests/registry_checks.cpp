@@ -249,6 +249,17 @@ TEST(Registry, VariantsAreThoseOfTheEntryLists) {
   }
 }
 
+// The report finds a function by its name, and says in words what each scaled figure is measured
+// in.
+TEST(Registry, RowsHaveOneNameEachAndDescribedScales) {
+  std::map<std::string, int> rows_named;
+  for (const Function& function : registry()) {
+    EXPECT_EQ(++rows_named[function.name], 1) << function.name << " has more than one row";
+    const char* description = function.scale ? function.scale.description : "none needed";
+    EXPECT_TRUE(description && *description) << function.name << "'s scale has no description";
+  }
+}
+
 namespace {
 
 using Pair = fp::Pair<double>;

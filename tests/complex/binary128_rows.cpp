@@ -64,6 +64,12 @@ std::vector<Region> regions_of_any_size(std::initializer_list<Region> own) {
   return regions;
 }
 
+// C's cproj: every infinity, whatever the other part, is +inf with the imaginary part's sign on 0.
+Reals projection(const Reals& z) {
+  if (!z[0].is_infinite() && !z[1].is_infinite()) return z;
+  return {Real(fp::infinity<double>), z[1].sign_bit() ? -Real(0) : Real(0)};
+}
+
 Reals modulus(const Reals& z) { return {compute(mpfr_hypot, z[0], z[1])}; }
 Reals argument(const Reals& z) { return {compute(mpfr_atan2, z[1], z[0])}; }
 Reals unit_vector(const Reals& t) { return {cos_of(t[0]), sin_of(t[0])}; }
@@ -197,10 +203,22 @@ const std::vector<Exception> open_special_values = {
     {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
 
 const Rows rows = {
-    {.name = "__crealq", .signature = signature<Quad(vorn_complex_quad)>()},
-    {.name = "__cimagq", .signature = signature<Quad(vorn_complex_quad)>()},
-    {.name = "__conjq", .signature = signature<ComplexQuad>()},
-    {.name = "__cprojq", .signature = signature<ComplexQuad>()},
+    {.name = "__crealq",
+     .signature = signature<Quad(vorn_complex_quad)>(),
+     .reference = [](const Reals& z) { return Reals{z[0]}; },
+     .regions = {{all_finite(), all_finite()}}},
+    {.name = "__cimagq",
+     .signature = signature<Quad(vorn_complex_quad)>(),
+     .reference = [](const Reals& z) { return Reals{z[1]}; },
+     .regions = {{all_finite(), all_finite()}}},
+    {.name = "__conjq",
+     .signature = signature<ComplexQuad>(),
+     .reference = [](const Reals& z) { return Reals{z[0], -z[1]}; },
+     .regions = {{all_finite(), all_finite()}}},
+    {.name = "__cprojq",
+     .signature = signature<ComplexQuad>(),
+     .reference = projection,
+     .regions = {{all_finite(), all_finite()}}},
     {.name = "__cabsq",
      .signature = signature<Quad(vorn_complex_quad)>(),
      .reference = modulus,

@@ -6,7 +6,7 @@ namespace {
 
 // e^(w log z) turns the last bits of w log z into relative errors of the result: measured in the
 // modulus times |w log z|, they do not grow with the exponent.
-Real against_exponent(const Reals& inputs, const Reals& exact) {
+Real modulus_times_exponent(const Reals& inputs, const Reals& exact) {
   ComplexNumber log;
   mpc_log(log.get(), ComplexNumber(inputs[0], inputs[1]).get(), MPC_RNDNN);
   const Real re = inputs[2] * log.real() - inputs[3] * log.imaginary();
@@ -15,6 +15,9 @@ Real against_exponent(const Reals& inputs, const Reals& exact) {
   const Real modulus = against_modulus(inputs, exact);
   return size > 1 ? modulus * size : modulus;
 }
+
+const Scale against_exponent = {modulus_times_exponent,
+                                "the modulus of the result times |w log z|, where that exceeds 1"};
 
 std::vector<Region> power_plane() {
   const Range part = uniform(-3, 3);

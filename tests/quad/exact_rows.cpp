@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "support/registry.h"
 
 namespace vorn::test {
@@ -131,8 +133,25 @@ Function comparison(const std::string& name) {
       name, [](const Real& x, const Real& y) { return Real(relation(x.get(), y.get()) != 0); });
 }
 
-Function predicate(const std::string& name) {
-  return {.name = name, .signature = signature<int(Quad)>()};
+// The classes of C's fpclassify, and the predicates' answers.
+Real class_of(const Real& x) {
+  if (x.is_nan()) return FP_NAN;
+  if (x.is_infinite()) return FP_INFINITE;
+  if (x.is_zero()) return FP_ZERO;
+  return abs(x) < scaled(1, quad.min_exponent()) ? FP_SUBNORMAL : FP_NORMAL;
+}
+
+Real is_finite(const Real& x) { return x.is_finite(); }
+Real is_infinite(const Real& x) { return x.is_infinite() ? (x.sign_bit() ? -1 : 1) : 0; }
+Real is_nan(const Real& x) { return x.is_nan(); }
+Real is_normal(const Real& x) { return class_of(x) == FP_NORMAL; }
+Real sign_bit(const Real& x) { return x.sign_bit(); }
+
+Function predicate(const std::string& name, Real (*reference)(const Real&)) {
+  return {.name = name,
+          .signature = signature<int(Quad)>(),
+          .reference = reference,
+          .regions = {all_finite(), lowest_binades(), uniform(-3, 3)}};
 }
 
 // C raises invalid where the result, an integer, cannot hold the value, a quiet NaN too.
@@ -213,12 +232,12 @@ const Rows rows = {
     with_exceptions(comparison<mpfr_lessequal_p>("__islessequalq"), quiet_operation),
     with_exceptions(comparison<mpfr_lessgreater_p>("__islessgreaterq"), quiet_operation),
     with_exceptions(comparison<mpfr_unordered_p>("__isunorderedq"), quiet_operation),
-    with_exceptions(predicate("__fpclassifyq"), quiet_operation),
-    with_exceptions(predicate("__isfiniteq"), quiet_operation),
-    with_exceptions(predicate("__isinfq"), quiet_operation),
-    with_exceptions(predicate("__isnanq"), quiet_operation),
-    with_exceptions(predicate("__isnormalq"), quiet_operation),
-    with_exceptions(predicate("__signbitq"), quiet_operation),
+    with_exceptions(predicate("__fpclassifyq", class_of), quiet_operation),
+    with_exceptions(predicate("__isfiniteq", is_finite), quiet_operation),
+    with_exceptions(predicate("__isinfq", is_infinite), quiet_operation),
+    with_exceptions(predicate("__isnanq", is_nan), quiet_operation),
+    with_exceptions(predicate("__isnormalq", is_normal), quiet_operation),
+    with_exceptions(predicate("__signbitq", sign_bit), quiet_operation),
 };
 
 }  // namespace

@@ -81,9 +81,9 @@ std::string name_in(const std::string& name) {
 }
 
 // Beyond its pieces, the binary128 function is accurate to its last place in the amplitude.
-Real amplitude_beyond_pieces(const Reals& inputs, const Reals&) {
-  return bessel_amplitude(inputs, 22.7);
-}
+const Scale amplitude_beyond_pieces = {
+    [](const Reals& inputs, const Reals&) { return bessel_amplitude(inputs, 22.7); },
+    "the amplitude sqrt(2/(pi |x|)) of the oscillation, for |x| beyond 22.7"};
 
 template <class T, int order>
 Function first_kind_row(Bounds bounds) {
@@ -94,7 +94,7 @@ Function first_kind_row(Bounds bounds) {
                                         beside_seam<first_kind, order>),
           .bound = bounds.nearest,
           .directed_bound = bounds.directed,
-          .scale = fp::Extended<T> ? amplitude_beyond_pieces : nullptr,
+          .scale = fp::Extended<T> ? amplitude_beyond_pieces : Scale{},
           .timed = {uniform(0, 30)}};
 }
 
@@ -109,7 +109,7 @@ Function second_kind_row(Bounds bounds, std::vector<VariantBound> variant_bounds
           .bound = bounds.nearest,
           .directed_bound = bounds.directed,
           .variant_bounds = std::move(variant_bounds),
-          .scale = fp::Extended<T> ? amplitude_beyond_pieces : nullptr,
+          .scale = fp::Extended<T> ? amplitude_beyond_pieces : Scale{},
           .timed = {uniform(0, 30)}};
 }
 
@@ -146,9 +146,9 @@ Reals grid(Random& random) {
   return {n, n * compute(mpfr_exp2, Real(random.fraction() * 14 - 4))};
 }
 
-Real amplitude_where_oscillating(const Reals& inputs, const Reals&) {
-  return bessel_amplitude(inputs, 0);
-}
+const Scale amplitude_where_oscillating = {
+    [](const Reals& inputs, const Reals&) { return bessel_amplitude(inputs, 0); },
+    "the amplitude sqrt(2/(pi |x|)) of the oscillation, where |x| exceeds the order"};
 
 template <class T>
 Function integer_order_row(bool first, Bounds bounds,

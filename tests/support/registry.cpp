@@ -100,9 +100,9 @@ Reals Reference::operator()(const Reals& inputs, Rounding direction) const {
   return function_(inputs, to_mpfr(direction));
 }
 
-Real against_modulus(const Reals&, const Reals& exact) {
-  return compute(mpfr_hypot, exact[0], exact[1]);
-}
+const Scale against_modulus = {
+    [](const Reals&, const Reals& exact) { return compute(mpfr_hypot, exact[0], exact[1]); },
+    "the modulus of the complex result"};
 
 Real bessel_amplitude(const Reals& inputs, double from) {
   const Real x = abs(inputs.back());

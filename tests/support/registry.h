@@ -45,9 +45,19 @@ class Reference {
 // As a bound: every output is the true one rounded once, in all four directions.
 inline constexpr double correctly_rounded = 0;
 
-// A magnitude in whose last place errors are measured wherever an output is smaller.
-using Scale = Real (*)(const Reals& inputs, const Reals& exact);
-Real against_modulus(const Reals& inputs, const Reals& exact);
+// A magnitude in whose last place errors are measured wherever an output is smaller, and what the
+// report calls it: "the modulus of the complex result".
+struct Scale {
+  Real (*magnitude)(const Reals& inputs, const Reals& exact) = nullptr;
+  const char* description = nullptr;
+
+  explicit operator bool() const { return magnitude != nullptr; }
+  Real operator()(const Reals& inputs, const Reals& exact) const {
+    return magnitude(inputs, exact);
+  }
+};
+
+extern const Scale against_modulus;
 
 // sqrt(2 / (pi |x|)), the size of a Bessel function where it oscillates, x being the last input.
 // It is 0 unless |x| exceeds both `from` and the order, the first of two inputs.
@@ -112,7 +122,7 @@ struct Function {
   double bound = correctly_rounded;
   double directed_bound = correctly_rounded;
   std::vector<VariantBound> variant_bounds = {};
-  Scale scale = nullptr;
+  Scale scale = {};
   std::vector<Range> timed = {};  // the benchmark's arguments; [-10, 10] if empty
   int samples = 1000;             // from each region
   int64_t largest_order = 0;      // limits integer arguments, if the time grows with them

@@ -5,8 +5,9 @@
 // slowest references (Bessel functions of high order, binary128 complex functions) do not hold up
 // the rest.
 //
-// Prints a line for each form: function, format, measure, form, error in ulps, arguments. The
-// arguments of the command are names of functions; with none it searches them all.
+// Prints a line for each form: function, format, measure, form, error in ulps, arguments, and what
+// a scaled figure is measured against. The arguments of the command are names of functions; with
+// none it searches them all.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -97,11 +98,12 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < functions.size(); ++i) {
     const Function& function = functions[i];
     if (chosen.empty() && findings[i].empty())
-      std::printf("%s\t%s\t%s\t%s\t0\t\n", function.name.c_str(), function.format(),
+      std::printf("%s\t%s\t%s\t%s\t0\t\t\n", function.name.c_str(), function.format(),
                   function.reference ? "exact" : "unmeasured", function.name.c_str());
+    const char* scale = function.scale ? function.scale.description : "";
     for (const auto& [form, error, inputs] : findings[i])
-      std::printf("%s\t%s\t%s\t%s\t%.4f\t%s\n", function.name.c_str(), function.format(),
+      std::printf("%s\t%s\t%s\t%s\t%.4f\t%s\t%s\n", function.name.c_str(), function.format(),
                   function.scale ? "scaled" : "ulp", form.name.c_str(), error,
-                  to_string(inputs).c_str());
+                  to_string(inputs).c_str(), scale);
   }
 }

@@ -40,6 +40,7 @@ class Function:
     format: str
     measure: str  # "ulp", "scaled", "exact" or "unmeasured"
     family: str
+    scale: str = ""  # what a scaled figure is measured against, in words
     errors: dict = field(default_factory=dict)  # form: (ulps, arguments)
     system_error: float = None
     swept: bool = False
@@ -69,10 +70,13 @@ def lines_of(name, separator="\t"):
 def read_measurements():
     families = declared_names()
     functions = {}
-    for name, number_format, measure, form, error, arguments in lines_of("search.tsv"):
+    # Older lines end with the arguments; newer ones name the scale after them.
+    for name, number_format, measure, form, error, arguments, *scale in lines_of("search.tsv"):
         if name not in families:  # a kernel
             continue
-        function = functions.setdefault(name, Function(name, number_format, measure, families[name]))
+        function = functions.setdefault(
+            name, Function(name, number_format, measure, families[name], "".join(scale))
+        )
         if form == "system":
             function.system_error = float(error)
         else:
@@ -157,16 +161,38 @@ def read_explanations():
     return explanations
 
 
-def accuracy_section(title, members, explanations):
+# The marks of the scales, one for each in the order of their first use.
+SCALE_MARKS = ["‡", "§", "¶", "‖", "‡‡", "§§", "¶¶", "‖‖"]
+
+
+def scale_marks(functions):
+    """Each distinct scale, by what it is measured against, and its mark."""
+    scales = dict.fromkeys(f.scale for f in functions if f.measure == "scaled")
+    if len(scales) > len(SCALE_MARKS):
+        sys.exit(f"{len(scales)} scales, and marks for {len(SCALE_MARKS)}")
+    return dict(zip(scales, SCALE_MARKS))
+
+
+def scale_note(scale, mark):
+    if not scale:  # measured before the scales had names
+        return (
+            f"{mark} In the last place of a larger magnitude, where the result is small against"
+            " that: the modulus of a\ncomplex result, or the amplitude of an oscillation."
+        )
+    return f"{mark} Wherever the result is smaller, in the last place of {scale}."
+
+
+def accuracy_section(title, members, explanations, marks):
     rows, reasons = [], defaultdict(list)
     for f in members:
         if f.measure in ("ulp", "scaled"):
-            marks = " †" * f.swept + " ‡" * (f.measure == "scaled")
+            marks_of_f = " †" * f.swept + f" {marks[f.scale]}" * (f.measure == "scaled")
             worst = f"`{f.worst[1]}`"
-            rows.append([f"`{f.name}`{marks}", errors_by_variant(f), worst, ulps(f.system_error)])
+            rows.append([f"`{f.name}`{marks_of_f}", errors_by_variant(f), worst, ulps(f.system_error)])
             if f.worst[0] >= 1:
                 reasons[explanations[f.name]].append(f"`{f.name}`")
     exact = [f"`{f.name}`" for f in members if f.measure == "exact"]
+    unmeasured = [f"`{f.name}`" for f in members if f.measure == "unmeasured"]
 
     yield f"## {title}"
     if rows:
@@ -175,10 +201,13 @@ def accuracy_section(title, members, explanations):
         yield "\n".join(f"- {', '.join(names)}: {reason}" for reason, names in reasons.items())
     if exact:
         yield f"Exact or correctly rounded, in all four directions: {', '.join(exact)}."
+    if unmeasured:
+        yield f"Not measured, for want of a reference: {', '.join(unmeasured)}."
 
 
 def write_accuracy(functions):
     explanations = read_explanations()
+    marks = scale_marks(functions)
     unexplained = [f for f in functions if f.worst[0] >= 1 and f.name not in explanations]
     if unexplained:
         sys.exit("\n".join(f"{f.name}: {f.worst} is not explained" for f in unexplained))
@@ -191,9 +220,12 @@ def write_accuracy(functions):
         " more is explained below its table.",
         "† The true worst error: `make sweep` has run all 2^32 arguments. The other figures come from"
         " random\nsamples and a climb from the worst of them, so they are lower bounds.",
-        "‡ In the last place of a larger magnitude, where the result is small against that: the"
-        " modulus of a\ncomplex result, or the amplitude of an oscillation.",
-        *(block for family in by_family(functions) for block in accuracy_section(*family, explanations)),
+        *(scale_note(scale, mark) for scale, mark in marks.items()),
+        *(
+            block
+            for family in by_family(functions)
+            for block in accuracy_section(*family, explanations, marks)
+        ),
     )
 
 

@@ -7,14 +7,14 @@ namespace {
 Real amplitude(const Real& x) { return compute(mpfr_sqrt, 2 / (pi() * abs(x))); }
 
 // Close to a zero of the asymptotic form, the error is absolute.
-Real beyond_the_pieces(const Reals& in, const Reals&) {
-  return abs(in[0]) > 22.7 ? amplitude(in[0]) / 16 : 0;
-}
+const Scale beyond_the_pieces = {
+    [](const Reals& in, const Reals&) { return abs(in[0]) > 22.7 ? amplitude(in[0]) / 16 : 0; },
+    "a sixteenth of the amplitude sqrt(2/(pi |x|)) of the oscillation, for |x| beyond 22.7"};
 
 // So it is wherever the recurrence's terms oscillate.
-Real where_oscillating(const Reals& in, const Reals&) {
-  return abs(in[1]) > abs(in[0]) ? amplitude(in[1]) : 0;
-}
+const Scale where_oscillating = {
+    [](const Reals& in, const Reals&) { return abs(in[1]) > abs(in[0]) ? amplitude(in[1]) : 0; },
+    "the amplitude sqrt(2/(pi |x|)) of the oscillation, where |x| exceeds the order"};
 
 // The whole range, and the neighbourhoods of some zeros and ends of pieces.
 std::vector<Region> regions_with(const Range& binades, std::initializer_list<const char*> points) {
