@@ -60,8 +60,8 @@ VORN_INLINE Complex<long double> hyperbolic_of_ordinary(long double x, long doub
 template <Hyperbolic function>
 VORN_INLINE Complex<long double> hyperbolic(Complex<long double> z) {
   const auto& [x, y] = z;
-  if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]] {
-    const long double real = zero_if_pseudo(x), imaginary = zero_if_pseudo(y);
+  if (!is_plain_ordinary(x, y)) [[unlikely]] {
+    const long double real = screened_part(x), imaginary = screened_part(y);
     return function == Hyperbolic::cosine ? ccosh_rare(real, imaginary)
                                           : csinh_rare(real, imaginary);
   }

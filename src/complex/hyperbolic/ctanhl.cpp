@@ -91,11 +91,11 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(const long double& x, const lo
 
 VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
   const auto& [re, im] = z;
-  if (is_finite_nonzero(re) && fp::is_finite(im) && !is_pseudo_zero(re) && !is_pseudo_zero(im) &&
+  if (is_plain_finite_nonzero(re) && fp::is_finite(im) && !fp::is_invalid_operand(im) &&
       fp::magnitude_below<saturation_limit>(re)) [[likely]]
     return tanh_of_ordinary(re, im);
-  const long double x = zero_if_pseudo(re);
-  const long double y = zero_if_pseudo(im);
+  const long double x = screened_part(re);
+  const long double y = screened_part(im);
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
     return ctanh_rare(x, y);
   if (!fp::magnitude_below<saturation_limit>(x)) [[unlikely]]
