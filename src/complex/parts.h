@@ -55,9 +55,11 @@ VORN_INLINE long double screened_part(const long double& t) {
   return is_pseudo_zero(t) ? zero_signed_as(t) : fp::screened_operand(t);
 }
 
-// Whether a long double part is finite, non-zero and taken as it is.
+// Whether a long double part is finite, non-zero and taken as it is: normal, or subnormal.
 VORN_INLINE bool is_plain_finite_nonzero(const long double& t) {
-  return is_finite_nonzero(t) && !fp::is_invalid_operand(t);
+  if (fp::is_normal(t)) [[likely]]
+    return true;
+  return fp::is_subnormal(t);
 }
 
 // is_ordinary for long double parts: neither is screened.
