@@ -61,8 +61,7 @@ VORN_INLINE Complex<long double> hyperbolic_of_ordinary(long double x, long doub
 template <Hyperbolic function>
 VORN_RARE Complex<long double> hyperbolic_rare(long double x, long double y) {
   const long double real = screened_part(x), imaginary = screened_part(y);
-  return function == Hyperbolic::cosine ? ccosh_rare(real, imaginary)
-                                        : csinh_rare(real, imaginary);
+  return function == Hyperbolic::cosine ? ccosh_rare(real, imaginary) : csinh_rare(real, imaginary);
 }
 
 template <Hyperbolic function>
