@@ -41,14 +41,36 @@ VORN_INLINE T zero_signed_as(const T& x) {
   return fp::copy_sign(T{0}, x);
 }
 
-// The long double arc, hyperbolic and root functions classify a part by its significand: a finite
-// part whose significand is zero under a non-zero exponent, a pseudo-zero, is the zero of its sign.
+// The long double functions classify a part by its significand: a finite part whose significand is
+// zero under a non-zero exponent, a pseudo-zero, is the zero of its sign. Any other part that the
+// x87 rejects (fp::is_invalid_operand: an unnormal, a pseudo-infinity or a pseudo-NaN) stands for
+// a quiet NaN, with invalid, since the kernels would read its bits as a number.
 VORN_INLINE bool is_pseudo_zero(const long double& t) {
   return fp::is_finite(t) && fp::fields(t).significand == 0 && !fp::is_zero(t);
 }
 
-VORN_INLINE long double zero_if_pseudo(const long double& t) {
-  return is_pseudo_zero(t) ? zero_signed_as(t) : t;
+VORN_INLINE long double screened_part(const long double& t) {
+  if (!fp::is_invalid_operand(t)) [[likely]]
+    return t;
+  return is_pseudo_zero(t) ? zero_signed_as(t) : fp::screened_operand(t);
+}
+
+// Whether a long double part is finite, non-zero and taken as it is: normal, or subnormal.
+VORN_INLINE bool is_plain_finite_nonzero(const long double& t) {
+  if (fp::is_normal(t)) [[likely]]
+    return true;
+  return fp::is_subnormal(t);
+}
+
+// is_ordinary for long double parts: neither is screened.
+VORN_INLINE bool is_plain_ordinary(const long double& x, const long double& y) {
+  return is_plain_finite_nonzero(x) && is_plain_finite_nonzero(y);
+}
+
+// z with both parts screened.
+VORN_INLINE Complex<long double> screened(const Complex<long double>& z) {
+  const auto& [x, y] = z;
+  return Complex<long double>{screened_part(x), screened_part(y)};
 }
 
 template <class T>

@@ -279,7 +279,8 @@ TEST(LongDoubleComplex, TakesAPseudoZeroPartForZero) {
       {"cacosl", cacosl}, {"cacoshl", cacoshl}, {"casinhl", casinhl}, {"catanhl", catanhl},
       {"casinl", casinl}, {"catanl", catanl},   {"ccoshl", ccoshl},   {"csinhl", csinhl},
       {"ctanhl", ctanhl}, {"ccosl", ccosl},     {"csinl", csinl},     {"ctanl", ctanl},
-      {"csqrtl", csqrtl}};
+      {"csqrtl", csqrtl}, {"cexpl", cexpl},     {"cexp2l", cexp2l},   {"cexp10l", cexp10l},
+      {"clogl", clogl},   {"clog2l", clog2l},   {"clog10l", clog10l}};
   for (const auto& [name, function] : functions) {
     for (const bool negative : {false, true}) {
       const long double pseudo_zero =
@@ -294,6 +295,22 @@ TEST(LongDoubleComplex, TakesAPseudoZeroPartForZero) {
             << name << " of an imaginary part " << (negative ? "-" : "+") << "pseudo-zero";
       }
     }
+  }
+  // Each of the four parts of a power in turn.
+  const long double pseudo_zero = fp::from_fields(0x3000, 0);
+  const long double others[] = {0.5L, -3.0L, 1.5L};
+  for (int place = 0; place < 4; ++place) {
+    long double with_pseudo[4], with_zero[4];
+    for (int i = 0, j = 0; i < 4; ++i) {
+      with_pseudo[i] = i == place ? pseudo_zero : others[j];
+      with_zero[i] = i == place ? 0.0L : others[j];
+      j += i != place;
+    }
+    EXPECT_TRUE(same_bits(
+        cpowl(complex_of(with_pseudo[0], with_pseudo[1]),
+              complex_of(with_pseudo[2], with_pseudo[3])),
+        cpowl(complex_of(with_zero[0], with_zero[1]), complex_of(with_zero[2], with_zero[3]))))
+        << "cpowl with a pseudo-zero part " << place;
   }
 }
 

@@ -112,16 +112,24 @@ VORN_RARE Complex<long double> exp_rare_modulus_in_base(long double x, long doub
   return Complex<long double>{cosine * modulus, sine * modulus};
 }
 
+// Some part is zero, infinite or a NaN, or is screened.
 template <Base base>
-VORN_INLINE Complex<long double> exponential(Complex<long double> z) {
-  const auto& [x, y] = z;
-  if (is_ordinary(x, y)) [[likely]]
-    return exp_of_ordinary<base>(x, y);
+VORN_RARE Complex<long double> exp_rare(long double re, long double im) {
+  const long double x = screened_part(re);
+  const long double y = screened_part(im);
   if (!is_finite_nonzero(y)) return exp_rare_angle<base>(x, y);
   if constexpr (base == Base::e)
     return exp_rare_modulus(x, y);
   else
     return exp_rare_modulus_in_base<base>(x, y);
+}
+
+template <Base base>
+VORN_INLINE Complex<long double> exponential(Complex<long double> z) {
+  const auto& [x, y] = z;
+  if (is_plain_ordinary(x, y)) [[likely]]
+    return exp_of_ordinary<base>(x, y);
+  return exp_rare<base>(x, y);
 }
 
 }  // namespace

@@ -57,14 +57,18 @@ VORN_INLINE Complex<long double> hyperbolic_of_ordinary(long double x, long doub
                                 rounded_product(cosh_x, sin_y, cosh_exponent + sine_exponent)};
 }
 
+// Some part is zero, infinite or a NaN, or is screened.
+template <Hyperbolic function>
+VORN_RARE Complex<long double> hyperbolic_rare(long double x, long double y) {
+  const long double real = screened_part(x), imaginary = screened_part(y);
+  return function == Hyperbolic::cosine ? ccosh_rare(real, imaginary) : csinh_rare(real, imaginary);
+}
+
 template <Hyperbolic function>
 VORN_INLINE Complex<long double> hyperbolic(Complex<long double> z) {
   const auto& [x, y] = z;
-  if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]] {
-    const long double real = zero_if_pseudo(x), imaginary = zero_if_pseudo(y);
-    return function == Hyperbolic::cosine ? ccosh_rare(real, imaginary)
-                                          : csinh_rare(real, imaginary);
-  }
+  if (!is_plain_ordinary(x, y)) [[unlikely]]
+    return hyperbolic_rare<function>(x, y);
   if (!fp::magnitude_below<overflow_limit>(x)) [[unlikely]]
     return overflowing<function>(x, y);
   return hyperbolic_of_ordinary<function>(x, y);

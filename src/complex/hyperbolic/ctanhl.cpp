@@ -89,18 +89,23 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(const long double& x, const lo
   return Complex<long double>{real, scaled_sum(hi, lo, sin_y.exponent - scale)};
 }
 
-VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
-  const auto& [re, im] = z;
-  if (is_finite_nonzero(re) && fp::is_finite(im) && !is_pseudo_zero(re) && !is_pseudo_zero(im) &&
-      fp::magnitude_below<saturation_limit>(re)) [[likely]]
-    return tanh_of_ordinary(re, im);
-  const long double x = zero_if_pseudo(re);
-  const long double y = zero_if_pseudo(im);
+// Some part is zero, infinite or a NaN, or is screened, or x lies beyond 2^13.
+VORN_RARE Complex<long double> tangent_rare(long double re, long double im) {
+  const long double x = screened_part(re);
+  const long double y = screened_part(im);
   if (!is_finite_nonzero(x) || !fp::is_finite(y)) [[unlikely]]
     return ctanh_rare(x, y);
   if (!fp::magnitude_below<saturation_limit>(x)) [[unlikely]]
     return saturated(x, y);
   return tanh_of_ordinary(x, y);
+}
+
+VORN_INLINE Complex<long double> tangent(Complex<long double> z) {
+  const auto& [re, im] = z;
+  if (is_plain_finite_nonzero(re) && fp::is_finite(im) && !fp::is_invalid_operand(im) &&
+      fp::magnitude_below<saturation_limit>(re)) [[likely]]
+    return tanh_of_ordinary(re, im);
+  return tangent_rare(re, im);
 }
 
 }  // namespace

@@ -54,16 +54,16 @@ VORN_RARE Complex<long double> cacoshl_rare(long double x, long double y) {
 
 VORN_INLINE Complex<long double> arc_cosine(Complex<long double> z) {
   const auto& [x, y] = z;
-  if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]]
-    return cacosl_rare(zero_if_pseudo(x), zero_if_pseudo(y));
+  if (!is_plain_ordinary(x, y)) [[unlikely]]
+    return cacosl_rare(screened_part(x), screened_part(y));
   const auto [angle, magnitude] = arc::arc_parts<__libm_recacosl_k80, __libm_recacoshl_k80>(x, y);
   return Complex<long double>{angle, -sign_of(y) * magnitude};
 }
 
 VORN_INLINE Complex<long double> arc_hyperbolic_cosine(Complex<long double> z) {
   const auto& [x, y] = z;
-  if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]]
-    return cacoshl_rare(zero_if_pseudo(x), zero_if_pseudo(y));
+  if (!is_plain_ordinary(x, y)) [[unlikely]]
+    return cacoshl_rare(screened_part(x), screened_part(y));
   const auto [magnitude, angle] = arc::arc_parts<__libm_recacoshl_k80, __libm_recacosl_k80>(x, y);
   return Complex<long double>{magnitude, sign_of(y) * angle};
 }

@@ -33,8 +33,8 @@ VORN_RARE Complex<long double> casinhl_rare(long double x, long double y) {
 // The kernels see the parts exchanged.
 VORN_INLINE Complex<long double> arc_hyperbolic_sine(Complex<long double> z) {
   const auto& [x, y] = z;
-  if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]]
-    return casinhl_rare(zero_if_pseudo(x), zero_if_pseudo(y));
+  if (!is_plain_ordinary(x, y)) [[unlikely]]
+    return casinhl_rare(screened_part(x), screened_part(y));
   const auto [magnitude, angle] = arc::arc_parts<__libm_recacoshl_k80, __libm_recasinl_k80>(y, x);
   return Complex<long double>{sign_of(x) * magnitude, angle};
 }

@@ -118,8 +118,8 @@ VORN_RARE Complex<long double> catanhl_rare(long double x, long double y) {
 
 VORN_INLINE Complex<long double> arc_hyperbolic_tangent(Complex<long double> z) {
   const auto& [x, y] = z;
-  if (!is_ordinary(x, y) || is_pseudo_zero(x) || is_pseudo_zero(y)) [[unlikely]]
-    return catanhl_rare(zero_if_pseudo(x), zero_if_pseudo(y));
+  if (!is_plain_ordinary(x, y)) [[unlikely]]
+    return catanhl_rare(screened_part(x), screened_part(y));
   const long double real = real_part(x, y);
   return Complex<long double>{real, imaginary_part(x, y)};
 }

@@ -50,16 +50,33 @@ struct Logarithm<long double> {
   }
 };
 
+namespace {
+
+template <Base base>
+VORN_RARE Complex<long double> screened_logarithm(Complex<long double> z) {
+  return logarithm<base, long double>(screened(z));
+}
+
+template <Base base>
+VORN_INLINE Complex<long double> extended_logarithm(Complex<long double> z) {
+  const auto& [x, y] = z;
+  if (fp::is_invalid_operand(x) || fp::is_invalid_operand(y)) [[unlikely]]
+    return screened_logarithm<base>(z);
+  return logarithm<base, long double>(z);
+}
+
+}  // namespace
+
 VORN_EXPORT Complex<long double> __libm_clogl_ex(Complex<long double> z) {
-  return in_extended<logarithm<Base::e, long double>>(z);
+  return in_extended<extended_logarithm<Base::e>>(z);
 }
 
 VORN_EXPORT Complex<long double> clog2l(Complex<long double> z) {
-  return in_extended<logarithm<Base::two, long double>>(z);
+  return in_extended<extended_logarithm<Base::two>>(z);
 }
 
 VORN_EXPORT Complex<long double> clog10l(Complex<long double> z) {
-  return in_extended<logarithm<Base::ten, long double>>(z);
+  return in_extended<extended_logarithm<Base::ten>>(z);
 }
 
 }  // namespace vorn::complex

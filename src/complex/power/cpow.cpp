@@ -700,8 +700,8 @@ VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
 inline constexpr long double largest_plain_exponent = 0x1p16368L;
 
 VORN_INLINE Complex<long double> cpowl_rare(Complex<long double> z, Complex<long double> w) {
-  const auto& [a, b] = z;
-  const auto& [c, d] = w;
+  const auto [a, b] = parts_of(screened(z));
+  const auto [c, d] = parts_of(screened(w));
   if (fp::holds<fp::Mode::extended>()) [[likely]]
     return pow_rare_values(a, b, c, d);
   const fp::ModeScope<fp::Mode::extended> scope;
@@ -714,7 +714,8 @@ VORN_INLINE Complex<long double> cpowl_rare(Complex<long double> z, Complex<long
 VORN_EXPORT Complex<long double> cpowl(Complex<long double> z, Complex<long double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
-  if (!is_ordinary(a, b) || !is_ordinary(c, d) || !fp::magnitude_below<largest_plain_exponent>(c) ||
+  if (!is_plain_ordinary(a, b) || !is_plain_ordinary(c, d) ||
+      !fp::magnitude_below<largest_plain_exponent>(c) ||
       !fp::magnitude_below<largest_plain_exponent>(d)) [[unlikely]]
     return cpowl_rare(z, w);
   const auto [log_of_modulus, angle] = __libm_clogl(z);

@@ -98,10 +98,10 @@ VORN_RARE Complex<long double> root_rare(long double x, long double y) {
 
 VORN_INLINE Complex<long double> square_root(Complex<long double> z) {
   const auto& [re, im] = z;
-  if (is_ordinary(re, im) && !is_pseudo_zero(re) && !is_pseudo_zero(im)) [[likely]]
+  if (is_plain_ordinary(re, im)) [[likely]]
     return root_of_ordinary(re, im);
-  const long double x = zero_if_pseudo(re);
-  const long double y = zero_if_pseudo(im);
+  const long double x = screened_part(re);
+  const long double y = screened_part(im);
   if (is_finite_nonzero(x) && fp::is_zero(y)) return root_on_axis(x, y);
   return root_rare(x, y);
 }
