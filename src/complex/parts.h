@@ -41,10 +41,11 @@ VORN_INLINE T zero_signed_as(const T& x) {
   return fp::copy_sign(T{0}, x);
 }
 
-// The long double functions classify a part by its significand: a finite part whose significand is
-// zero under a non-zero exponent, a pseudo-zero, is the zero of its sign. Any other part that the
-// x87 rejects (fp::is_invalid_operand: an unnormal, a pseudo-infinity or a pseudo-NaN) stands for
-// a quiet NaN, with invalid, since the kernels would read its bits as a number.
+// The long double arc, hyperbolic and root functions, and the exponentials for the angle, classify
+// a part by its significand: a finite part whose significand is zero under a non-zero exponent, a
+// pseudo-zero, is the zero of its sign. Any other part that the x87 rejects
+// (fp::is_invalid_operand: an unnormal, a pseudo-infinity or a pseudo-NaN) stands for a quiet NaN,
+// with invalid, since the kernels would read its bits as a number.
 VORN_INLINE bool is_pseudo_zero(const long double& t) {
   return fp::is_finite(t) && fp::fields(t).significand == 0 && !fp::is_zero(t);
 }
@@ -67,10 +68,11 @@ VORN_INLINE bool is_plain_ordinary(const long double& x, const long double& y) {
   return is_plain_finite_nonzero(x) && is_plain_finite_nonzero(y);
 }
 
-// z with both parts screened.
-VORN_INLINE Complex<long double> screened(const Complex<long double>& z) {
+// z with both parts screened as the x87 screens them, a pseudo-zero among them: for the logarithms
+// and the power, which take a part for a zero only where both of its fields are zero.
+VORN_INLINE Complex<long double> screened_as_operands(const Complex<long double>& z) {
   const auto& [x, y] = z;
-  return Complex<long double>{screened_part(x), screened_part(y)};
+  return Complex<long double>{fp::screened_operand(x), fp::screened_operand(y)};
 }
 
 template <class T>

@@ -265,33 +265,48 @@ vorn_complex_long_double complex_of(long double real, long double imaginary) {
   return z;
 }
 
-bool same_bits(vorn_complex_long_double a, vorn_complex_long_double b) {
-  const auto* p = reinterpret_cast<const char*>(&a);
-  const auto* q = reinterpret_cast<const char*>(&b);
-  return std::memcmp(p, q, 10) == 0 && std::memcmp(p + 16, q + 16, 10) == 0;
+bool same_or_both_nan(long double a, long double b) {
+  return std::memcmp(&a, &b, 10) == 0 || (fp::is_nan(a) && fp::is_nan(b));
 }
 
-// A finite part with a zero significand under a non-zero exponent counts as the zero of its sign,
-// where the general case would compute with it and give NaN.
-TEST(LongDoubleComplex, TakesAPseudoZeroPartForZero) {
+bool same_parts(vorn_complex_long_double a, vorn_complex_long_double b) {
+  return same_or_both_nan(__real__ a, __real__ b) && same_or_both_nan(__imag__ a, __imag__ b);
+}
+
+// A finite part with a zero significand under a non-zero exponent, a pseudo-zero, counts as the
+// zero of its sign in the functions that classify parts by their significands, where the general
+// case would compute with it. The logarithms, the power and the modulus of the exponentials take a
+// part for a zero only where both of its fields are zero, and so a pseudo-zero there for what the
+// x87 takes it: a quiet NaN.
+TEST(LongDoubleComplex, TakesAPseudoZeroPartAsItsClassificationDoes) {
   using Function = vorn_complex_long_double (*)(vorn_complex_long_double);
-  const std::pair<const char*, Function> functions[] = {
-      {"cacosl", cacosl}, {"cacoshl", cacoshl}, {"casinhl", casinhl}, {"catanhl", catanhl},
-      {"casinl", casinl}, {"catanl", catanl},   {"ccoshl", ccoshl},   {"csinhl", csinhl},
-      {"ctanhl", ctanhl}, {"ccosl", ccosl},     {"csinl", csinl},     {"ctanl", ctanl},
-      {"csqrtl", csqrtl}, {"cexpl", cexpl},     {"cexp2l", cexp2l},   {"cexp10l", cexp10l},
-      {"clogl", clogl},   {"clog2l", clog2l},   {"clog10l", clog10l}};
-  for (const auto& [name, function] : functions) {
+  struct Row {
+    const char* name;
+    Function function;
+    bool real_zero, imaginary_zero;  // whether a pseudo-zero in that part counts as a zero
+  };
+  const Row rows[] = {{"cacosl", cacosl, true, true},    {"cacoshl", cacoshl, true, true},
+                      {"casinhl", casinhl, true, true},  {"catanhl", catanhl, true, true},
+                      {"casinl", casinl, true, true},    {"catanl", catanl, true, true},
+                      {"ccoshl", ccoshl, true, true},    {"csinhl", csinhl, true, true},
+                      {"ctanhl", ctanhl, true, true},    {"ccosl", ccosl, true, true},
+                      {"csinl", csinl, true, true},      {"ctanl", ctanl, true, true},
+                      {"csqrtl", csqrtl, true, true},    {"cexpl", cexpl, false, true},
+                      {"cexp2l", cexp2l, false, true},   {"cexp10l", cexp10l, false, true},
+                      {"clogl", clogl, false, false},    {"clog2l", clog2l, false, false},
+                      {"clog10l", clog10l, false, false}};
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  for (const auto& [name, function, real_zero, imaginary_zero] : rows) {
     for (const bool negative : {false, true}) {
       const long double pseudo_zero =
           fp::from_fields(static_cast<uint16_t>(0x3000 | (negative ? 0x8000 : 0)), 0);
       const long double zero = negative ? -0.0L : 0.0L;
       for (const long double other : {0.5L, -3.0L}) {
-        EXPECT_TRUE(
-            same_bits(function(complex_of(pseudo_zero, other)), function(complex_of(zero, other))))
+        EXPECT_TRUE(same_parts(function(complex_of(pseudo_zero, other)),
+                               function(complex_of(real_zero ? zero : nan, other))))
             << name << " of a real part " << (negative ? "-" : "+") << "pseudo-zero";
-        EXPECT_TRUE(
-            same_bits(function(complex_of(other, pseudo_zero)), function(complex_of(other, zero))))
+        EXPECT_TRUE(same_parts(function(complex_of(other, pseudo_zero)),
+                               function(complex_of(other, imaginary_zero ? zero : nan))))
             << name << " of an imaginary part " << (negative ? "-" : "+") << "pseudo-zero";
       }
     }
@@ -300,16 +315,16 @@ TEST(LongDoubleComplex, TakesAPseudoZeroPartForZero) {
   const long double pseudo_zero = fp::from_fields(0x3000, 0);
   const long double others[] = {0.5L, -3.0L, 1.5L};
   for (int place = 0; place < 4; ++place) {
-    long double with_pseudo[4], with_zero[4];
+    long double with_pseudo[4], with_nan[4];
     for (int i = 0, j = 0; i < 4; ++i) {
       with_pseudo[i] = i == place ? pseudo_zero : others[j];
-      with_zero[i] = i == place ? 0.0L : others[j];
+      with_nan[i] = i == place ? nan : others[j];
       j += i != place;
     }
-    EXPECT_TRUE(same_bits(
+    EXPECT_TRUE(same_parts(
         cpowl(complex_of(with_pseudo[0], with_pseudo[1]),
               complex_of(with_pseudo[2], with_pseudo[3])),
-        cpowl(complex_of(with_zero[0], with_zero[1]), complex_of(with_zero[2], with_zero[3]))))
+        cpowl(complex_of(with_nan[0], with_nan[1]), complex_of(with_nan[2], with_nan[3]))))
         << "cpowl with a pseudo-zero part " << place;
   }
 }

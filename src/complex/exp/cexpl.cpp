@@ -112,10 +112,11 @@ VORN_RARE Complex<long double> exp_rare_modulus_in_base(long double x, long doub
   return Complex<long double>{cosine * modulus, sine * modulus};
 }
 
-// Some part is zero, infinite or a NaN, or is screened.
+// Some part is zero, infinite or a NaN, or is screened. The modulus takes a zero only where both
+// fields of x are zero, and the angle a zero significand of y for a zero.
 template <Base base>
 VORN_RARE Complex<long double> exp_rare(long double re, long double im) {
-  const long double x = screened_part(re);
+  const long double x = fp::screened_operand(re);
   const long double y = screened_part(im);
   if (!is_finite_nonzero(y)) return exp_rare_angle<base>(x, y);
   if constexpr (base == Base::e)

@@ -54,7 +54,7 @@ namespace {
 
 template <Base base>
 VORN_RARE Complex<long double> screened_logarithm(Complex<long double> z) {
-  return logarithm<base, long double>(screened(z));
+  return logarithm<base, long double>(screened_as_operands(z));
 }
 
 template <Base base>

@@ -700,8 +700,8 @@ VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
 inline constexpr long double largest_plain_exponent = 0x1p16368L;
 
 VORN_INLINE Complex<long double> cpowl_rare(Complex<long double> z, Complex<long double> w) {
-  const auto [a, b] = parts_of(screened(z));
-  const auto [c, d] = parts_of(screened(w));
+  const auto [a, b] = parts_of(screened_as_operands(z));
+  const auto [c, d] = parts_of(screened_as_operands(w));
   if (fp::holds<fp::Mode::extended>()) [[likely]]
     return pow_rare_values(a, b, c, d);
   const fp::ModeScope<fp::Mode::extended> scope;
