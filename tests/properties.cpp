@@ -1,8 +1,9 @@
 // What every function of the registry must do in each of the four directions, whatever its
 // accuracy: overflow and underflow where the exact value lies beyond the format, results inside the
 // function's range, quiet NaNs from NaNs, the underflow flag with every inexact subnormal result,
-// exact results where the value is a number of the format, and, for the complex functions, the
-// special values and flags of C's Annex G.
+// exact results where the value is a number of the format, a NaN's result with invalid for an
+// 80-bit operand that the x87 rejects, and, for the complex functions, the special values and flags
+// of C's Annex G.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1043,6 +1044,89 @@ void check_complex_overflow(const Function& function, const std::vector<Form>& f
   }
 }
 
+// The 80-bit encodings that the x87 rejects as invalid operands: unnormals, whose stored leading
+// bit is clear under the exponent field of a number, of both signs and low and high in the range,
+// and the pseudo-infinities of both signs. Each unnormal has a fraction that is not zero: a zero
+// significand under such a field, a pseudo-zero, counts as a zero in the complex functions.
+std::vector<Value> invalid_operands() {
+  const Kind kind = kind_of<long double>;
+  std::vector<Value> found;
+  for (const uint128_t field : {0x0001, 0x3fff, 0x4100, 0x7ffe}) {
+    found.push_back({kind, field << 64 | 0x4000000000000000});
+    found.push_back({kind, (field | 0x8000) << 64 | 0x0000000012345678});
+  }
+  for (const uint128_t field : {0x7fff, 0xffff}) found.push_back({kind, field << 64});
+  return found;
+}
+
+bool is_invalid_operand(const Value& value) {
+  return value.kind == kind_of<long double> && value.bits >> 64 & 0x7fff && !(value.bits >> 63 & 1);
+}
+
+// Whether two outcomes give the same outputs, any NaN being the same as any other.
+bool same_outputs(const Values& got, const Values& due) {
+  if (got.size() != due.size()) return false;
+  for (size_t i = 0; i < got.size(); ++i)
+    if (got[i] != due[i] && !(got[i].is_nan() && due[i].is_nan())) return false;
+  return true;
+}
+
+// Arguments of which some are 80-bit operands that the x87 rejects: every form gives what it gives
+// with the default NaN in their places, in outputs and errno, and invalid besides its flags.
+void check_invalid_operand_arguments(const Function& function, const std::vector<Form>& forms,
+                                     const Values& inputs, Failures& failures) {
+  Values screened = inputs;
+  for (Value& input : screened)
+    if (is_invalid_operand(input)) input = Value::parse("-nan", input.kind);
+  for (const Rounding direction : all_directions) {
+    for (const Form& form : forms) {
+      const Outcome outcome = call(form.address, function.signature, inputs, {direction});
+      const Outcome due = call(form.address, function.signature, screened, {direction});
+      const uint32_t due_flags = (due.flags & flags_checked) | flag::invalid;
+      if (!same_outputs(outcome.outputs, due.outputs) ||
+          (outcome.flags & flags_checked) != due_flags || outcome.error_number != due.error_number)
+        failures.add(Property::invalid_operands, form, direction,
+                     describe(inputs, outcome) + ", errno " + std::to_string(outcome.error_number),
+                     to_string(due.outputs) + " " + flag_names(due_flags) + ", errno " +
+                         std::to_string(due.error_number) + " as with " + to_string(screened));
+    }
+  }
+}
+
+// The other arguments beside an invalid operand: each of these in every other place.
+const std::vector<std::string> beside_invalid = {"1",  "-1",         "2",         "0",
+                                                 "-0", "0x1p-16000", "0x1p16000", "-0.5"};
+const std::vector<std::string> integers_beside_invalid = {"1", "-1", "2", "0", "-3"};
+
+// Each 80-bit operand in turn, a part of a complex one too, as each invalid operand, beside every
+// choice of special values in the other places.
+void check_invalid_operands(const Function& function, const std::vector<Form>& forms,
+                            Failures& failures) {
+  const std::vector<Kind>& kinds = function.signature.inputs;
+  const auto words_for = [&](size_t i) -> const std::vector<std::string>& {
+    return kinds[i].is_integer() ? integers_beside_invalid : beside_invalid;
+  };
+  for (size_t place = 0; place < kinds.size(); ++place) {
+    if (kinds[place] != kind_of<long double>) continue;
+    std::vector<size_t> choice(kinds.size(), 0);
+    for (bool more = true; more;) {
+      Values inputs;
+      for (size_t i = 0; i < kinds.size(); ++i)
+        inputs.push_back(i == place ? Value{} : Value::parse(words_for(i)[choice[i]], kinds[i]));
+      for (const Value& odd : invalid_operands()) {
+        inputs[place] = odd;
+        check_invalid_operand_arguments(function, forms, inputs, failures);
+      }
+      more = false;
+      for (size_t i = 0; i < choice.size() && !more; ++i) {
+        if (i == place) continue;
+        more = ++choice[i] < words_for(i).size();
+        if (!more) choice[i] = 0;
+      }
+    }
+  }
+}
+
 // The arguments of the call that a listed fault names, after the name of the form and a direction.
 Values arguments_of(const Function& function, const std::vector<std::string>& words) {
   const std::vector<Kind>& kinds = function.signature.inputs;
@@ -1087,6 +1171,9 @@ void check_listed_faults(const Function& function, const std::vector<Form>& form
       case Property::nans:
         check_nan_arguments(function, one, inputs, failures);
         break;
+      case Property::invalid_operands:
+        check_invalid_operand_arguments(function, one, inputs, failures);
+        break;
       default:
         break;
     }
@@ -1112,6 +1199,7 @@ void check_properties(const Function& function) {
     check_special_parts(function, forms, failures);
     check_tiny_parts(function, forms, failures);
     check_complex_overflow(function, forms, failures);
+    check_invalid_operands(function, forms, failures);
     check_listed_faults(function, forms, failures);
     return;
   }
@@ -1124,6 +1212,7 @@ void check_properties(const Function& function) {
 
   check_range(function, forms, arguments, failures);
   check_nans(function, forms, random, failures);
+  check_invalid_operands(function, forms, failures);
   if (function.reference) {
     for (const Values& inputs : arguments) check_sizes(function, forms, inputs, failures);
     check_thresholds(function, forms, random, failures);

@@ -57,27 +57,34 @@ template <class Z>
 std::vector<Function> parts_rows(const std::string& suffix) {
   using Part = decltype(__real__ Z{});
   const auto parts = std::vector<Region>{Region({all_finite(), all_finite()})};
+  // They move or negate parts, or test them for infinities, as bits.
+  const std::vector<Exception> moved_parts = {
+      {Property::invalid_operands, "", "the parts are moved and their sign bits changed alone"}};
   return {
       {.name = "creal" + suffix,
        .signature = signature<Part(Z)>(),
        .reference = real_part,
        .regions = parts,
-       .timed = everyday()},
+       .timed = everyday(),
+       .exceptions = moved_parts},
       {.name = "cimag" + suffix,
        .signature = signature<Part(Z)>(),
        .reference = imaginary_part,
        .regions = parts,
-       .timed = everyday()},
+       .timed = everyday(),
+       .exceptions = moved_parts},
       {.name = "conj" + suffix,
        .signature = signature<Z(Z)>(),
        .reference = conjugate,
        .regions = parts,
-       .timed = everyday()},
+       .timed = everyday(),
+       .exceptions = moved_parts},
       {.name = "cproj" + suffix,
        .signature = signature<Z(Z)>(),
        .reference = projection,
        .regions = parts,
-       .timed = everyday()},
+       .timed = everyday(),
+       .exceptions = moved_parts},
   };
 }
 

@@ -44,6 +44,12 @@ Real smaller_magnitude(const Real& x, const Real& y) {
 const std::vector<Exception> bit_operation = {
     {Property::nans, "", "a bit operation keeps a signalling NaN and raises nothing"}};
 
+// The long double sign operations set or clear the sign bit of any encoding, as they do a NaN's.
+const std::vector<Exception> extended_bit_operation = {
+    bit_operation[0],
+    {Property::invalid_operands, "",
+     "a sign operation changes the sign bit of any encoding alone"}};
+
 // C takes a quiet NaN for missing data, and returns the other argument.
 const std::vector<Exception> missing_data = {
     {Property::nans, "", "C returns the other argument where one is a NaN"}};
@@ -61,10 +67,10 @@ const std::vector<Exception> compared_magnitudes = {
 const Rows rows = {
     with_exceptions(fabs_row<double>("ex bwr"), bit_operation),
     with_exceptions(fabs_row<float>("ex bwr"), bit_operation),
-    with_exceptions(fabs_row<long double>("ex __libm_fp_absolute_val_x87"), bit_operation),
+    with_exceptions(fabs_row<long double>("ex __libm_fp_absolute_val_x87"), extended_bit_operation),
     with_exceptions(binary<double>("copysign", "ex e7 bwr", with_sign_of), bit_operation),
     with_exceptions(binary<float>("copysign", "ex e7 bwr", with_sign_of), bit_operation),
-    with_exceptions(binary<long double>("copysign", "", with_sign_of), bit_operation),
+    with_exceptions(binary<long double>("copysign", "", with_sign_of), extended_bit_operation),
     with_exceptions(binary<double>("fmax", "ex e7 bwr", mpfr_max), missing_data),
     with_exceptions(binary<float>("fmax", "ex e7 bwr", mpfr_max), missing_data),
     with_exceptions(binary<long double>("fmax", "", mpfr_max), missing_data),

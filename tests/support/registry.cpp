@@ -232,8 +232,9 @@ const Unmended* Function::listed_fault(Property property, const Form& form,
 }
 
 const char* name_of(Property property) {
-  constexpr const char* names[] = {"thresholds", "range",   "nans",          "underflow",
-                                   "exact",      "Annex G", "special parts", "ERANGE"};
+  constexpr const char* names[] = {"thresholds",    "range",  "nans",
+                                   "underflow",     "exact",  "Annex G",
+                                   "special parts", "ERANGE", "invalid operands"};
   return names[static_cast<int>(property)];
 }
 

@@ -78,6 +78,9 @@ enum class Property : uint8_t {
   annex_g,        // a complex function's special values and flags, as C's Annex G has them
   special_parts,  // the special values and flags of a complex function's double form
   overflow_errno,  // ERANGE in the default error mode wherever a result overflows
+  // an 80-bit operand that the x87 rejects (an unnormal or a pseudo-infinity) gives what a quiet
+  // NaN in its place gives, with invalid
+  invalid_operands,
 };
 
 const char* name_of(Property property);
