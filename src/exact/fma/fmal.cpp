@@ -8,8 +8,12 @@
 namespace vorn::exact {
 namespace {
 
-// The x87 chooses among several NaNs, and raises invalid for a signalling one.
+// The x87 chooses among several NaNs, and raises invalid for a signalling one and for an operand
+// that it rejects, which the tests below would not.
 VORN_INLINE long double fmal_rare(long double x, long double y, long double z) {
+  x = fp::screened_operand(x);
+  y = fp::screened_operand(y);
+  z = fp::screened_operand(z);
   if (fp::is_nan(x)) return (x * y) * z;
   if (fp::is_nan(y)) return (y * z) * x;
   if (fp::is_nan(z)) return (z * x) * y;
@@ -26,7 +30,7 @@ VORN_EXPORT long double fmal(long double x, long double y, long double z) {
   if (!is_ordinary_factor(x) || !is_ordinary_factor(y) || !is_ordinary_term(z)) [[unlikely]]
     return at_full_precision<fmal_rare>(x, y, z);
   if (!is_canonical(x) || !is_canonical(y) || !is_canonical(z)) [[unlikely]]
-    return fmal(canonical(x), canonical(y), canonical(z));
+    return fmal(accepted(x), accepted(y), accepted(z));
   return sum_in_words<long double>(operand_of(x), operand_of(y), operand_of(z));
 }
 

@@ -178,11 +178,25 @@ VORN_EXPORT float __libm_remquof_ex(float x, float y, int* quotient) {
 }
 VORN_ALIAS(__bwr_remquof, __libm_remquof_ex);
 
+namespace {
+
+// An operand that the x87 rejects, but for a pseudo-zero, which counts as its zero here.
+VORN_INLINE bool is_rejected(const long double& x) {
+  return fp::is_invalid_operand(x) && (fp::fields(x).significand != 0 || !fp::is_finite(x));
+}
+
+VORN_INLINE long double screened(const long double& x) {
+  return is_rejected(x) ? fp::invalid<long double>() : x;
+}
+
+}  // namespace
+
 VORN_EXPORT long double remquol(long double x, long double y, int* quotient) {
   // A pseudo-zero, whose significand is zero under another exponent, is taken for the zero that it
   // stands for.
   const bool zero_divisor = fp::is_finite(y) && fp::fields(y).significand == 0;
   if (!is_ordinary_pair(x, y) || zero_divisor || fp::fields(x).significand == 0) [[unlikely]] {
+    if (is_rejected(x) || is_rejected(y)) return remquol(screened(x), screened(y), quotient);
     *quotient = 0;
     if (zero_divisor)
       return report(Error::remquo_domain,
@@ -191,7 +205,7 @@ VORN_EXPORT long double remquol(long double x, long double y, int* quotient) {
     return fp::is_infinite(x) ? fp::invalid<double>() : x;
   }
   if (!is_canonical(x) || !is_canonical(y)) [[unlikely]]
-    return remquol(canonical(x), canonical(y), quotient);
+    return remquol(accepted(x), accepted(y), quotient);
   const auto [r, n] = fp::run_in < fp::Mode::extended | fp::Mode::x87_nearest, reduction > (x, y);
   // n is the quotient by |y|: with the sign of y it has that of x / y, and its sign bit is set
   // where those of x and y differ.
