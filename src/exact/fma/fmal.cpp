@@ -8,12 +8,15 @@
 namespace vorn::exact {
 namespace {
 
-// The x87 chooses among several NaNs, and raises invalid for a signalling one and for an operand
-// that it rejects, which the tests below would not.
+// An operand that the x87 rejects stands for its NaN, which the tests below would not see in it.
+VORN_RARE long double fmal_screened(long double x, long double y, long double z) {
+  return fmal(fp::screened_operand(x), fp::screened_operand(y), fp::screened_operand(z));
+}
+
+// The x87 chooses among several NaNs, and raises invalid for a signalling one.
 VORN_INLINE long double fmal_rare(long double x, long double y, long double z) {
-  x = fp::screened_operand(x);
-  y = fp::screened_operand(y);
-  z = fp::screened_operand(z);
+  if (fp::is_invalid_operand(x) || fp::is_invalid_operand(y) || fp::is_invalid_operand(z))
+    return fmal_screened(x, y, z);
   if (fp::is_nan(x)) return (x * y) * z;
   if (fp::is_nan(y)) return (y * z) * x;
   if (fp::is_nan(z)) return (z * x) * y;
