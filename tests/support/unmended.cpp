@@ -8,8 +8,6 @@ const std::vector<Unmended>& unmended() {
   static const std::vector<Unmended> faults = {
       // The long double complex functions read an unnormal or a pseudo-infinity part as the
       // number that its bits stand for, or as a zero or an infinity, where the x87 rejects it.
-      {"cisl", Property::invalid_operands, "", "cisl nearest #00014000000000000000"},
-      {"cisdl", Property::invalid_operands, "", "cisdl nearest #41004000000000000000"},
       {"cexpl", Property::invalid_operands, "",
        "__libm_cexpl_ex nearest #00014000000000000000 0x1p0"},
       {"cexp2l", Property::invalid_operands, "",
@@ -41,48 +39,15 @@ const std::vector<Unmended>& unmended() {
       {"catanl", Property::invalid_operands, "", "catanl nearest #00014000000000000000 0x1p0"},
       {"cpowl", Property::invalid_operands, "",
        "cpowl nearest #00014000000000000000 0x1p0 0x1p0 0x1p0"},
-      // These long double functions report a domain, pole or range error for an unnormal or a
-      // pseudo-infinity, where a quiet NaN has none.
-      {"acoshl", Property::invalid_operands, "", "__libm_acoshl_ex nearest #00014000000000000000"},
-      {"acosl", Property::invalid_operands, "", "__libm_acosl_ex nearest #3fff4000000000000000"},
-      {"asinl", Property::invalid_operands, "", "__libm_asinl_ex nearest #3fff4000000000000000"},
-      {"atanhl", Property::invalid_operands, "", "__libm_atanhl_ex nearest #3fff4000000000000000"},
-      {"log1pl", Property::invalid_operands, "", "__libm_log1pl_ex nearest #bfff0000000012345678"},
-      {"logl", Property::invalid_operands, "", "__libm_logl_ex nearest #80010000000012345678"},
-      {"sqrtl", Property::invalid_operands, "", "__libm_sqrtl_ex nearest #80010000000012345678"},
-      {"acosdl", Property::invalid_operands, "", "acosdl nearest #3fff4000000000000000"},
-      {"asindl", Property::invalid_operands, "", "asindl nearest #3fff4000000000000000"},
-      {"cotdl", Property::invalid_operands, "", "cotdl nearest #00014000000000000000"},
-      {"cotl", Property::invalid_operands, "", "cotl nearest #00014000000000000000"},
+      // The long double conversions to integers report a range error for an unnormal beyond
+      // their range, where a quiet NaN has none.
       {"llrintl", Property::invalid_operands, "", "llrintl nearest #41004000000000000000"},
-      {"log10l", Property::invalid_operands, "", "log10l nearest #80010000000012345678"},
-      {"log2l", Property::invalid_operands, "", "log2l nearest #80010000000012345678"},
       {"lrintl", Property::invalid_operands, "", "lrintl nearest #41004000000000000000"},
-      // These take an unnormal for the number that its bits stand for, on a path that its
-      // exponent field chooses: a range, a tiny argument or a result decided by the bits.
-      {"asinhl", Property::invalid_operands, "", "__libm_asinhl_ex nearest #3fff4000000000000000"},
-      {"atanl", Property::invalid_operands, "", "__libm_atanl_ex nearest #41004000000000000000"},
-      {"cbrtl", Property::invalid_operands, "", "__libm_cbrtl_ex nearest #00014000000000000000"},
-      {"cosdl", Property::invalid_operands, "", "__libm_cosdl_ex nearest #41004000000000000000"},
-      {"coshl", Property::invalid_operands, "", "__libm_coshl_ex nearest #41004000000000000000"},
-      {"cosl", Property::invalid_operands, "", "__libm_cosl_ex nearest #00014000000000000000"},
-      {"exp10l", Property::invalid_operands, "", "__libm_exp10l_ex nearest #41004000000000000000"},
-      {"exp2l", Property::invalid_operands, "", "__libm_exp2l_ex nearest #41004000000000000000"},
-      {"expl", Property::invalid_operands, "", "__libm_expl_ex nearest #41004000000000000000"},
+      // The long double rounding and decomposition functions work on the encoding, and take an
+      // unnormal for the number that its bits stand for.
       {"nearbyintl", Property::invalid_operands, "",
        "__libm_nearbyintl_ex nearest #00014000000000000000"},
-      {"sincosdl", Property::invalid_operands, "",
-       "__libm_sincosdl_ex nearest #41004000000000000000"},
-      {"sincosl", Property::invalid_operands, "",
-       "__libm_sincosl_ex nearest #00014000000000000000"},
-      {"sindl", Property::invalid_operands, "", "__libm_sindl_ex nearest #41004000000000000000"},
-      {"sinhcoshl", Property::invalid_operands, "",
-       "__libm_sinhcoshl_ex nearest #41004000000000000000"},
-      {"sinhl", Property::invalid_operands, "", "__libm_sinhl_ex nearest #41004000000000000000"},
-      {"tanhl", Property::invalid_operands, "", "__libm_tanhl_ex nearest #41004000000000000000"},
-      {"atandl", Property::invalid_operands, "", "atandl nearest #41004000000000000000"},
       {"ceill", Property::invalid_operands, "", "ceill nearest #00014000000000000000"},
-      {"expm1l", Property::invalid_operands, "", "expm1l nearest #41004000000000000000"},
       {"floorl", Property::invalid_operands, "", "floorl nearest #00014000000000000000"},
       {"llroundl", Property::invalid_operands, "", "llroundl nearest #00014000000000000000"},
       {"lroundl", Property::invalid_operands, "", "lroundl nearest #00014000000000000000"},
@@ -91,7 +56,6 @@ const std::vector<Unmended>& unmended() {
       {"roundl", Property::invalid_operands, "", "roundl nearest #00014000000000000000"},
       {"significandl", Property::invalid_operands, "",
        "significandl nearest #00014000000000000000"},
-      {"tandl", Property::invalid_operands, "", "tandl nearest #41004000000000000000"},
       {"truncl", Property::invalid_operands, "", "truncl nearest #00014000000000000000"},
   };
   return faults;
