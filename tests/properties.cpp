@@ -1094,8 +1094,8 @@ void check_invalid_operand_arguments(const Function& function, const std::vector
 }
 
 // The other arguments beside an invalid operand: each of these in every other place.
-const std::vector<std::string> beside_invalid = {"1",  "-1",         "2",         "0",
-                                                 "-0", "0x1p-16000", "0x1p16000", "-0.5"};
+const std::vector<std::string> beside_invalid = {"1",          "-1",        "2",    "0",   "-0",
+                                                 "0x1p-16000", "0x1p16000", "-0.5", "inf", "-inf"};
 const std::vector<std::string> integers_beside_invalid = {"1", "-1", "2", "0", "-3"};
 
 // Each 80-bit operand in turn, a part of a complex one too, as each invalid operand, beside every

@@ -54,4 +54,11 @@ VORN_RARE inline long double canonical(long double x) {
   return compose<long double>(fp::sign_bit(x), unpacked.significand, unpacked.exponent);
 }
 
+// The operand that the x87 takes for a finite non-zero x: an unnormal as the default NaN, with
+// invalid, and a pseudo-denormal as the number that its bits stand for.
+VORN_RARE inline long double accepted(long double x) {
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();
+  return is_canonical(x) ? x : canonical(x);
+}
+
 }  // namespace vorn::exact

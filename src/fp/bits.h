@@ -255,6 +255,16 @@ VORN_INLINE constexpr bool is_invalid_operand(const long double& x) {
   return biased_exponent(x) != 0 && (bits(x) & Format<long double>::stored_leading_bit) == 0;
 }
 
+// Whether arithmetic takes x for a NaN: a NaN, or an 80-bit operand that the x87 rejects, of which
+// it makes the default NaN, with invalid.
+template <class T>
+VORN_INLINE constexpr bool is_nan_operand(const T& x) {
+  if constexpr (Extended<T>)
+    return is_nan(x) || is_invalid_operand(x);
+  else
+    return is_nan(x);
+}
+
 template <class T>
 VORN_INLINE constexpr bool is_subnormal(const T& x) {
   return biased_exponent(x) == 0 && !is_zero(x);

@@ -77,34 +77,45 @@ const std::vector<Exception> finite_kernel = {
     {Property::underflow, "__libm_internal_ldexpl", "a kernel for finite arguments"},
     {Property::overflow_errno, "__libm_internal_ldexpl", "a kernel, whose caller reports"}};
 
+// These scale, decompose or measure by the exponent field, and never examine the stored leading
+// bit: an unnormal is scaled or taken apart as its bits stand. scalbl reads its count by the bits
+// too, below 1 and from 2^31 on.
+std::vector<Exception> with_field_alone(std::vector<Exception> exceptions) {
+  exceptions.push_back({Property::invalid_operands, "",
+                        "the exponent field is read by its bits, not the stored leading bit"});
+  return exceptions;
+}
+
 const Rows rows = {
     scaling<double, int>("ldexp", "ex e7 bwr"),
     scaling<float, int>("ldexp", "ex bwr"),
-    with_exceptions(scaling<Long, int>("ldexp", "__libm_internal_ldexpl"), finite_kernel),
+    with_exceptions(scaling<Long, int>("ldexp", "__libm_internal_ldexpl"),
+                    with_field_alone(finite_kernel)),
     scaling<double, int>("scalbn", "ex e7 bwr"),
     scaling<float, int>("scalbn", "ex bwr"),
-    with_exceptions(scaling<Long, int>("scalbn", ""), nan_kept("public")),
+    with_exceptions(scaling<Long, int>("scalbn", ""), with_field_alone(nan_kept("public"))),
     scaling<double, long>("scalbln", "ex e7 bwr"),
     scaling<float, long>("scalbln", "ex bwr"),
-    with_exceptions(scaling<Long, long>("scalbln", ""), nan_kept("public")),
+    with_exceptions(scaling<Long, long>("scalbln", ""), with_field_alone(nan_kept("public"))),
     scaling<double, double>("scalb", "ex e7 bwr"),
     scaling<float, float>("scalb", "ex bwr"),
-    scaling<Long, Long>("scalb", ""),
+    with_exceptions(scaling<Long, Long>("scalb", ""), with_field_alone({})),
 
     with_exceptions(
         decomposition<double, double(double, int*)>("frexp", "ex e7 bwr", fraction_and_exponent),
         nan_kept("bwr")),
     decomposition<float, float(float, int*)>("frexp", "ex bwr", fraction_and_exponent),
     with_exceptions(decomposition<Long, Long(Long, int*)>("frexp", "ex", fraction_and_exponent),
-                    nan_kept("ex")),
+                    with_field_alone(nan_kept("ex"))),
     with_exceptions(decomposition<double, int(double)>("ilogb", "ex e7 bwr", exponent_of),
                     integer_result),
     with_exceptions(decomposition<float, int(float)>("ilogb", "ex bwr", exponent_of),
                     integer_result),
-    with_exceptions(decomposition<Long, int(Long)>("ilogb", "", exponent_of), integer_result),
+    with_exceptions(decomposition<Long, int(Long)>("ilogb", "", exponent_of),
+                    with_field_alone(integer_result)),
     decomposition<double, double(double)>("logb", "ex e7 bwr", exponent_of),
     decomposition<float, float(float)>("logb", "ex bwr", exponent_of),
-    decomposition<Long, Long(Long)>("logb", "", exponent_of),
+    with_exceptions(decomposition<Long, Long(Long)>("logb", "", exponent_of), with_field_alone({})),
     decomposition<double, double(double)>("significand", "ex e7 bwr", significand_of),
     with_exceptions(decomposition<float, float(float)>("significand", "ex e7 bwr", significand_of),
                     nan_kept("ex bwr")),

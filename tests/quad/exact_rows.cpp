@@ -204,7 +204,10 @@ const Rows rows = {
     scaling<Quad>("__scalbq"),
 
     with_exceptions(stepping<Quad, Quad>("__nextafterq"), stepping_to_zero),
-    with_exceptions(stepping<Quad, long double>("__nexttowardq"), stepping_to_zero),
+    // The 80-bit direction is widened exactly, its stored leading bit dropped unexamined.
+    with_exceptions(stepping<Quad, long double>("__nexttowardq"),
+                    {stepping_to_zero[0],
+                     {Property::invalid_operands, "", "the direction's leading bit is dropped"}}),
     with_exceptions(stepping<float, Quad>("__libm128_nexttoward128f"), stepping_to_zero),
     with_exceptions(stepping<double, Quad>("__libm128_nexttoward128"), stepping_to_zero),
     with_exceptions(stepping<Quad, Quad>("__libm128_nexttoward128l"), stepping_to_zero),

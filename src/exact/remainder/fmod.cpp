@@ -206,6 +206,9 @@ VORN_EXPORT float __libm_fmodf_e7(float x, float y) { return fmodf_sse2(x, y); }
 
 VORN_EXPORT long double fmodl(long double x, long double y) {
   if (!fp::is_finite(x) || !fp::is_finite(y) || fp::is_zero(y)) [[unlikely]] {
+    // The partial remainder takes an operand that the x87 rejects for its NaN; so do the tests.
+    if (fp::is_invalid_operand(x) || fp::is_invalid_operand(y))
+      return fmodl(fp::screened_operand(x), fp::screened_operand(y));
     if (fp::is_zero(y))
       return fp::is_nan(x) ? pass_on<Nans::quieted>(x) : domain_error<long double>(x, y);
     if (fp::is_nan(x) || fp::is_nan(y)) return combine_nans(x, y);

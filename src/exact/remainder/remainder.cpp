@@ -113,6 +113,9 @@ VORN_EXPORT float __libm_remainderf_e7(float x, float y) { return by_partial_rem
 
 VORN_EXPORT long double remainderl(long double x, long double y) {
   if (!fp::is_finite(x) || !fp::is_finite(y) || fp::is_zero(y)) [[unlikely]] {
+    // The partial remainder takes an operand that the x87 rejects for its NaN; so do the tests.
+    if (fp::is_invalid_operand(x) || fp::is_invalid_operand(y))
+      return remainderl(fp::screened_operand(x), fp::screened_operand(y));
     if (fp::is_zero(y))
       return report(Error::remainder_domain,
                     fp::is_nan(x) ? pass_on<Nans::quieted>(x) : fp::invalid<double>(), x, y);

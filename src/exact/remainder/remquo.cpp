@@ -178,20 +178,41 @@ VORN_EXPORT float __libm_remquof_ex(float x, float y, int* quotient) {
 }
 VORN_ALIAS(__bwr_remquof, __libm_remquof_ex);
 
+namespace {
+
+// A pseudo-zero, whose significand is zero under another exponent, is taken for the zero that it
+// stands for.
+VORN_INLINE bool is_zero_divisor(const long double& y) {
+  return fp::is_finite(y) && fp::fields(y).significand == 0;
+}
+
+// An operand that the x87 rejects, but for a pseudo-zero, which counts as its zero here.
+VORN_INLINE bool is_rejected(const long double& x) {
+  return fp::is_invalid_operand(x) && (fp::fields(x).significand != 0 || !fp::is_finite(x));
+}
+
+VORN_INLINE long double screened(const long double& x) {
+  return is_rejected(x) ? fp::invalid<long double>() : x;
+}
+
+// Either is zero, infinite or a NaN, or one is an operand that the x87 rejects beside such a value.
+VORN_RARE long double remquol_rare(long double x, long double y, int* quotient) {
+  if (is_rejected(x) || is_rejected(y)) return remquol(screened(x), screened(y), quotient);
+  *quotient = 0;
+  if (is_zero_divisor(y))
+    return report(Error::remquo_domain,
+                  fp::is_nan(x) ? pass_on<Nans::quieted>(x) : fp::invalid<double>(), x, y);
+  if (fp::is_nan(x) || fp::is_nan(y)) return combine_nans(x, y);
+  return fp::is_infinite(x) ? fp::invalid<double>() : x;
+}
+
+}  // namespace
+
 VORN_EXPORT long double remquol(long double x, long double y, int* quotient) {
-  // A pseudo-zero, whose significand is zero under another exponent, is taken for the zero that it
-  // stands for.
-  const bool zero_divisor = fp::is_finite(y) && fp::fields(y).significand == 0;
-  if (!is_ordinary_pair(x, y) || zero_divisor || fp::fields(x).significand == 0) [[unlikely]] {
-    *quotient = 0;
-    if (zero_divisor)
-      return report(Error::remquo_domain,
-                    fp::is_nan(x) ? pass_on<Nans::quieted>(x) : fp::invalid<double>(), x, y);
-    if (fp::is_nan(x) || fp::is_nan(y)) return combine_nans(x, y);
-    return fp::is_infinite(x) ? fp::invalid<double>() : x;
-  }
+  if (!is_ordinary_pair(x, y) || is_zero_divisor(y) || fp::fields(x).significand == 0) [[unlikely]]
+    return remquol_rare(x, y, quotient);
   if (!is_canonical(x) || !is_canonical(y)) [[unlikely]]
-    return remquol(canonical(x), canonical(y), quotient);
+    return remquol(accepted(x), accepted(y), quotient);
   const auto [r, n] = fp::run_in < fp::Mode::extended | fp::Mode::x87_nearest, reduction > (x, y);
   // n is the quotient by |y|: with the sign of y it has that of x / y, and its sign bit is set
   // where those of x and y differ.

@@ -81,8 +81,9 @@ VORN_EXPORT float __libm_fdimf_e7(float x, float y) { return by_flag(x, y); }
 VORN_EXPORT long double fdiml(long double x, long double y) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(fdiml, x, y);
-  if (fp::is_nan(x) || fp::is_nan(y)) [[unlikely]]
-    return combine_nans(x, y);
+  // The comparison finds NaNs and the operands that the x87 rejects alike.
+  if (unordered(x, y)) [[unlikely]]
+    return combine_nans(fp::screened_operand(x), fp::screened_operand(y));
   return by_halves(x, y);
 }
 

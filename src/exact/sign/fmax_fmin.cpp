@@ -26,7 +26,10 @@ VORN_INLINE T comparing(T x, T y) {
   return fp::is_nan(y) ? y + y : y;
 }
 
+// An operand that the x87 rejects counts as its default NaN, with invalid.
 VORN_RARE long double beside_nan(long double x, long double y) {
+  x = fp::screened_operand(x);
+  y = fp::screened_operand(y);
   const long double nan = fp::opaque(combine_nans(x, y));
   if (!fp::is_nan(x)) return x;
   return fp::is_nan(y) ? nan : y;
@@ -47,8 +50,11 @@ VORN_EXPORT float __libm_fmaxf_ex(float x, float y) { return testing_bits<maximu
 VORN_ALIAS(__bwr_fmaxf, __libm_fmaxf_ex);
 VORN_EXPORT float __libm_fmaxf_e7(float x, float y) { return comparing<maximum<float>>(x, y); }
 
+// The comparison finds NaNs and the operands that the x87 rejects alike, raising invalid for the
+// latter and for a signalling NaN.
 VORN_EXPORT long double fmaxl(long double x, long double y) {
-  if (fp::is_nan(x) || fp::is_nan(y)) return beside_nan(x, y);
+  if (unordered(x, y)) [[unlikely]]
+    return beside_nan(x, y);
   const bool larger = fp::opaque(x > y);
   if (x == y) [[unlikely]]
     return fp::sign_bit(y) ? x : y;
@@ -66,7 +72,8 @@ VORN_ALIAS(__bwr_fminf, __libm_fminf_ex);
 VORN_EXPORT float __libm_fminf_e7(float x, float y) { return comparing<minimum<float>>(x, y); }
 
 VORN_EXPORT long double fminl(long double x, long double y) {
-  if (fp::is_nan(x) || fp::is_nan(y)) return beside_nan(x, y);
+  if (unordered(x, y)) [[unlikely]]
+    return beside_nan(x, y);
   return select(x < y, x, y);
 }
 

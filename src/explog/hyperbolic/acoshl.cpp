@@ -76,7 +76,7 @@ VORN_INLINE long double ln_of_sum(long double x) {
 // Below 1, an infinity, a NaN or an unnormal.
 VORN_RARE long double acoshl_rare(long double x) {
   if (fp::biased_exponent(x) == 0x7fff && !fp::sign_bit(x)) return fp::times_one(x);
-  if (fp::is_nan(x)) return fp::times_one(x);
+  if (fp::is_nan_operand(x)) return fp::times_one(x);
   return report<long double>(Error::acosh_domain, fp::invalid(), x);
 }
 

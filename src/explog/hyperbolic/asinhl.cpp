@@ -51,11 +51,11 @@ VORN_INLINE long double ln_of_sum(long double a) {
 
 }  // namespace
 
-// An infinity comes back as it is, and a NaN quiet.
+// An infinity comes back as it is, a NaN quiet, and an operand that the x87 rejects as its NaN.
 VORN_EXPORT long double __libm_asinhl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_asinhl_ex, x);
-  if (fp::biased_exponent(x) == 0x7fff) [[unlikely]]
+  if (fp::biased_exponent(x) == 0x7fff || fp::is_invalid_operand(x)) [[unlikely]]
     return x + x;
   if (fp::magnitude_below<0.5L>(x)) return asinhl_below_half(x);
   return sign_of(x) * ln_of_sum(fp::abs(x));

@@ -45,7 +45,7 @@ VORN_INLINE long double ln_of_ratio(long double a) {
 }
 
 VORN_RARE long double atanhl_rare(long double x) {
-  if (fp::is_nan(x)) return fp::times_one(x);
+  if (fp::is_nan_operand(x)) return fp::times_one(x);
   if (fp::abs(x) == 1) return report<long double>(Error::atanh_pole, fp::pole(fp::sign_bit(x)), x);
   return report<long double>(Error::atanh_domain, fp::invalid(), x);
 }

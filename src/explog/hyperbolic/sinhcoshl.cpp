@@ -16,6 +16,10 @@ VORN_INLINE SinhAndCosh<long double> both_by_short_series(const long double& x) 
 }
 
 [[gnu::noinline]] SinhAndCosh<long double> both_rare(long double x) {
+  if (fp::is_invalid_operand(x)) {  // as the x87 takes it
+    const long double nan = fp::screened_operand(x);
+    return {nan, nan};
+  }
   if (fp::magnitude_below<tiny>(x)) return {sinh_of_tiny(x), 1 + fp::abs(x)};
   if (fp::magnitude_below<long_series_start>(x)) return both_by_short_series(x);
   if (fp::magnitude_below<table_start>(x))

@@ -8,10 +8,14 @@
 
 namespace vorn::explog::interest {
 
-// Zeros are found by comparing, so that denormals-are-zero cannot lead to 0/0 later.
+// Zeros are found by comparing, so that denormals-are-zero cannot lead to 0/0 later. The x87 finds
+// an operand that it rejects unordered, which a comparison of |n| with 0 sends to the rare path.
 template <class T>
 VORN_INLINE bool is_regular(const T& x, const T& n) {
-  return fp::is_finite(x) && fp::is_finite(n) && x > -1 && x != 0 && n != 0;
+  if constexpr (fp::Extended<T>)
+    return fp::is_finite(x) && fp::is_finite(n) && x > -1 && x != 0 && fp::abs(n) > 0;
+  else
+    return fp::is_finite(x) && fp::is_finite(n) && x > -1 && x != 0 && n != 0;
 }
 
 // The annuity n * (1 - (1 + n) * x/2 + ...) for a rate so small that only its side of n counts:
@@ -69,6 +73,10 @@ VORN_INLINE T outside_domain(Error error, T x, T n) {
 
 template <class T>
 VORN_RARE T compound_rare(T x, T n) {
+  // The x87 takes an operand that it rejects for a NaN, but the tests below would not.
+  if constexpr (fp::Extended<T>)
+    if (fp::is_invalid_operand(x) || fp::is_invalid_operand(n))
+      return compound_rare(fp::screened_operand(x), fp::screened_operand(n));
   if (n == 0) return without_periods<T>(x, 1);
   if (fp::is_nan(x) || fp::is_nan(n)) return propagate_nan(x, n);
   if (x == 0) return 1;
@@ -80,6 +88,9 @@ VORN_RARE T compound_rare(T x, T n) {
 
 template <class T>
 VORN_RARE T annuity_rare(T x, T n) {
+  if constexpr (fp::Extended<T>)
+    if (fp::is_invalid_operand(x) || fp::is_invalid_operand(n))
+      return annuity_rare(fp::screened_operand(x), fp::screened_operand(n));
   if (n == 0) return without_periods<T>(x, 0);
   if (fp::is_nan(x) || fp::is_nan(n)) return propagate_nan(x, n);
   if (x == 0) return n;

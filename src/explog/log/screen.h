@@ -32,14 +32,14 @@ template <LogErrors errors, class T>
 VORN_RARE T log_rare(T x) {
   if (is_one(x)) return 0;  // the algorithms would give -0 when rounding downward
   if (fp::is_zero(x) || is_positive_subnormal(x)) return report<T>(errors.pole, fp::pole(true), x);
-  if (fp::sign_bit(x) && !fp::is_nan(x)) return report<T>(errors.domain, fp::invalid(), x);
+  if (fp::sign_bit(x) && !fp::is_nan_operand(x)) return report<T>(errors.domain, fp::invalid(), x);
   return x + x;
 }
 
 // ln(1 + x) for x <= -1, an infinity or a NaN.
 template <class T>
 VORN_RARE T log1p_rare(T x) {
-  if (!fp::sign_bit(x) || fp::is_nan(x)) return x + x;
+  if (!fp::sign_bit(x) || fp::is_nan_operand(x)) return x + x;
   if (x == -1) return report<T>(log1p_errors.pole, fp::pole(true), x);
   return report<T>(log1p_errors.domain, fp::invalid(), x);
 }

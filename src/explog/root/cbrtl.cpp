@@ -60,6 +60,7 @@ VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
 }
 
 VORN_RARE long double cbrtl_rare(long double x) {
+  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
   return fp::is_subnormal(x) ? cbrtl_of_normal(x * 0x1p75, -25) : x + x;
 }
 
@@ -68,7 +69,10 @@ VORN_RARE long double cbrtl_rare(long double x) {
 VORN_EXPORT long double __libm_cbrtl_ex(long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_cbrtl_ex, x);
-  if (!fp::magnitude_in<fp::min_normal<long double>, fp::infinity<long double>>(x)) [[unlikely]]
+  // Among these magnitudes only an unnormal lacks the stored leading bit.
+  constexpr auto leading = fp::Format<long double>::stored_leading_bit;
+  if (!fp::magnitude_in<fp::min_normal<long double>, fp::infinity<long double>>(x) ||
+      (fp::bits(x) & leading) == 0) [[unlikely]]
     return cbrtl_rare(x);
   return cbrtl_of_normal(x, 0);
 }

@@ -18,7 +18,7 @@ VORN_INLINE T reporting_sqrt(T x) {
 }
 
 VORN_RARE long double sqrtl_of_negative(long double x) {
-  if (fp::is_nan(x)) return fp::times_one(x);
+  if (fp::is_nan_operand(x)) return fp::times_one(x);
   if (fp::is_zero(x)) return x;
   return report<long double>(Error::sqrt_domain, fp::invalid(), x);
 }

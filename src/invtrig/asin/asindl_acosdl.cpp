@@ -142,7 +142,7 @@ VORN_RARE long double asindl_linear(long double x) {
 
 // |x| >= 1, or a NaN. The stored leading bit is disregarded.
 VORN_RARE long double from_one(long double x, Error error, float at_one, float at_minus_one) {
-  if (fp::fraction(x) != 0) return outside_domain(error, x);
+  if (fp::fraction(x) != 0 || fp::is_invalid_operand(x)) return outside_domain(error, x);
   if (fp::exponent(x) != 0) return domain_error(error, x);
   return fp::sign_bit(x) ? at_minus_one : at_one;
 }

@@ -78,7 +78,7 @@ VORN_INLINE T domain_error(Error error, T x) {
 // |x| > 1, or a NaN.
 template <class T>
 VORN_INLINE T outside_domain(Error error, T x) {
-  return fp::is_nan(x) ? x + x : domain_error(error, x);
+  return fp::is_nan_operand(x) ? x + x : domain_error(error, x);
 }
 
 }  // namespace vorn::invtrig::asin

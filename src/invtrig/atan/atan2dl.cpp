@@ -100,11 +100,6 @@ long double small_quotient_in_degrees(long double y, long double x) {
   return sign * (lo + hi);
 }
 
-// Among finite numbers, an unnormal: its stored leading bit is clear, its exponent field is not 0.
-VORN_INLINE bool is_unnormal(const long double& x) {
-  return !fp::is_normal(x) && fp::biased_exponent(x) != 0;
-}
-
 VORN_RARE long double atan2dl_rare(long double y, long double x) {
   const long double scale = common_scale(y, x);
   return atan2<Degrees, close_to_axis>(y * scale, x * scale);
@@ -113,13 +108,15 @@ VORN_RARE long double atan2dl_rare(long double y, long double x) {
 }  // namespace
 
 VORN_EXPORT long double __libm_atan2dl_ex(long double y, long double x) {
+  // The x87 takes an operand that it rejects for a NaN, but the exact steps on the bits below would
+  // not.
   if (is_special_point(y, x)) [[unlikely]] {
-    if (either_is_nan(y, x)) return propagate_nan(x, y);
+    if (either_is_nan(y, x) || fp::is_invalid_operand(y) || fp::is_invalid_operand(x))
+      return propagate_nan(x, y);
     const long double angle = sign_of(y) * (45 * special_eighths(y, x));
     return report_if_origin(Error::atan2d_zeros, angle, x, y);
   }
-  // The x87 takes an unnormal for a NaN, but the exact steps on the bits below would not.
-  if (is_unnormal(y) || is_unnormal(x)) [[unlikely]]
+  if (fp::is_invalid_operand(y) || fp::is_invalid_operand(x)) [[unlikely]]
     return propagate_nan(x, y);
   if (fp::magnitude_bits(y) == fp::magnitude_bits(x)) [[unlikely]]
     return sign_of(y) * (fp::sign_bit(x) ? 135 : 45);

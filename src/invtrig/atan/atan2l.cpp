@@ -30,7 +30,9 @@ namespace {
 }
 
 VORN_RARE long double atan2l_rare(long double y, long double x) {
-  if (either_is_nan(y, x)) return propagate_nan(x, y);
+  // The x87 takes an operand that it rejects for a NaN, but the tests on the bits below would not.
+  if (either_is_nan(y, x) || fp::is_invalid_operand(y) || fp::is_invalid_operand(x))
+    return propagate_nan(x, y);
   if (is_special_point(y, x)) {
     const int eighths = special_eighths(y, x);
     const long double angle = eighths == 0
@@ -48,7 +50,9 @@ VORN_RARE long double atan2l_rare(long double y, long double x) {
 VORN_EXPORT long double __libm_atan2l_ex(long double y, long double x) {
   if (!fp::holds<fp::Mode::extended>()) [[unlikely]]
     return fp::call_in<fp::Mode::extended>(__libm_atan2l_ex, y, x);
-  if (is_moderate(y) && is_moderate(x)) [[likely]]
+  // Among moderate numbers only an unnormal lacks the stored leading bit.
+  constexpr auto leading = fp::Format<long double>::stored_leading_bit;
+  if (is_moderate(y) && is_moderate(x) && (fp::bits(y) & fp::bits(x) & leading) != 0) [[likely]]
     return atan2<Radians, close_to_axis>(y, x);
   return atan2l_rare(y, x);
 }

@@ -92,6 +92,7 @@ VORN_INLINE long double tiny_sine_to_nearest(long double x) {
 constexpr auto sine_at_edge = at_edge<scaled_sine, tiny_sine_to_nearest, scale_down>;
 
 [[gnu::noinline]] long double sine_rare(long double x) {
+  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
   if (!fp::is_finite(x)) return 0 * fp::abs(x);
   if (fp::is_zero(x)) return x;
   if (fp::magnitude_below<scaling_limit>(x)) return tiny_sine_to_nearest(x);
@@ -101,6 +102,7 @@ constexpr auto sine_at_edge = at_edge<scaled_sine, tiny_sine_to_nearest, scale_d
 }
 
 [[gnu::noinline]] long double cosine_rare(long double x) {
+  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
   if (!fp::is_finite(x)) return 0 * fp::abs(x);
   if (fp::magnitude_below<first_term_limit>(x)) return 1 - fp::abs(x);  // as the polynomial gives
   return wave_at_integer<Wave::cosine>(x);
@@ -122,6 +124,10 @@ constexpr auto linear_sine_at_edge = at_edge<scaled_sine, linear_sine_to_nearest
 VORN_INLINE long double cosine_of_tiny(long double x) { return 1 - fp::abs(x); }
 
 [[gnu::noinline]] void sincos_rare(long double x, long double* sine, long double* cosine) {
+  if (fp::is_invalid_operand(x)) {  // as the x87 takes it
+    *sine = *cosine = fp::screened_operand(x);
+    return;
+  }
   if (!fp::is_finite(x)) {
     *sine = *cosine = 0 * x;
   } else if (fp::magnitude_below<linear_limit>(x)) {
