@@ -179,14 +179,14 @@ def scale_note(scale, mark):
             f"{mark} In the last place of a larger magnitude, where the result is small against"
             " that: the modulus of a\ncomplex result, or the amplitude of an oscillation."
         )
-    return f"{mark} Wherever the result is smaller, in the last place of {scale}."
+    return f"{mark} In units of the last place of {scale}, wherever the result is smaller."
 
 
 def accuracy_section(title, members, explanations, marks):
     rows, reasons = [], defaultdict(list)
     for f in members:
         if f.measure in ("ulp", "scaled"):
-            marks_of_f = " †" * f.swept + f" {marks[f.scale]}" * (f.measure == "scaled")
+            marks_of_f = " †" * f.swept + (f" {marks[f.scale]}" if f.measure == "scaled" else "")
             worst = f"`{f.worst[1]}`"
             rows.append([f"`{f.name}`{marks_of_f}", errors_by_variant(f), worst, ulps(f.system_error)])
             if f.worst[0] >= 1:
@@ -214,10 +214,10 @@ def write_accuracy(functions):
     write(
         "accuracy.md",
         "# Accuracy",
-        "The worst errors found against MPFR and MPC, in units of the last place, rounding to nearest."
-        " Where\nthe variants of a function differ, each has its figure. The system's libm or"
-        " libquadmath was searched\nin the same way, over the same regions. Every error of an ulp or"
-        " more is explained below its table.",
+        "The worst errors found against MPFR and MPC, rounding to nearest, in units of the last place"
+        " of the\nresult unless a mark beside the name names another scale. Where the variants of a"
+        " function differ,\neach has its figure. The system's libm or libquadmath was searched in the"
+        " same way, over the same\nregions. Every error of an ulp or more is explained below its table.",
         "† The true worst error: `make sweep` has run all 2^32 arguments. The other figures come from"
         " random\nsamples and a climb from the worst of them, so they are lower bounds.",
         *(scale_note(scale, mark) for scale, mark in marks.items()),

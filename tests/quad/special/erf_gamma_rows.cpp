@@ -25,7 +25,7 @@ Real log_gamma(const Real& x) { return log_gamma_and_sign({x})[0]; }
 // Near the zeros on the negative axis the error is absolute.
 const Scale absolute_if_negative = {
     [](const Reals& in, const Reals&) { return in[0] < 0 ? Real(0.5) : Real(0); },
-    "0.5 where x is negative: an absolute error there, in units of 2^-113"};
+    "0.5 where x is negative, an absolute error there"};
 
 const std::vector<Region> erf_regions = {
     uniform(-1, 1), uniform(-9, 9), uniform(-130, 130), all_finite(),   beside(1),
