@@ -21,8 +21,14 @@ VORN_INLINE int64_t by_conversion(T x, Error error) {
 
 // For an x that fits. Raises no flag.
 template <class T>
-VORN_INLINE int64_t add_half_bit(const T& x) {
-  if (fp::magnitude_below<1>(x)) return with_sign(fp::sign_bit(x), !fp::magnitude_below<0.5>(x));
+VORN_INLINE int64_t add_half_bit(const T& x, Error error) {
+  if (fp::magnitude_below<1>(x)) {
+    if (is_rejected(x)) [[unlikely]]
+      return fail_conversion(fp::invalid<T>(), error);
+    return with_sign(fp::sign_bit(x), !fp::magnitude_below<0.5>(x));
+  }
+  if (lacks_leading_bit(x)) [[unlikely]]
+    return fail_conversion(fp::invalid<T>(), error);
   const auto [whole, fraction] = fixed_point(x);
   return with_sign(fp::sign_bit(x), whole + (fraction >= FixedPoint::half));
 }
@@ -31,7 +37,7 @@ template <class T>
 VORN_INLINE int64_t by_half_bit(T x, Error error) {
   if (!fp::magnitude_below<0x1p63>(x)) [[unlikely]]
     return convert_huge(x, error);
-  return add_half_bit(x);
+  return add_half_bit(x, error);
 }
 
 VORN_INLINE bool fits(const long double& x) {
@@ -51,8 +57,9 @@ VORN_ALIAS(__bwr_lroundf, __libm_lroundf_ex);
 VORN_EXPORT long __libm_lroundf_e7(float x) { return by_half_bit(x, Error::lround_overflow); }
 
 VORN_EXPORT long lroundl(long double x) {
-  if (fits(x)) return add_half_bit(x);
-  return fail_conversion(x, Error::lround_overflow, fp::sign_bit(x) ? INT64_MIN : INT64_MAX);
+  if (fits(x)) return add_half_bit(x, Error::lround_overflow);
+  const long double y = fp::screened_operand(x);
+  return fail_conversion(y, Error::lround_overflow, fp::sign_bit(y) ? INT64_MIN : INT64_MAX);
 }
 
 VORN_EXPORT long long __libm_llround_ex(double x) {
@@ -72,8 +79,8 @@ VORN_EXPORT long long __libm_llroundf_e7(float x) {
 }
 
 VORN_EXPORT long long llroundl(long double x) {
-  if (fits(x)) return add_half_bit(x);
-  return fail_conversion(x, Error::llround_overflow);
+  if (fits(x)) return add_half_bit(x, Error::llround_overflow);
+  return fail_conversion(fp::screened_operand(x), Error::llround_overflow);
 }
 
 }  // namespace vorn::exact
