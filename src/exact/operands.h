@@ -36,7 +36,7 @@ VORN_INLINE bool is_rejected(const T& x) {
 template <class T>
 VORN_INLINE bool lacks_leading_bit(const T& x) {
   if constexpr (fp::Extended<T>)
-    return (fp::bits(x) & fp::Format<T>::stored_leading_bit) == 0;
+    return static_cast<int64_t>(fp::bits(x)) >= 0;  // the leading bit tops the significand
   else
     return false;
 }

@@ -62,7 +62,7 @@ VORN_INLINE T to_integral(const T& x, bool outward) {
     // The stored leading bit keeps a carry from reaching the exponent. Where x lacks it, the x87
     // rejects x.
     if ((inner & chosen & fp::Format<T>::leading_bit) == 0) [[unlikely]] {
-      if ((inner & fp::Format<T>::leading_bit) == 0) return fp::invalid<T>();
+      if (!outward) return fp::invalid<T>();
       return at_full_precision<sum<T>>(fp::from_fields(sign_exponent, inner), signed_as(x, 1));
     }
     return fp::from_fields(sign_exponent, chosen);

@@ -46,6 +46,15 @@ VORN_INLINE bool fits(const long double& x) {
   return fp::magnitude_bits(x) <= (fp::sign_bit(x) ? fp::bits(0x1p63L) : fp::bits(0x1p63L - 1));
 }
 
+// A long double out of range, or a NaN, where lroundl saturates by the sign. An operand that the
+// x87 rejects converts as the default NaN does.
+template <bool saturating>
+VORN_RARE int64_t long_double_failed(const long double& x, Error error) {
+  const long double y = fp::screened_operand(x);
+  if (!saturating) return fail_conversion(y, error);
+  return fail_conversion(y, error, fp::sign_bit(y) ? INT64_MIN : INT64_MAX);
+}
+
 }  // namespace
 
 VORN_EXPORT long __libm_lround_ex(double x) { return by_conversion(x, Error::lround_overflow); }
@@ -58,8 +67,7 @@ VORN_EXPORT long __libm_lroundf_e7(float x) { return by_half_bit(x, Error::lroun
 
 VORN_EXPORT long lroundl(long double x) {
   if (fits(x)) return add_half_bit(x, Error::lround_overflow);
-  const long double y = fp::screened_operand(x);
-  return fail_conversion(y, Error::lround_overflow, fp::sign_bit(y) ? INT64_MIN : INT64_MAX);
+  return long_double_failed<true>(x, Error::lround_overflow);
 }
 
 VORN_EXPORT long long __libm_llround_ex(double x) {
@@ -80,7 +88,7 @@ VORN_EXPORT long long __libm_llroundf_e7(float x) {
 
 VORN_EXPORT long long llroundl(long double x) {
   if (fits(x)) return add_half_bit(x, Error::llround_overflow);
-  return fail_conversion(fp::screened_operand(x), Error::llround_overflow);
+  return long_double_failed<false>(x, Error::llround_overflow);
 }
 
 }  // namespace vorn::exact
