@@ -59,8 +59,9 @@ VORN_INLINE T to_integral(const T& x, bool outward) {
     const auto [significand, sign_exponent] = fp::fields(x);
     const uint64_t inner = significand >> places << places;
     const uint64_t chosen = inner + (uint64_t{outward} << places);
-    // The stored leading bit keeps a carry from reaching the exponent. Where x lacks it, the x87
-    // rejects x.
+    // The stored leading bit keeps a carry from reaching the exponent. An x that lacks it is an
+    // operand that the x87 rejects: the sum makes the default NaN of it, with invalid, and so must
+    // the inner value.
     if ((inner & chosen & fp::Format<T>::leading_bit) == 0) [[unlikely]] {
       if (!outward) return fp::invalid<T>();
       return at_full_precision<sum<T>>(fp::from_fields(sign_exponent, inner), signed_as(x, 1));

@@ -19,7 +19,8 @@ VORN_INLINE int64_t by_conversion(T x, Error error) {
   return even;
 }
 
-// For an x that fits. Raises no flag.
+// For an x that fits. Raises no flag, but for an operand that the x87 rejects, which converts as
+// the default NaN does.
 template <class T>
 VORN_INLINE int64_t add_half_bit(const T& x, Error error) {
   if (fp::magnitude_below<1>(x)) {
