@@ -22,6 +22,34 @@ VORN_INLINE bool is_zero(const T& x) {
     return x == 0;
 }
 
+// Whether x is an 80-bit operand that the x87 rejects (fp::is_invalid_operand); never for SSE
+// formats.
+template <class T>
+VORN_INLINE bool is_rejected(const T& x) {
+  if constexpr (fp::Extended<T>)
+    return fp::is_invalid_operand(x);
+  else
+    return false;
+}
+
+// The same for an x whose exponent field is known not to be zero, on the stored leading bit alone.
+template <class T>
+VORN_INLINE bool lacks_leading_bit(const T& x) {
+  if constexpr (fp::Extended<T>)
+    return static_cast<int64_t>(fp::bits(x)) >= 0;  // the leading bit tops the significand
+  else
+    return false;
+}
+
+// x, or the default NaN with invalid in place of an 80-bit operand that the x87 rejects.
+template <class T>
+VORN_INLINE T screened(const T& x) {
+  if constexpr (fp::Extended<T>)
+    return fp::screened_operand(x);
+  else
+    return x;
+}
+
 // Runs an inline body so that its results keep every bit of T, whatever the x87 precision control.
 template <auto body, class T, class... Rest>
 VORN_INLINE auto at_full_precision(T x, Rest... rest) {

@@ -8,9 +8,12 @@ namespace {
 
 template <Nans nans, ZeroTest zero_test, class T>
 VORN_INLINE T without_exponent(const T& x) {
-  if (has_normal_exponent(x)) [[likely]]
+  if (has_normal_exponent(x)) [[likely]] {
+    if (lacks_leading_bit(x)) [[unlikely]]
+      return fp::invalid<T>();
     return replace_exponent(x, 0);
-  if (!fp::is_finite(x)) return pass_on<nans>(x);
+  }
+  if (!fp::is_finite(x)) return pass_on<nans>(screened(x));
   return is_zero<zero_test>(x) ? x : replace_exponent(normalise(x).digits, 0);
 }
 

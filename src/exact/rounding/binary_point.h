@@ -59,9 +59,13 @@ VORN_INLINE T to_integral(const T& x, bool outward) {
     const auto [significand, sign_exponent] = fp::fields(x);
     const uint64_t inner = significand >> places << places;
     const uint64_t chosen = inner + (uint64_t{outward} << places);
-    // The stored leading bit keeps a carry from reaching the exponent.
-    if ((inner & chosen & fp::Format<T>::leading_bit) == 0 && outward) [[unlikely]]
+    // The stored leading bit keeps a carry from reaching the exponent. An x that lacks it is an
+    // operand that the x87 rejects: the sum makes the default NaN of it, with invalid, and so must
+    // the inner value.
+    if ((inner & chosen & fp::Format<T>::leading_bit) == 0) [[unlikely]] {
+      if (!outward) return fp::invalid<T>();
       return at_full_precision<sum<T>>(fp::from_fields(sign_exponent, inner), signed_as(x, 1));
+    }
     return fp::from_fields(sign_exponent, chosen);
   } else {
     return fp::from_bits<T>(((fp::bits(x) >> places) + outward) << places);
@@ -71,6 +75,8 @@ VORN_INLINE T to_integral(const T& x, bool outward) {
 // |x| < 1, rounded to 0 or 1 with its sign.
 template <ZeroTest zero_test, class T>
 VORN_INLINE T round_below_one(const T& x, Rounding direction) {
+  if (is_rejected(x)) [[unlikely]]
+    return fp::invalid<T>();
   if (direction == Rounding::nearest)
     return signed_as(x, fp::magnitude_bits(x) > fp::bits(T{0.5}) ? 1 : 0);
   if (direction == Rounding::toward_zero || is_zero<zero_test>(x)) return signed_as(x, 0);

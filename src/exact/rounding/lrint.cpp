@@ -24,7 +24,8 @@ VORN_INLINE int64_t to_integer(T x, Error error) {
 
 // From 2^62 on, the rounding direction can decide whether a long double fits.
 [[gnu::noinline]] int64_t to_integer_near_limit(long double x, Error error) {
-  if (!fp::magnitude_below<0x1p64>(x)) return fail_conversion(x, error);
+  if (!fp::magnitude_below<0x1p64>(x) || lacks_leading_bit(x))
+    return fail_conversion(fp::screened_operand(x), error);
   const bool negative = fp::sign_bit(x);
   const FixedPoint parts = fixed_point(x);
   const uint64_t magnitude = parts.whole + rounds_outward(fp::x87::rounding(), negative, parts);

@@ -19,10 +19,17 @@ VORN_INLINE int64_t by_conversion(T x, Error error) {
   return even;
 }
 
-// For an x that fits. Raises no flag.
+// For an x that fits. Raises no flag, but for an operand that the x87 rejects, which converts as
+// the default NaN does.
 template <class T>
-VORN_INLINE int64_t add_half_bit(const T& x) {
-  if (fp::magnitude_below<1>(x)) return with_sign(fp::sign_bit(x), !fp::magnitude_below<0.5>(x));
+VORN_INLINE int64_t add_half_bit(const T& x, Error error) {
+  if (fp::magnitude_below<1>(x)) {
+    if (is_rejected(x)) [[unlikely]]
+      return fail_conversion(fp::invalid<T>(), error);
+    return with_sign(fp::sign_bit(x), !fp::magnitude_below<0.5>(x));
+  }
+  if (lacks_leading_bit(x)) [[unlikely]]
+    return fail_conversion(fp::invalid<T>(), error);
   const auto [whole, fraction] = fixed_point(x);
   return with_sign(fp::sign_bit(x), whole + (fraction >= FixedPoint::half));
 }
@@ -31,13 +38,22 @@ template <class T>
 VORN_INLINE int64_t by_half_bit(T x, Error error) {
   if (!fp::magnitude_below<0x1p63>(x)) [[unlikely]]
     return convert_huge(x, error);
-  return add_half_bit(x);
+  return add_half_bit(x, error);
 }
 
 VORN_INLINE bool fits(const long double& x) {
   if (fp::magnitude_below<0x1p62>(x)) [[likely]]
     return true;
   return fp::magnitude_bits(x) <= (fp::sign_bit(x) ? fp::bits(0x1p63L) : fp::bits(0x1p63L - 1));
+}
+
+// A long double out of range, or a NaN, where lroundl saturates by the sign. An operand that the
+// x87 rejects converts as the default NaN does.
+template <bool saturating>
+VORN_RARE int64_t long_double_failed(const long double& x, Error error) {
+  const long double y = fp::screened_operand(x);
+  if (!saturating) return fail_conversion(y, error);
+  return fail_conversion(y, error, fp::sign_bit(y) ? INT64_MIN : INT64_MAX);
 }
 
 }  // namespace
@@ -51,8 +67,8 @@ VORN_ALIAS(__bwr_lroundf, __libm_lroundf_ex);
 VORN_EXPORT long __libm_lroundf_e7(float x) { return by_half_bit(x, Error::lround_overflow); }
 
 VORN_EXPORT long lroundl(long double x) {
-  if (fits(x)) return add_half_bit(x);
-  return fail_conversion(x, Error::lround_overflow, fp::sign_bit(x) ? INT64_MIN : INT64_MAX);
+  if (fits(x)) return add_half_bit(x, Error::lround_overflow);
+  return long_double_failed<true>(x, Error::lround_overflow);
 }
 
 VORN_EXPORT long long __libm_llround_ex(double x) {
@@ -72,8 +88,8 @@ VORN_EXPORT long long __libm_llroundf_e7(float x) {
 }
 
 VORN_EXPORT long long llroundl(long double x) {
-  if (fits(x)) return add_half_bit(x);
-  return fail_conversion(x, Error::llround_overflow);
+  if (fits(x)) return add_half_bit(x, Error::llround_overflow);
+  return long_double_failed<false>(x, Error::llround_overflow);
 }
 
 }  // namespace vorn::exact

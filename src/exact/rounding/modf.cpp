@@ -18,14 +18,19 @@ VORN_INLINE T fraction_beyond(const T& x, T whole) {
 template <class T>
 VORN_INLINE T split_at_point(const T& x, T* whole) {
   if (straddles_point(x)) [[likely]] {
+    if (lacks_leading_bit(x)) [[unlikely]]
+      return *whole = fp::invalid<T>();
     *whole = to_integral(x, false);
     return fraction_beyond(x, *whole);
   }
   if (fp::magnitude_below<1>(x)) {
+    if (is_rejected(x)) [[unlikely]]
+      return *whole = fp::invalid<T>();
     *whole = signed_as(x, 0);
     return x;
   }
-  if (fp::is_nan(x)) return *whole = pass_on<Nans::quieted>(x);
+  // The x87 makes the default NaN, with invalid, of an operand that it rejects.
+  if (fp::is_nan_operand(x)) return *whole = pass_on<Nans::quieted>(x);
   *whole = x;
   return signed_as(x, 0);
 }

@@ -35,7 +35,7 @@ VORN_EXPORT VORN_SSE41 float __libm_rintf_y8(float x) { return round_sse41<Towar
 
 VORN_EXPORT long double rintl(long double x) {
   if (!fp::magnitude_below<integral_limit<long double>>(x)) [[unlikely]]
-    return x;
+    return fp::screened_operand(x);
   const long double y = at_full_precision<shift>(x, unsigned{fp::sign_bit(x)});
   // Only a magnitude below 1 can round to a zero, which takes the sign of x; the exponent says
   // so without a comparison on the x87.

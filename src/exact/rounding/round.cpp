@@ -12,6 +12,8 @@ VORN_INLINE T by_half_bit(const T& x) {
   if (straddles_point(x)) [[likely]]
     return to_integral(x, fixed_point(x).fraction >= FixedPoint::half);
   if (!fp::magnitude_below<1>(x)) return pass_on<nans>(x);
+  if (is_rejected(x)) [[unlikely]]
+    return fp::invalid<T>();
   return signed_as(x, fp::magnitude_below<0.5>(x) ? 0 : 1);
 }
 
