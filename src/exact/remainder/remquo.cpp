@@ -187,17 +187,18 @@ VORN_INLINE bool is_zero_divisor(const long double& y) {
 }
 
 // An operand that the x87 rejects, but for a pseudo-zero, which counts as its zero here.
-VORN_INLINE bool is_rejected(const long double& x) {
+VORN_INLINE bool is_rejected_but_pseudo_zero(const long double& x) {
   return fp::is_invalid_operand(x) && (fp::fields(x).significand != 0 || !fp::is_finite(x));
 }
 
-VORN_INLINE long double screened(const long double& x) {
-  return is_rejected(x) ? fp::invalid<long double>() : x;
+VORN_INLINE long double screened_but_pseudo_zero(const long double& x) {
+  return is_rejected_but_pseudo_zero(x) ? fp::invalid<long double>() : x;
 }
 
 // Either is zero, infinite or a NaN, or one is an operand that the x87 rejects beside such a value.
 VORN_RARE long double remquol_rare(long double x, long double y, int* quotient) {
-  if (is_rejected(x) || is_rejected(y)) return remquol(screened(x), screened(y), quotient);
+  if (is_rejected_but_pseudo_zero(x) || is_rejected_but_pseudo_zero(y))
+    return remquol(screened_but_pseudo_zero(x), screened_but_pseudo_zero(y), quotient);
   *quotient = 0;
   if (is_zero_divisor(y))
     return report(Error::remquo_domain,

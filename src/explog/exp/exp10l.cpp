@@ -44,7 +44,7 @@ long double exp10l_small(long double x) {
 }
 
 [[gnu::noinline]] long double exp10l_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (fp::magnitude_below<1.0L>(x)) return exp10l_small(x);
   if (!in_range<underflow_limit, overflow_limit>(x)) return exp_rare_range(exp10_errors, x);
   return scale_to_extended(exp10_errors, exp10l_unscaled(x), x, subnormal_limit);

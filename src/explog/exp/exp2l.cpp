@@ -20,7 +20,7 @@ VORN_INLINE Unscaled<long double> exp2l_unscaled(long double x) {
 }
 
 [[gnu::noinline]] long double exp2l_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   static constexpr long double quartic[] = {0x1.62e42fefa39ef358p-1L, 0x1.ebfbdff82c58ea86p-3L,
                                             0x1.c6b08d712480f7b2p-5L, 0x1.3b2ab6fc321fcf5ap-7L};
   if (fp::magnitude_below<0x1p-67L>(x)) return x + 1;

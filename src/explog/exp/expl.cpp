@@ -14,7 +14,7 @@ constexpr long double overflow_limit = 0x1.62e42fefa39ef358p13L;  // ln 2^16384
 constexpr long double underflow_limit = 0x1.6441888ed38403dp13L;  // ln 2^16447
 
 [[gnu::noinline]] long double expl_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (fp::magnitude_below<0x1p-67L>(x)) return x + 1;
   if (fp::magnitude_below<1.0L>(x)) return expm1_cubic(x) + 1;
   if (!in_range<underflow_limit, overflow_limit>(x)) return exp_rare_range(exp_errors, x);

@@ -98,7 +98,7 @@ VORN_INLINE long double expm1l_by_table(const long double& x) {
 }
 
 [[gnu::noinline]] long double expm1l_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (fp::magnitude_below<0x1p-75L>(x)) return expm1l_tiny(x);
   if (fp::magnitude_below<series_start>(x)) return x + small_curvature(x);
   if (fp::magnitude_below<table_start>(x)) return expm1l_by_series(x);

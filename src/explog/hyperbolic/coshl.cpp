@@ -8,7 +8,7 @@ namespace vorn::explog::hyperbolic::extended {
 namespace {
 
 [[gnu::noinline]] long double coshl_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (fp::magnitude_below<tiny>(x)) return 1 + fp::abs(x);
   if (fp::magnitude_below<long_series_start>(x)) return 1 + cosh_excess(x);
   if (fp::magnitude_below<table_start>(x)) return rounded(cosh_by_long_series(x));

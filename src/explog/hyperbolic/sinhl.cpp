@@ -8,7 +8,7 @@ namespace vorn::explog::hyperbolic::extended {
 namespace {
 
 [[gnu::noinline]] long double sinhl_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (fp::magnitude_below<tiny>(x)) return sinh_of_tiny(x);
   if (fp::magnitude_below<long_series_start>(x)) return x + sinh_excess(x);
   if (fp::magnitude_below<table_start>(x)) return rounded(sinh_by_long_series(x));

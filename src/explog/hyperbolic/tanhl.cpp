@@ -47,7 +47,7 @@ VORN_INLINE long double tanh_by_long_series(long double x) {
 }
 
 [[gnu::noinline]] long double tanhl_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (!fp::magnitude_below<table_start>(x)) return tanh_saturated(x);
   if (!fp::magnitude_below<0x1p-7L>(x)) return tanh_by_long_series(x);
   if (!fp::magnitude_below<tiny>(x)) return x + tanh_excess(x);

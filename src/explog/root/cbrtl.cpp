@@ -60,7 +60,7 @@ VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
 }
 
 VORN_RARE long double cbrtl_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   return fp::is_subnormal(x) ? cbrtl_of_normal(x * 0x1p75, -25) : x + x;
 }
 

@@ -33,7 +33,7 @@ long double atandl_tiny(long double x) {
 
 // |x| < 2^-7
 long double atandl_small(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (fp::is_zero(x)) return x;
   if (fp::magnitude_below<0x1p-5600L>(x)) return atandl_tiny(x);
   const long double rest = fp::magnitude_below<0x1p-80L>(x) ? 0 : excess<Degrees>(x);
@@ -43,7 +43,7 @@ long double atandl_small(long double x) {
 
 // |x| >= 2^11, or a NaN.
 long double atandl_large(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (fp::is_nan(x)) return x;
   if (fp::is_infinite(x)) return fp::copy_sign(90.0L, x);
   if (!fp::magnitude_below<0x1p65L>(x)) return just_short_of(90, sign_of(x));

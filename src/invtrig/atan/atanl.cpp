@@ -16,7 +16,7 @@ VORN_INLINE long double atan_of_degree_5(long double t) {
 
 // |x| < 2^-7
 long double atanl_small(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (!fp::magnitude_below<0x1p-12L>(x)) return x + excess<Radians>(x);
   if (!fp::magnitude_below<0x1p-18L>(x)) return atan_of_degree_5(x);
   if (!fp::magnitude_below<0x1p-75L>(x)) return x + -0x1.5555555545555556p-2L * x * x * x;
@@ -27,7 +27,7 @@ long double atanl_small(long double x) {
 
 // |x| >= 2^11, or a NaN.
 long double atanl_large(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (fp::is_nan(x)) return x;
   if (!fp::magnitude_below<0x1p65L>(x)) return just_short_of(half_pi<long double>.hi, sign_of(x));
 

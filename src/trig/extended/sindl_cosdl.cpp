@@ -92,7 +92,7 @@ VORN_INLINE long double tiny_sine_to_nearest(long double x) {
 constexpr auto sine_at_edge = at_edge<scaled_sine, tiny_sine_to_nearest, scale_down>;
 
 [[gnu::noinline]] long double sine_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (!fp::is_finite(x)) return 0 * fp::abs(x);
   if (fp::is_zero(x)) return x;
   if (fp::magnitude_below<scaling_limit>(x)) return tiny_sine_to_nearest(x);
@@ -102,7 +102,7 @@ constexpr auto sine_at_edge = at_edge<scaled_sine, tiny_sine_to_nearest, scale_d
 }
 
 [[gnu::noinline]] long double cosine_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (!fp::is_finite(x)) return 0 * fp::abs(x);
   if (fp::magnitude_below<first_term_limit>(x)) return 1 - fp::abs(x);  // as the polynomial gives
   return wave_at_integer<Wave::cosine>(x);

@@ -21,14 +21,14 @@ long double tiny_sine(long double x) {
 }
 
 [[gnu::noinline]] long double sine_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (!fp::is_finite(x)) return of_non_finite(x);
   if (fp::magnitude_below<tiny_limit>(x)) return tiny_sine(x);
   return x + short_series(radian.sine, x) * x;
 }
 
 [[gnu::noinline]] long double cosine_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (!fp::is_finite(x)) return of_non_finite(x);
   if (fp::magnitude_below<tiny_limit>(x)) return tiny_cosine(x);
   return 1 + short_series(radian.cosine, x);

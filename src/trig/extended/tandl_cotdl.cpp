@@ -135,7 +135,7 @@ VORN_INLINE long double first_term_of_tangent(long double r) {
 }
 
 [[gnu::noinline]] long double tangent_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (!fp::is_finite(x)) return x * 0;
   if (fp::is_zero(x)) return x;
   if (fp::magnitude_below<scaling_limit>(x)) return tiny_tangent(x);
@@ -164,12 +164,12 @@ long double checked_cotangent(long double y, long double x) {
 
 // For 0 < |x| < edge_limit.
 long double cotangent_at_edge(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   return checked_cotangent(at_edge<scaled_cotangent, tiny_cotangent, scale_up>(x), x);
 }
 
 [[gnu::noinline]] long double cotangent_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   if (!fp::is_finite(x)) return x * 0;
   if (fp::is_zero(x)) return cotangent_at_right_angle(x, 0);
   if (fp::magnitude_below<reciprocal_limit>(x)) return checked_cotangent(tiny_cotangent(x), x);

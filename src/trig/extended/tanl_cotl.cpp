@@ -124,7 +124,7 @@ long double tiny_tangent(long double x) {
 
 // Outside 2^-10 <= |x| < infinity.
 [[gnu::noinline]] long double tangent_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   static constexpr long double below_2m10[] = {0x1.5555555555555556p-2L, 0x1.1111111111111112p-3L,
                                                0x1.ba1ba1ba1b46f5aap-5L, 0x1.664f5aa9c95c82bap-6L};
   static constexpr long double below_2m12[] = {0x1.5555555555554e6cp-2L, 0x1.1111117f98d6ba34p-3L};
@@ -149,7 +149,7 @@ long double tiny_cotangent(long double x) {
 
 // Outside 2^-6 <= |x| < infinity.
 [[gnu::noinline]] long double cotangent_rare(long double x) {
-  if (fp::is_invalid_operand(x)) return fp::screened_operand(x);  // as the x87 takes it
+  if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
   // (cot x - 1/x) / x in x^2
   static constexpr long double fit[] = {-0x1.5555555555555556p-2L, -0x1.6c16c16c16c2d2c4p-6L,
                                         -0x1.1566abbc90a4fb6p-9L, -0x1.bbdd13e426cd4c2ap-13L};
