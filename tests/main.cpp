@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "suites.h"
 
@@ -40,6 +41,15 @@ void add_test(const char* suite, const std::string& name, const std::function<vo
 int with_effort(int samples) {
   const char* effort = std::getenv("VORN_EFFORT");
   return effort ? 1 + static_cast<int>(samples * std::strtod(effort, nullptr)) : samples;
+}
+
+std::string seeded(const std::string& name) {
+  const char* seed = std::getenv("VORN_SEED");
+  if (!seed) return name;
+  char* end = nullptr;
+  const long long number = std::strtoll(seed, &end, 10);
+  if (!*seed || *end) throw std::invalid_argument("VORN_SEED is not an integer");
+  return name + " seed " + std::to_string(number);
 }
 
 }  // namespace vorn::test

@@ -167,7 +167,7 @@ void* wrapper_of(const std::string& name);
 void check_accuracy(const Function& function) {
   ASSERT_FALSE(function.regions.empty());
   const std::vector<Form> forms = function.forms();
-  Random random(function.name);
+  Random random(seeded(function.name));
   for (size_t region = 0; region < function.regions.size(); ++region) {
     const auto findings = survey(function, forms, function.regions[region], random);
     for (size_t i = 0; i < forms.size(); ++i) {
