@@ -7,7 +7,8 @@
 //
 // Prints a line for each form: function, format, measure, form, error in ulps, arguments, and what
 // a scaled figure is measured against. The arguments of the command are names of functions; with
-// none it searches them all.
+// none it searches them all. A form whose figure passes the bound that its row sets for the region
+// of its worst argument is named on the standard error, and the command then exits with 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +35,7 @@ struct Finding {
   Form form;
   double error = -1;
   Values inputs = {};
+  const Region* region = nullptr;  // where the inputs were drawn, or climbed from
 };
 
 // Moves one floating-point argument by up to a 256th of its size, and mostly by far less.
@@ -47,13 +49,21 @@ Values nudged(Values inputs, Random& random) {
   return inputs;
 }
 
-void try_inputs(const Function& function, const Values& inputs, std::vector<Finding>& findings) {
+void try_inputs(const Function& function, const Values& inputs, const Region* region,
+                std::vector<Finding>& findings) {
   const Reals exact = function.reference(reals_of(inputs));
   for (Finding& finding : findings) {
     const Values outputs = call(finding.form.address, function.signature, inputs).outputs;
     const double error = error_of(function, inputs, outputs, exact, Rounding::nearest, 1);
-    if (error > finding.error) finding = {finding.form, error, inputs};
+    if (error > finding.error) finding = {finding.form, error, inputs, region};
   }
+}
+
+// The bound to nearest that the accuracy test holds a form to where it found its worst error. A
+// region that rounds once allows the half unit of a correct rounding.
+double bound_of(const Function& function, const Finding& finding) {
+  const double bound = function.bound_for(finding.form, Rounding::nearest, finding.region);
+  return bound == correctly_rounded ? 0.5 : bound;
 }
 
 std::vector<Finding> search(const Function& function) {
@@ -67,12 +77,14 @@ std::vector<Finding> search(const Function& function) {
   for (const Region& region : function.regions) {
     const Deadline deadline(share);
     for (int i = 0; i < count && deadline.ahead(); ++i)
-      try_inputs(function, region.draw(random, function.signature.inputs), findings);
+      try_inputs(function, region.draw(random, function.signature.inputs), &region, findings);
   }
   const Deadline deadline(phase_time);
   for (int i = 0; i < count && deadline.ahead(); ++i)
-    for (const Finding& finding : findings)
-      try_inputs(function, nudged(finding.inputs, random), findings);
+    for (size_t j = 0; j < findings.size(); ++j) {
+      const Finding finding = findings[j];
+      try_inputs(function, nudged(finding.inputs, random), finding.region, findings);
+    }
   return findings;
 }
 
@@ -95,15 +107,25 @@ int main(int argc, char** argv) {
       findings[i] = search(function);
   });
 
+  int beyond_bounds = 0;
   for (size_t i = 0; i < functions.size(); ++i) {
     const Function& function = functions[i];
     if (chosen.empty() && findings[i].empty())
       std::printf("%s\t%s\t%s\t%s\t0\t\t\n", function.name.c_str(), function.format(),
                   function.reference ? "exact" : "unmeasured", function.name.c_str());
     const char* scale = function.scale ? function.scale.description : "";
-    for (const auto& [form, error, inputs] : findings[i])
+    for (const Finding& finding : findings[i]) {
+      const auto& [form, error, inputs, region] = finding;
       std::printf("%s\t%s\t%s\t%s\t%.4f\t%s\t%s\n", function.name.c_str(), function.format(),
                   function.scale ? "scaled" : "ulp", form.name.c_str(), error,
                   to_string(inputs).c_str(), scale);
+      if (form.name != "system" && error > bound_of(function, finding)) {
+        std::fprintf(stderr, "%s is %.4f ulp off, above its bound of %g: %s\n", form.name.c_str(),
+                     error, bound_of(function, finding), to_string(inputs).c_str());
+        ++beyond_bounds;
+      }
+    }
   }
+  if (beyond_bounds) std::fprintf(stderr, "%d forms are beyond their bounds\n", beyond_bounds);
+  return beyond_bounds ? 1 : 0;
 }
