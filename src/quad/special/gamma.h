@@ -14,7 +14,7 @@ struct WideLogGamma {
   engine::Value rest;
 };
 
-// For a normal x; none at the poles. *negative tells the sign of gamma(x).
+// For finite x other than zero; none at the poles. *negative tells the sign of gamma(x).
 std::optional<WideLogGamma> wide_log_gamma(Quad x, bool* negative);
 
 }  // namespace vorn::quad::special

@@ -44,12 +44,8 @@ VORN_RARE Quad gamma_rare(Quad x) {
   return fp::negate_if(sign < 0, __expq(logarithm));
 }
 
-}  // namespace
-
-// Beyond |x| = 2^13 the result is out of range; below 2^-16382, ln |gamma(x)| is out of the window.
-VORN_EXPORT Quad __tgammaq(Quad x) {
-  if (!in_window<fp::min_normal<Quad>, 0x1p13>(x)) [[unlikely]]
-    return gamma_rare(x);
+// The sign times e^(head + tail), for x other than a pole whose logarithm the engine widens.
+Quad gamma_by_exp(Quad x) {
   bool negative = false;
   const std::optional<special::WideLogGamma> logarithm = special::wide_log_gamma(x, &negative);
   if (!logarithm) [[unlikely]]
@@ -62,6 +58,41 @@ VORN_EXPORT Quad __tgammaq(Quad x) {
   // The head is within a few units of big + rest, and the difference is exact.
   const engine::Value tail = engine::add(engine::subtract(big, engine::unpack(head)), rest);
   return in_frame<exp_of_sum>(head, tail, negative);
+}
+
+// Below |x| = 2^-114, gamma(x) = 1/x - euler + O(x) lies within half a last place of 1/x, on its
+// lower side. Where 1/x is a number, at a power of two, that decides every rounding, which the
+// exponential, whose last place is larger than that distance, cannot do.
+Quad gamma_of_power_of_two(Rounding direction, engine::Value x) {
+  const engine::Value reciprocal = {x.sign, 2 - x.exponent, x.high, x.low};
+  const Quad result = engine::pack(reciprocal, engine::Raise::off);
+  fp::raise_inexact();
+  return fp::sign_bit(result) ? nudge_away(result, direction)
+                              : nudge_toward_zero(result, direction);
+}
+
+// ln |gamma(x)| = -ln |x| - euler x + O(x^2) stays below the exponential's overflow limit, about
+// 11356.5, for |x| from 2^-16384 up: the subnormal x there take the same path as the normal ones.
+// Below, the result overflows as __expq reports it.
+constexpr Quad overflow_edge = fp::from_bits<Quad>(uint128_t{1} << 110);  // 2^-16384
+
+VORN_RARE Quad gamma_outside_window(Quad x) {
+  if (!in_window<overflow_edge, 0x1p-114>(x)) return gamma_rare(x);
+  signal_if_subnormal(x);
+  const engine::Value value = engine::unpack(x);
+  // 2^-16384 is left out: its reciprocal is beyond the range.
+  if (value.is_power_of_two() && fp::magnitude_bits(x) != fp::bits(overflow_edge))
+    return in_frame<gamma_of_power_of_two>(value);
+  return gamma_by_exp(x);
+}
+
+}  // namespace
+
+// Beyond |x| = 2^13 the result is out of range.
+VORN_EXPORT Quad __tgammaq(Quad x) {
+  if (!in_window<0x1p-114, 0x1p13>(x)) [[unlikely]]
+    return gamma_outside_window(x);
+  return gamma_by_exp(x);
 }
 
 }  // namespace vorn::quad

@@ -96,7 +96,7 @@ const Rows rows = {
                  uniform(100, 1000), uniform(-1000, -170),
                  Region(uniform(1000, 1755)).allowing(1.2),
                  Region(uniform(-1760, -1000)).allowing(1.2), beside(-3),
-                 signed_binades(0x1p-16300L, 1)},
+                 signed_binades(0x1p-16300L, 1), signed_binades(0x1p-16384L, 0x1p-16382L)},
      .bound = 0.85,
      .directed_bound = 1.3,
      .timed = {uniform(-10, 30)},
