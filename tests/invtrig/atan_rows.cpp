@@ -100,8 +100,10 @@ const Rows rows = {
     with_exceptions(with_range(unary<long double>("atanl", "ex", mpfr_atan, 0.502, 1.002),
                                {-pi() / 2, pi() / 2}),
                     signalling_nan_unchanged),
-    with_exact(with_range(unary<double>("atand", "ex bwr", atan_in_degrees, 0.51, 1.04), {-90, 90}),
-               {simple_number}),
+    // Below |x| = 2^-28 the cubic term is left out, which costs up to 0.04 ulp just below that.
+    with_exact(
+        with_range(unary<double>("atand", "ex bwr", atan_in_degrees, 0.545, 1.05), {-90, 90}),
+        {simple_number}),
     with_exact(with_range(unary<float>("atandf", "ex bwr", atan_in_degrees, 0.58, 1.15), {-90, 90}),
                {simple_number}),
     with_exceptions(
