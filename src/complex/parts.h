@@ -209,6 +209,28 @@ VORN_INLINE Complex<float> through_double_estimated(Complex<float> z) {
   return through_double<function>(z);
 }
 
+// The same for a double function whose directed results may lie an ulp off, on the far side of a
+// float: rounded again in that direction, a part just below a power of two would reach the ulp
+// above it, two of its own. Where the estimate does not settle the rounding, the double function
+// rounds to nearest, within little more than half an ulp, and the narrowing alone takes the
+// caller's direction, which then leaves every part within an ulp.
+template <auto function, auto estimate>
+VORN_INLINE Complex<float> through_double_estimated_once(Complex<float> z) {
+  const auto [x, y] = parts_of(widen(z));
+  const bool ordinary = is_ordinary(x, y);
+  if (ordinary) [[likely]] {
+    const auto [value, settled] = estimate(x, y);
+    if (settled) [[likely]]
+      return narrow(value);
+  }
+  // Off the axes the result is inexact, which the free probe raises anyway.
+  const bool in_nearest =
+      ordinary ? fp::holds<fp::Mode::nearest>() : fp::holds<fp::Mode::nearest, fp::Probe::mxcsr>();
+  if (in_nearest) [[likely]]
+    return through_double<function>(z);
+  return flag_subnormal(narrow(fp::call_in<fp::Mode::nearest>(function, widen(z))));
+}
+
 // A function that rounds to nearest in the caller's stead gives an overflowed part as an infinity,
 // where the caller's direction may want the largest finite value. At a finite argument of a
 // function that is finite there, every infinite part overflowed, and it is formed again in the

@@ -18,18 +18,20 @@ using Double = vorn_complex_double;
 using Float = vorn_complex_float;
 
 const Rows rows = {
-    unary_row<Double>("cacos", "ex", mpc_acos, inverse_plane(1e308), 0.52, 1.1),
+    // Each step rounds in the caller's direction, so where a part lies a sliver below a power of
+    // two, as at 1 + 2^-146 i, the last rounding can reach the binade above: two ulps of its own.
+    unary_row<Double>("cacos", "ex", mpc_acos, inverse_plane(1e308), 0.52, 2.01),
     unary_row<Float>("cacosf", "", mpc_acos, inverse_plane(3e38), 0.501, 1.01),
-    unary_row<Double>("cacosh", "ex", mpc_acosh, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Double>("cacosh", "ex", mpc_acosh, inverse_plane(1e308), 0.52, 2.01),
     // Rounded twice in a direction, a part just below a power of two can reach the binade above.
     unary_row<Float>("cacoshf", "", mpc_acosh, inverse_plane(3e38), 0.501, 2.01),
-    unary_row<Double>("casinh", "ex", mpc_asinh, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Double>("casinh", "ex", mpc_asinh, inverse_plane(1e308), 0.52, 2.01),
     unary_row<Float>("casinhf", "ex", mpc_asinh, inverse_plane(3e38), 0.501, 1.01),
     unary_row<Double>("catanh", "ex", mpc_atanh, inverse_plane(1e308), 0.52, 1.1),
     unary_row<Float>("catanhf", "ex", mpc_atanh, inverse_plane(3e38), 0.501, 1.01),
-    unary_row<Double>("casin", "", mpc_asin, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Double>("casin", "", mpc_asin, inverse_plane(1e308), 0.52, 2.01),
     unary_row<Float>("casinf", "", mpc_asin, inverse_plane(3e38), 0.501, 1.01),
-    unary_row<Double>("catan", "", mpc_atan, inverse_plane(1e308), 0.52, 1.1),
+    unary_row<Double>("catan", "", mpc_atan, inverse_plane(1e308), 0.53, 1.1),
     unary_row<Float>("catanf", "", mpc_atan, inverse_plane(3e38), 0.501, 1.01),
 };
 

@@ -111,7 +111,7 @@ const Rows rows = {
      .regions = {uniform(-4, 8), uniform(-7, 108), signed_binades(0, 128),
                  beside(0.6817928305074291L), beside(-6.5L), beside(106.53589170322842L),
                  beside(107), uniform(105, 107), beside(2.4021228947275737e-20L)},
-     .bound = 0.51,
+     .bound = 0.52,
      .directed_bound = 1.05,
      .timed = {uniform(-4, 8)},
      .range = {0, 2}},

@@ -65,8 +65,9 @@ VORN_INLINE ArcParts<W> arc_parts(double x, std::type_identity_t<W> y) {
   return {angle, magnitude};
 }
 
-// The float functions are the double ones rounded to float, and those lie within 2.01 ulps of the
-// value in every direction. For float parts, arc_parts in double has errors of at most 20 units of
+// The float functions are the double ones rounded to float; in a direction the double function
+// rounds to nearest and only the narrowing takes the direction, which leaves every part within
+// 1.01 ulps of the value. For float parts, arc_parts in double has errors of at most 20 units of
 // 2^-52 relative: 1 + X is exact or does not cancel, 1 - X is exact near 1 and does not cancel
 // elsewhere, the forms that stand for A - 1 and for sqrt(A^2 - X^2) add positive terms alone,
 // acos, asin, atan, atan2 and log1p enlarge relative errors at most twice where they are called,

@@ -125,6 +125,22 @@ VORN_INLINE double corrected_root(Operands operands) {
   return joined(terms, terms.scale);
 }
 
+// The root of operands scaled by 2^191, scaled back. A root below the normal numbers is rounded
+// once on their grid from the pair of joined: rounded first to 53 bits, it could be rounded again
+// to the wrong side of a subnormal.
+VORN_INLINE double scaled_back_root(Operands scaled) {
+  constexpr double back = 0x1p-191;
+  const RootTerms terms = root_terms(scaled);
+  const double c = terms.c;
+  const fp::Pair<double> root{terms.q * terms.scale,
+                              c * terms.scale - terms.half_inverse * c * (c * terms.scale)};
+  const double sum = root.lo + root.hi;
+  if (!fp::magnitude_below<fp::min_normal<double> / back>(sum)) return sum * back;
+  constexpr int place = Double::min_subnormal_exponent + 191;
+  const double head = fp::cut_to_place(root.hi, place);
+  return fp::scaled_once(root, head, place, [](double part) { return part * back; });
+}
+
 // Rounding upward, the last sum can carry a root a sliver below the largest finite value past it.
 // Scaled by half that sum stays finite; where it reaches 2^1023, the root overflows only if
 // q + c - c^2/2q exceeds 2 - 2^-52, of which q - (2 - 2^-52) is exact.
@@ -164,7 +180,7 @@ VORN_INLINE double scaled_up_root(double x, double y) {
   const Operands scaled = Operands::of(x * 0x1p191, y * 0x1p191);
   if (scaled.small == 0) return large;
   if (scaled.far_apart()) return far_apart_root<scaled_up_root>(x, y, operands);
-  const double root = corrected_root(scaled) * 0x1p-191;
+  const double root = scaled_back_root(scaled);
   flag_tiny_root(x, y, root);
   return root;
 }

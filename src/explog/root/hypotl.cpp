@@ -32,11 +32,31 @@ VORN_INLINE Pair sum_of_squares(long double large, long double small, int gap) {
   return {hi, ((first.hi - hi) + second.hi) + (first.lo + second.lo)};
 }
 
-VORN_INLINE long double hypotl_ordinary(long double large, long double small, int gap) {
+// The root as a head of 32 bits and its correction.
+VORN_INLINE Pair corrected_root(long double large, long double small, int gap) {
   const Pair sum = sum_of_squares(large, small, gap);
   const long double root = fp::sqrt(sum.hi + sum.lo);
   const auto [hi, lo] = fp::split_by_multiple<32>(root);
-  return hi + 0.5f * (lo + (((sum.hi - hi * hi) - hi * lo) + sum.lo) / root);
+  return {hi, 0.5f * (lo + (((sum.hi - hi * hi) - hi * lo) + sum.lo) / root)};
+}
+
+VORN_INLINE long double hypotl_ordinary(long double large, long double small, int gap) {
+  const auto [hi, lo] = corrected_root(large, small, gap);
+  return hi + lo;
+}
+
+// The root of operands scaled up by 2^8270, scaled back. A root below the normal numbers is rounded
+// once on their grid: rounded first to 64 bits, it could be rounded again to the wrong side of a
+// subnormal.
+VORN_INLINE long double scaled_back_root(long double large, long double small, int gap) {
+  constexpr int scale = 8270;
+  constexpr long double back = fp::pow2<long double>(-scale);
+  const Pair root = corrected_root(large, small, gap);
+  const long double sum = root.hi + root.lo;
+  if (!fp::magnitude_below<fp::min_normal<long double> / back>(sum)) return sum * back;
+  constexpr int place = fp::Format<long double>::min_subnormal_exponent + scale;
+  const long double head = fp::cut_to_place(root.hi, place);
+  return fp::scaled_once(root, head, place, [](long double part) { return part * back; });
 }
 
 [[gnu::noinline]] long double hypotl_rare(long double x, long double y) {
@@ -63,7 +83,7 @@ VORN_INLINE long double hypotl_ordinary(long double large, long double small, in
   constexpr long double up = 0x1p8270L;
   constexpr long double down = 0x1p-8270L;
   if (fp::magnitude_below<1.0L>(large)) {
-    const long double root = hypotl_ordinary(large * up, small * up, gap) * down;
+    const long double root = scaled_back_root(large * up, small * up, gap);
     flag_tiny_root(large, small, root);
     return root;
   }

@@ -3,6 +3,7 @@
 #include <vorn/invtrig.h>
 
 #include "invtrig/atan/extended.h"
+#include "invtrig/subnormal.h"
 
 namespace vorn::invtrig::extended {
 namespace {
@@ -15,10 +16,13 @@ long double atandl_tiny(long double x) {
   const auto [head, rest] = fp::split<20>(sum);
   const long double tail = rest + error;
 
-  // A subnormal result that keeps nearly all its bits would suffer from a second rounding. The
-  // head is so short that it scales exactly.
+  // A subnormal result would suffer from a second rounding, which takes it up to 2^-7 ulp past
+  // the midpoint where it keeps 58 bits. The head of 44 bits scales exactly where the result keeps
+  // them; below, the head is cut on the result's grid.
   constexpr long double long_subnormals_start = fp::from_fields(0, 0x000f'ffff'0000'0001);
   constexpr long double long_subnormals_end = fp::from_fields(0, 0x023b'e8d4'4a53'a723);
+  if (fp::magnitude_below<long_subnormals_start>(x))
+    return unscaled<5600, long double>({sum, error});
   if (!fp::magnitude_in<long_subnormals_start, long_subnormals_end>(x)) {
     // A subnormal angle, inexact as every angle of a nonzero x is, raises underflow even where
     // the scaling happens to be exact.
