@@ -238,13 +238,15 @@ const std::vector<Exception> nan_kept = {
 const Rows rows = {
     // Beside the zeros above 36, the binary128 result is rounded to 80 bits and then to double.
     first_kind_row<double, 0>({0.51, 1.03}),
-    with_exceptions(first_kind_row<double, 1>({0.51, 1.03}), tiny_j1),
+    // Beside J1's zeros above 36, where the asymptotic sum keeps just over the 3 % of its leading
+    // term that sends it to the binary128 function, it loses up to five of its 64 bits.
+    with_exceptions(first_kind_row<double, 1>({0.55, 1.06}), tiny_j1),
     first_kind_row<float, 0>({0.65, 1.01}),
     with_exceptions(first_kind_row<float, 1>({0.51, 1.01}), tiny_j1),
     first_kind_row<Long, 0>({0.51, 1.01}),
     with_exceptions(first_kind_row<Long, 1>({0.51, 1.01}), from_binary128),
     // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's.
-    with_exceptions(second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.62}}),
+    with_exceptions(second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.67}}),
                     nan_kept),
     with_exceptions(second_kind_row<double, 1>({0.51, 1.75, 1.25}), nan_kept),
     second_kind_row<float, 0>({0.62, 1.01}),
@@ -253,8 +255,10 @@ const Rows rows = {
     second_kind_row<Long, 1>({0.51, 1.01}),
     with_zero_by_convention(with_exceptions(integer_order_row<double>(true, {0.52, 1.01}), jn_zero),
                             below_zero_bound<double>),
-    // __bwr_yn runs its recurrence in the caller's direction, whose errors add up over the steps.
-    integer_order_row<double>(false, {0.51, 1.01}, {{"bwr", 0.51, 5}}),
+    // Below x = 1.77, Y1, and below 0.6, Y0, carry the error of a logarithm of doubles into the
+    // recurrence. __bwr_yn runs its recurrence in the caller's direction, whose errors add up over
+    // the steps: up to about an ulp for each 700 of the order.
+    integer_order_row<double>(false, {0.68, 1.18}, {{"bwr", 0.68, 15}}),
     with_zero_by_convention(with_exceptions(integer_order_row<float>(true, {0.51, 1.01}), jn_zero),
                             below_zero_bound<float>),
     integer_order_row<float>(false, {0.51, 1.01}),
