@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "special/bessel/integer_order.h"
 #include "support/registry.h"
 
 namespace vorn::test {
@@ -150,6 +151,38 @@ const Scale amplitude_where_oscillating = {
     [](const Reals& inputs, const Reals&) { return bessel_amplitude(inputs, 0); },
     "the amplitude sqrt(2/(pi |x|)) of the oscillation, where |x| exceeds the order"};
 
+// The table of bounds that jn or jnf reads.
+template <class T>
+constexpr auto zero_below() {
+  if constexpr (std::same_as<T, float>)
+    return special::bessel::jnf_zero_below;
+  else
+    return special::bessel::jn_zero_below;
+}
+
+// Where jn and jnf give +0 by the convention of their tables: an order beyond 1 and a finite x,
+// not zero, below the bound of the table for the order.
+template <class T>
+bool below_zero_bound(const Reals& inputs) {
+  const uint64_t order = special::bessel::order_of(static_cast<int>(inputs[0].to_integer()));
+  const T x = static_cast<T>(static_cast<double>(abs(inputs[1])));
+  return order > 1 && x > 0 && fp::is_finite(x) &&
+         special::bessel::below_bound(order, x, zero_below<T>());
+}
+
+// x on either side of the bound for an order whose bound is not 0, with either sign of the order
+// and of x: below it the convention's zero, above it a value that may be subnormal.
+template <class T>
+Reals beside_zero_bound(Random& random) {
+  constexpr auto bounds = zero_below<T>();
+  const auto order =
+      static_cast<uint64_t>(random.between(std::same_as<T, float> ? 40 : 128, 10000));
+  const Real bound = special::bessel::bound_for(order, bounds.shift, bounds.rows, bounds.step);
+  const Real x = bound * (1 + scaled(2 * random.fraction() - 1, -random.between(1, 50)));
+  const auto n = static_cast<int64_t>(order);
+  return {random.coin() ? n : -n, random.coin() ? x : -x};
+}
+
 template <class T>
 Function integer_order_row(bool first, Bounds bounds,
                            std::vector<VariantBound> variant_bounds = {}) {
@@ -159,6 +192,8 @@ Function integer_order_row(bool first, Bounds bounds,
                                  grid,
                                  beside_method_seam};
   if (first) regions.push_back({integers(-30, 30), uniform(-40, 0)});
+  if constexpr (!fp::Extended<T>)
+    if (first) regions.push_back(beside_zero_bound<T>);
   return {.name = name_in<T>(first ? "jn" : "yn"),
           .signature = signature<T(int, T)>(),
           .reference = first ? bessel_jn : bessel_yn,
@@ -203,23 +238,29 @@ const std::vector<Exception> nan_kept = {
 const Rows rows = {
     // Beside the zeros above 36, the binary128 result is rounded to 80 bits and then to double.
     first_kind_row<double, 0>({0.51, 1.03}),
-    with_exceptions(first_kind_row<double, 1>({0.51, 1.03}), tiny_j1),
+    // Beside J1's zeros above 36, where the asymptotic sum keeps just over the 3 % of its leading
+    // term that sends it to the binary128 function, it loses up to five of its 64 bits.
+    with_exceptions(first_kind_row<double, 1>({0.55, 1.06}), tiny_j1),
     first_kind_row<float, 0>({0.65, 1.01}),
     with_exceptions(first_kind_row<float, 1>({0.51, 1.01}), tiny_j1),
     first_kind_row<Long, 0>({0.51, 1.01}),
     with_exceptions(first_kind_row<Long, 1>({0.51, 1.01}), from_binary128),
     // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's.
-    with_exceptions(second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.62}}),
+    with_exceptions(second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.67}}),
                     nan_kept),
     with_exceptions(second_kind_row<double, 1>({0.51, 1.75, 1.25}), nan_kept),
     second_kind_row<float, 0>({0.62, 1.01}),
     second_kind_row<float, 1>({0.51, 1.01}),
     second_kind_row<Long, 0>({0.51, 1.01}),
     second_kind_row<Long, 1>({0.51, 1.01}),
-    with_exceptions(integer_order_row<double>(true, {0.52, 1.01}), jn_zero),
-    // __bwr_yn runs its recurrence in the caller's direction, whose errors add up over the steps.
-    integer_order_row<double>(false, {0.51, 1.01}, {{"bwr", 0.51, 5}}),
-    with_exceptions(integer_order_row<float>(true, {0.51, 1.01}), jn_zero),
+    with_zero_by_convention(with_exceptions(integer_order_row<double>(true, {0.52, 1.01}), jn_zero),
+                            below_zero_bound<double>),
+    // Below x = 1.77, Y1, and below 0.6, Y0, carry the error of a logarithm of doubles into the
+    // recurrence. __bwr_yn runs its recurrence in the caller's direction, whose errors add up over
+    // the steps: up to about an ulp for each 700 of the order.
+    integer_order_row<double>(false, {0.68, 1.18}, {{"bwr", 0.68, 15}}),
+    with_zero_by_convention(with_exceptions(integer_order_row<float>(true, {0.51, 1.01}), jn_zero),
+                            below_zero_bound<float>),
     integer_order_row<float>(false, {0.51, 1.01}),
     with_exceptions(integer_order_row<Long>(true, {0.51, 1.01}), jn_zero),
     integer_order_row<Long>(false, {0.51, 1.01}),

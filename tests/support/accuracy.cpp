@@ -28,6 +28,13 @@ double ulp_error(const Value& value, const Real& exact, const Real& scale) {
 
 double error_of(const Function& function, const Values& inputs, const Values& outputs,
                 const Reals& exact, Rounding direction, double bound) {
+  if (function.zero_by_convention && function.zero_by_convention(reals_of(inputs))) {
+    const bool all_plus_zero = std::ranges::all_of(outputs, [](const Value& output) {
+      const Real got = output.real();
+      return got.is_zero() && !got.sign_bit();
+    });
+    return all_plus_zero ? 0 : wrong;
+  }
   const Real scale = function.scale ? function.scale(reals_of(inputs), exact) : 0;
   double worst = 0;
   for (size_t i = 0; i < outputs.size(); ++i) {

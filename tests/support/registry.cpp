@@ -253,6 +253,11 @@ Function with_exceptions(Function function, std::vector<Exception> exceptions) {
   return function;
 }
 
+Function with_zero_by_convention(Function function, bool (*zero_by_convention)(const Reals&)) {
+  function.zero_by_convention = zero_by_convention;
+  return function;
+}
+
 Function with_bounded_parts(Function function) {
   function.bounded_parts = true;
   return function;

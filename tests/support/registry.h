@@ -134,6 +134,9 @@ struct Function {
   // Arguments at which each value that the format holds must come out exactly.
   std::vector<Region> exact = {};
   std::vector<Exception> exceptions = {};
+  // Where the method gives +0 by its convention in place of a value below the normal numbers, in
+  // every direction: there a result must be +0, and elsewhere it is measured as usual.
+  bool (*zero_by_convention)(const Reals& inputs) = nullptr;
   // A complex function whose parts stay within the range wherever its argument is finite, which
   // the search for overflowing parts passes by: far out, some references take minutes.
   bool bounded_parts = false;
@@ -170,6 +173,7 @@ std::string listed_variants(const std::string& name);
 Function with_range(Function function, std::vector<Real> range);
 Function with_exact(Function function, std::vector<Region> exact);
 Function with_exceptions(Function function, std::vector<Exception> exceptions);
+Function with_zero_by_convention(Function function, bool (*zero_by_convention)(const Reals&));
 Function with_bounded_parts(Function function);
 
 struct Rows {

@@ -248,6 +248,19 @@ struct Bounds {
   T step;
 };
 
+// Below these bounds for the order, J is below the normal numbers and the first kind is +0, and
+// |Y| is beyond the largest finite value and the second kind overflows.
+inline constexpr Bounds<double, 161> jn_zero_below = {jn_zero_bounds, 5, 28};
+inline constexpr Bounds<double, 161> yn_overflow_below = {yn_overflow_bounds, 5, 28};
+inline constexpr Bounds<float, 321> jnf_zero_below = {jnf_zero_bounds, 3, 7};
+inline constexpr Bounds<float, 321> ynf_overflow_below = {ynf_overflow_bounds, 3, 7};
+
+// Whether a positive x lies below the bound for the order.
+template <class T, std::size_t size>
+VORN_INLINE bool below_bound(uint64_t order, T x, Bounds<T, size> bounds) {
+  return x < bound_for(order, bounds.shift, bounds.rows, bounds.step);
+}
+
 // J(n, x) for every int n and every x: the signs, the orders 0 and 1, and +0 below the bound, where
 // the result is below the normal numbers. `work(order, |x|)` gives the rest in a wider format.
 template <class T, T (*j0)(T), T (*j1)(T), std::size_t size, class Work>
@@ -260,7 +273,7 @@ VORN_INLINE T first_kind_of(int n, T x, Bounds<T, size> zero_below, Work work) {
   const uint64_t order = order_of(n);
   const T a = fp::abs(x);
   if (order == 1) return fp::negate_if(reflected, j1(a));
-  if (a < bound_for(order, zero_below.shift, zero_below.rows, zero_below.step)) return 0;
+  if (below_bound(order, a, zero_below)) return 0;
   return static_cast<T>(fp::negate_if(reflected, work(order, a)));
 }
 
@@ -294,7 +307,7 @@ VORN_INLINE T second_kind_of(int n, T x, Bounds<T, size> overflow_below, Work wo
       return reported_overflow(fp::overflow<T>(!reflected), x);
     return fp::negate_if(reflected, y1(x));
   }
-  if (x < bound_for(order, overflow_below.shift, overflow_below.rows, overflow_below.step))
+  if (below_bound(order, x, overflow_below))
     return reported_overflow(fp::overflow<T>(!reflected), x);
   const auto wide = work(order, x);
   if (fp::abs(wide) > fp::max_finite<T>) [[unlikely]]

@@ -37,7 +37,7 @@ Long jn_extended(uint64_t order, Long x) {
 VORN_EXPORT double __libm_jn_ex(int n, double x) {
   constexpr fp::Mode work_mode = fp::Mode::nearest | fp::Mode::extended;
   return first_kind_of<double, __libm_j0, __libm_j1>(
-      n, x, Bounds<double, 161>{jn_zero_bounds, 5, 28}, [](uint64_t order, double a) {
+      n, x, jn_zero_below, [](uint64_t order, double a) {
         return fp::run_in<work_mode, jn_extended>(order, static_cast<Long>(a));
       });
 }

@@ -28,7 +28,7 @@ double jnf_double(uint64_t order, double x) {
 
 VORN_EXPORT float __libm_jnf_ex(int n, float x) {
   return first_kind_of<float, __libm_j0f, __libm_j1f>(
-      n, x, Bounds<float, 321>{jnf_zero_bounds, 3, 7}, [](uint64_t order, float a) {
+      n, x, jnf_zero_below, [](uint64_t order, float a) {
         return fp::in_nearest<jnf_double>(order, static_cast<double>(a));
       });
 }

@@ -28,7 +28,7 @@ template <fp::Mode mode, double (*y0)(double), double (*y1)(double), Long (*y0l)
           Long (*y1l)(Long)>
 VORN_INLINE double yn_of(int n, double x) {
   return second_kind_of<double, y0, y1, Reflect::after_rounding>(
-      n, x, Bounds<double, 161>{yn_overflow_bounds, 5, 28}, [](uint64_t order, double a) {
+      n, x, yn_overflow_below, [](uint64_t order, double a) {
         return fp::run_in<mode, yn_extended<y0l, y1l>>(order, static_cast<Long>(a));
       });
 }

@@ -73,7 +73,7 @@ template <Direction direction, float (*y0f)(float), float (*y1f)(float), double 
           double (*y1)(double)>
 VORN_INLINE float ynf_of(int n, float x) {
   return second_kind_of<float, y0f, y1f, Reflect::before_rounding>(
-      n, x, Bounds<float, 321>{ynf_overflow_bounds, 3, 7}, [](uint64_t order, float a) {
+      n, x, ynf_overflow_below, [](uint64_t order, float a) {
         if constexpr (direction == Direction::nearest)
           return fp::in_nearest<ynf_double<y0, y1>>(order, static_cast<double>(a));
         else

@@ -89,7 +89,8 @@ const Rows rows = {
      .regions = {{integers(-30, 30), uniform(-40, 40)},
                  {integers(-5, 5), all_finite()},
                  near_transition,
-                 near_range_limit},
+                 // Near the bottom of the range, the scaled series loses a little more.
+                 Region(near_range_limit).allowing(0.8)},
      .bound = 0.7,
      .directed_bound = 0.7,
      .scale = where_oscillating,
