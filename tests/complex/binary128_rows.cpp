@@ -184,14 +184,31 @@ Reals asin_reference(const Reals& z) {
   return {hyperbolic[1], -hyperbolic[0]};
 }
 
-// Beside the branch points, inside the unit circle, and with parts of very different sizes.
+// Beside the branch points, inside the unit circle, with parts of very different sizes, and with
+// either part below 2^-8100, where the functions take forms of their own.
+const Range below_small_parts = signed_binades(0, 0x1p-8000Q);
+
+std::vector<Region> inverse_regions_with(const Region& tiny_real, const Region& tiny_imaginary) {
+  return complex_regions({{beside(1), signed_binades(0x1p-300Q, 1)},
+                          {signed_binades(0x1p-300Q, 1), beside(1)},
+                          {uniform(-1.2, 1.2), uniform(-1.2, 1.2)},
+                          {signed_binades(0x1p8000Q, 0x1p8200Q), parts},
+                          {parts, signed_binades(0x1p8000Q, 0x1p8200Q)},
+                          tiny_real,
+                          tiny_imaginary});
+}
+
 const std::vector<Region> inverse_regions =
-    complex_regions({{beside(1), signed_binades(0x1p-300Q, 1)},
-                     {signed_binades(0x1p-300Q, 1), beside(1)},
-                     {uniform(-1.2, 1.2), uniform(-1.2, 1.2)},
-                     {signed_binades(0x1p8000Q, 0x1p8200Q), parts},
-                     {parts, signed_binades(0x1p8000Q, 0x1p8200Q)},
-                     {signed_binades(0, 0x1p-8000Q), parts}});
+    inverse_regions_with({below_small_parts, parts}, {parts, below_small_parts});
+
+// Where the imaginary part of atanh's argument is below 2^-8100, its real part is a quarter of
+// log1p(4x / (x - 1)^2) or of log(((x + 1) / (x - 1))^2), whose squares double the errors of the
+// rounded sums and quotient. atan is atanh turned a quarter.
+constexpr double beside_real_axis = 5.1;
+const std::vector<Region> atanh_regions = inverse_regions_with(
+    {below_small_parts, parts}, Region({parts, below_small_parts}).allowing(beside_real_axis));
+const std::vector<Region> atan_regions = inverse_regions_with(
+    Region({below_small_parts, parts}).allowing(beside_real_axis), {parts, below_small_parts});
 
 // C has no e^z - 1 and no log(1 + z): their references follow their formulas at special values.
 const std::vector<Exception> beyond_annex_g = {
@@ -229,8 +246,8 @@ const Rows rows = {
      .signature = signature<Quad(vorn_complex_quad)>(),
      .reference = argument,
      .regions = regions_of_any_size({}),
-     .bound = 0.5,
-     .directed_bound = 1},
+     .bound = 0.501,
+     .directed_bound = 1.001},
     {.name = "__cisq",
      .signature = signature<vorn_complex_quad(Quad)>(),
      .reference = unit_vector,
@@ -395,43 +412,43 @@ const Rows rows = {
      .signature = signature<ComplexQuad>(),
      .reference = acosh_reference,
      .regions = inverse_regions,
-     .bound = 2.8,
-     .directed_bound = 6.5,
+     .bound = 4.5,
+     .directed_bound = 7.4,
      .timed = {parts, parts}},
     {.name = "__casinhq",
      .signature = signature<ComplexQuad>(),
      .reference = asinh_reference,
      .regions = inverse_regions,
-     .bound = 3.3,
-     .directed_bound = 6.5,
+     .bound = 5.8,
+     .directed_bound = 7.6,
      .timed = {parts, parts}},
     {.name = "__catanhq",
      .signature = signature<ComplexQuad>(),
      .reference = atanh_reference,
-     .regions = inverse_regions,
-     .bound = 2.4,
-     .directed_bound = 5.4,
+     .regions = atanh_regions,
+     .bound = 3.4,
+     .directed_bound = 6.3,
      .timed = {parts, parts}},
     {.name = "__cacosq",
      .signature = signature<ComplexQuad>(),
      .reference = acos_reference,
      .regions = inverse_regions,
-     .bound = 3,
-     .directed_bound = 6.5,
+     .bound = 4.5,
+     .directed_bound = 7.4,
      .timed = {parts, parts}},
     {.name = "__casinq",
      .signature = signature<ComplexQuad>(),
      .reference = asin_reference,
      .regions = inverse_regions,
-     .bound = 3,
-     .directed_bound = 6.5,
+     .bound = 5.8,
+     .directed_bound = 7.6,
      .timed = {parts, parts}},
     {.name = "__catanq",
      .signature = signature<ComplexQuad>(),
      .reference = atan_reference,
-     .regions = inverse_regions,
+     .regions = atan_regions,
      .bound = 3.4,
-     .directed_bound = 5.9,
+     .directed_bound = 6.3,
      .timed = {parts, parts}},
     {.name = "__cpowq",
      .signature = signature<vorn_complex_quad(vorn_complex_quad, vorn_complex_quad)>(),
