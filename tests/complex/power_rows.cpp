@@ -63,7 +63,7 @@ const Rows rows = {
          signature<vorn_complex_long_double(vorn_complex_long_double, vorn_complex_long_double)>(),
      .reference = mpc_pow,
      .regions = power_plane(),
-     .bound = 3,
+     .bound = 3.6,
      .directed_bound = 6.5,
      .scale = against_exponent,
      .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]},

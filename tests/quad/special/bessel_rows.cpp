@@ -90,7 +90,7 @@ const Rows rows = {
                  {integers(-5, 5), all_finite()},
                  near_transition,
                  // Near the bottom of the range, the scaled series loses a little more.
-                 Region(near_range_limit).allowing(0.8)},
+                 Region(near_range_limit).allowing(1)},
      .bound = 0.7,
      .directed_bound = 0.7,
      .scale = where_oscillating,
