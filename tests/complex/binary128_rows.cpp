@@ -383,11 +383,18 @@ const Rows rows = {
     {.name = "__ctanq",
      .signature = signature<ComplexQuad>(),
      .reference = mpc_tan,
-     // Beyond |y| = 5678, where cosh 2y overflows, the real part is a zero in place of a subnormal.
-     .regions = complex_regions({{parts, uniform(-5678, 5678)},
-                                 {parts, uniform(5600, 5678)},
-                                 {beside(1.5707963267948966), signed_binades(0x1p-120, 2)},
-                                 {signed_binades(1, 0x1p16383Q), parts}}),
+     // Beyond |y| = 5678, where cosh 2y overflows, the real part is a zero in place of a subnormal
+     // (just below 2^-16382 at 5678, below half the least one beyond 5717.1): no region draws |y|
+     // there.
+     .regions = {{parts, parts},
+                 {uniform(-20, 20), uniform(-20, 20)},
+                 {signed_binades(0x1p-120, 1e4), signed_binades(0x1p-120, 5678)},
+                 {parts, uniform(0, 0)},
+                 {uniform(0, 0), parts},
+                 {parts, uniform(-5678, 5678)},
+                 {parts, uniform(5600, 5678)},
+                 {beside(1.5707963267948966), signed_binades(0x1p-120, 2)},
+                 {signed_binades(1, 0x1p16383Q), parts}},
      .bound = 3.7,
      .directed_bound = 6.5,
      .timed = {parts, parts}},
