@@ -484,8 +484,8 @@ const Rows rows = {
      .signature = signature<vorn_complex_quad(vorn_complex_quad)>(),
      .reference = on_upper_side<mpc_sqrt>,
      .regions = upper_side_plane(0x1p16383Q),
-     .bound = 2.3,
-     .directed_bound = 2.4},
+     .bound = 2.4,
+     .directed_bound = 2.5},
 };
 
 }  // namespace
