@@ -27,7 +27,9 @@ const Rows rows = {
     unary_row<Float>("cacoshf", "", mpc_acosh, inverse_plane(3e38), 0.501, 2.01),
     unary_row<Double>("casinh", "ex", mpc_asinh, inverse_plane(1e308), 0.52, 2.01),
     unary_row<Float>("casinhf", "ex", mpc_asinh, inverse_plane(3e38), 0.501, 1.01),
-    unary_row<Double>("catanh", "ex", mpc_atanh, inverse_plane(1e308), 0.52, 1.1),
+    // Where |q - 1| is just above 0.03 the logarithm of the quotient q magnifies its roundings in
+    // 80 bits some 34 times: up to 0.55 ulps, and as much again in a direction.
+    unary_row<Double>("catanh", "ex", mpc_atanh, inverse_plane(1e308), 0.56, 1.1),
     unary_row<Float>("catanhf", "ex", mpc_atanh, inverse_plane(3e38), 0.501, 1.01),
     unary_row<Double>("casin", "", mpc_asin, inverse_plane(1e308), 0.52, 2.01),
     unary_row<Float>("casinf", "", mpc_asin, inverse_plane(3e38), 0.501, 1.01),

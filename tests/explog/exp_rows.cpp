@@ -10,7 +10,9 @@ const Rows rows = {
      .regions = {uniform(-10, 10), uniform(-746, 710), signed_binades(0, 1e4), beside(640),
                  beside(709.782712893384), beside(-708.3964185322641), uniform(-746, -708)},
      .bound = 0.53,
-     .directed_bound = 1.2},
+     .directed_bound = 1.2,
+     // The reproducible form's polynomial of degree 5 has no fused steps.
+     .variant_bounds = {{"bwr", 0.545, 1.2}}},
     {.name = "expf",
      .signature = signature<float(float)>(),
      .reference = mpfr_exp,

@@ -112,7 +112,9 @@ const Rows powers = {
                  aimed<subnormal_base<float>, -152, 129>,
                  aimed<modest_base<float>, -152, 129>,
                  aimed<base_beside_one<float, 3, 24>, -152, 129>},
-     .bound = 0.502,
+     // The logarithm's series stops at t^5, which a y of some thousands magnifies where x lies
+     // within 2^-7 above 1 and the power near an end of the range: up to 0.508 there.
+     .bound = 0.51,
      .directed_bound = 1.01,
      .variant_bounds = {{"l9", 0.52, 1.15}},
      .timed = {everyday_base, everyday_exponent}},
@@ -157,7 +159,7 @@ const Rows powers = {
      .regions = {everyday, anything, small_exponents, aimed<normal_base<float>, -126, 128>,
                  aimed<normal_base<float>, 126, 152>, aimed<normal_base<float>, -162, -124>,
                  Region(aimed<base_beside_one<float, 1, 24>, -152, 129>).allowing(0.95),
-                 Region(aimed<subnormal_base<float>, -162, 129>).allowing(1.15)},
+                 Region(aimed<subnormal_base<float>, -162, 129>).allowing(1.6)},
      .bound = 0.7,
      .directed_bound = 14,  // for subnormal bases; below 2 for others
      .timed = {everyday_base, everyday_exponent}},

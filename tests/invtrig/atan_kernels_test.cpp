@@ -42,8 +42,7 @@ TEST(AtanKernels, DoubleKernelIsAccurate) {
     for (int count = 0; count < 5000; ++count) {
       const auto y = pair_from<double>(range, random);
       const auto x = pair_from<double>(range, random);
-      const bool is_taken_as_pi = x.hi < 0 && abs(Real(y.hi) / x.hi) < 0x1p-53;
-      ASSERT_LT(log2_error(y, x), is_taken_as_pi ? -54 : -59) << y.hi << ", " << x.hi;
+      ASSERT_LT(log2_error(y, x), -59) << y.hi << ", " << x.hi;
     }
   }
 }

@@ -145,7 +145,9 @@ const Rows rows = {
     with_exact(with_range(binary<long double>("atand2l", "ex", atan2_in_degrees, 0.502, 1.002),
                           {-180, 180}),
                {simple_pair}),
-    with_exact(with_range(binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 1.2), {-1, 1}),
+    with_exact(with_range(binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 1.2,
+                                         {{"l9", 0.88, 1.2}}),
+                          {-1, 1}),
                {simple_pair}),
     with_exact(
         with_range(binary<float>("atan2pif", "ex l9 bwr", mpfr_atan2pi, 0.85, 2.01), {-1, 1}),

@@ -38,8 +38,11 @@ Scaled unsigned_angle(const Pair& y, const Pair& x) {
   const auto [width, x_exponent] = normalised_magnitude(x);
   const int gap = y_exponent - x_exponent;
 
+  if (gap <= -linear_gap && !fp::sign_bit(x.hi)) return {divide(height, width), gap};
+  // Beside pi the quotient is as large as the tail of pi itself until the second gap.
+  if (gap <= -negligible_gap) return {pi<double>, 0};
   if (gap <= -linear_gap)
-    return fp::sign_bit(x.hi) ? Scaled{pi<double>, 0} : Scaled{divide(height, width), gap};
+    return {{pi<double>.hi, pi<double>.lo - fp::abs(y.hi) / fp::abs(x.hi)}, 0};
   if (gap >= negligible_gap) return {half_pi<double>, 0};
   if (gap >= linear_gap)
     return {{half_pi<double>.hi, half_pi<double>.lo - x.hi / fp::abs(y.hi)}, 0};

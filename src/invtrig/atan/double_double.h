@@ -16,7 +16,7 @@ using Pair = fp::Pair<double>;
 inline constexpr double table_start = 0.125;
 
 // From this difference of the exponents on, either way, the arctangent of the smaller operand over
-// the larger is that quotient; and from the second on, it is lost beside pi/2.
+// the larger is that quotient; and from the second on, it is lost beside pi/2 and pi.
 inline constexpr int linear_gap = 54;
 inline constexpr int negligible_gap = 74;
 
