@@ -256,9 +256,11 @@ const Rows rows = {
     with_zero_by_convention(with_exceptions(integer_order_row<double>(true, {0.52, 1.01}), jn_zero),
                             below_zero_bound<double>),
     // Below x = 1.77, Y1, and below 0.6, Y0, carry the error of a logarithm of doubles into the
-    // recurrence. __bwr_yn runs its recurrence in the caller's direction, whose errors add up over
-    // the steps: up to about an ulp for each 700 of the order.
-    integer_order_row<double>(false, {0.68, 1.18}, {{"bwr", 0.68, 15}}),
+    // recurrence. Just beyond a large order, where the envelope of the oscillation, about n^(-1/3),
+    // stands well above the amplitude sqrt(2/(pi x)) that the scale takes, a result beside a zero
+    // is up to 1.7 of those units off. __bwr_yn runs its recurrence in the caller's direction,
+    // whose errors add up over the steps: up to about an ulp for each 700 of the order.
+    integer_order_row<double>(false, {2, 2.5}, {{"bwr", 2, 15}}),
     with_zero_by_convention(with_exceptions(integer_order_row<float>(true, {0.51, 1.01}), jn_zero),
                             below_zero_bound<float>),
     integer_order_row<float>(false, {0.51, 1.01}),
