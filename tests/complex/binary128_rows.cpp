@@ -377,13 +377,13 @@ const Rows rows = {
     {.name = "__ctanhq",
      .signature = signature<ComplexQuad>(),
      .reference = mpc_tanh,
-     // Beyond |x| = 2839.3 the imaginary part is a zero, in place of one below 2^-8190.
+     // Beyond |x| = 5677.6 the imaginary part is a zero, in place of one below 2^-16381.
      .regions = {{parts, parts},
                  {uniform(-20, 20), uniform(-20, 20)},
-                 {signed_binades(0x1p-120, 2839), signed_binades(0x1p-120, 1e4)},
+                 {signed_binades(0x1p-120, 5677), signed_binades(0x1p-120, 1e4)},
                  {parts, uniform(0, 0)},
                  {uniform(0, 0), parts},
-                 {uniform(-2839, 2839), parts},
+                 {uniform(-5677, 5677), parts},
                  {signed_binades(0x1p-120, 1), beside(1.5707963267948966)}},
      // Beside a pole of tan y, b = 1 + t^2 carries twice the error of t into the real part.
      .bound = 7.5,

@@ -14,6 +14,7 @@ constexpr Quad tanh_is_one = 0x1.62e9bb80635d81d36125b64da4a6p11Q;  // asinh(max
 
 // Below e^(2 this), a value lies below the normal range.
 constexpr Quad half_log_of_smallest_normal = -0x1.62d918ce2421d65ff90ac8f4ce66p12Q;  // -8191 ln 2
+constexpr Quad exp_of_double_is_normal = 0x1.62d918ce2421d65ff90ac8f4ce66p12Q;       // 8191 ln 2
 
 VORN_INLINE Quad sine_or_subnormal(Quad y) { return fp::is_subnormal(y) ? y : __sinq(y); }
 
@@ -22,8 +23,16 @@ VORN_INLINE Quad sine_or_subnormal(Quad y) { return fp::is_subnormal(y) ? y : __
 // tangent's formula multiplies it by b.
 VORN_INLINE Quad sinh_or_subnormal(Quad x) { return fp::is_subnormal(x) ? x : __sinhq(x); }
 
-// Beyond tanh_is_one the imaginary part is a zero in place of sin 2y / cosh 2x, which is
-// 4 sin y cos y e^-2|x| to within 2^-16000: whether that lies below the normal range.
+// Beyond tanh_is_one, where s^2 would overflow, sin 2y / cosh 2x is 4 sin y cos y e^-2|x| to
+// within a relative 2^-8190. Up to exp_of_double_is_normal that is the imaginary part, 4 sin y
+// exact; beyond, e^-2|x| lies below the normal range, and the part is a zero in place of a value
+// below 2^-16381.
+VORN_RARE Quad vanishing_part(Quad x, Quad y, SineCosine wave) {
+  const Quad sine = fp::is_subnormal(y) ? y : wave.sine;
+  return mul(mul(mul(sine, 4), wave.cosine), __expq(mul(fp::abs(x), -2)));
+}
+
+// Whether the value that the zero stands for lies below the normal range.
 VORN_RARE bool vanished_part_is_tiny(Quad x, Quad y, Quad cosine) {
   // 4 sin y first, which is exact and keeps a subnormal sine from vanishing against the cosine.
   const Quad size = __logq(fp::abs(mul(mul(sine_or_subnormal(y), 4), cosine)));
@@ -79,6 +88,9 @@ Complex<Quad> hyperbolic_tangent(Quad x, Quad y) {
   if (greater(fp::abs(x), tanh_is_one)) {
     // The sign of the imaginary part is that of sin 2y.
     const SineCosine wave = sincos(y);
+    if (less(fp::abs(x), exp_of_double_is_normal))
+      return underflow.settled({__copysignq(one, x), vanishing_part(x, y, wave)}, false,
+                               !fp::is_zero(y));
     const Complex<Quad> result = {__copysignq(one, x),
                                   zero_signed_by_product(wave.sine, wave.cosine)};
     return underflow.settled(result, false,
