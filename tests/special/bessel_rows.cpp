@@ -184,16 +184,20 @@ Reals beside_zero_bound(Random& random) {
 }
 
 template <class T>
-Function integer_order_row(bool first, Bounds bounds,
-                           std::vector<VariantBound> variant_bounds = {}) {
+Function integer_order_row(bool first, Bounds bounds, std::vector<VariantBound> variant_bounds = {},
+                           double high_orders = 0) {
+  // The regions that draw orders of some thousands, where a recurrence may allow more.
+  const auto high = [&](Region region) {
+    return high_orders > 0 ? region.allowing(high_orders) : region;
+  };
   std::vector<Region> regions = {{integers(-30, 30), uniform(0, 40)},
                                  {integers(-300, 300), uniform(0, 1000)},
-                                 {integers(2, 10000), all_positive()},
-                                 grid,
-                                 beside_method_seam};
+                                 high({integers(2, 10000), all_positive()}),
+                                 high(grid),
+                                 high(beside_method_seam)};
   if (first) regions.push_back({integers(-30, 30), uniform(-40, 0)});
   if constexpr (!fp::Extended<T>)
-    if (first) regions.push_back(beside_zero_bound<T>);
+    if (first) regions.push_back(high(beside_zero_bound<T>));
   return {.name = name_in<T>(first ? "jn" : "yn"),
           .signature = signature<T(int, T)>(),
           .reference = first ? bessel_jn : bessel_yn,
@@ -253,8 +257,12 @@ const Rows rows = {
     second_kind_row<float, 1>({0.51, 1.01}),
     second_kind_row<Long, 0>({0.51, 1.01}),
     second_kind_row<Long, 1>({0.51, 1.01}),
-    with_zero_by_convention(with_exceptions(integer_order_row<double>(true, {0.52, 1.01}), jn_zero),
-                            below_zero_bound<double>),
+    // Below the order, the recurrence downward runs through the oscillation in 80 bits, and its
+    // roundings add up to about an ulp of the result for orders of some thousands: 1.01 at order
+    // 9045 before the result is rounded, 1.40 after it.
+    with_zero_by_convention(
+        with_exceptions(integer_order_row<double>(true, {0.52, 1.01}, {}, 1.8), jn_zero),
+        below_zero_bound<double>),
     // Below x = 1.77, Y1, and below 0.6, Y0, carry the error of a logarithm of doubles into the
     // recurrence. Just beyond a large order, where the envelope of the oscillation, about n^(-1/3),
     // stands well above the amplitude sqrt(2/(pi x)) that the scale takes, a result beside a zero

@@ -124,6 +124,23 @@ VORN_INLINE T upward(T first, T second, uint64_t order, T x) {
   return unscaled(current, scale);
 }
 
+// The first terms of the continued fraction for J(n, x) / J(n - 1, x), those of 2n to 2(n + depth),
+// evaluated from the last one up: r = x / (2m - x r) for m = n + depth down to n. Each step divides
+// by more than m, so that the rounding of a step is damped by the ones above it.
+template <class T>
+T fraction_from_below(uint64_t order, T x, uint64_t depth) {
+  T ratio = 0;
+  for (uint64_t m = order + depth; m >= order; --m) ratio = x / (2 * static_cast<T>(m) - x * ratio);
+  return ratio;
+}
+
+// From this order on, the 80-bit ratio is summed again from below. Near x = n the convergents of
+// the forward evaluation grow with the roundings of their recurrence, and their quotient loses some
+// hundreds of units of its last place, which the recurrence downward carries into the result: up
+// to an ulp of a double near x = n for orders of some thousands. Below this order that loss stays
+// under 0.03 ulp of the result.
+inline constexpr uint64_t from_below_order = 256;
+
 // J(n, x) / J(n - 1, x), for x < n, to convergence. A coarse test serves the float functions.
 template <class T, Stop stop>
 T continued_fraction(uint64_t order, T x) {
@@ -131,7 +148,7 @@ T continued_fraction(uint64_t order, T x) {
   T c = 2 * static_cast<T>(order);
   T a_before = 0, a = x, b_before = 1, b = c;
   T ratio = a / b, last = 1, before_last = 1;
-  while (true) {
+  for (uint64_t depth = 1;; ++depth) {
     c += 2;
     const T a_next = c * a + q * a_before;
     const T b_next = c * b + q * b_before;
@@ -146,8 +163,13 @@ T continued_fraction(uint64_t order, T x) {
       if (rounded == last) return ratio;
       last = rounded;
     } else {
-      // A ratio that settles into two values in its last place has converged too.
-      if (ratio == last || ratio == before_last) return ratio;
+      // A ratio that settles into two values in its last place has converged too. Where the
+      // forward quotient lost to its roundings, the same fraction, with a quarter more terms for
+      // what the noise of the convergents hid, is summed from below.
+      if (ratio == last || ratio == before_last) {
+        if (order < from_below_order) return ratio;
+        return fraction_from_below(order, x, depth + depth / 4 + 4);
+      }
       before_last = last;
       last = ratio;
     }
