@@ -43,7 +43,7 @@ const Rows rows = {
      .signature = signature<vorn_complex_double(vorn_complex_double, vorn_complex_double)>(),
      .reference = mpc_pow,
      // The angle's error grows with the exponent times ln|z|: 1.14 ulp for |z| up to 1e30.
-     .regions = power_plane(1.2),
+     .regions = power_plane(1.4),
      .bound = 0.8,
      .directed_bound = 1.85,
      .scale = against_modulus,

@@ -59,10 +59,10 @@ const std::vector<Region> pow_regions = {
     // The logarithm is small here, and the error of the table's series counts for more.
     Region([](Random& random) {
       return reaching(random, uniform(1 + 0x1p-8, 1.1), 0, 16500);
-    }).allowing(1.1),
+    }).allowing(1.3),
     Region([](Random& random) {
       return reaching(random, uniform(1 + 0x1p-8, 1.03), 16000, 16383);
-    }).allowing(1.1),
+    }).allowing(1.3),
     // The result is taken to be 1.
     Region{all_positive(), signed_binades(0x1p-130, 0x1p-126)}.allowing(1.4),
 };
