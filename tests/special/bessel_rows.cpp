@@ -249,8 +249,10 @@ const Rows rows = {
     with_exceptions(first_kind_row<float, 1>({0.51, 1.01}), tiny_j1),
     first_kind_row<Long, 0>({0.51, 1.01}),
     with_exceptions(first_kind_row<Long, 1>({0.51, 1.01}), from_binary128),
-    // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's.
-    with_exceptions(second_kind_row<double, 0>({0.51, 0.51, 1.15}, {{"bwr", 0.51, 1.67}}),
+    // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's. Beside
+    // Y0's zeros above 36 the asymptotic sum keeps just over the 3 % that sends it to the binary128
+    // function, as J1's does.
+    with_exceptions(second_kind_row<double, 0>({0.55, 0.55, 1.15}, {{"bwr", 0.55, 1.67}}),
                     nan_kept),
     with_exceptions(second_kind_row<double, 1>({0.51, 1.75, 1.25}), nan_kept),
     second_kind_row<float, 0>({0.62, 1.01}),

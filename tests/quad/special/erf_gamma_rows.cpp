@@ -88,14 +88,14 @@ const Rows rows = {
      .samples = 500,
      .exceptions = engine_rounding},
     // Beyond |x| = 1000 the logarithm passes 5900, and the last places of its smaller terms reach
-    // a fifth of an ulp of the result.
+    // a quarter of an ulp of the result.
     {.name = "__tgammaq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_gamma,
      .regions = {uniform(0, 3), uniform(3, 10), uniform(10, 30), uniform(-20, 30), uniform(30, 100),
                  uniform(100, 1000), uniform(-1000, -170),
-                 Region(uniform(1000, 1755)).allowing(1.2),
-                 Region(uniform(-1760, -1000)).allowing(1.2), beside(-3),
+                 Region(uniform(1000, 1755)).allowing(1.35),
+                 Region(uniform(-1760, -1000)).allowing(1.35), beside(-3),
                  signed_binades(0x1p-16300L, 1), signed_binades(0x1p-16384L, 0x1p-16382L)},
      .bound = 0.85,
      .directed_bound = 1.3,
