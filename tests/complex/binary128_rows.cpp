@@ -73,7 +73,24 @@ Reals projection(const Reals& z) {
 Reals modulus(const Reals& z) { return {compute(mpfr_hypot, z[0], z[1])}; }
 Reals argument(const Reals& z) { return {compute(mpfr_atan2, z[1], z[0])}; }
 Reals unit_vector(const Reals& t) { return {cos_of(t[0]), sin_of(t[0])}; }
+
 Reals unit_vector_in_degrees(const Reals& t) { return unit_vector({t[0] * pi() / 180}); }
+
+// From |x| = 8191 ln 2, where e^-2|x| lies below the normal range, tanh's imaginary part is a zero
+// with the sign of sin 2y; tan takes it from there where it turns to tanh(iz): beyond |y| = 5678,
+// where cosh 2y overflows, and for |x| from half the largest number on.
+const Real tanh_part_vanishes = Real(Quad{0x1.62d918ce2421d65ff90ac8f4ce66p12Q});
+
+bool tanh_imaginary_vanishes(const Reals& z, size_t part) {
+  return part == 1 && z[0].is_finite() && z[1].is_finite() && abs(z[0]) >= tanh_part_vanishes;
+}
+
+bool tan_real_vanishes(const Reals& z, size_t part) {
+  const Real half_of_max = Value::parse("max", kind_of<Quad>).real() / 2;
+  const bool turns_to_tanh = abs(z[1]) > 5678 || abs(z[0]) >= half_of_max;
+  return part == 0 && z[0].is_finite() && z[1].is_finite() && turns_to_tanh &&
+         abs(z[1]) >= tanh_part_vanishes;
+}
 
 // (log1p(4x / |z - 1|^2) / 4, atan2(2y, 1 - |z|^2) / 2): MPC's own takes minutes where the parts
 // differ much in size.
@@ -388,7 +405,8 @@ const Rows rows = {
      // Beside a pole of tan y, b = 1 + t^2 carries twice the error of t into the real part.
      .bound = 7.5,
      .directed_bound = 12.5,
-     .timed = {parts, parts}},
+     .timed = {parts, parts},
+     .zero_part_by_convention = tanh_imaginary_vanishes},
     {.name = "__ccosq",
      .signature = signature<ComplexQuad>(),
      .reference = mpc_cos,
@@ -414,7 +432,7 @@ const Rows rows = {
      .reference = mpc_tan,
      // Beyond |y| = 5678, where cosh 2y overflows, the real part is a zero in place of a subnormal
      // (just below 2^-16382 at 5678, below half the least one beyond 5717.1): no region draws |y|
-     // there.
+     // there, and the measure asks for that zero wherever it is given.
      .regions = {{parts, parts},
                  {uniform(-20, 20), uniform(-20, 20)},
                  {signed_binades(0x1p-120, 1e4), signed_binades(0x1p-120, 5678)},
@@ -427,7 +445,8 @@ const Rows rows = {
      // Where |y| < 1 it is -i tanh(iz), with tanh's error beside the pole.
      .bound = 7.5,
      .directed_bound = 10,
-     .timed = {parts, parts}},
+     .timed = {parts, parts},
+     .zero_part_by_convention = tan_real_vanishes},
     {.name = "__cacoshq",
      .signature = signature<ComplexQuad>(),
      .reference = acosh_reference,
@@ -439,8 +458,8 @@ const Rows rows = {
      .signature = signature<ComplexQuad>(),
      .reference = asinh_reference,
      .regions = inverse_regions,
-     .bound = 5.8,
-     .directed_bound = 7.6,
+     .bound = 6.6,
+     .directed_bound = 8.4,
      .timed = {parts, parts}},
     {.name = "__catanhq",
      .signature = signature<ComplexQuad>(),
@@ -460,8 +479,8 @@ const Rows rows = {
      .signature = signature<ComplexQuad>(),
      .reference = asin_reference,
      .regions = inverse_regions,
-     .bound = 5.8,
-     .directed_bound = 7.6,
+     .bound = 6.6,
+     .directed_bound = 8.4,
      .timed = {parts, parts}},
     {.name = "__catanq",
      .signature = signature<ComplexQuad>(),

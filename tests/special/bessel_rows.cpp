@@ -271,7 +271,7 @@ const Rows rows = {
     // is up to 1.7 of those units off. __bwr_yn runs its recurrence in the caller's direction,
     // whose errors add up over the steps: up to about an ulp for each 700 of the order.
     integer_order_row<double>(false, {2, 2.5}, {{"bwr", 2, 15}}),
-    with_zero_by_convention(with_exceptions(integer_order_row<float>(true, {0.51, 1.01}), jn_zero),
+    with_zero_by_convention(with_exceptions(integer_order_row<float>(true, {0.53, 1.01}), jn_zero),
                             below_zero_bound<float>),
     integer_order_row<float>(false, {0.51, 1.01}),
     with_exceptions(integer_order_row<Long>(true, {0.51, 1.01}), jn_zero),

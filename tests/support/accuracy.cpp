@@ -35,10 +35,14 @@ double error_of(const Function& function, const Values& inputs, const Values& ou
     });
     return all_plus_zero ? 0 : wrong;
   }
-  const Real scale = function.scale ? function.scale(reals_of(inputs), exact) : 0;
+  const Reals arguments = reals_of(inputs);
+  const Real scale = function.scale ? function.scale(arguments, exact) : 0;
   double worst = 0;
   for (size_t i = 0; i < outputs.size(); ++i) {
-    if (bound != correctly_rounded)
+    if (function.zero_part_by_convention && function.zero_part_by_convention(arguments, i)) {
+      const Real got = outputs[i].real();
+      if (!got.is_zero() || got.sign_bit() != exact.at(i).sign_bit()) return wrong;
+    } else if (bound != correctly_rounded)
       worst = std::max(worst, ulp_error(outputs[i], exact.at(i), scale));
     else if (!is_rounded_once(outputs[i], exact.at(i), direction))
       return wrong;

@@ -137,6 +137,9 @@ struct Function {
   // Where the method gives +0 by its convention in place of a value below the normal numbers, in
   // every direction: there a result must be +0, and elsewhere it is measured as usual.
   bool (*zero_by_convention)(const Reals& inputs) = nullptr;
+  // Where the method gives one part a zero by its convention, in place of a value beside or below
+  // the smallest normal number: whether output `part` must be that zero, with the value's sign.
+  bool (*zero_part_by_convention)(const Reals& inputs, size_t part) = nullptr;
   // A complex function whose parts stay within the range wherever its argument is finite, which
   // the search for overflowing parts passes by: far out, some references take minutes.
   bool bounded_parts = false;
