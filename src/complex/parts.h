@@ -195,27 +195,18 @@ VORN_INLINE Complex<float> through_double(Complex<float> z) {
   return flag_subnormal(narrow(function(widen(z))));
 }
 
+// How the double function that a float form falls back on rounds: in the caller's direction, or,
+// for one whose directed results may lie an ulp off on the far side of a float, to nearest. Such a
+// part, rounded again in the direction, could reach past a power of two the ulp above it, two of
+// its own; rounded to nearest, within little more than half an ulp, and narrowed alone in the
+// caller's direction, every part stays within an ulp.
+enum class Fallback : uint8_t { in_direction, to_nearest };
+
 // The float form of a double function, taken from `estimate` of the widened parts wherever that
 // settles the rounding. The estimate is tried only off the axes, where every part is finite; a
 // part that it settles is a normal float, so no underflow is due.
-template <auto function, auto estimate>
+template <auto function, auto estimate, Fallback fallback = Fallback::in_direction>
 VORN_INLINE Complex<float> through_double_estimated(Complex<float> z) {
-  const auto [x, y] = parts_of(widen(z));
-  if (is_ordinary(x, y)) [[likely]] {
-    const auto [value, settled] = estimate(x, y);
-    if (settled) [[likely]]
-      return narrow(value);
-  }
-  return through_double<function>(z);
-}
-
-// The same for a double function whose directed results may lie an ulp off, on the far side of a
-// float: rounded again in that direction, a part just below a power of two would reach the ulp
-// above it, two of its own. Where the estimate does not settle the rounding, the double function
-// rounds to nearest, within little more than half an ulp, and the narrowing alone takes the
-// caller's direction, which then leaves every part within an ulp.
-template <auto function, auto estimate>
-VORN_INLINE Complex<float> through_double_estimated_once(Complex<float> z) {
   const auto [x, y] = parts_of(widen(z));
   const bool ordinary = is_ordinary(x, y);
   if (ordinary) [[likely]] {
@@ -223,12 +214,14 @@ VORN_INLINE Complex<float> through_double_estimated_once(Complex<float> z) {
     if (settled) [[likely]]
       return narrow(value);
   }
-  // Off the axes the result is inexact, which the free probe raises anyway.
-  const bool in_nearest =
-      ordinary ? fp::holds<fp::Mode::nearest>() : fp::holds<fp::Mode::nearest, fp::Probe::mxcsr>();
-  if (in_nearest) [[likely]]
-    return through_double<function>(z);
-  return flag_subnormal(narrow(fp::call_in<fp::Mode::nearest>(function, widen(z))));
+  if constexpr (fallback == Fallback::to_nearest) {
+    // Off the axes the result is inexact, which the free probe raises anyway.
+    const bool in_nearest = ordinary ? fp::holds<fp::Mode::nearest>()
+                                     : fp::holds<fp::Mode::nearest, fp::Probe::mxcsr>();
+    if (!in_nearest) [[unlikely]]
+      return flag_subnormal(narrow(fp::call_in<fp::Mode::nearest>(function, widen(z))));
+  }
+  return through_double<function>(z);
 }
 
 // A function that rounds to nearest in the caller's stead gives an overflowed part as an infinity,

@@ -82,6 +82,18 @@ VORN_INLINE T scaled_once(Pair<T> value, T head, int place, Scale scale) {
   return scale(kept) + scale(rest);
 }
 
+// (hi + lo) * 2^-scale rounded once, for a pair magnified by 2^scale: where the result is below the
+// normal numbers, hi cut on its grid is the head. The flags are the caller's.
+template <int scale, class T>
+VORN_INLINE T scaled_down_once(Pair<T> value) {
+  constexpr T down = pow2<T>(-scale);
+  const T sum = value.hi + value.lo;
+  if (!magnitude_below<min_normal<T> / down>(sum)) return sum * down;
+  constexpr int place = Format<T>::min_subnormal_exponent + scale;
+  return scaled_once(value, cut_to_place(value.hi, place), place,
+                     [](T part) { return part * down; });
+}
+
 // The same with the head cut by `cut`.
 template <Cut cut, int dropped, class T, class Scale>
 VORN_INLINE T scaled_once(Pair<T> value, Scale scale) {

@@ -14,7 +14,7 @@ constexpr Quad tanh_is_one = 0x1.62e9bb80635d81d36125b64da4a6p11Q;  // asinh(max
 
 // Below e^(2 this), a value lies below the normal range.
 constexpr Quad half_log_of_smallest_normal = -0x1.62d918ce2421d65ff90ac8f4ce66p12Q;  // -8191 ln 2
-constexpr Quad exp_of_double_is_normal = 0x1.62d918ce2421d65ff90ac8f4ce66p12Q;       // 8191 ln 2
+constexpr Quad exp_of_double_is_normal = -half_log_of_smallest_normal;
 
 VORN_INLINE Quad sine_or_subnormal(Quad y) { return fp::is_subnormal(y) ? y : __sinq(y); }
 

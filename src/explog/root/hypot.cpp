@@ -115,9 +115,15 @@ VORN_INLINE RootTerms root_terms(Operands operands) {
   return {q, residual * half_inverse, half_inverse, scale};
 }
 
-VORN_INLINE double joined(const RootTerms& terms, double scale) {
+// The root as q * scale and the correction (c - c^2/2q) * scale.
+VORN_INLINE fp::Pair<double> joined_parts(const RootTerms& terms, double scale) {
   const double c = terms.c;
-  return (c * scale - terms.half_inverse * c * (c * scale)) + terms.q * scale;
+  return {terms.q * scale, c * scale - terms.half_inverse * c * (c * scale)};
+}
+
+VORN_INLINE double joined(const RootTerms& terms, double scale) {
+  const auto [head, correction] = joined_parts(terms, scale);
+  return correction + head;
 }
 
 VORN_INLINE double corrected_root(Operands operands) {
@@ -126,19 +132,11 @@ VORN_INLINE double corrected_root(Operands operands) {
 }
 
 // The root of operands scaled by 2^191, scaled back. A root below the normal numbers is rounded
-// once on their grid from the pair of joined: rounded first to 53 bits, it could be rounded again
+// once on their grid from the parts of joined: rounded first to 53 bits, it could be rounded again
 // to the wrong side of a subnormal.
 VORN_INLINE double scaled_back_root(Operands scaled) {
-  constexpr double back = 0x1p-191;
   const RootTerms terms = root_terms(scaled);
-  const double c = terms.c;
-  const fp::Pair<double> root{terms.q * terms.scale,
-                              c * terms.scale - terms.half_inverse * c * (c * terms.scale)};
-  const double sum = root.lo + root.hi;
-  if (!fp::magnitude_below<fp::min_normal<double> / back>(sum)) return sum * back;
-  constexpr int place = Double::min_subnormal_exponent + 191;
-  const double head = fp::cut_to_place(root.hi, place);
-  return fp::scaled_once(root, head, place, [](double part) { return part * back; });
+  return fp::scaled_down_once<191>(joined_parts(terms, terms.scale));
 }
 
 // Rounding upward, the last sum can carry a root a sliver below the largest finite value past it.

@@ -49,14 +49,7 @@ VORN_INLINE long double hypotl_ordinary(long double large, long double small, in
 // once on their grid: rounded first to 64 bits, it could be rounded again to the wrong side of a
 // subnormal.
 VORN_INLINE long double scaled_back_root(long double large, long double small, int gap) {
-  constexpr int scale = 8270;
-  constexpr long double back = fp::pow2<long double>(-scale);
-  const Pair root = corrected_root(large, small, gap);
-  const long double sum = root.hi + root.lo;
-  if (!fp::magnitude_below<fp::min_normal<long double> / back>(sum)) return sum * back;
-  constexpr int place = fp::Format<long double>::min_subnormal_exponent + scale;
-  const long double head = fp::cut_to_place(root.hi, place);
-  return fp::scaled_once(root, head, place, [](long double part) { return part * back; });
+  return fp::scaled_down_once<8270>(corrected_root(large, small, gap));
 }
 
 [[gnu::noinline]] long double hypotl_rare(long double x, long double y) {
