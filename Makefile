@@ -43,12 +43,14 @@ sweep: configure-tests
 	cmake --build $(BUILD) -j $(JOBS) --target vorn vorn_sweep
 	$(BUILD)/vorn_sweep --results docs/data/sweep.tsv $(FUNCTIONS)
 
-# Searches for the worst errors, runs the benchmark, and writes the documents that show them.
+# Searches for the worst errors, runs the benchmark three times, and writes the documents that
+# show them, each time the median of the three.
 report: configure-tests
 	@tools/require-packages python3-matplotlib
 	cmake --build $(BUILD) -j $(JOBS) --target vorn vorn_search vorn_bench
 	$(BUILD)/vorn_search > docs/data/search.tsv
-	$(BUILD)/vorn_bench > docs/data/speed.txt
+	for run in 1 2 3; do $(BUILD)/vorn_bench > $(BUILD)/speed-$$run.txt || exit 1; done
+	/usr/bin/python3 -B tools/report/median.py $(BUILD)/speed-[123].txt > docs/data/speed.txt
 	/usr/bin/python3 -B tools/report/write.py
 
 # make bench FUNCTIONS='exp expf' times only those.

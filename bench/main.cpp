@@ -4,10 +4,12 @@
 // names of functions to time, or `gfortran` for all of those helpers; with none it times them all.
 // Google Benchmark's own flags apply.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -66,12 +68,15 @@ void add_benchmark(const std::string& label, const Function& function, void* add
       ->Repetitions(repetitions);
 }
 
-// Keeps the best time of each benchmark: other load can only add to it.
+// Keeps the best time of each benchmark: other load can only add to it. It also keeps the highest
+// load average seen while timing, whose minute figure lags the load by some seconds.
 class BestTimes : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
 
   void ReportRuns(const std::vector<Run>& runs) override {
+    double load = 0;
+    if (getloadavg(&load, 1) == 1) highest_load = std::max(highest_load, load);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
       const double time = run.GetAdjustedCPUTime();
@@ -81,7 +86,18 @@ class BestTimes : public benchmark::BenchmarkReporter {
   }
 
   std::map<std::string, double> nanoseconds;
+  double highest_load = 0;
 };
+
+// More than a quarter of the cores busy besides the benchmark can slow what it times.
+void warn_of_load(double highest_load) {
+  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  if (highest_load > static_cast<double>(cores) / 4)
+    std::fprintf(stderr,
+                 "vorn_bench: warning: the load average reached %.1f on %ld cores while timing;"
+                 " these figures may be slower than the machine's own\n",
+                 highest_load, cores);
+}
 
 void print_table(const std::map<std::string, double>& times) {
   std::map<std::string, std::vector<double>> logs_by_format;
@@ -218,4 +234,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&best);
   print_table(best.nanoseconds);
   print_comparisons(comparisons, best.nanoseconds);
+  warn_of_load(best.highest_load);
 }

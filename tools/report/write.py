@@ -269,7 +269,8 @@ def write_speed(functions):
         f"Throughput through the public names, measured on one core of an {processor()} beside the"
         " system's\nlibm and libquadmath, and the Fortran power helpers beside the code that gfortran"
         " compiles for `**`.\nA ratio is the other's time over libvorn's, so higher is better. The"
-        " means are geometric, over the\nfunctions that both have.",
+        " means are geometric, over the\nfunctions that both have. Each time is the median of three"
+        " runs of the benchmark.",
         table(["", *FORMATS], [row for row in summary if any(row[1:])]),
         *sections,
     )
