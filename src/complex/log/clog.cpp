@@ -57,8 +57,9 @@ struct Logarithm<double> {
 
 // A real part below the normal range is that of 1 + ib for a negligible b, since elsewhere beside
 // the circle |x^2 + y^2 - 1| exceeds 2^-160. Rounded to nearest it could be zero where the caller's
-// direction asks for the least subnormal, or the reverse; b^2 / (2 ln b) rounds once, so it is
-// taken again in that direction.
+// direction asks for the least subnormal, or the reverse. b^2 / (2 ln b), far within an ulp of the
+// value, rounds once, so it is taken again in that direction: within an ulp, on the due side of
+// every subnormal but the one that it may equal.
 template <Base base>
 VORN_RARE Complex<double> tiny_real_part_in_direction(Complex<double> z, Complex<double> w) {
   const double abs_x = fp::abs(__real__ z);
