@@ -22,6 +22,30 @@ std::vector<Region> plane(const Real& largest) {
   };
 }
 
+// a = 1 - k ulps and b = sqrt(1 - a^2), both with the digits of one format, b rounded or beside
+// that: a^2 + b^2 - 1 is then about as small as the ulp of b^2. Rounded to a format with fewer
+// digits, the point lies beside the circle as an everyday one does.
+Reals beside_unit_circle(Random& random) {
+  static constexpr Kind kinds[] = {kind_of<float>, kind_of<double>, kind_of<long double>,
+                                   kind_of<__float128>};
+  const Kind kind = kinds[random.next() % std::size(kinds)];
+  const Real a = 1 - scaled(random.between(1, int64_t{1} << random.between(0, 24)), -kind.digits);
+  const Real root = Value::rounded(compute(mpfr_sqrt, 1 - a * a), kind).real();
+  const Real b = root + scaled(random.between(-2, 2), root.exponent() + 1 - kind.digits);
+  const Real x = random.coin() ? -a : a;
+  const Real y = random.coin() ? -b : b;
+  return random.coin() ? Reals{x, y} : Reals{y, x};
+}
+
+std::vector<Region> logarithm_plane(const Real& largest) {
+  std::vector<Region> regions = plane(largest);
+  const Range unit = signed_binades(1, 1);
+  const Range small = signed_binades(0, 0x1p-8);
+  regions.insert(regions.end(),
+                 {Region({unit, small}), Region({small, unit}), Region(beside_unit_circle)});
+  return regions;
+}
+
 namespace {
 
 Reals log_in_base(const Reals& z, const Real& log_of_base) {
@@ -200,42 +224,42 @@ const Rows rows = {
     {.name = "clog",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = mpc_log,
-     .regions = plane(1e308),
-     .bound = 0.53,
-     .directed_bound = 1.01,
+     .regions = logarithm_plane(1e308),
+     .bound = 0.54,
+     .directed_bound = 1.04,
      .timed = everyday()},
     {.name = "clogf",
      .signature = signature<vorn_complex_float(vorn_complex_float)>(),
      .reference = mpc_log,
-     .regions = plane(3e38),
+     .regions = logarithm_plane(3e38),
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = everyday()},
     {.name = "clog2",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = log2_of,
-     .regions = plane(1e308),
+     .regions = logarithm_plane(1e308),
      .bound = 0.52,
-     .directed_bound = 1.01,
+     .directed_bound = 1.02,
      .timed = everyday()},
     {.name = "clog10",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = log10_of,
-     .regions = plane(1e308),
+     .regions = logarithm_plane(1e308),
      .bound = 0.52,
-     .directed_bound = 1.01,
+     .directed_bound = 1.02,
      .timed = everyday()},
     {.name = "clog2f",
      .signature = signature<vorn_complex_float(vorn_complex_float)>(),
      .reference = log2_of,
-     .regions = plane(3e38),
+     .regions = logarithm_plane(3e38),
      .bound = 0.501,
      .directed_bound = 1.001,
      .timed = everyday()},
     {.name = "clog10f",
      .signature = signature<vorn_complex_float(vorn_complex_float)>(),
      .reference = log10_of,
-     .regions = plane(3e38),
+     .regions = logarithm_plane(3e38),
      .bound = 0.501,
      .directed_bound = 1.001,
      .timed = everyday()},

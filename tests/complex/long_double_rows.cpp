@@ -34,6 +34,11 @@ const std::vector<Region> logarithm_regions = {
     {beside(0x1.6a09e60d714323bcp-1L), tiny},
     {beside(0x1.0000003ffffff8p0L), tiny},
     {beside(1), tiny},
+    // One part +-1, where the real part is about half the square of the other. MPC's precision
+    // grows with the depth of that square, so it stops at 2^-1000.
+    {signed_binades(1, 1), signed_binades(0x1p-1000, 0x1p-8)},
+    {signed_binades(0x1p-1000, 0x1p-8), signed_binades(1, 1)},
+    beside_unit_circle,
 };
 
 // For functions of the real part's hyperbolic functions and the imaginary part's circular ones.

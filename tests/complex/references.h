@@ -20,6 +20,14 @@ std::vector<Range> everyday();
 // Arguments everywhere in the plane, near both axes, near the unit circle, and of every size.
 std::vector<Region> plane(const Real& largest);
 
+// Points whose modulus lies closer to 1 than the rounding of their parts would leave a point of the
+// unit circle, in one of the formats.
+Reals beside_unit_circle(Random& random);
+
+// The plane, and where the real parts of the logarithms rest on the last bits of x^2 + y^2: beside
+// the unit circle, and with one part +-1 and the other small.
+std::vector<Region> logarithm_plane(const Real& largest);
+
 // The row of a function of one complex argument, timed on everyday arguments.
 template <class Z>
 Function unary_row(const std::string& name, const std::string& variants,

@@ -9,7 +9,7 @@ namespace {
 Real draw_magnitude(Random& random, const Real& a, const Real& b, Kind kind) {
   const Real low = std::max(std::min(abs(a), abs(b)), Value::parse("tiny", kind).real());
   const Real high = std::min(std::max(abs(a), abs(b)), Value::parse("max", kind).real());
-  if (!(low < high)) throw std::runtime_error("a range lies outside its format");
+  if (!(low <= high)) throw std::runtime_error("a range lies outside its format");
   const Real start = scaled(1, random.between(low.exponent(), high.exponent()));
   return uniform(std::max(low, start), std::min(high, start * 2)).draw(random, kind);
 }

@@ -39,7 +39,8 @@ struct Range {
 Range uniform(const Real& low, const Real& high);
 Range integers(const Real& low, const Real& high);  // both included
 
-// Every binade between two limits of the same sign equally often, as far as the format has them.
+// Every binade between two limits of the same sign equally often, as far as the format has them;
+// equal limits give that one number.
 Range binades(const Real& low, const Real& high);
 Range signed_binades(const Real& low, const Real& high);  // and their negatives
 Range all_positive();

@@ -55,13 +55,31 @@ struct Logarithm<double> {
   }
 };
 
+// A real part below the normal range is that of 1 + ib for a negligible b, since elsewhere beside
+// the circle |x^2 + y^2 - 1| exceeds 2^-160. Rounded to nearest it could be zero where the caller's
+// direction asks for the least subnormal, or the reverse. b^2 / (2 ln b), far within an ulp of the
+// value, rounds once, so it is taken again in that direction: within an ulp, on the due side of
+// every subnormal but the one that it may equal.
+template <Base base>
+VORN_RARE Complex<double> tiny_real_part_in_direction(Complex<double> z, Complex<double> w) {
+  const double abs_x = fp::abs(__real__ z);
+  const double abs_y = fp::abs(__imag__ z);
+  if (abs_x != 1 && abs_y != 1) return w;
+  return Complex<double>{log_beside_axis<base>(abs_x < abs_y ? abs_x : abs_y), __imag__ w};
+}
+
 // The exact sums near the unit circle need rounding to nearest: rounded upward or downward, the
 // real part there would lose all but a few of its bits.
 template <Base base>
 VORN_INLINE Complex<double> logarithm_to_nearest(Complex<double> z) {
   if (!rounds_to_nearest(__real__ z, __imag__ z)) [[unlikely]] {
-    const fp::ModeScope<fp::Mode::sse_nearest> scope;
-    return fp::opaque(logarithm<base, double>(fp::opaque(z)));
+    const Complex<double> w = [z] {
+      const fp::ModeScope<fp::Mode::sse_nearest> scope;
+      return fp::opaque(logarithm<base, double>(fp::opaque(z)));
+    }();
+    if (fp::magnitude_below<fp::min_normal<double>>(__real__ w)) [[unlikely]]
+      return tiny_real_part_in_direction<base>(z, w);
+    return w;
   }
   return logarithm<base, double>(z);
 }

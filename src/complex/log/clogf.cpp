@@ -2,9 +2,9 @@
 //
 // ln|z| = ln(s)/2 for s = x^2 + y^2, whose squares are exact in double: from a table of reciprocals
 // r_j and their logarithms, ln s = E ln2 - ln r_j + ln(1 + (m r_j - 1)) with a cubic. Near the unit
-// circle s - 1 is summed with the rounding error of s, and a polynomial gives ln(1 + u)/2. The
-// angle is atan |y/x| from a table of arctangents at sixteen points a binade, turned into the right
-// quadrant.
+// circle s - 1 is summed with the rounding error of s, found to nearest, and a polynomial gives
+// ln(1 + u)/2. The angle is atan |y/x| from a table of arctangents at sixteen points a binade,
+// turned into the right quadrant.
 #include <algorithm>
 
 #include "complex/log/clogf_tables.h"
@@ -40,11 +40,25 @@ VORN_INLINE double half_log(double s) {
   return 0.5 * (p + (fp::exponent(s) * ln2 + __libm_logf_table_256[j]));
 }
 
-// ln(x^2 + y^2)/2 where that sum is near 1: the rounding error of s joins s - 1.
-VORN_INLINE double half_log_near_one(double xx, double yy, double s) {
-  const double w = s - xx;
-  const double error = (xx - (s - w)) + (yy - w);
+// ln(1 + u)/2 for |u| < 2^-21, where the series to u^3 lies within a relative 2^-64 of it. Its
+// first term is u/2 exactly, and rounded in the caller's direction it stays on the side of the
+// series that the direction asks for: the fit below starts 2^-38.3 above 1/2, which could carry a
+// value just below a power of two across it, and the float past it. The value is never exact, so a
+// float result below the normal range is tiny and inexact even where this double is a float.
+VORN_INLINE double half_log_beside_one(double u) {
+  const double v = fp::horner(u, 0.5, -0.25, 0x1.5555555555555p-3) * u;
+  if (fp::magnitude_below<0x1p-126>(v)) fp::raise_underflow<float>();
+  return v;
+}
+
+// ln(x^2 + y^2)/2 where that sum is near 1: the rounding error of s joins s - 1, which is exact.
+// Beside the circle that error carries the value, and it is exact only when the sum rounds to
+// nearest: rounded upward or downward, it could be off by the ulp of 1.
+VORN_INLINE double half_log_near_one(double xx, double yy) {
+  const auto [s, error] = fp::in_nearest<fp::two_sum<double>>(xx, yy);
   const double u = (s - 1) + error;
+  if (fp::magnitude_below<0x1p-21>(u)) [[unlikely]]
+    return half_log_beside_one(u);
   constexpr double c[] = {0x1.00000000032b6p-1, -0x1.fffffd0d128a6p-3, 0x1.5555511eb2cccp-3,
                           -0x1.00322d16e93b2p-3, 0x1.99fdf6777bad7p-4};
   return fp::horner(u, c[0], c[1], c[2], c[3], c[4]) * u;
@@ -115,7 +129,7 @@ VORN_INLINE Complex<float> ordinary(double wx, double wy, Quadrant quadrant) {
   const double xx = wx * wx;
   const double yy = wy * wy;
   const double s = xx + yy;
-  const double re = fp::abs(s - 1) < near_one ? half_log_near_one(xx, yy, s) : half_log(s);
+  const double re = fp::abs(s - 1) < near_one ? half_log_near_one(xx, yy) : half_log(s);
   const float im = angle(r, quadrant);
   return Complex<float>{static_cast<float>(re), im};
 }
