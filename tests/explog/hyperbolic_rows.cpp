@@ -23,6 +23,17 @@ const auto float_regions =
 const auto extended_regions = regions_with(11400, {0x1p-18, 0x1p-17, 0x1p-11, 0x1p-10, 0x1p-5, 0.5,
                                                    26.1663060661379354L, 11357.2165534747038942L});
 
+// A power of two of either sign from 2^-126 to 2^-13, which tanh and asinh lie just inside.
+Reals tiny_power_of_two(Random& random) {
+  const Real x = scaled(1, random.between(-126, -13));
+  return {random.coin() ? x : -x};
+}
+
+std::vector<Region> with_tiny_powers_of_two(std::vector<Region> regions) {
+  regions.emplace_back(tiny_power_of_two);
+  return regions;
+}
+
 // The inverses: everyday arguments, every binade of the domain, and both sides of each edge.
 std::vector<Region> inverse_regions(std::initializer_list<Range> ranges,
                                     std::initializer_list<long double> edges) {
@@ -98,7 +109,8 @@ const Rows rows = {
     {.name = "tanhf",
      .signature = signature<float(float)>(),
      .reference = mpfr_tanh,
-     .regions = regions_with(21, {0x1p-13, 0x1p-4, 0.125, 0.25, 1, 8, 10, 16}),
+     .regions =
+         with_tiny_powers_of_two(regions_with(21, {0x1p-13, 0x1p-4, 0.125, 0.25, 1, 8, 10, 16})),
      .bound = 0.52,
      .directed_bound = 1.02,
      .range = {-1, 1}},
@@ -120,11 +132,12 @@ const Rows rows = {
     {.name = "asinhf",
      .signature = signature<float(float)>(),
      .reference = mpfr_asinh,
-     .regions = inverse_regions({uniform(-10, 10), signed_binades(0x1p-149L, 0x1p128L)},
-                                {0x1p-27, -0x1p-18, 0.5, -0.5, 65536, -65536}),
+     .regions = with_tiny_powers_of_two(
+         inverse_regions({uniform(-10, 10), signed_binades(0x1p-149L, 0x1p128L)},
+                         {0x1p-27, -0x1p-18, 0x1p-14, -0x1p-14, 0.5, -0.5, 65536, -65536})),
      .bound = 0.505,
      .directed_bound = 1.005,
-     // The window of the fused forms reaches down to 2^-18, where ln S cancels.
+     // The window of the fused forms reaches down to 2^-14, where ln S cancels.
      .variant_bounds = {{"l9 z0", 0.53, 1.02}}},
     {.name = "acosh",
      .signature = signature<double(double)>(),

@@ -55,8 +55,11 @@ VORN_EXPORT float __libm_asinhf_e7(float x) {
 }
 
 // One formula for the whole window, as the logarithm of S keeps its relative accuracy near 1.
+// Near 0 the logarithm of the sum beside 1 errs by more than asinh x falls short of x, x^3/6, up
+// to 2^-15 at least: there it may lie above a power of two x, which a rounding upward in magnitude
+// then passes. The polynomial takes all below 2^-14 and 2^-14 itself.
 VORN_EXPORT VORN_AVX float __libm_asinhf_l9(float x) {
-  if (!fp::magnitude_in<0x1.000002p-18f, fp::infinity<float>>(x)) [[unlikely]]
+  if (!fp::magnitude_in<0x1.000002p-14f, fp::infinity<float>>(x)) [[unlikely]]
     return __libm_asinhf_e7(x);
   const double a = fp::abs(x);
   return static_cast<float>(

@@ -102,12 +102,12 @@ VORN_EXPORT float __libm_tanhf_e7(float x) {
   return x + x * by32nds::even_terms(x, -0x1.555556p-2f, 0x1.111112p-3f, -0x1.ba1ba2p-5f);
 }
 
-// The sign is replaced and not merged, as rounding downward turns the polynomial's 0 into -0. At
-// the smallest normal number the polynomial in double gives the argument itself, where tanh lies
-// below it, and the caller's direction may ask for the subnormal beneath.
+// The sign is replaced and not merged, as rounding downward turns the polynomial's 0 into -0.
+// Near 0 the first piece's slope exceeds 1 by 2^-33.3, more than tanh x falls short of x below
+// 2^-15, so there the polynomial lies above a power of two x, which a rounding upward in magnitude
+// then passes. Below 2^-13 tanh x is x shaved as the caller's direction asks.
 VORN_EXPORT VORN_AVX float __libm_tanhf_l9(float x) {
-  constexpr float above_smallest_normal = 0x1.000002p-126f;
-  if (!fp::magnitude_in<above_smallest_normal, pieces_end>(x)) [[unlikely]]
+  if (!fp::magnitude_in<0x1p-13f, pieces_end>(x)) [[unlikely]]
     return __libm_tanhf_e7(x);
   return static_cast<float>(fp::copy_sign<double>(tanhf_by_pieces(fp::abs(x)), x));
 }
