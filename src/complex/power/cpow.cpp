@@ -90,6 +90,27 @@ VORN_INLINE Modulus kept_in_range(long double modulus, Finite finite, Root root)
   return {half, half};
 }
 
+// The double and float powers round their 80-bit parts once, in the caller's direction, from steps
+// rounded to nearest. There a modulus of finite arguments below this, which the double range lies
+// far above, stands as this value: each part keeps its sign, where an underflow to zero would lose
+// it, and the last rounding takes it to zero or to the smallest subnormal as the direction has it.
+// Every factor that multiplies it lies above 2^-2200, so a part stays far within the 80-bit range.
+inline constexpr long double modulus_below_range = 0x1p-13000L;
+
+template <class T>
+VORN_INLINE long double kept_signed(long double modulus, bool finite) {
+  if constexpr (std::same_as<T, double>) {
+    if (finite && fp::magnitude_below<modulus_below_range>(modulus)) [[unlikely]]
+      return modulus_below_range;
+  }
+  return modulus;
+}
+
+template <class T>
+VORN_INLINE Modulus kept_signed(Modulus modulus, bool finite) {
+  return {kept_signed<T>(modulus.value, finite), modulus.factor};
+}
+
 // e^growth / e^decay, as one exponential where either would leave the range alone. The tests are
 // quiet, so that a NaN raises nothing.
 VORN_INLINE long double quotient_of_exponentials(long double growth, long double decay) {
@@ -248,8 +269,8 @@ VORN_INLINE Complex<long double> general_power(long double a, long double b, lon
                                                long double d) {
   const long double log_of_norm = __libm_logl(a * a + b * b);
   const long double degrees = __libm_atan2dl(b, a);
-  const long double modulus =
-      quotient_of_exponentials(log_of_norm * (c * 0.5L), (degrees * d) * radians_per_degree);
+  const long double modulus = kept_signed<double>(
+      quotient_of_exponentials(log_of_norm * (c * 0.5L), (degrees * d) * radians_per_degree), true);
   return turned(modulus, log_of_norm * (0.5L * d), degrees * c);
 }
 
@@ -415,6 +436,21 @@ VORN_INLINE bool is_taken(long double tail) {
   return !fp::is_zero(tail) && fp::magnitude_below<largest_tail>(tail);
 }
 
+// ln|a| for a real base, as a pair where a double base lies far from 1. The kernel's factor is 0
+// for exactly 1.
+template <class T>
+VORN_INLINE LogOfModulus log_of_real_base(long double magnitude) {
+  if constexpr (std::same_as<T, double>) {
+    if (fp::is_finite(magnitude) && lies_far_from_circle(magnitude, magnitude)) [[unlikely]] {
+      libm_k80_pair log;
+      const long double factor = __libm_logl_k80(&log, magnitude, 0);
+      const auto [hi, lo] = fp::fast_two_sum(factor * log.hi, factor * log.lo);
+      return {hi, 0, lo};
+    }
+  }
+  return {__libm_logl(magnitude), 0};
+}
+
 // The turn of an angle, moved on by a tail t of it: sin(x + t) = sin x + t cos x and
 // cos(x + t) = cos x - t sin x, to within t^2/2, below 2^-65.
 VORN_INLINE Turn moved_on(Turn turn, long double tail) {
@@ -576,18 +612,21 @@ VORN_INLINE T real_power(T a, T c) {
 template <class T>
 VORN_INLINE Complex<long double> power_of_real_base(T a, T b, T c, T d) {
   const long double wide_a = a;
+  const bool finite = fp::is_finite(a) && fp::is_finite(c) && fp::is_finite(d);
   if (__builtin_isgreater(a, 0)) {
     const Modulus modulus = kept_in_range(
         __libm_powl(wide_a, c), [&] { return fp::is_finite(wide_a) && fp::is_finite(c); },
         [&] { return __libm_powl(wide_a, 0.5L * c); });
-    return scaled_turn(modulus, radian_turn(__libm_logl(wide_a), d), false);
+    const LogOfModulus log = log_of_real_base<T>(wide_a);
+    return scaled_turn(kept_signed<T>(modulus, finite), radian_turn(log.times(d), {0, 0}), false);
   }
   if (__builtin_isless(a, 0)) {
-    const long double log_of_a = __libm_logl(-wide_a);
+    const LogOfModulus log = log_of_real_base<T>(-wide_a);
     const long double degrees = __libm_atan2dl(static_cast<long double>(b), wide_a);
-    const Modulus modulus = modulus_of(log_of_a, c, degrees, d);
-    const Turn twist = radian_turn(log_of_a, d);
-    return turned_by(modulus, twist, degree_turn(degrees, c), a == -1);
+    const Product growth = log.times(c);
+    const Modulus modulus = grown(modulus_of(growth.x, growth.y, degrees, d), growth.tail);
+    const Turn twist = radian_turn(log.times(d), {0, 0});
+    return turned_by(kept_signed<T>(modulus, finite), twist, degree_turn(degrees, c), a == -1);
   }
   // 0^w is 0 if Re w > 0, but infinite if Re w < 0.
   if (fp::is_zero(a) && __builtin_isless(c, 0)) return Complex<long double>{fp::pole<T>(), 0};
@@ -608,8 +647,10 @@ VORN_INLINE Complex<long double> power_by_real_exponent(T a, T b, T c) {
   const long double wide_a = a;
   const long double wide_b = b;
   const long double small = small_part_beside_one(wide_a, wide_b);
-  const Modulus modulus =
-      fp::is_zero(small) ? power_of_modulus(wide_a, wide_b, c) : exponential_beside_one(c, small);
+  const bool finite = fp::is_finite(a) && fp::is_finite(b) && fp::is_finite(c);
+  const Modulus modulus = kept_signed<T>(
+      fp::is_zero(small) ? power_of_modulus(wide_a, wide_b, c) : exponential_beside_one(c, small),
+      finite);
   const Angle angle = angle_of(wide_a, wide_b, c);
   if (!angle.distance.is_zero()) [[unlikely]]
     return turned_beside_axis(modulus, angle, c);
@@ -629,7 +670,8 @@ VORN_INLINE Complex<long double> pow_rare_values(T a, T b, T c, T d) {
     const Modulus modulus = kept_in_range(
         __libm_powl(-wide_a, c), [&] { return fp::is_finite(wide_a) && fp::is_finite(c); },
         [&] { return __libm_powl(-wide_a, 0.5L * c); });
-    return scaled_turn(modulus, degree_turn(degrees, c), fp::is_finite(a));
+    return scaled_turn(kept_signed<T>(modulus, fp::is_finite(a) && fp::is_finite(c)),
+                       degree_turn(degrees, c), fp::is_finite(a));
   }
   if (c == 0 && d == 0) {
     const long double angle = log_of_norm(wide_a, wide_b) + __libm_atan2l(wide_b, wide_a);
@@ -642,7 +684,9 @@ VORN_INLINE Complex<long double> pow_rare_values(T a, T b, T c, T d) {
   const LogOfModulus log = log_modulus_of<T>(wide_a, wide_b);
   const Angle angle = angle_of(wide_a, wide_b, c);
   const Product growth = log.times(c);
-  const Modulus modulus = grown(modulus_of(growth.x, growth.y, angle.degrees, d), growth.tail);
+  const bool finite = fp::is_finite(a) && fp::is_finite(b) && fp::is_finite(c) && fp::is_finite(d);
+  const Modulus modulus =
+      kept_signed<T>(grown(modulus_of(growth.x, growth.y, angle.degrees, d), growth.tail), finite);
   const Turn twist = radian_turn(log.times(d), angle.distance);
   return turned_by(modulus, twist, degree_turn(angle.degrees, c), a == 0 && fp::abs(b) == 1);
 }
@@ -661,25 +705,21 @@ VORN_INLINE Complex<long double> power(double a, double b, double c, double d) {
   return pow_rare_values(a, b, c, d);
 }
 
-// How the 80-bit steps of the double power round. A directed chain carries its errors to one side:
-// beside a power of two its result, rounded again in the direction, lands an ulp beyond the one
-// that the value rounds to. Rounded to nearest, its parts lie within a small part of an ulp of
-// double, and one rounding in the caller's direction takes them to double. Only where a part
-// underflows in 80 bits, or lies on an axis, is the chain run in the caller's direction, which
-// gives the smallest subnormal where that direction asks for it.
-enum class Steps : uint8_t { to_nearest, in_direction };
+// The 80-bit steps run to nearest, and each part rounds once into its format in the caller's
+// direction. A chain in that direction carries its errors to one side: beside a power of two its
+// result, rounded again in the direction, lands an ulp beyond the one that the value rounds to.
+// The real powers that real bases and exponents go through round in the caller's direction
+// themselves, so the SSE modes are the caller's.
+inline constexpr fp::Mode to_nearest = fp::Mode::extended | fp::Mode::x87_nearest;
+inline constexpr fp::Mode in_direction = fp::Mode::extended;
 
-template <Steps steps>
-inline constexpr fp::Mode steps_mode =
-    steps == Steps::to_nearest ? fp::Mode::extended | fp::Mode::x87_nearest : fp::Mode::extended;
-
-template <Steps steps>
+template <fp::Mode mode>
 VORN_INLINE Complex<long double> power_in_extended(Complex<double> z, Complex<double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
-  if (fp::holds<steps_mode<steps>>()) [[likely]]
+  if (fp::holds<mode>()) [[likely]]
     return power(a, b, c, d);
-  const fp::ModeScope<steps_mode<steps>> scope;
+  const fp::ModeScope<mode> scope;
   return fp::opaque(power(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
 }
 
@@ -738,9 +778,9 @@ VORN_INLINE FloatEstimate estimated_cpowf(double a, double b, double c, double d
 
 // z^w is finite wherever z is finite and not zero and w is finite, so there an infinite part
 // overflowed. The 80-bit modulus overflows by its own sign, before the sine or the cosine gives the
-// part its sign, so in a directed mode such a part is formed again in the caller's direction.
-VORN_RARE Complex<double> with_infinite_part(Complex<double> value, Complex<double> z,
-                                             Complex<double> w) {
+// part its sign, and to nearest, so such a part is formed again in the caller's direction.
+template <class Z>
+VORN_RARE Z with_infinite_part(Z value, Complex<double> z, Complex<double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
   const bool finite_value_due = fp::is_finite(a) && fp::is_finite(b) && fp::is_finite(c) &&
@@ -748,23 +788,30 @@ VORN_RARE Complex<double> with_infinite_part(Complex<double> value, Complex<doub
   return in_callers_direction(value, finite_value_due);
 }
 
-// The 80-bit parts, rounded to double in the caller's direction.
-template <Steps steps>
-VORN_INLINE Complex<double> power_rounded(Complex<double> z, Complex<double> w) {
-  const auto [wide_re, wide_im] = parts_of(power_in_extended<steps>(z, w));
-  const Complex<double> value = {static_cast<double>(wide_re), static_cast<double>(wide_im)};
-  const auto& [re, im] = value;
-  if (fp::is_infinite(re) || fp::is_infinite(im)) [[unlikely]]
-    return with_infinite_part(value, z, w);
-  return value;
+// A zero part of finite arguments is exact, an underflowed modulus standing above zero, and the
+// chain in the caller's direction gives it the sign that it always had. Where the other part lies
+// well within the 80-bit range no step of that chain leaves the range, so it reports nothing; the
+// real powers, whose imaginary part is that of the base, are not run again.
+inline constexpr long double smallest_plain_part = 0x1p-12000L;
+inline constexpr long double largest_plain_part = 0x1p12000L;
+
+VORN_INLINE bool signs_again(long double zero, long double other, Complex<double> z,
+                             Complex<double> w) {
+  const auto& [a, b] = z;
+  const auto& [c, d] = w;
+  return fp::is_zero(zero) && fp::magnitude_in<smallest_plain_part, largest_plain_part>(other) &&
+         !(b == 0 && d == 0 && !__builtin_isless(a, 0));
 }
 
-// A zero part of the chain to nearest may stand for an 80-bit underflow, which a directed rounding
-// takes to the smallest subnormal, or beyond the double range to the smallest double.
-VORN_RARE Complex<double> with_zero_part(Complex<double> value, Complex<double> z,
-                                         Complex<double> w) {
-  if (fp::holds<fp::Mode::x87_nearest>()) return value;
-  return power_rounded<Steps::in_direction>(z, w);
+VORN_RARE Complex<long double> zeros_signed(Complex<long double> value, Complex<double> z,
+                                            Complex<double> w) {
+  const auto [re, im] = parts_of(value);
+  const bool re_again = signs_again(re, im, z, w);
+  const bool im_again = signs_again(im, re, z, w);
+  if ((!re_again && !im_again) || fp::holds<fp::Mode::x87_nearest>()) return value;
+  const auto [directed_re, directed_im] = parts_of(power_in_extended<in_direction>(z, w));
+  return Complex<long double>{re_again ? zero_signed_as(directed_re) : re,
+                              im_again ? zero_signed_as(directed_im) : im};
 }
 
 template <class Z>
@@ -773,50 +820,40 @@ VORN_INLINE bool has_zero_part(const Z& value) {
   return fp::is_zero(re) || fp::is_zero(im);
 }
 
-VORN_INLINE Complex<double> power_rounded_once(Complex<double> z, Complex<double> w) {
-  const Complex<double> value = power_rounded<Steps::to_nearest>(z, w);
-  if (has_zero_part(value)) [[unlikely]]
-    return with_zero_part(value, z, w);
+// The 80-bit parts rounded once to T, double or float, in the caller's direction.
+template <class T>
+VORN_INLINE Complex<T> power_rounded_once(Complex<double> z, Complex<double> w) {
+  Complex<long double> wide = power_in_extended<to_nearest>(z, w);
+  if (has_zero_part(wide)) [[unlikely]]
+    wide = zeros_signed(wide, z, w);
+  const auto [wide_re, wide_im] = parts_of(wide);
+  const auto value = complex_of<Complex<T>>(static_cast<T>(wide_re), static_cast<T>(wide_im));
+  const auto [re, im] = parts_of(value);
+  if (fp::is_infinite(re) || fp::is_infinite(im)) [[unlikely]]
+    return with_infinite_part(value, z, w);
   return value;
-}
-
-// The float power where the estimate does not settle it: the double power to nearest, rounded
-// once into float in the caller's direction, within an ulp and a 2^-29 of one. An overflowed part
-// is formed again in that direction, and where a double part is zero, an underflow beyond the
-// double range, or a part on an axis, the double power in the caller's direction is rounded
-// instead, as a double subnormal takes the float to its smallest subnormal where the direction asks
-// for it.
-VORN_RARE Complex<float> float_power(Complex<double> z, Complex<double> w, bool ordinary) {
-  // Off the axes the result is inexact, which the free probe raises anyway.
-  const bool in_nearest =
-      ordinary ? fp::holds<fp::Mode::nearest>() : fp::holds<fp::Mode::nearest, fp::Probe::mxcsr>();
-  if (in_nearest) [[likely]]
-    return narrow(power_rounded_once(z, w));
-  const Complex<double> value = fp::call_in<fp::Mode::nearest>(power_rounded_once, z, w);
-  if (has_zero_part(value)) return narrow(power_rounded<Steps::in_direction>(z, w));
-  const auto& [a, b] = z;
-  const auto& [c, d] = w;
-  const bool finite_value_due = fp::is_finite(a) && fp::is_finite(b) && fp::is_finite(c) &&
-                                fp::is_finite(d) && (a != 0 || b != 0);
-  return in_callers_direction(narrow(value), finite_value_due);
 }
 
 }  // namespace
 
 VORN_EXPORT Complex<double> cpow(Complex<double> z, Complex<double> w) {
-  return power_rounded_once(z, w);
+  return power_rounded_once<double>(z, w);
 }
 
+// Where the estimate does not settle it: to nearest, the double power rounded to float; in a
+// directed mode, the 80-bit parts rounded once to float in that direction, within an ulp and a
+// 2^-40 of one.
 VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
   const auto [a, b] = parts_of(widen(z));
   const auto [c, d] = parts_of(widen(w));
-  const bool ordinary = is_ordinary(a, b) && is_ordinary(c, d);
-  if (ordinary) [[likely]] {
+  if (is_ordinary(a, b) && is_ordinary(c, d)) [[likely]] {
     const auto [value, settled] = estimated_cpowf(a, b, c, d);
     if (settled) [[likely]]
       return narrow(value);
   }
-  return float_power(widen(z), widen(w), ordinary);
+  if (fp::holds<fp::Mode::x87_nearest>()) [[likely]]
+    return narrow(power_rounded_once<double>(widen(z), widen(w)));
+  return power_rounded_once<float>(widen(z), widen(w));
 }
 
 // Below this w log z is in range, |log z| being below 2^14.
