@@ -1,6 +1,7 @@
 // z^w = |z|^c e^(-d arg z) (cos(c arg z + d ln|z|) + i sin(c arg z + d ln|z|)), for z = a + ib and
-// w = c + id, in double and float, computed in 80-bit arithmetic; and in long double e^(w log z)
-// where all four parts are finite and not zero, and the cases of the other formats elsewhere.
+// w = c + id, in double and float, computed in 80-bit arithmetic to nearest and rounded once into
+// the format; and in long double e^(w log z) where all four parts are finite and not zero, and the
+// cases of the other formats elsewhere.
 //
 // Zero tests are quiet, so that a NaN, which counts as non-zero, raises nothing. The angle of z
 // is taken in degrees, so that c arg z goes through the degree sine and cosine, which reduce
@@ -97,10 +98,11 @@ VORN_INLINE Modulus kept_in_range(long double modulus, Finite finite, Root root)
 // Every factor that multiplies it lies above 2^-2200, so a part stays far within the 80-bit range.
 inline constexpr long double modulus_below_range = 0x1p-13000L;
 
+// The test is quiet, and a modulus is never negative.
 template <class T>
 VORN_INLINE long double kept_signed(long double modulus, bool finite) {
   if constexpr (std::same_as<T, double>) {
-    if (finite && fp::magnitude_below<modulus_below_range>(modulus)) [[unlikely]]
+    if (__builtin_isless(modulus, modulus_below_range) && finite) [[unlikely]]
       return modulus_below_range;
   }
   return modulus;
@@ -398,8 +400,7 @@ struct LogOfModulus {
 inline constexpr long double nearest_far_modulus = 0x1p-32L;
 inline constexpr long double farthest_near_modulus = 0x1p32L;
 
-// For finite parts: a z that lies off the axes and whose parts' exponents lie within 33 of each
-// other lies as far from the unit circle as its larger part.
+// For finite parts: |z| lies between the larger part and sqrt(2) times it.
 template <class T>
 VORN_INLINE bool lies_far_from_circle(T a, T b) {
   const T larger = fp::abs(a) > fp::abs(b) ? a : b;
@@ -698,8 +699,17 @@ VORN_INLINE bool lie_far_apart(double a, double b) {
   return gap >= -largest_lost_square_root || gap <= largest_lost_square_root;
 }
 
+// Whether z, off the axes and with exponents less than 33 apart, lies between 2^-32 and 2^32 and
+// so near the unit circle as general_power asks.
+VORN_INLINE bool lies_near_circle(double a, double b) {
+  constexpr int lowest = fp::Format<double>::bias + fp::exponent(nearest_far_modulus);
+  constexpr int highest = fp::Format<double>::bias + fp::exponent(farthest_near_modulus);
+  const int larger = std::max(fp::biased_exponent(a), fp::biased_exponent(b));
+  return static_cast<unsigned>(larger - lowest) < static_cast<unsigned>(highest - lowest);
+}
+
 VORN_INLINE Complex<long double> power(double a, double b, double c, double d) {
-  if (is_ordinary(a, b) && is_ordinary(c, d) && !lie_far_apart(a, b) && !lies_far_from_circle(a, b))
+  if (is_ordinary(a, b) && is_ordinary(c, d) && !lie_far_apart(a, b) && lies_near_circle(a, b))
       [[likely]]
     return general_power(a, b, c, d);
   return pow_rare_values(a, b, c, d);
@@ -814,24 +824,38 @@ VORN_RARE Complex<long double> zeros_signed(Complex<long double> value, Complex<
                               im_again ? zero_signed_as(directed_im) : im};
 }
 
+template <class T>
+VORN_INLINE Complex<T> rounded_to(Complex<long double> wide) {
+  const auto [re, im] = parts_of(wide);
+  return complex_of<Complex<T>>(static_cast<T>(re), static_cast<T>(im));
+}
+
 template <class Z>
 VORN_INLINE bool has_zero_part(const Z& value) {
   const auto [re, im] = parts_of(value);
   return fp::is_zero(re) || fp::is_zero(im);
 }
 
-// The 80-bit parts rounded once to T, double or float, in the caller's direction.
+// A part of the format that is zero, infinite or a NaN, from its 80-bit parts.
+template <class T>
+VORN_RARE Complex<T> zero_or_infinite_part(Complex<long double> wide, Complex<T> value,
+                                           Complex<double> z, Complex<double> w) {
+  if (has_zero_part(value)) value = rounded_to<T>(zeros_signed(wide, z, w));
+  const auto [re, im] = parts_of(value);
+  if (fp::is_infinite(re) || fp::is_infinite(im)) return with_infinite_part(value, z, w);
+  return value;
+}
+
+// The 80-bit parts rounded once to T, double or float, in the caller's direction. A zero part of
+// the format comes of a zero part in 80 bits, or of one far below the format's range.
 template <class T>
 VORN_INLINE Complex<T> power_rounded_once(Complex<double> z, Complex<double> w) {
-  Complex<long double> wide = power_in_extended<to_nearest>(z, w);
-  if (has_zero_part(wide)) [[unlikely]]
-    wide = zeros_signed(wide, z, w);
-  const auto [wide_re, wide_im] = parts_of(wide);
-  const auto value = complex_of<Complex<T>>(static_cast<T>(wide_re), static_cast<T>(wide_im));
+  const Complex<long double> wide = power_in_extended<to_nearest>(z, w);
+  const Complex<T> value = rounded_to<T>(wide);
   const auto [re, im] = parts_of(value);
-  if (fp::is_infinite(re) || fp::is_infinite(im)) [[unlikely]]
-    return with_infinite_part(value, z, w);
-  return value;
+  if (is_ordinary(re, im)) [[likely]]
+    return value;
+  return zero_or_infinite_part<T>(wide, value, z, w);
 }
 
 }  // namespace
