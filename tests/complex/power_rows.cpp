@@ -73,8 +73,11 @@ const Rows rows = {
          signature<vorn_complex_long_double(vorn_complex_long_double, vorn_complex_long_double)>(),
      .reference = mpc_pow,
      .regions = power_plane(),
-     .bound = 3.6,
-     .directed_bound = 6.5,
+     // e^(w log z) in the caller's precision, with x87 chains in the caller's direction, reaches
+     // 3.12 to nearest and 6.47 directed over eight seeds at ten times the draw, whose worst
+     // figures spread by 0.89 and 1.57.
+     .bound = 4.1,
+     .directed_bound = 8.1,
      .scale = against_exponent,
      .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]},
      .exceptions = open_special_values},
