@@ -35,8 +35,8 @@ std::vector<Region> power_plane(double far = 0) {
           Region({uniform(-10, 10), zero, uniform(-20, 20), zero}),
           Region({part, part, zero, part}),
           // Beside the unit circle, where the result lies beside 1 or beside a modulus of 1.
-          Region({integers(-1, 1), small, part, part}), Region({small, integers(-1, 1), part, part}),
-          Region({beside(1), small, part, part}),
+          Region({integers(-1, 1), small, part, part}),
+          Region({small, integers(-1, 1), part, part}), Region({beside(1), small, part, part}),
           // Far from it, where |ln|z|| reaches 745 and the turns and the modulus take its products
           // with w whole; Re w is kept small enough that the modulus stays in range.
           Region({tiny, tiny, uniform(-1, 1), uniform(-10, 10)}),

@@ -132,11 +132,12 @@ const std::vector<Region> float_complex_powers = {
     {uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)},
     {integers(1, 1), small_part, uniform(-3, 3), uniform(-3, 3)},
     {beside(1), small_part, uniform(-3, 3), uniform(-3, 3)}};
-const std::vector<Region> float_real_exponents = {
-    real_exponents[0], real_exponents[1], {integers(1, 1), small_part, uniform(-3, 3)},
-    {beside(1), small_part, uniform(-3, 3)}};
-const std::vector<Region> float_real_bases = {real_bases[0], real_bases[1],
-                                              {beside(1), uniform(-3, 3), uniform(-3, 3)}};
+const std::vector<Region> float_real_exponents = {real_exponents[0],
+                                                  real_exponents[1],
+                                                  {integers(1, 1), small_part, uniform(-3, 3)},
+                                                  {beside(1), small_part, uniform(-3, 3)}};
+const std::vector<Region> float_real_bases = {
+    real_bases[0], real_bases[1], {beside(1), uniform(-3, 3), uniform(-3, 3)}};
 
 // C's Annex G gives cpow no special values of its own: it is cexp(w clog z), with what
 // exceptions that raises.

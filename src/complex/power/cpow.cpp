@@ -809,8 +809,9 @@ VORN_INLINE bool signs_again(long double zero, long double other, Complex<double
                              Complex<double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
+  const bool through_real_power = b == 0 && d == 0 && !__builtin_isless(a, 0);
   return fp::is_zero(zero) && fp::magnitude_in<smallest_plain_part, largest_plain_part>(other) &&
-         !(b == 0 && d == 0 && !__builtin_isless(a, 0));
+         !through_real_power;
 }
 
 VORN_RARE Complex<long double> zeros_signed(Complex<long double> value, Complex<double> z,
