@@ -123,18 +123,41 @@ VORN_EXPORT Complex<double> __libm_pow_dz_val(double x, Complex<double> b) {
 }
 VORN_ALIAS(pow_dz_val, __libm_pow_dz_val);
 
+namespace {
+
+// The float forms round the double power into float. In a directed mode a double part that lies
+// an ulp or more on the far side of a float, as the double steps in that direction can leave it,
+// rounds again to the float beyond: two ulps of its own beside a power of two. There the double
+// power is taken again to nearest, within some ulps of double, and each part rounds once in the
+// caller's direction. Only parts that are neither zero nor infinite are taken again, where the
+// steps have raised inexact and the free probe may raise it too, and only where the larger lies
+// so far within the range that neither power overflows or underflows, or reports anything.
+template <class... Arguments>
+VORN_INLINE Complex<float> narrowed_once(Complex<double> (*power)(Arguments...),
+                                         Arguments... arguments) {
+  const Complex<double> value = power(arguments...);
+  const auto& [re, im] = value;
+  if (!complex::is_ordinary(re, im) || !fp::is_directed()) [[likely]]
+    return complex::narrow(value);
+  const double larger = std::max(fp::abs(re), fp::abs(im));
+  if (!fp::magnitude_in<0x1p-1000, 0x1p1000>(larger)) return complex::narrow(value);
+  return complex::narrow(fp::call_in<fp::Mode::sse_nearest>(power, arguments...));
+}
+
+}  // namespace
+
 VORN_EXPORT Complex<float> __libm_pow_cc_val(Complex<float> a, Complex<float> b) {
-  return complex::narrow(__libm_pow_zz_val(complex::widen(a), complex::widen(b)));
+  return narrowed_once(__libm_pow_zz_val, complex::widen(a), complex::widen(b));
 }
 VORN_ALIAS(pow_cc_val, __libm_pow_cc_val);
 
 VORN_EXPORT Complex<float> __libm_pow_cr_val(Complex<float> z, float r) {
-  return complex::narrow(__libm_pow_zd_val(complex::widen(z), r));
+  return narrowed_once(__libm_pow_zd_val, complex::widen(z), double{r});
 }
 VORN_ALIAS(pow_cr_val, __libm_pow_cr_val);
 
 VORN_EXPORT Complex<float> __libm_pow_rc_val(float r, Complex<float> z) {
-  return complex::narrow(__libm_pow_dz_val(r, complex::widen(z)));
+  return narrowed_once(__libm_pow_dz_val, double{r}, complex::widen(z));
 }
 VORN_ALIAS(pow_rc_val, __libm_pow_rc_val);
 

@@ -23,6 +23,9 @@ const Scale against_exponent = {modulus_times_exponent,
 std::vector<Region> power_plane(double far = 0) {
   const Range part = uniform(-3, 3);
   const Range zero = integers(0, 0);
+  const Range small = signed_binades(0x1p-1074, 0x1p-20);
+  const Range tiny = signed_binades(0x1p-1074, 0x1p-100);
+  const Range huge = signed_binades(0x1p100, 0x1p1023);
   return {Region({part, part, part, part}),
           Region({signed_binades(1e-30, 1e30), signed_binades(1e-30, 1e30), uniform(-10, 10),
                   uniform(-10, 10)})
@@ -30,7 +33,14 @@ std::vector<Region> power_plane(double far = 0) {
           // Real bases, real exponents, or both.
           Region({part, zero, part, part}), Region({part, part, part, zero}),
           Region({uniform(-10, 10), zero, uniform(-20, 20), zero}),
-          Region({part, part, zero, part})};
+          Region({part, part, zero, part}),
+          // Beside the unit circle, where the result lies beside 1 or beside a modulus of 1.
+          Region({integers(-1, 1), small, part, part}),
+          Region({small, integers(-1, 1), part, part}), Region({beside(1), small, part, part}),
+          // Far from it, where |ln|z|| reaches 745 and the turns and the modulus take its products
+          // with w whole; Re w is kept small enough that the modulus stays in range.
+          Region({tiny, tiny, uniform(-1, 1), uniform(-10, 10)}),
+          Region({huge, signed_binades(0x1p-1074, 0x1p1023), uniform(-1, 1), uniform(-10, 10)})};
 }
 
 // C's Annex G gives cpow no special values of its own: it is cexp(w clog z), with what
@@ -63,8 +73,11 @@ const Rows rows = {
          signature<vorn_complex_long_double(vorn_complex_long_double, vorn_complex_long_double)>(),
      .reference = mpc_pow,
      .regions = power_plane(),
-     .bound = 3.6,
-     .directed_bound = 6.5,
+     // e^(w log z) in the caller's precision, with x87 chains in the caller's direction, reaches
+     // 3.12 to nearest and 6.47 directed over eight seeds at ten times the draw, whose worst
+     // figures spread by 0.89 and 1.57.
+     .bound = 4.1,
+     .directed_bound = 8.1,
      .scale = against_exponent,
      .timed = {everyday()[0], everyday()[1], everyday()[0], everyday()[1]},
      .exceptions = open_special_values},

@@ -125,6 +125,20 @@ const std::vector<Region> real_exponents = {{uniform(0.1, 3), uniform(-3, 3), un
 const std::vector<Region> real_bases = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3)},
                                         {uniform(-3, -0.1), uniform(-3, 3), uniform(-3, 3)}};
 
+// The float forms round a double power again, which beside 1 can land an ulp beyond: so they are
+// drawn there too, with one part 1 or beside it and the other small.
+const Range small_part = signed_binades(0x1p-149, 0x1p-20);
+const std::vector<Region> float_complex_powers = {
+    {uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)},
+    {integers(1, 1), small_part, uniform(-3, 3), uniform(-3, 3)},
+    {beside(1), small_part, uniform(-3, 3), uniform(-3, 3)}};
+const std::vector<Region> float_real_exponents = {real_exponents[0],
+                                                  real_exponents[1],
+                                                  {integers(1, 1), small_part, uniform(-3, 3)},
+                                                  {beside(1), small_part, uniform(-3, 3)}};
+const std::vector<Region> float_real_bases = {
+    real_bases[0], real_bases[1], {beside(1), uniform(-3, 3), uniform(-3, 3)}};
+
 // C's Annex G gives cpow no special values of its own: it is cexp(w clog z), with what
 // exceptions that raises.
 const std::vector<Exception> open_special_values = {
@@ -399,7 +413,7 @@ const Rows rows = {
      .signature = signature<vorn_complex_float(vorn_complex_float, vorn_complex_float)>(),
      .variants = "pow_cc_val",
      .reference = mpc_pow,
-     .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
+     .regions = float_complex_powers,
      .bound = 0.51,
      .directed_bound = 1.01,
      .scale = against_modulus,
@@ -409,7 +423,7 @@ const Rows rows = {
                                  const vorn_complex_float*)>(),
      .variants = "f_powcc",
      .reference = mpc_pow,
-     .regions = {{uniform(0.1, 3), uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)}},
+     .regions = float_complex_powers,
      .bound = 0.51,
      .directed_bound = 1.01,
      .scale = against_modulus,
@@ -418,7 +432,7 @@ const Rows rows = {
      .signature = signature<vorn_complex_float(vorn_complex_float, float)>(),
      .variants = "pow_cr_val",
      .reference = complex_to_real_power,
-     .regions = real_exponents,
+     .regions = float_real_exponents,
      .bound = 0.51,
      .directed_bound = 1.01,
      .scale = against_modulus,
@@ -427,7 +441,7 @@ const Rows rows = {
      .signature = signature<vorn_complex_float(float, vorn_complex_float)>(),
      .variants = "pow_rc_val",
      .reference = real_to_complex_power,
-     .regions = real_bases,
+     .regions = float_real_bases,
      .bound = 0.51,
      .directed_bound = 1.01,
      .scale = against_modulus,

@@ -1,6 +1,7 @@
 // z^w = |z|^c e^(-d arg z) (cos(c arg z + d ln|z|) + i sin(c arg z + d ln|z|)), for z = a + ib and
-// w = c + id, in double and float, computed in 80-bit arithmetic; and in long double e^(w log z)
-// where all four parts are finite and not zero, and the cases of the other formats elsewhere.
+// w = c + id, in double and float, computed in 80-bit arithmetic to nearest and rounded once into
+// the format; and in long double e^(w log z) where all four parts are finite and not zero, and the
+// cases of the other formats elsewhere.
 //
 // Zero tests are quiet, so that a NaN, which counts as non-zero, raises nothing. The angle of z
 // is taken in degrees, so that c arg z goes through the degree sine and cosine, which reduce
@@ -16,6 +17,7 @@
 
 #include "complex/parts.h"
 #include "complex/power/turns.h"
+#include "explog/kernels.h"
 
 namespace vorn::complex {
 namespace {
@@ -49,12 +51,12 @@ VORN_INLINE Wave sine_cosine_in_degrees(long double degrees) {
 
 // R (cos(radians + degrees) + i sin(radians + degrees)), with degrees in degrees.
 // sincosl gives the bits of sinl and cosl at once.
-VORN_INLINE Complex<double> turned(long double modulus, long double radians, long double degrees) {
+VORN_INLINE Complex<long double> turned(long double modulus, long double radians,
+                                        long double degrees) {
   long double s1, c1;
   __libm_sincosl(radians, &s1, &c1);
   const auto [s2, c2] = sine_cosine_in_degrees(degrees);
-  return Complex<double>{static_cast<double>(((c1 * c2) - (s1 * s2)) * modulus),
-                         static_cast<double>(((s1 * c2) + (s2 * c1)) * modulus)};
+  return Complex<long double>{((c1 * c2) - (s1 * s2)) * modulus, ((s1 * c2) + (s2 * c1)) * modulus};
 }
 
 // A modulus as a value times a factor that multiplies each part last, so that a part leaves the
@@ -87,6 +89,28 @@ VORN_INLINE Modulus kept_in_range(long double modulus, Finite finite, Root root)
   if (!__builtin_isless(half, fp::max_finite<long double>))
     return {fp::max_finite<long double>, fp::infinity<long double>};
   return {half, half};
+}
+
+// The double and float powers round their 80-bit parts once, in the caller's direction, from steps
+// rounded to nearest. There a modulus of finite arguments below this, which the double range lies
+// far above, stands as this value: each part keeps its sign, where an underflow to zero would lose
+// it, and the last rounding takes it to zero or to the smallest subnormal as the direction has it.
+// Every factor that multiplies it lies above 2^-2200, so a part stays far within the 80-bit range.
+inline constexpr long double modulus_below_range = 0x1p-13000L;
+
+// The test is quiet, and a modulus is never negative.
+template <class T>
+VORN_INLINE long double kept_signed(long double modulus, bool finite) {
+  if constexpr (std::same_as<T, double>) {
+    if (__builtin_isless(modulus, modulus_below_range) && finite) [[unlikely]]
+      return modulus_below_range;
+  }
+  return modulus;
+}
+
+template <class T>
+VORN_INLINE Modulus kept_signed(Modulus modulus, bool finite) {
+  return {kept_signed<T>(modulus.value, finite), modulus.factor};
 }
 
 // e^growth / e^decay, as one exponential where either would leave the range alone. The tests are
@@ -191,22 +215,20 @@ VORN_INLINE Turn degree_turn(long double x, long double y) {
 }
 
 // modulus (cos + i sin) of one angle.
-template <class T>
-VORN_INLINE Complex<T> scaled_turn(Modulus modulus, const Turn& turn, bool exact) {
+VORN_INLINE Complex<long double> scaled_turn(Modulus modulus, const Turn& turn, bool exact) {
   const auto scaled = [&](long double part) {
     return exact && fp::is_zero(part) ? part : modulus.times_factor(part);
   };
   const long double re = scaled(turn.cosine_times(modulus.value, exact));
-  return Complex<T>{static_cast<T>(re),
-                    static_cast<T>(scaled(turn.sine_times(modulus.value, exact)))};
+  return Complex<long double>{re, scaled(turn.sine_times(modulus.value, exact))};
 }
 
 // Where a sine may have underflowed, it matters only beside a term that is exactly zero, and then
 // its product with the modulus is formed first; where both have, the one of the larger product
 // stands for their sum, whose sine then lies below 2^-16318 of the modulus. An exact zero factor
 // makes a zero part, as in turned_by.
-template <class T>
-VORN_RARE Complex<T> turned_apart(Modulus whole, const Turn& r, const Turn& d, bool exact) {
+VORN_RARE inline Complex<long double> turned_apart(Modulus whole, const Turn& r, const Turn& d,
+                                                   bool exact) {
   const auto [s1, c1] = r.wave;
   const auto [s2, c2] = d.wave;
   const long double modulus = whole.value;
@@ -227,14 +249,14 @@ VORN_RARE Complex<T> turned_apart(Modulus whole, const Turn& r, const Turn& d, b
   const long double im = degrees_stand   ? d.sine_times(modulus, exact) * c1
                          : radians_stand ? r.sine_times(modulus, exact) * c2
                                          : scaled((s1 * c2) + (s2 * c1));
-  return Complex<T>{static_cast<T>(last(re)), static_cast<T>(last(im))};
+  return Complex<long double>{last(re), last(im)};
 }
 
 // modulus (cos(r + d) + i sin(r + d)), from the turns of r in radians and of d in degrees.
-template <class T>
-VORN_INLINE Complex<T> turned_by(Modulus modulus, const Turn& r, const Turn& d, bool exact) {
+VORN_INLINE Complex<long double> turned_by(Modulus modulus, const Turn& r, const Turn& d,
+                                           bool exact) {
   if (r.lost() || d.lost()) [[unlikely]]
-    return turned_apart<T>(modulus, r, d, exact);
+    return turned_apart(modulus, r, d, exact);
   const auto [s1, c1] = r.wave;
   const auto [s2, c2] = d.wave;
   const auto scaled = [&](long double factor) {
@@ -242,15 +264,15 @@ VORN_INLINE Complex<T> turned_by(Modulus modulus, const Turn& r, const Turn& d, 
     return modulus.times_factor(factor * modulus.value);
   };
   const long double re = scaled((c1 * c2) - (s1 * s2));
-  return Complex<T>{static_cast<T>(re), static_cast<T>(scaled((s1 * c2) + (s2 * c1)))};
+  return Complex<long double>{re, scaled((s1 * c2) + (s2 * c1))};
 }
 
-VORN_INLINE Complex<double> general_power(long double a, long double b, long double c,
-                                          long double d) {
+VORN_INLINE Complex<long double> general_power(long double a, long double b, long double c,
+                                               long double d) {
   const long double log_of_norm = __libm_logl(a * a + b * b);
   const long double degrees = __libm_atan2dl(b, a);
-  const long double modulus =
-      quotient_of_exponentials(log_of_norm * (c * 0.5L), (degrees * d) * radians_per_degree);
+  const long double modulus = kept_signed<double>(
+      quotient_of_exponentials(log_of_norm * (c * 0.5L), (degrees * d) * radians_per_degree), true);
   return turned(modulus, log_of_norm * (0.5L * d), degrees * c);
 }
 
@@ -316,10 +338,12 @@ VORN_INLINE Modulus power_of_modulus(long double a, long double b, long double c
 
 // A multiple of ln|z|, or of the distance of arg z from an axis, as the two factors of a product
 // that the modulus and the turns form last, so that neither factor leaves the range where the
-// product does not.
+// product does not. Where ln|z| is a pair, the tail holds what the rounded product leaves of the
+// multiple.
 struct Product {
   long double x;
   long double y;
+  long double tail = 0;
 
   VORN_INLINE bool is_zero() const { return fp::is_zero(x) || fp::is_zero(y); }
   VORN_INLINE long double value() const { return x * y; }
@@ -350,22 +374,99 @@ VORN_INLINE Product times_log_beside_one(long double t, long double small) {
 }
 
 // ln|z|, for b not zero: half the logarithm of the norm, or beside 1 the small part.
+// Far from the unit circle it is half_log + tail, and t ln|z| carries the error of the rounded
+// product t half_log, which Dekker's product gives exactly, and t tail.
 struct LogOfModulus {
   long double half_log;
   long double small;
+  long double tail = 0;
 
   VORN_INLINE Product times(long double t) const {
-    if (fp::is_zero(small)) [[likely]]
-      return {half_log, t};
-    return times_log_beside_one(t, small);
+    if (!fp::is_zero(small)) [[unlikely]]
+      return times_log_beside_one(t, small);
+    if (!fp::is_zero(tail)) [[unlikely]] {
+      const auto [product, error] = fp::two_product(half_log, t);
+      return {half_log, t, error + t * tail};
+    }
+    return {half_log, t};
   }
 };
 
+// Beyond |z| = 2^32 and below 2^-32, |ln|z|| exceeds 22 and reaches 745: ln|z| rounded to 64 bits
+// errs by up to 2^-54, its products with the parts of w by half an ulp of their size, and the
+// exponential and the turns take those errors whole, about an ulp of double where |w| is 10. There
+// ln|z| is taken as a pair from the exact sum of squares, to about 74 bits, and each product with
+// it exactly, so that the modulus and the angle err by some 2^-60 of themselves.
+inline constexpr long double nearest_far_modulus = 0x1p-32L;
+inline constexpr long double farthest_near_modulus = 0x1p32L;
+
+// For finite parts: |z| lies between the larger part and sqrt(2) times it.
+template <class T>
+VORN_INLINE bool lies_far_from_circle(T a, T b) {
+  const T larger = fp::abs(a) > fp::abs(b) ? a : b;
+  return !fp::magnitude_in<nearest_far_modulus, farthest_near_modulus>(larger);
+}
+
+// ln|z| as a pair, for the parts of a double z, whose squares and their sum need no scaling in 80
+// bits. The kernel's factor is 0 for a sum of exactly 1, which lies far from these.
+VORN_INLINE LogOfModulus log_modulus_as_pair(long double a, long double b) {
+  libm_k80_pair norm, log;
+  __libm_hypot2l_k80(&norm, a, b);
+  const long double half = 0.5L * __libm_logl_k80(&log, norm.hi, norm.lo);
+  const auto [hi, lo] = fp::fast_two_sum(half * log.hi, half * log.lo);
+  return {hi, 0, lo};
+}
+
+template <class T>
 VORN_INLINE LogOfModulus log_modulus_of(long double a, long double b) {
   const long double small = small_part_beside_one(a, b);
   if (!fp::is_zero(small)) [[unlikely]]
     return {0, small};
+  if constexpr (std::same_as<T, double>) {
+    if (fp::is_finite(a) && fp::is_finite(b) && lies_far_from_circle(a, b)) [[unlikely]]
+      return log_modulus_as_pair(a, b);
+  }
   return {0.5L * log_of_norm(a, b), 0};
+}
+
+// A tail of a product below this is taken to first order; a larger one, of a product beyond 2^95,
+// many turns of its own rounding, or of an infinite or NaN factor, is left out.
+inline constexpr long double largest_tail = 0x1p-32L;
+
+VORN_INLINE bool is_taken(long double tail) {
+  return !fp::is_zero(tail) && fp::magnitude_below<largest_tail>(tail);
+}
+
+// ln|a| for a real base, as a pair where a double base lies far from 1. The kernel's factor is 0
+// for exactly 1.
+template <class T>
+VORN_INLINE LogOfModulus log_of_real_base(long double magnitude) {
+  if constexpr (std::same_as<T, double>) {
+    if (fp::is_finite(magnitude) && lies_far_from_circle(magnitude, magnitude)) [[unlikely]] {
+      libm_k80_pair log;
+      const long double factor = __libm_logl_k80(&log, magnitude, 0);
+      const auto [hi, lo] = fp::fast_two_sum(factor * log.hi, factor * log.lo);
+      return {hi, 0, lo};
+    }
+  }
+  return {__libm_logl(magnitude), 0};
+}
+
+// The turn of an angle, moved on by a tail t of it: sin(x + t) = sin x + t cos x and
+// cos(x + t) = cos x - t sin x, to within t^2/2, below 2^-65.
+VORN_INLINE Turn moved_on(Turn turn, long double tail) {
+  if (!is_taken(tail)) [[likely]]
+    return turn;
+  const auto [sine, cosine] = turn.wave;
+  turn.wave = {sine + tail * cosine, cosine - tail * sine};
+  return turn;
+}
+
+// A modulus e^(g + t) from e^g, to within t^2/2.
+VORN_INLINE Modulus grown(Modulus modulus, long double tail) {
+  if (!is_taken(tail) || !fp::is_finite(modulus.value)) [[likely]]
+    return modulus;
+  return {modulus.value + modulus.value * tail, modulus.factor};
 }
 
 // Near ±90 and ±180 degrees atan2dl keeps the distance of arg z from the axis only to the last
@@ -447,41 +548,40 @@ VORN_INLINE Angle angle_of(long double a, long double b, long double c) {
 // distance below 2^64 changes.
 VORN_INLINE Turn radian_turn(Product twist, Product distance) {
   if (distance.is_zero()) [[likely]]
-    return radian_turn(twist.x, twist.y);
+    return moved_on(radian_turn(twist.x, twist.y), twist.tail);
   if (twist.is_zero()) return radian_turn(distance.x, distance.y);
   if (may_leave_range(twist.x, twist.y)) return radian_turn(twist.x, twist.y);
   const Turn first = {{}, twist.x, twist.y, 1};
   const Turn second = {{}, distance.x, distance.y, 1};
   if ((first.lost() && second.lost()) || std::abs(first.scale() - second.scale()) > negligible_gap)
-    return first.scale() > second.scale() ? radian_turn(twist.x, twist.y)
+    return first.scale() > second.scale() ? moved_on(radian_turn(twist.x, twist.y), twist.tail)
                                           : radian_turn(distance.x, distance.y);
-  return radian_turn(twist.x * twist.y + distance.x * distance.y, 1);
+  return moved_on(radian_turn(twist.x * twist.y + distance.x * distance.y, 1), twist.tail);
 }
 
 // modulus (cos + i sin) of c arg z beside an axis: c times the axis in degrees, exactly, and c
 // times the distance from it in radians.
-template <class T>
-VORN_INLINE Complex<T> turned_beside_axis(Modulus modulus, const Angle& angle, long double c) {
-  const auto [re, im] = parts_of(
-      turned_by<long double>({modulus.value, 1}, radian_turn(angle.distance.x, angle.distance.y),
-                             degree_turn(angle.degrees, c), false));
-  return Complex<T>{static_cast<T>(modulus.times_factor(re)),
-                    static_cast<T>(modulus.times_factor(im))};
+VORN_INLINE Complex<long double> turned_beside_axis(Modulus modulus, const Angle& angle,
+                                                    long double c) {
+  const auto [re, im] =
+      parts_of(turned_by({modulus.value, 1}, radian_turn(angle.distance.x, angle.distance.y),
+                         degree_turn(angle.degrees, c), false));
+  return Complex<long double>{modulus.times_factor(re), modulus.times_factor(im)};
 }
 
 // modulus (cos + i sin) of c arg z, for b not zero. Where arg z of finite parts rounds to zero,
 // which only long double parts do, |c arg z| is below 2^-61 degrees yet not zero: its cosine is 1
 // and its sine has the sign of b c, so that a modulus beyond the range makes both parts overflow.
-template <class T>
-VORN_INLINE Complex<T> turned_by_angle(Modulus modulus, long double degrees, long double a,
-                                       long double b, long double c, bool exact) {
+VORN_INLINE Complex<long double> turned_by_angle(Modulus modulus, long double degrees,
+                                                 long double a, long double b, long double c,
+                                                 bool exact) {
   if (fp::is_zero(degrees) && fp::is_finite(a) && is_finite_nonzero(b) && is_finite_nonzero(c))
       [[unlikely]] {
     const long double re = modulus.times_factor(modulus.value);
     if (!__builtin_isless(fp::abs(re), fp::max_finite<long double>)) {
       const bool negative = fp::sign_bit(b) != fp::sign_bit(c);
       const long double im = modulus.times_factor(fp::negate_if(negative, modulus.value));
-      return Complex<T>{static_cast<T>(re), static_cast<T>(im)};
+      return Complex<long double>{re, im};
     }
   }
   const Turn turn = degree_turn(degrees, c);
@@ -490,7 +590,7 @@ VORN_INLINE Complex<T> turned_by_angle(Modulus modulus, long double degrees, lon
   };
   const long double re = scaled(turn.cosine_times(modulus.value, exact));
   const long double im = scaled(turn.sine_times(modulus.value, exact));
-  return Complex<T>{static_cast<T>(re), static_cast<T>(im)};
+  return Complex<long double>{re, im};
 }
 
 // Whether arg z is a whole number of eighths of a turn, as atan2dl gives it exactly: on an axis or
@@ -511,24 +611,27 @@ VORN_INLINE T real_power(T a, T c) {
 
 // z^w for a real base z = a, b zero, and d not zero.
 template <class T>
-VORN_INLINE Complex<T> power_of_real_base(T a, T b, T c, T d) {
+VORN_INLINE Complex<long double> power_of_real_base(T a, T b, T c, T d) {
   const long double wide_a = a;
+  const bool finite = fp::is_finite(a) && fp::is_finite(c) && fp::is_finite(d);
   if (__builtin_isgreater(a, 0)) {
     const Modulus modulus = kept_in_range(
         __libm_powl(wide_a, c), [&] { return fp::is_finite(wide_a) && fp::is_finite(c); },
         [&] { return __libm_powl(wide_a, 0.5L * c); });
-    return scaled_turn<T>(modulus, radian_turn(__libm_logl(wide_a), d), false);
+    const LogOfModulus log = log_of_real_base<T>(wide_a);
+    return scaled_turn(kept_signed<T>(modulus, finite), radian_turn(log.times(d), {0, 0}), false);
   }
   if (__builtin_isless(a, 0)) {
-    const long double log_of_a = __libm_logl(-wide_a);
+    const LogOfModulus log = log_of_real_base<T>(-wide_a);
     const long double degrees = __libm_atan2dl(static_cast<long double>(b), wide_a);
-    const Modulus modulus = modulus_of(log_of_a, c, degrees, d);
-    const Turn twist = radian_turn(log_of_a, d);
-    return turned_by<T>(modulus, twist, degree_turn(degrees, c), a == -1);
+    const Product growth = log.times(c);
+    const Modulus modulus = grown(modulus_of(growth.x, growth.y, degrees, d), growth.tail);
+    const Turn twist = radian_turn(log.times(d), {0, 0});
+    return turned_by(kept_signed<T>(modulus, finite), twist, degree_turn(degrees, c), a == -1);
   }
   // 0^w is 0 if Re w > 0, but infinite if Re w < 0.
-  if (fp::is_zero(a) && __builtin_isless(c, 0)) return Complex<T>{fp::pole<T>(), 0};
-  return Complex<T>{a, b};
+  if (fp::is_zero(a) && __builtin_isless(c, 0)) return Complex<long double>{fp::pole<T>(), 0};
+  return Complex<long double>{wide_a, b};
 }
 
 // |z|^c = e^(c ln|z|) beside 1.
@@ -541,47 +644,52 @@ VORN_INLINE Modulus exponential_beside_one(long double c, long double small) {
 
 // z^c for b and c not zero.
 template <class T>
-VORN_INLINE Complex<T> power_by_real_exponent(T a, T b, T c) {
+VORN_INLINE Complex<long double> power_by_real_exponent(T a, T b, T c) {
   const long double wide_a = a;
   const long double wide_b = b;
   const long double small = small_part_beside_one(wide_a, wide_b);
-  const Modulus modulus =
-      fp::is_zero(small) ? power_of_modulus(wide_a, wide_b, c) : exponential_beside_one(c, small);
+  const bool finite = fp::is_finite(a) && fp::is_finite(b) && fp::is_finite(c);
+  const Modulus modulus = kept_signed<T>(
+      fp::is_zero(small) ? power_of_modulus(wide_a, wide_b, c) : exponential_beside_one(c, small),
+      finite);
   const Angle angle = angle_of(wide_a, wide_b, c);
   if (!angle.distance.is_zero()) [[unlikely]]
-    return turned_beside_axis<T>(modulus, angle, c);
-  return turned_by_angle<T>(modulus, angle.degrees, wide_a, wide_b, c, has_exact_angle(a, b));
+    return turned_beside_axis(modulus, angle, c);
+  return turned_by_angle(modulus, angle.degrees, wide_a, wide_b, c, has_exact_angle(a, b));
 }
 
 // Where a part is zero, infinite or a NaN: real bases and real exponents go through the real
 // powers, and a zero base never reaches the logarithm. From long double parts the general formula
 // takes each result part in long double.
 template <class T>
-VORN_INLINE Complex<T> pow_rare_values(T a, T b, T c, T d) {
+VORN_INLINE Complex<long double> pow_rare_values(T a, T b, T c, T d) {
   const long double wide_a = a;
   const long double wide_b = b;
   if (b == 0 && d == 0) {
-    if (!__builtin_isless(a, 0)) return Complex<T>{real_power(a, c), b};
+    if (!__builtin_isless(a, 0)) return Complex<long double>{real_power(a, c), wide_b};
     const long double degrees = __libm_atan2dl(wide_b, wide_a);
     const Modulus modulus = kept_in_range(
         __libm_powl(-wide_a, c), [&] { return fp::is_finite(wide_a) && fp::is_finite(c); },
         [&] { return __libm_powl(-wide_a, 0.5L * c); });
-    return scaled_turn<T>(modulus, degree_turn(degrees, c), fp::is_finite(a));
+    return scaled_turn(kept_signed<T>(modulus, fp::is_finite(a) && fp::is_finite(c)),
+                       degree_turn(degrees, c), fp::is_finite(a));
   }
   if (c == 0 && d == 0) {
     const long double angle = log_of_norm(wide_a, wide_b) + __libm_atan2l(wide_b, wide_a);
-    return Complex<T>{1, zero_signed_as(static_cast<T>(__libm_sinl(angle)))};
+    return Complex<long double>{1, zero_signed_as(static_cast<T>(__libm_sinl(angle)))};
   }
   if (b == 0) return power_of_real_base(a, b, c, d);
   if (d == 0) return power_by_real_exponent(a, b, c);
   // Half the logarithm, exact, times the parts: for double parts the same as the logarithm times
   // their exact halves, and no long double part halves to zero.
-  const LogOfModulus log = log_modulus_of(wide_a, wide_b);
+  const LogOfModulus log = log_modulus_of<T>(wide_a, wide_b);
   const Angle angle = angle_of(wide_a, wide_b, c);
   const Product growth = log.times(c);
-  const Modulus modulus = modulus_of(growth.x, growth.y, angle.degrees, d);
+  const bool finite = fp::is_finite(a) && fp::is_finite(b) && fp::is_finite(c) && fp::is_finite(d);
+  const Modulus modulus =
+      kept_signed<T>(grown(modulus_of(growth.x, growth.y, angle.degrees, d), growth.tail), finite);
   const Turn twist = radian_turn(log.times(d), angle.distance);
-  return turned_by<T>(modulus, twist, degree_turn(angle.degrees, c), a == 0 && fp::abs(b) == 1);
+  return turned_by(modulus, twist, degree_turn(angle.degrees, c), a == 0 && fp::abs(b) == 1);
 }
 
 // Whether the exponents of a and b lie 33 or more apart, as they do wherever z lies so near the
@@ -591,18 +699,37 @@ VORN_INLINE bool lie_far_apart(double a, double b) {
   return gap >= -largest_lost_square_root || gap <= largest_lost_square_root;
 }
 
-VORN_INLINE Complex<double> power(double a, double b, double c, double d) {
-  if (is_ordinary(a, b) && is_ordinary(c, d) && !lie_far_apart(a, b)) [[likely]]
+// Whether z, off the axes and with exponents less than 33 apart, lies between 2^-32 and 2^32 and
+// so near the unit circle as general_power asks.
+VORN_INLINE bool lies_near_circle(double a, double b) {
+  constexpr int lowest = fp::Format<double>::bias + fp::exponent(nearest_far_modulus);
+  constexpr int highest = fp::Format<double>::bias + fp::exponent(farthest_near_modulus);
+  const int larger = std::max(fp::biased_exponent(a), fp::biased_exponent(b));
+  return static_cast<unsigned>(larger - lowest) < static_cast<unsigned>(highest - lowest);
+}
+
+VORN_INLINE Complex<long double> power(double a, double b, double c, double d) {
+  if (is_ordinary(a, b) && is_ordinary(c, d) && !lie_far_apart(a, b) && lies_near_circle(a, b))
+      [[likely]]
     return general_power(a, b, c, d);
   return pow_rare_values(a, b, c, d);
 }
 
-VORN_INLINE Complex<double> power_in_extended(Complex<double> z, Complex<double> w) {
+// The 80-bit steps run to nearest, and each part rounds once into its format in the caller's
+// direction. A chain in that direction carries its errors to one side: beside a power of two its
+// result, rounded again in the direction, lands an ulp beyond the one that the value rounds to.
+// The real powers that real bases and exponents go through round in the caller's direction
+// themselves, so the SSE modes are the caller's.
+inline constexpr fp::Mode to_nearest = fp::Mode::extended | fp::Mode::x87_nearest;
+inline constexpr fp::Mode in_direction = fp::Mode::extended;
+
+template <fp::Mode mode>
+VORN_INLINE Complex<long double> power_in_extended(Complex<double> z, Complex<double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
-  if (fp::holds<fp::Mode::extended>()) [[likely]]
+  if (fp::holds<mode>()) [[likely]]
     return power(a, b, c, d);
-  const fp::ModeScope<fp::Mode::extended> scope;
+  const fp::ModeScope<mode> scope;
   return fp::opaque(power(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
 }
 
@@ -661,9 +788,9 @@ VORN_INLINE FloatEstimate estimated_cpowf(double a, double b, double c, double d
 
 // z^w is finite wherever z is finite and not zero and w is finite, so there an infinite part
 // overflowed. The 80-bit modulus overflows by its own sign, before the sine or the cosine gives the
-// part its sign, so in a directed mode such a part is formed again in the caller's direction.
-VORN_RARE Complex<double> with_infinite_part(Complex<double> value, Complex<double> z,
-                                             Complex<double> w) {
+// part its sign, and to nearest, so such a part is formed again in the caller's direction.
+template <class Z>
+VORN_RARE Z with_infinite_part(Z value, Complex<double> z, Complex<double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
   const bool finite_value_due = fp::is_finite(a) && fp::is_finite(b) && fp::is_finite(c) &&
@@ -671,20 +798,76 @@ VORN_RARE Complex<double> with_infinite_part(Complex<double> value, Complex<doub
   return in_callers_direction(value, finite_value_due);
 }
 
-VORN_INLINE Complex<double> power_in_callers_direction(Complex<double> z, Complex<double> w) {
-  const Complex<double> value = power_in_extended(z, w);
-  const auto& [re, im] = value;
-  if (fp::is_infinite(re) || fp::is_infinite(im)) [[unlikely]]
-    return with_infinite_part(value, z, w);
+// A zero part of finite arguments is exact, an underflowed modulus standing above zero, and the
+// chain in the caller's direction gives it the sign that it always had. Where the other part lies
+// well within the 80-bit range no step of that chain leaves the range, so it reports nothing; the
+// real powers, whose imaginary part is that of the base, are not run again.
+inline constexpr long double smallest_plain_part = 0x1p-12000L;
+inline constexpr long double largest_plain_part = 0x1p12000L;
+
+VORN_INLINE bool signs_again(long double zero, long double other, Complex<double> z,
+                             Complex<double> w) {
+  const auto& [a, b] = z;
+  const auto& [c, d] = w;
+  const bool through_real_power = b == 0 && d == 0 && !__builtin_isless(a, 0);
+  return fp::is_zero(zero) && fp::magnitude_in<smallest_plain_part, largest_plain_part>(other) &&
+         !through_real_power;
+}
+
+VORN_RARE Complex<long double> zeros_signed(Complex<long double> value, Complex<double> z,
+                                            Complex<double> w) {
+  const auto [re, im] = parts_of(value);
+  const bool re_again = signs_again(re, im, z, w);
+  const bool im_again = signs_again(im, re, z, w);
+  if ((!re_again && !im_again) || fp::holds<fp::Mode::x87_nearest>()) return value;
+  const auto [directed_re, directed_im] = parts_of(power_in_extended<in_direction>(z, w));
+  return Complex<long double>{re_again ? zero_signed_as(directed_re) : re,
+                              im_again ? zero_signed_as(directed_im) : im};
+}
+
+template <class T>
+VORN_INLINE Complex<T> rounded_to(Complex<long double> wide) {
+  const auto [re, im] = parts_of(wide);
+  return complex_of<Complex<T>>(static_cast<T>(re), static_cast<T>(im));
+}
+
+template <class Z>
+VORN_INLINE bool has_zero_part(const Z& value) {
+  const auto [re, im] = parts_of(value);
+  return fp::is_zero(re) || fp::is_zero(im);
+}
+
+// A part of the format that is zero, infinite or a NaN, from its 80-bit parts.
+template <class T>
+VORN_RARE Complex<T> zero_or_infinite_part(Complex<long double> wide, Complex<T> value,
+                                           Complex<double> z, Complex<double> w) {
+  if (has_zero_part(value)) value = rounded_to<T>(zeros_signed(wide, z, w));
+  const auto [re, im] = parts_of(value);
+  if (fp::is_infinite(re) || fp::is_infinite(im)) return with_infinite_part(value, z, w);
   return value;
+}
+
+// The 80-bit parts rounded once to T, double or float, in the caller's direction. A zero part of
+// the format comes of a zero part in 80 bits, or of one far below the format's range.
+template <class T>
+VORN_INLINE Complex<T> power_rounded_once(Complex<double> z, Complex<double> w) {
+  const Complex<long double> wide = power_in_extended<to_nearest>(z, w);
+  const Complex<T> value = rounded_to<T>(wide);
+  const auto [re, im] = parts_of(value);
+  if (is_ordinary(re, im)) [[likely]]
+    return value;
+  return zero_or_infinite_part<T>(wide, value, z, w);
 }
 
 }  // namespace
 
 VORN_EXPORT Complex<double> cpow(Complex<double> z, Complex<double> w) {
-  return power_in_callers_direction(z, w);
+  return power_rounded_once<double>(z, w);
 }
 
+// Where the estimate does not settle it: to nearest, the double power rounded to float; in a
+// directed mode, the 80-bit parts rounded once to float in that direction, within an ulp and a
+// 2^-40 of one.
 VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
   const auto [a, b] = parts_of(widen(z));
   const auto [c, d] = parts_of(widen(w));
@@ -693,7 +876,9 @@ VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
     if (settled) [[likely]]
       return narrow(value);
   }
-  return narrow(power_in_callers_direction(widen(z), widen(w)));
+  if (fp::holds<fp::Mode::x87_nearest>()) [[likely]]
+    return narrow(power_rounded_once<double>(widen(z), widen(w)));
+  return power_rounded_once<float>(widen(z), widen(w));
 }
 
 // Below this w log z is in range, |log z| being below 2^14.
