@@ -7,7 +7,8 @@
 // real part is 1 and the imaginary part underflows.
 //
 // The real part tends to the sign of x, and crosses it where cos 2y < -e^(-2|x|):
-//   Re tanh(x + iy) = sign(x) (1 + delta),  delta = -(e^(-2|x|) + cos 2y) / (2 (sinh^2 x + cos^2 y)).
+//   Re tanh(x + iy) = sign(x) (1 + delta),
+//   delta = -(e^(-2|x|) + cos 2y) / (2 (sinh^2 x + cos^2 y)).
 // Where the part lies within a few ulps of +-1, the pairs, whose error is some 2^-70 of it in a
 // directed rounding, cannot tell on which side; so there it is formed from delta and rounded once.
 #include "complex/hyperbolic/sine.h"
@@ -65,7 +66,8 @@ inline constexpr double falling_negligible = 300;
 // ulps of +-1 and so |delta| < 2^-50. d * 2^d_scale is the denominator.
 VORN_RARE double real_beside_one(double x, libm_k64_pair sin_y, libm_k64_pair cos_y,
                                  fp::Pair<double> d, int d_scale) {
-  const double falling = fp::magnitude_below<falling_negligible>(x) ? real::exp(-2 * fp::abs(x)) : 0;
+  const double falling =
+      fp::magnitude_below<falling_negligible>(x) ? real::exp(-2 * fp::abs(x)) : 0;
   const double sum = falling + double_angle_cosine(sin_y, cos_y);
   const double quotient = sum / (2 * d.hi);
   // Below 2^-200 only the sign of delta moves the rounding of 1 + delta.
@@ -122,8 +124,8 @@ VORN_RARE Complex<double> saturated(double x, double y) {
   __libm_sincos_k64(&sin_y, &cos_y, y);
   const double tiny = fp::copy_sign(fp::min_normal<double>, double_angle_cosine(sin_y, cos_y));
   const double re = fp::sign_bit(x) ? -1 + fp::opaque(tiny) : 1 - fp::opaque(tiny);
-  const bool negative = fp::is_subnormal(y) ? fp::sign_bit(y)
-                                            : fp::sign_bit(sin_y.hi) != fp::sign_bit(cos_y.hi);
+  const bool negative =
+      fp::is_subnormal(y) ? fp::sign_bit(y) : fp::sign_bit(sin_y.hi) != fp::sign_bit(cos_y.hi);
   return Complex<double>{re, fp::underflow(negative)};
 }
 

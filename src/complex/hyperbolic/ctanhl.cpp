@@ -5,7 +5,8 @@
 // beyond the format, and the imaginary part, at most 4 e^(-2|x|), underflows.
 //
 // The real part tends to the sign of x, and crosses it where cos 2y < -e^(-2|x|):
-//   Re tanh(x + iy) = sign(x) (1 + delta),  delta = -(e^(-2|x|) + cos 2y) / (2 (sinh^2 x + cos^2 y)).
+//   Re tanh(x + iy) = sign(x) (1 + delta),
+//   delta = -(e^(-2|x|) + cos 2y) / (2 (sinh^2 x + cos^2 y)).
 // Where the part lies within a few ulps of +-1, the pairs cannot tell on which side it lies; so
 // there it is formed from delta and rounded once.
 #include "complex/hyperbolic/special_values.h"
@@ -62,8 +63,7 @@ constexpr long double falling_negligible = 0x1p12L;
 
 // Re tanh(x + iy) rounded once from delta, for 11 <= |x| < 2^13, where the pairs put it within two
 // ulps of +-1 and so |delta| < 2^-61. d * 2^scale is the denominator.
-VORN_RARE long double real_beside_one(long double x, long double y, Pair cos_y, Pair d,
-                                      int scale) {
+VORN_RARE long double real_beside_one(long double x, long double y, Pair cos_y, Pair d, int scale) {
   const long double falling =
       fp::magnitude_below<falling_negligible>(x) ? real::exp(-2 * fp::abs(x)) : 0;
   const long double sum = falling + double_angle_cosine(y, cos_y);
