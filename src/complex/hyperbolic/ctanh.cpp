@@ -129,12 +129,13 @@ VORN_RARE Complex<double> saturated(double x, double y) {
   return Complex<double>{re, fp::underflow(negative)};
 }
 
-// The float function is the double one rounded to float, and the double one lies within 2.01 ulps
-// of the value in every direction. For float parts with |x| < 8 the quotients below sum and
-// multiply only positive terms, so with sinh and cosh within 1.4 ulps and sincos within 1.05,
-// each part is within 20 ulps. Where each lies 256 ulps from every float and every midpoint of
-// two, it rounds to float as the double result does, and both raise inexact alone, since neither
-// comes near the subnormal floats.
+// The float function is the double one, run to nearest and rounded to float in the caller's
+// direction: a directed double result, an ulp off and rounded again, could land on the far side
+// of a float. For float parts with |x| < 8 the quotients below sum and multiply only positive
+// terms, so with sinh and cosh within 1.4 ulps and sincos within 1.05, each part is within 20
+// ulps. Where each lies 256 ulps from every float and every midpoint of two, it rounds to float as
+// the double result does, and both raise inexact alone, since neither comes near the subnormal
+// floats.
 inline constexpr double estimated_below = 8;
 inline constexpr uint64_t estimate_margin = 256;
 
