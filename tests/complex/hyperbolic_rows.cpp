@@ -41,9 +41,8 @@ const Rows rows = {
     unary_row<Float>("ccoshf", "ex", mpc_cosh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
     unary_row<Double>("csinh", "ex", mpc_sinh, hyperbolic_plane(710.5, 1e308), 0.52, 1.1),
     unary_row<Float>("csinhf", "ex", mpc_sinh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
-    // In the caller's direction the sums of the pairs can take a real part an ulp past 1.
     with_bounded_parts(
-        unary_row<Double>("ctanh", "ex", mpc_tanh, tangent_plane(20, 1e308), 0.53, 2.01)),
+        unary_row<Double>("ctanh", "ex", mpc_tanh, tangent_plane(20, 1e308), 0.53, 1.07)),
     with_bounded_parts(
         unary_row<Float>("ctanhf", "ex", mpc_tanh, tangent_plane(10, 3e38), 0.501, 1.01)),
     unary_row<Double>("ccos", "", mpc_cos, circular_plane(710.5, 1e308), 0.52, 1.1),
@@ -51,7 +50,7 @@ const Rows rows = {
     unary_row<Double>("csin", "", mpc_sin, circular_plane(710.5, 1e308), 0.52, 1.1),
     unary_row<Float>("csinf", "", mpc_sin, circular_plane(89.5, 3e38), 0.501, 1.01),
     with_bounded_parts(
-        unary_row<Double>("ctan", "", mpc_tan, turned(tangent_plane(20, 1e308)), 0.53, 2.01)),
+        unary_row<Double>("ctan", "", mpc_tan, turned(tangent_plane(20, 1e308)), 0.53, 1.07)),
     with_bounded_parts(
         unary_row<Float>("ctanf", "", mpc_tan, turned(tangent_plane(10, 3e38)), 0.501, 1.01)),
 };
