@@ -12,12 +12,6 @@ bool is_rounded_once(const Value& value, const Real& exact, Rounding direction) 
   return value == Value::rounded(exact, value.kind, direction);
 }
 
-// A complex part whose value lies strictly inside (-1, 1) lies in [-1, 1] however it is rounded,
-// since both ends are numbers of every format; an error within the bound does not excuse it.
-bool leaves_unit_interval(const Value& value, const Real& exact) {
-  return abs(exact) < Real(1) && abs(value.real()) > Real(1);
-}
-
 }  // namespace
 
 double ulp_error(const Value& value, const Real& exact, const Real& scale) {
@@ -45,7 +39,6 @@ double error_of(const Function& function, const Values& inputs, const Values& ou
   const Real scale = function.scale ? function.scale(arguments, exact) : 0;
   double worst = 0;
   for (size_t i = 0; i < outputs.size(); ++i) {
-    if (function.keeps_unit_parts() && leaves_unit_interval(outputs[i], exact.at(i))) return wrong;
     if (function.zero_part_by_convention && function.zero_part_by_convention(arguments, i)) {
       const Real got = outputs[i].real();
       if (!got.is_zero() || got.sign_bit() != exact.at(i).sign_bit()) return wrong;
@@ -55,6 +48,13 @@ double error_of(const Function& function, const Values& inputs, const Values& ou
       return wrong;
   }
   return worst;
+}
+
+bool leaves_unit_interval(const Function& function, const Values& outputs, const Reals& exact) {
+  if (!function.keeps_unit_parts()) return false;
+  for (size_t i = 0; i < outputs.size(); ++i)
+    if (abs(exact.at(i)) < Real(1) && abs(outputs[i].real()) > Real(1)) return true;
+  return false;
 }
 
 }  // namespace vorn::test
