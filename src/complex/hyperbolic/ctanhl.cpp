@@ -121,7 +121,7 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(const long double& x, const lo
     const auto [hi, lo] = pair_quotient(numerator, denominator);
     return scaled_sum(hi, lo, cosh_exponent + sinh_exponent - scale);
   }();
-  if (fp::magnitude_in<0xf.ffffffffffffffep-4L, 0x8.0000000000000018p-3L>(real) &&
+  if (fp::magnitude_in<0xf.ffffffffffffffep-4L, 0x8.000000000000003p-3L>(real) &&
       !fp::magnitude_below<beside_one_from>(x)) [[unlikely]]
     real = real_beside_one(x, y, cos_y, denominator, scale);
   if (fp::is_zero(y)) return Complex<long double>{real, y};
