@@ -46,23 +46,24 @@ VORN_INLINE fp::Scaled<fp::Pair<double>> denominator(fp::Pair<double> sinh2, int
   return {fp::fast_two_sum(sum, rest), scale};
 }
 
-// cos 2y = (|cos y| - |sin y|) (|cos y| + |sin y|), from the kernel's pairs. Where the cosine and
-// the sine are within a factor of two the difference of the heads is exact, so the result is
-// within 2^-100 of the value, and within 2^-51 of it relative.
+// cos 2y = (|cos y| - |sin y|) (|cos y| + |sin y|), from the kernel's pairs, whose heads may be
+// short. Where the cosine and the sine are within a factor of two the difference of the heads is
+// exact, so the error is that of the pairs and three roundings of the result.
 VORN_INLINE double double_angle_cosine(libm_k64_pair sin_y, libm_k64_pair cos_y) {
-  const fp::Pair<double> c = {fp::abs(cos_y.hi), fp::copy_sign(cos_y.lo, cos_y.hi)};
-  const fp::Pair<double> s = {fp::abs(sin_y.hi), fp::copy_sign(sin_y.lo, sin_y.hi)};
+  const fp::Pair<double> c = {fp::abs(cos_y.hi), fp::negate_if(fp::sign_bit(cos_y.hi), cos_y.lo)};
+  const fp::Pair<double> s = {fp::abs(sin_y.hi), fp::negate_if(fp::sign_bit(sin_y.hi), sin_y.lo)};
   const double difference = (c.hi - s.hi) + (c.lo - s.lo);
-  return difference * (c.hi + s.hi);
+  return difference * ((c.hi + s.hi) + (c.lo + s.lo));
 }
 
-// From |x| = 9 on, the real part lies within 2^-24 of +-1, and e^(-2|x|) taken from exp within an
-// ulp moves delta by 2^-103 at most; below, the pairs alone decide. From |x| = 300 on, e^(-2|x|)
-// lies below 2^-860, and cos 2y, which for any double y exceeds 2^-62, hides it.
-inline constexpr double beside_one_from = 9;
+// From |x| = 7 on, the real part lies within 2^-19 of +-1, and e^(-2|x|) taken from exp within an
+// ulp moves delta by 2^-91 at most, far less than the pairs' error; below, the pairs alone decide.
+// From |x| = 300 on, e^(-2|x|) lies below 2^-860, and cos 2y, which for any double y exceeds 2^-62,
+// hides it.
+inline constexpr double beside_one_from = 7;
 inline constexpr double falling_negligible = 300;
 
-// Re tanh(x + iy) rounded once from delta, for 9 <= |x| < 512, where the pairs put it within two
+// Re tanh(x + iy) rounded once from delta, for 7 <= |x| < 512, where the pairs put it within two
 // ulps of +-1 and so |delta| < 2^-50. d * 2^d_scale is the denominator.
 VORN_RARE double real_beside_one(double x, libm_k64_pair sin_y, libm_k64_pair cos_y,
                                  fp::Pair<double> d, int d_scale) {

@@ -32,15 +32,16 @@ VORN_INLINE Pair product(Pair a, Pair b) {
 }
 
 // cos 2y = (|cos y| - |sin y|) (|cos y| + |sin y|), from the kernels' pairs; 1 for a tiny y, and
-// for cos y = 1 + 2^-16382, which stands for 1. Where the cosine and the sine are within a factor
-// of two the difference of the heads is exact.
+// for cos y = 1 + 2^-16382, which stands for 1. The sine's head is short. Where the cosine and the
+// sine are within a factor of two the difference of the heads is exact, so the error is that of
+// the pairs and three roundings of the result.
 VORN_INLINE long double double_angle_cosine(long double y, Pair cos_y) {
   if (fp::magnitude_below<tiny_limit>(y)) return 1;
   const Pair sin_y = scaled_kernel<__libm_sinl_k80>(y);
-  const Pair c = {fp::abs(cos_y.hi), fp::copy_sign(cos_y.lo, cos_y.hi)};
-  const Pair s = {fp::abs(sin_y.hi), fp::copy_sign(sin_y.lo, sin_y.hi)};
+  const Pair c = {fp::abs(cos_y.hi), fp::negate_if(fp::sign_bit(cos_y.hi), cos_y.lo)};
+  const Pair s = {fp::abs(sin_y.hi), fp::negate_if(fp::sign_bit(sin_y.hi), sin_y.lo)};
   const long double difference = (c.hi - s.hi) + (c.lo - s.lo);
-  return difference * (c.hi + s.hi);
+  return difference * ((c.hi + s.hi) + (c.lo + s.lo));
 }
 
 // The real part lies beyond +-1 by far less than an ulp, on the side that the sign of cos 2y
@@ -55,13 +56,14 @@ VORN_RARE Complex<long double> saturated(long double x, long double y) {
   return Complex<long double>{real, fp::underflow<long double>(fp::sign_bit(sign))};
 }
 
-// From |x| = 11 on, the real part lies within 2^-30 of +-1, and e^(-2|x|) taken from exp within
-// an ulp moves delta by 2^-125 at most; below, the pairs alone decide. From |x| = 4096 on,
+// From |x| = 7 on, the real part lies within 2^-19 of +-1, and e^(-2|x|) taken from exp within an
+// ulp moves delta by 2^-102 at most, far less than the pairs' error; below, the pairs alone
+// decide. From |x| = 4096 on,
 // e^(-2|x|) lies below 2^-11800, and cos 2y hides it.
-constexpr long double beside_one_from = 11;
+constexpr long double beside_one_from = 7;
 constexpr long double falling_negligible = 0x1p12L;
 
-// Re tanh(x + iy) rounded once from delta, for 11 <= |x| < 2^13, where the pairs put it within two
+// Re tanh(x + iy) rounded once from delta, for 7 <= |x| < 2^13, where the pairs put it within two
 // ulps of +-1 and so |delta| < 2^-61. d * 2^scale is the denominator.
 VORN_RARE long double real_beside_one(long double x, long double y, Pair cos_y, Pair d, int scale) {
   const long double falling =
