@@ -71,6 +71,7 @@ std::vector<Findings> survey(const Function& function, const std::vector<Form>& 
         const Values& outputs = outcome.outputs;
         const double bound = bounds[directed][i];
         double error = error_of(function, inputs, outputs, exact, direction, bound);
+        if (leaves_unit_interval(function, outputs, exact)) error = fp::infinity<double>;
         if (region.is_rounded_once && (outcome.flags & fp::flag::inexact) != 0 &&
             is_exact_and_normal(outputs, exact))
           error = fp::infinity<double>;

@@ -15,11 +15,22 @@ std::vector<Region> hyperbolic_plane(double overflow, double largest) {
           Region({beside(overflow), uniform(-3, 3)})};
 }
 
-// The same turned a quarter, for the circular functions.
-std::vector<Region> circular_plane(double overflow, double largest) {
+// For tanh, also real parts from where the real part lies beside +-1 to past where it stops
+// changing, with imaginary parts on both sides of pi/4, where it crosses +-1.
+std::vector<Region> tangent_plane(double overflow, double largest) {
   std::vector<Region> regions = hyperbolic_plane(overflow, largest);
+  regions.push_back(Region({signed_binades(20, 1100), uniform(-3, 3)}));
+  return regions;
+}
+
+// The same turned a quarter, for the circular functions.
+std::vector<Region> turned(std::vector<Region> regions) {
   for (Region& region : regions) std::swap(region.ranges[0], region.ranges[1]);
   return regions;
+}
+
+std::vector<Region> circular_plane(double overflow, double largest) {
+  return turned(hyperbolic_plane(overflow, largest));
 }
 
 using Double = vorn_complex_double;
@@ -30,19 +41,18 @@ const Rows rows = {
     unary_row<Float>("ccoshf", "ex", mpc_cosh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
     unary_row<Double>("csinh", "ex", mpc_sinh, hyperbolic_plane(710.5, 1e308), 0.52, 1.1),
     unary_row<Float>("csinhf", "ex", mpc_sinh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
-    // In the caller's direction the sums of the pairs can take a real part an ulp past 1.
     with_bounded_parts(
-        unary_row<Double>("ctanh", "ex", mpc_tanh, hyperbolic_plane(20, 1e308), 0.53, 2.01)),
+        unary_row<Double>("ctanh", "ex", mpc_tanh, tangent_plane(20, 1e308), 0.53, 1.07)),
     with_bounded_parts(
-        unary_row<Float>("ctanhf", "ex", mpc_tanh, hyperbolic_plane(10, 3e38), 0.501, 1.01)),
+        unary_row<Float>("ctanhf", "ex", mpc_tanh, tangent_plane(10, 3e38), 0.501, 1.01)),
     unary_row<Double>("ccos", "", mpc_cos, circular_plane(710.5, 1e308), 0.52, 1.1),
     unary_row<Float>("ccosf", "", mpc_cos, circular_plane(89.5, 3e38), 0.501, 1.01),
     unary_row<Double>("csin", "", mpc_sin, circular_plane(710.5, 1e308), 0.52, 1.1),
     unary_row<Float>("csinf", "", mpc_sin, circular_plane(89.5, 3e38), 0.501, 1.01),
     with_bounded_parts(
-        unary_row<Double>("ctan", "", mpc_tan, circular_plane(20, 1e308), 0.53, 2.01)),
+        unary_row<Double>("ctan", "", mpc_tan, turned(tangent_plane(20, 1e308)), 0.53, 1.07)),
     with_bounded_parts(
-        unary_row<Float>("ctanf", "", mpc_tan, circular_plane(10, 3e38), 0.501, 1.01)),
+        unary_row<Float>("ctanf", "", mpc_tan, turned(tangent_plane(10, 3e38)), 0.501, 1.01)),
 };
 
 }  // namespace

@@ -68,6 +68,19 @@ const std::vector<Region> tangent_regions = {
     {tiny, moderate},
     {parts, signed_binades(1, 0x1p40)},
     {uniform(-30, 30), beside(1.5707963267948966)},
+    // From where the real part lies beside +-1 to past where it stops changing.
+    {signed_binades(20, 0x1p14), parts},
+};
+
+const std::vector<Region> circular_tangent_regions = {
+    {parts, parts},
+    {moderate, moderate},
+    {parts, uniform(-11400, 11400)},
+    {small, small},
+    {tiny, moderate},
+    {moderate, tiny},
+    {signed_binades(1, 0x1p40), parts},
+    {parts, signed_binades(20, 0x1p14)},
 };
 
 const std::vector<Region> root_regions = {
@@ -157,10 +170,12 @@ const Rows rows = {
     unary_row<LongDouble>("csqrtl", "", mpc_sqrt, root_regions, 0.6, 1.2),
     unary_row<LongDouble>("ccoshl", "ex", mpc_cosh, hyperbolic_regions, 0.6, 4.2),
     unary_row<LongDouble>("csinhl", "ex", mpc_sinh, hyperbolic_regions, 0.6, 4.2),
-    with_bounded_parts(unary_row<LongDouble>("ctanhl", "ex", mpc_tanh, tangent_regions, 0.6, 5.5)),
+    with_unit_parts(with_bounded_parts(
+        unary_row<LongDouble>("ctanhl", "ex", mpc_tanh, tangent_regions, 0.6, 5.5))),
     unary_row<LongDouble>("ccosl", "", mpc_cos, circular_regions, 0.6, 4.2),
     unary_row<LongDouble>("csinl", "", mpc_sin, circular_regions, 0.6, 4.2),
-    with_bounded_parts(unary_row<LongDouble>("ctanl", "", mpc_tan, circular_regions, 0.6, 5.5)),
+    with_unit_parts(with_bounded_parts(
+        unary_row<LongDouble>("ctanl", "", mpc_tan, circular_tangent_regions, 0.6, 5.5))),
     inverse_row("cacosl", "ex", mpc_acos, inverse_regions),
     inverse_row("cacoshl", "", mpc_acosh, inverse_regions),
     inverse_row("casinhl", "ex", mpc_asinh, turned_regions),

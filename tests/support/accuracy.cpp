@@ -50,4 +50,11 @@ double error_of(const Function& function, const Values& inputs, const Values& ou
   return worst;
 }
 
+bool leaves_unit_interval(const Function& function, const Values& outputs, const Reals& exact) {
+  if (!function.keeps_unit_parts()) return false;
+  for (size_t i = 0; i < outputs.size(); ++i)
+    if (abs(exact.at(i)) < Real(1) && abs(outputs[i].real()) > Real(1)) return true;
+  return false;
+}
+
 }  // namespace vorn::test

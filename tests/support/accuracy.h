@@ -15,4 +15,9 @@ double ulp_error(const Value& value, const Real& exact, const Real& scale = 0);
 double error_of(const Function& function, const Values& inputs, const Values& outputs,
                 const Reals& exact, Rounding direction, double bound);
 
+// Whether a function that keeps its unit parts gives some part beyond +-1 whose value lies inside
+// (-1, 1): however it is rounded, such a part lies in [-1, 1], since both ends are numbers of every
+// format, so an error within the bound does not excuse it.
+bool leaves_unit_interval(const Function& function, const Values& outputs, const Reals& exact);
+
 }  // namespace vorn::test

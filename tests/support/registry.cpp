@@ -176,6 +176,11 @@ const char* Function::format() const {
   return has(kind_of<Quad>) ? "binary128" : "integer";
 }
 
+bool Function::keeps_unit_parts() const {
+  const std::string_view kind = format();
+  return signature.is_complex && (unit_parts || kind == "float" || kind == "double");
+}
+
 Values Function::any_inputs(Random& random) const {
   if (!regions.empty() && random.next() % 4 == 0)
     return regions[random.next() % regions.size()].draw(random, signature.inputs);
@@ -260,6 +265,11 @@ Function with_zero_by_convention(Function function, bool (*zero_by_convention)(c
 
 Function with_bounded_parts(Function function) {
   function.bounded_parts = true;
+  return function;
+}
+
+Function with_unit_parts(Function function) {
+  function.unit_parts = true;
   return function;
 }
 

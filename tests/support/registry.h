@@ -143,6 +143,9 @@ struct Function {
   // A complex function whose parts stay within the range wherever its argument is finite, which
   // the search for overflowing parts passes by: far out, some references take minutes.
   bool bounded_parts = false;
+  // A wider complex function whose parts, like those of every float and double one, must lie in
+  // [-1, 1] wherever their values lie inside (-1, 1).
+  bool unit_parts = false;
 
   // The variants that this processor can run, and the public name unless it only leads to them.
   std::vector<Form> forms() const;
@@ -150,6 +153,9 @@ struct Function {
   std::string name_of(const std::string& variant) const;
 
   const char* format() const;  // "float", "double", "long double", "binary128" or "integer"
+
+  // Whether a part whose value lies inside (-1, 1) must come out in [-1, 1].
+  bool keeps_unit_parts() const;
 
   // Arguments that are mostly hostile, and sometimes from one of the regions.
   Values any_inputs(Random& random) const;
@@ -178,6 +184,7 @@ Function with_exact(Function function, std::vector<Region> exact);
 Function with_exceptions(Function function, std::vector<Exception> exceptions);
 Function with_zero_by_convention(Function function, bool (*zero_by_convention)(const Reals&));
 Function with_bounded_parts(Function function);
+Function with_unit_parts(Function function);
 
 struct Rows {
   Rows(std::initializer_list<Function> functions);

@@ -3,6 +3,12 @@
 // Every factor is a pair with a power of two, and both parts are quotients of pairs by the one
 // denominator, each rounded once with its power of two. From |x| = 2^13 on, tanh x is 1 to far
 // beyond the format, and the imaginary part, at most 4 e^(-2|x|), underflows.
+//
+// The real part tends to the sign of x, and crosses it where cos 2y < -e^(-2|x|):
+//   Re tanh(x + iy) = sign(x) (1 + delta),
+//   delta = -(e^(-2|x|) + cos 2y) / (2 (sinh^2 x + cos^2 y)).
+// Where the part lies within a few ulps of +-1, the pairs cannot tell on which side it lies; so
+// there it is formed from delta and rounded once.
 #include "complex/hyperbolic/special_values.h"
 #include "complex/scaled.h"
 #include "explog/kernels.h"
@@ -25,12 +31,50 @@ VORN_INLINE Pair product(Pair a, Pair b) {
   return fp::fast_two_sum(a_hi * b_hi, (b_hi * a_lo + b_lo * a_lo) + a_hi * b_lo);
 }
 
+// cos 2y = (|cos y| - |sin y|) (|cos y| + |sin y|), from the kernels' pairs; 1 for a tiny y, and
+// for cos y = 1 + 2^-16382, which stands for 1. The sine's head is short. Where the cosine and the
+// sine are within a factor of two the difference of the heads is exact, so the error is that of
+// the pairs and three roundings of the result.
+VORN_INLINE long double double_angle_cosine(long double y, Pair cos_y) {
+  if (fp::magnitude_below<tiny_limit>(y)) return 1;
+  const Pair sin_y = scaled_kernel<__libm_sinl_k80>(y);
+  const Pair c = {fp::abs(cos_y.hi), fp::negate_if(fp::sign_bit(cos_y.hi), cos_y.lo)};
+  const Pair s = {fp::abs(sin_y.hi), fp::negate_if(fp::sign_bit(sin_y.hi), sin_y.lo)};
+  const long double difference = (c.hi - s.hi) + (c.lo - s.lo);
+  return difference * ((c.hi + s.hi) + (c.lo + s.lo));
+}
+
+// The real part lies beyond +-1 by far less than an ulp, on the side that the sign of cos 2y
+// gives: 1 -+ 2^-16382 rounds to 1 but for a direction away from that side.
 VORN_RARE Complex<long double> saturated(long double x, long double y) {
-  const long double real =
-      fp::sign_bit(x) ? -1 + fp::min_normal<long double> : 1 - fp::min_normal<long double>;
-  if (fp::is_zero(y)) return Complex<long double>{real, y};
+  constexpr long double tiny = fp::min_normal<long double>;
+  if (fp::is_zero(y)) return Complex<long double>{fp::sign_bit(x) ? -1 + tiny : 1 - tiny, y};
+  const long double past =
+      fp::copy_sign(tiny, double_angle_cosine(y, scaled_kernel<__libm_cosl_k80>(y)));
+  const long double real = fp::sign_bit(x) ? -1 + past : 1 - past;
   const long double sign = fp::magnitude_below<tiny_limit>(y) ? y : real::tan(y);
   return Complex<long double>{real, fp::underflow<long double>(fp::sign_bit(sign))};
+}
+
+// From |x| = 7 on, the real part lies within 2^-19 of +-1, and e^(-2|x|) taken from exp within an
+// ulp moves delta by 2^-102 at most, far less than the pairs' error; below, the pairs alone
+// decide. From |x| = 4096 on,
+// e^(-2|x|) lies below 2^-11800, and cos 2y hides it.
+constexpr long double beside_one_from = 7;
+constexpr long double falling_negligible = 0x1p12L;
+
+// Re tanh(x + iy) rounded once from delta, for 7 <= |x| < 2^13, where the pairs put it within two
+// ulps of +-1 and so |delta| < 2^-61. d * 2^scale is the denominator.
+VORN_RARE long double real_beside_one(long double x, long double y, Pair cos_y, Pair d, int scale) {
+  const long double falling =
+      fp::magnitude_below<falling_negligible>(x) ? real::exp(-2 * fp::abs(x)) : 0;
+  const long double sum = falling + double_angle_cosine(y, cos_y);
+  const long double quotient = sum / (2 * d.hi);
+  // Below 2^-200 only the sign of delta moves the rounding of 1 + delta.
+  const bool negligible = fp::exponent(quotient) - scale < -200;
+  const long double delta = negligible ? fp::copy_sign(0x1p-200L, -quotient)
+                                       : -(quotient * fp::pow2<long double>(-scale));
+  return fp::sign_bit(x) ? -1 - delta : 1 + delta;
 }
 
 // sinh x as a renormalised pair with a power of two; t itself below 2^-200.
@@ -75,10 +119,13 @@ VORN_INLINE Complex<long double> tanh_of_ordinary(const long double& x, const lo
                             (scaled_sum(squares.lo, 0, octaves) + 2 * larger.hi * larger.lo) +
                                 2 * smaller.hi * smaller.lo};
 
-  const long double real = [&] {
+  long double real = [&] {
     const auto [hi, lo] = pair_quotient(numerator, denominator);
     return scaled_sum(hi, lo, cosh_exponent + sinh_exponent - scale);
   }();
+  if (fp::magnitude_in<0xf.ffffffffffffffep-4L, 0x8.000000000000003p-3L>(real) &&
+      !fp::magnitude_below<beside_one_from>(x)) [[unlikely]]
+    real = real_beside_one(x, y, cos_y, denominator, scale);
   if (fp::is_zero(y)) return Complex<long double>{real, y};
 
   const fp::Scaled<Pair> sin_y =
