@@ -189,23 +189,52 @@ VORN_INLINE double widen_exactly(float x) {
   return fp::negate_if(fp::sign_bit(x), static_cast<int32_t>(fp::fraction(x)) * 0x1p-149);
 }
 
-// The float form of a double function.
+// The float form of a double function, rounded once: the double work is done to nearest, whatever
+// the caller's direction, and only the narrowing takes that direction. A double part rounded in the
+// direction could lie an ulp past a float on the far side of the value, and narrowed in the
+// direction again reach past a power of two the ulp above it, two of its own; rounded to nearest,
+// within little more than half an ulp, every part stays within an ulp.
+//
+// To nearest, a part beyond the double range is an infinity and one below it a zero, where the
+// direction may want the largest finite float or the smallest subnormal. At a finite argument such
+// a part is taken from the double function in the caller's direction, which forms its overflow and
+// underflow as the direction has them; so far from the float range, narrowing it rounds no further.
+// An exact infinity or zero is the same in every direction.
+template <auto function>
+VORN_RARE Complex<float> narrowed_once(Complex<float> z) {
+  const Complex<double> wide = widen(z);
+  auto [re, im] = parts_of(fp::call_in<fp::Mode::nearest>(function, wide));
+  const auto [x, y] = parts_of(wide);
+  const bool finite = fp::is_finite(x) && fp::is_finite(y);
+  const auto beyond = [finite](double part) {
+    return finite && (fp::is_infinite(part) || fp::is_zero(part));
+  };
+  if (beyond(re) || beyond(im)) [[unlikely]] {
+    const auto [directed_re, directed_im] = parts_of(function(wide));
+    if (beyond(re)) re = directed_re;
+    if (beyond(im)) im = directed_im;
+  }
+  return flag_subnormal(narrow(Complex<double>{re, im}));
+}
+
+// Off the axes the result is inexact, which the free probe raises anyway.
+VORN_INLINE bool holds_nearest(bool ordinary) {
+  return ordinary ? fp::holds<fp::Mode::nearest>()
+                  : fp::holds<fp::Mode::nearest, fp::Probe::mxcsr>();
+}
+
 template <auto function>
 VORN_INLINE Complex<float> through_double(Complex<float> z) {
+  const auto [x, y] = parts_of(z);
+  if (!holds_nearest(is_ordinary(x, y))) [[unlikely]]
+    return narrowed_once<function>(z);
   return flag_subnormal(narrow(function(widen(z))));
 }
 
-// How the double function that a float form falls back on rounds: in the caller's direction, or,
-// for one whose directed results may lie an ulp off on the far side of a float, to nearest. Such a
-// part, rounded again in the direction, could reach past a power of two the ulp above it, two of
-// its own; rounded to nearest, within little more than half an ulp, and narrowed alone in the
-// caller's direction, every part stays within an ulp.
-enum class Fallback : uint8_t { in_direction, to_nearest };
-
-// The float form of a double function, taken from `estimate` of the widened parts wherever that
-// settles the rounding. The estimate is tried only off the axes, where every part is finite; a
-// part that it settles is a normal float, so no underflow is due.
-template <auto function, auto estimate, Fallback fallback = Fallback::in_direction>
+// The same, taken from `estimate` of the widened parts wherever that settles the rounding in the
+// caller's direction. The estimate is tried only off the axes, where every part is finite; a part
+// that it settles is a normal float, so no underflow is due.
+template <auto function, auto estimate>
 VORN_INLINE Complex<float> through_double_estimated(Complex<float> z) {
   const auto [x, y] = parts_of(widen(z));
   const bool ordinary = is_ordinary(x, y);
@@ -213,13 +242,6 @@ VORN_INLINE Complex<float> through_double_estimated(Complex<float> z) {
     const auto [value, settled] = estimate(x, y);
     if (settled) [[likely]]
       return narrow(value);
-  }
-  if constexpr (fallback == Fallback::to_nearest) {
-    // Off the axes the result is inexact, which the free probe raises anyway.
-    const bool in_nearest = ordinary ? fp::holds<fp::Mode::nearest>()
-                                     : fp::holds<fp::Mode::nearest, fp::Probe::mxcsr>();
-    if (!in_nearest) [[unlikely]]
-      return flag_subnormal(narrow(fp::call_in<fp::Mode::nearest>(function, widen(z))));
   }
   return through_double<function>(z);
 }

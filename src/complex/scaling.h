@@ -62,20 +62,35 @@ VORN_INLINE bool is_normal_exponent(int64_t exponent) {
 // (head + tail) * 2^n, where the exponent of that is outside the normal range.
 VORN_RARE double extreme_sum(double head, double tail, int64_t n);
 
+// A product of two pairs as its two halves beside a power of two, before the one rounding.
+struct ScaledHalves {
+  double head;
+  double tail;
+  int64_t scale;
+};
+
+// For heads that are finite and non-zero. The halves are exact to nearest alone.
+VORN_INLINE ScaledHalves scaled_halves(int n, libm_k64_pair a, libm_k64_pair b) {
+  const auto [first, first_exponent] = normalised(a);
+  const auto [second, second_exponent] = normalised(b);
+  const auto [head, tail] = fp::short_product(resplit(first), resplit(second));
+  return {head, tail, int64_t{n} + first_exponent + second_exponent};
+}
+
+// Rounded once, in the direction in force.
+VORN_INLINE double rounded(const ScaledHalves& halves) {
+  const auto [head, tail, scale] = halves;
+  const double product = head + tail;
+  if (!is_normal_exponent<double>(scale + fp::exponent(product))) [[unlikely]]
+    return extreme_sum(head, tail, scale);
+  return fp::add_to_exponent(product, scale);
+}
+
 // What __libm_mul_k64 stores. Inline, so that the pairs stay in registers.
 VORN_INLINE double scaled_product(int n, libm_k64_pair a, libm_k64_pair b) {
   if (!is_ordinary(a.hi, b.hi)) [[unlikely]]
     return a.hi * b.hi;
-
-  const auto [first, first_exponent] = normalised(a);
-  const auto [second, second_exponent] = normalised(b);
-  const auto [head, tail] = fp::short_product(resplit(first), resplit(second));
-  const double product = head + tail;
-
-  const int64_t scale = int64_t{n} + first_exponent + second_exponent;
-  if (!is_normal_exponent<double>(scale + fp::exponent(product))) [[unlikely]]
-    return extreme_sum(head, tail, scale);
-  return fp::add_to_exponent(product, scale);
+  return rounded(scaled_halves(n, a, b));
 }
 
 // (hi + lo) * 2^n, where `exponent`, the exponent of that, is outside the normal range.

@@ -40,9 +40,25 @@ template Reals power_of<10>(const Reals& z);
 
 namespace {
 
-// Everyday arguments, real parts beside where the parts overflow and underflow, and imaginary parts
-// of every size.
-std::vector<Region> exp_plane(double overflow, double underflow, double largest) {
+// Tiny parts with x ln b beside (y ln b)^2 / 2, where the real part lies within an ulp of the
+// double work on either side of 1 and the roundings of that work decide which.
+Reals beside_one(Random& random, const Real& log_of_base) {
+  const Real y = signed_binades(0x1p-80, 0x1p-10).draw(random, kind_of<double>);
+  const Real angle = y * log_of_base;
+  const Real share = Real(0.5) + random.fraction();
+  return {share * angle * angle / (Real(2) * log_of_base), y};
+}
+
+Reals beside_one_in_base_e(Random& random) { return beside_one(random, Real(1)); }
+Reals beside_one_in_base_2(Random& random) { return beside_one(random, compute(mpfr_const_log2)); }
+Reals beside_one_in_base_10(Random& random) {
+  return beside_one(random, compute(mpfr_log, Real(10)));
+}
+
+// Everyday arguments, real parts beside where the parts overflow and underflow, imaginary parts of
+// every size, and tiny parts, where the real part lies beside 1: drawn apart, and drawn together.
+std::vector<Region> exp_plane(double overflow, double underflow, double largest,
+                              Reals (*beside_one)(Random&)) {
   const Range angle = signed_binades(0, largest);
   return {Region({uniform(-3, 3), uniform(-3, 3)}),
           Region({uniform(-10, 10), uniform(-100, 100)}),
@@ -50,49 +66,51 @@ std::vector<Region> exp_plane(double overflow, double underflow, double largest)
           Region({signed_binades(0, 1), angle}),
           Region({beside(overflow), uniform(-3, 3)}),
           Region({beside(underflow), uniform(-3, 3)}),
-          Region({uniform(underflow - 40, underflow), uniform(-3, 3)})};
+          Region({uniform(underflow - 40, underflow), uniform(-3, 3)}),
+          Region({signed_binades(0x1p-160, 0x1p-20), signed_binades(0x1p-80, 0x1p-10)}),
+          Region(beside_one)};
 }
 
 const Rows rows = {
     {.name = "cexp",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = mpc_exp,
-     .regions = exp_plane(709.8, -745.1, 1e308),
+     .regions = exp_plane(709.8, -745.1, 1e308, beside_one_in_base_e),
      .bound = 0.53,
      .directed_bound = 1.1,
      .timed = everyday()},
     {.name = "cexpf",
      .signature = signature<vorn_complex_float(vorn_complex_float)>(),
      .reference = mpc_exp,
-     .regions = exp_plane(88.8, -103.9, 3e38),
+     .regions = exp_plane(88.8, -103.9, 3e38, beside_one_in_base_e),
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = everyday()},
     {.name = "cexp2",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = power_of<2>,
-     .regions = exp_plane(1024, -1074, 1e308),
+     .regions = exp_plane(1024, -1074, 1e308, beside_one_in_base_2),
      .bound = 0.52,
      .directed_bound = 1.1,
      .timed = everyday()},
     {.name = "cexp2f",
      .signature = signature<vorn_complex_float(vorn_complex_float)>(),
      .reference = power_of<2>,
-     .regions = exp_plane(128, -149, 3e38),
+     .regions = exp_plane(128, -149, 3e38, beside_one_in_base_2),
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = everyday()},
     {.name = "cexp10",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = power_of<10>,
-     .regions = exp_plane(308.3, -323.3, 1e308),
+     .regions = exp_plane(308.3, -323.3, 1e308, beside_one_in_base_10),
      .bound = 0.52,
      .directed_bound = 1.1,
      .timed = everyday()},
     {.name = "cexp10f",
      .signature = signature<vorn_complex_float(vorn_complex_float)>(),
      .reference = power_of<10>,
-     .regions = exp_plane(38.6, -44.8, 3e38),
+     .regions = exp_plane(38.6, -44.8, 3e38, beside_one_in_base_10),
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = everyday()},

@@ -21,6 +21,8 @@ const std::vector<Region> exponential_regions = {
     {tiny, moderate},
     {parts, signed_binades(1, 0x1p40)},
     {uniform(-11420, -11340), parts},
+    // Where the real part lies beside 1: x ln b and (y ln b)^2 / 2 below an ulp of it.
+    {signed_binades(0x1p-192L, 0x1p-64L), signed_binades(0x1p-128L, 0x1p-32L)},
 };
 
 const std::vector<Region> logarithm_regions = {

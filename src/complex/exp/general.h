@@ -62,6 +62,22 @@ VORN_INLINE Complex<double> exp_of_unscaled_modulus(double x, double y) {
   }
 }
 
+struct ExpHalves {
+  ScaledHalves re;
+  ScaledHalves im;
+};
+
+// x and y finite and non-zero, |x| below 2^limit_exponent: each part before its rounding. The
+// heads of the pairs are finite and non-zero there.
+template <Base base>
+VORN_INLINE ExpHalves exp_halves(double x, double y) {
+  int k;
+  libm_k64_pair power;
+  power_of<base>(&k, &power, x);
+  const auto [sine, cosine, sine_exponent] = angle_of<base>(y);
+  return {scaled_halves(k, power, cosine), scaled_halves(k + sine_exponent, power, sine)};
+}
+
 // x and y finite and non-zero.
 template <Base base>
 VORN_INLINE Complex<double> exp_of_ordinary(double x, double y) {
@@ -70,12 +86,8 @@ VORN_INLINE Complex<double> exp_of_ordinary(double x, double y) {
     const auto [sine, cosine, sine_exponent] = angle_of<base>(y);
     return cexp_rare_range(x, cosine.hi, sine.hi);
   }
-  int k;
-  libm_k64_pair power;
-  power_of<base>(&k, &power, x);
-  const auto [sine, cosine, sine_exponent] = angle_of<base>(y);
-  return Complex<double>{scaled_product(k, power, cosine),
-                         scaled_product(k + sine_exponent, power, sine)};
+  const auto [re, im] = exp_halves<base>(x, y);
+  return Complex<double>{rounded(re), rounded(im)};
 }
 
 template <Base base>

@@ -94,10 +94,10 @@ VORN_EXPORT Complex<double> __libm_cacosh_ex(Complex<double> z) {
 }
 
 VORN_EXPORT Complex<float> cacosf(Complex<float> z) {
-  return through_double_estimated<__libm_cacos, estimated_cacosf, Fallback::to_nearest>(z);
+  return through_double_estimated<__libm_cacos, estimated_cacosf>(z);
 }
 VORN_EXPORT Complex<float> cacoshf(Complex<float> z) {
-  return through_double_estimated<__libm_cacosh, estimated_cacoshf, Fallback::to_nearest>(z);
+  return through_double_estimated<__libm_cacosh, estimated_cacoshf>(z);
 }
 
 }  // namespace vorn::complex

@@ -45,7 +45,7 @@ VORN_EXPORT Complex<double> __libm_casinh_ex(Complex<double> z) {
 }
 
 VORN_EXPORT Complex<float> __libm_casinhf_ex(Complex<float> z) {
-  return through_double_estimated<__libm_casinh, estimated_casinhf, Fallback::to_nearest>(z);
+  return through_double_estimated<__libm_casinh, estimated_casinhf>(z);
 }
 
 }  // namespace vorn::complex

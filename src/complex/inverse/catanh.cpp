@@ -104,7 +104,7 @@ VORN_EXPORT Complex<double> __libm_catanh_ex(Complex<double> z) {
 }
 
 VORN_EXPORT Complex<float> __libm_catanhf_ex(Complex<float> z) {
-  return through_double_estimated<__libm_catanh, estimated_catanhf, Fallback::to_nearest>(z);
+  return through_double_estimated<__libm_catanh, estimated_catanhf>(z);
 }
 
 }  // namespace vorn::complex
