@@ -164,7 +164,7 @@ VORN_EXPORT Complex<double> __libm_ctanh_ex(Complex<double> z) {
 }
 
 VORN_EXPORT Complex<float> __libm_ctanhf_ex(Complex<float> z) {
-  return through_double_estimated<__libm_ctanh, estimated_ctanhf, Fallback::to_nearest>(z);
+  return through_double_estimated<__libm_ctanh, estimated_ctanhf>(z);
 }
 
 }  // namespace vorn::complex
