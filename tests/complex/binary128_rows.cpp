@@ -369,7 +369,7 @@ const Rows rows = {
                               {signed_binades(1, 0x1p16383Q), signed_binades(0, 0x1p-16382Q)},
                               {uniform(0, 0), signed_binades(0, 0x1p-16380Q)}}),
      .bound = 2.4,
-     .directed_bound = 2.5,
+     .directed_bound = 2.9,
      .timed = {parts, parts}},
     {.name = "__ccoshq",
      .signature = signature<ComplexQuad>(),

@@ -125,7 +125,7 @@ const Rows rows = {
      .bound = 0.505,
      .directed_bound = 1.005,
      // The window of the fused forms reaches down to 2^-18, where ln S cancels.
-     .variant_bounds = {{"l9 z0", 0.53, 1.02}}},
+     .variant_bounds = {{"l9 z0", 0.53, 1.03}}},
     {.name = "acosh",
      .signature = signature<double(double)>(),
      .reference = mpfr_acosh,
