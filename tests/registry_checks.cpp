@@ -263,6 +263,12 @@ TEST(Registry, DirectedBoundsAllowHalfAnUlpMore) {
       EXPECT_GE(each.directed_bound, each.bound + 0.5 - 0x1p-40)
           << function.name << (each.variants.empty() ? "" : " (" + each.variants + ")");
     }
+    for (size_t region = 0; region < function.regions.size(); ++region) {
+      const Region& allowing = function.regions[region];
+      if (allowing.directed_allowance == 0) continue;
+      EXPECT_GE(allowing.directed_allowance, allowing.allowance + 0.5 - 0x1p-40)
+          << function.name << " in region " << region;
+    }
   }
 }
 

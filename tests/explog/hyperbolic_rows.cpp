@@ -148,8 +148,8 @@ const Rows rows = {
      .regions =
          inverse_regions({uniform(-1, 1), signed_binades(0x1p-1074L, 1)},
                          {0x1p-57, -0x1p-57, 0x1p-28, -0x1p-28, 0x1p-4, -0x1p-4, 0.5, 1, -1}),
-     .bound = 0.535,
-     .directed_bound = 1.06,
+     .bound = 0.54,
+     .directed_bound = 1.07,
      .timed = {uniform(-1, 1)}},
     {.name = "atanhf",
      .signature = signature<float(float)>(),

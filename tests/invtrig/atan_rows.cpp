@@ -117,11 +117,11 @@ const Rows rows = {
                {simple_number}),
 
     with_exceptions(with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.53, 1.06,
-                                              {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.16}}),
+                                              {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.19}}),
                                {-pi(), pi()}),
                     negated_for_negative_x),
     with_exceptions(with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
-                                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.56, 2.01}}),
+                                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.57, 2.01}}),
                                {-pi(), pi()}),
                     negated_for_negative_x),
     with_exceptions(

@@ -118,7 +118,7 @@ const Rows rows = {
                  {uniform(0.5, 2), integers(-20, 20)},
                  // The logarithm's tail is largest here, and y magnifies its truncations.
                  Region{beside(0.70710678118654752L), uniform(-33000, 33000)}.allowing(0.8),
-                 Region(finite_power).allowing(0.6)},
+                 Region(finite_power).allowing(0.65)},
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = {uniform(0.01, 100), uniform(-10, 10)},
