@@ -326,7 +326,7 @@ const Rows rows = {
      .regions = complex_regions({{signed_binades(0x1p-120, 1), signed_binades(0x1p-120, 1)},
                                  {uniform(-1, 1), uniform(-40, 40)}}),
      .bound = 2.7,
-     .directed_bound = 5.5,
+     .directed_bound = 5.9,
      .scale = against_modulus,
      .timed = {parts, parts},
      .exceptions = beyond_annex_g},

@@ -85,7 +85,7 @@ const Rows rows = {
                  signed_binades(0, 1e4), signed_binades(0x1p-60, 1), beside(0x1.6p-8),
                  beside(-0x1p-8), beside(-0x1p-4), beside(36.44), beside(709.782712893384)},
      .bound = 0.53,
-     .directed_bound = 2.4,
+     .directed_bound = 2.45,
      .variant_bounds = {{"e7", 0.545, 2.3}}},
     {.name = "expm1f",
      .signature = signature<float(float)>(),

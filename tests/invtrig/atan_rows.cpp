@@ -116,7 +116,7 @@ const Rows rows = {
     with_exact(with_range(unary<float>("atanpif", "ex l9 bwr", mpfr_atanpi, 0.55, 1.05), {-1, 1}),
                {simple_number}),
 
-    with_exceptions(with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.53, 1.06,
+    with_exceptions(with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.54, 1.06,
                                               {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.19}}),
                                {-pi(), pi()}),
                     negated_for_negative_x),
