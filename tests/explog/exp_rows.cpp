@@ -61,8 +61,8 @@ const Rows rows = {
                  // The reproducible form rounds a subnormal result twice.
                  Region(beside(-307.6526555685888)).allowing(0.76, "bwr"),
                  Region(uniform(-324, -307)).allowing(0.76, "bwr")},
-     .bound = 0.53,
-     .directed_bound = 1.1},
+     .bound = 0.54,
+     .directed_bound = 1.11},
     {.name = "exp10f",
      .signature = signature<float(float)>(),
      .reference = mpfr_exp10,

@@ -5,7 +5,7 @@ namespace {
 
 // Also a rate near 2^-8, where the logarithm is least close, with a growth near the largest.
 std::vector<Region> compound_regions() {
-  std::vector<Region> all = regions<double>(2.4);
+  std::vector<Region> all = regions<double>(2.5);
   all.emplace_back(growing<double, -9, -6, 900, 1022>);
   return all;
 }

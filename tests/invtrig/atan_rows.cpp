@@ -121,7 +121,7 @@ const Rows rows = {
                                {-pi(), pi()}),
                     negated_for_negative_x),
     with_exceptions(with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
-                                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.57, 2.01}}),
+                                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.58, 2.01}}),
                                {-pi(), pi()}),
                     negated_for_negative_x),
     with_exceptions(

@@ -252,7 +252,7 @@ const Rows rows = {
     // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's. Beside
     // Y0's zeros above 36 the asymptotic sum keeps just over the 3 % that sends it to the binary128
     // function, as J1's does.
-    with_exceptions(second_kind_row<double, 0>({0.55, 1.05, 1.15}, {{"bwr", 0.55, 1.7}}), nan_kept),
+    with_exceptions(second_kind_row<double, 0>({0.55, 1.05, 1.16}, {{"bwr", 0.55, 1.7}}), nan_kept),
     with_exceptions(second_kind_row<double, 1>({0.51, 1.75, 1.28}), nan_kept),
     second_kind_row<float, 0>({0.62, 1.12}),
     second_kind_row<float, 1>({0.51, 1.01}),

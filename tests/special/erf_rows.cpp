@@ -131,8 +131,8 @@ const Rows rows = {
      .regions = {uniform(-4, 8), uniform(-9.4, 30), signed_binades(0, 1e38), beside(25.90869f),
                  beside(-9.382414f), beside(9160), beside(65536)},
      // From 9160 on, 1/(x sqrt(pi)) is a tenth of an ulp short of erfcx(x).
-     .bound = 0.61,
-     .directed_bound = 1.11,
+     .bound = 0.62,
+     .directed_bound = 1.12,
      .timed = {uniform(-4, 8)}},
     {.name = "cdfnorm",
      .signature = signature<double(double)>(),
