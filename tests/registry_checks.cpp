@@ -174,8 +174,9 @@ void check_accuracy(const Function& function) {
     for (size_t i = 0; i < forms.size(); ++i) {
       const auto& [nearest, directed] = findings[i];
       if (std::getenv("VORN_VERBOSE"))
-        std::printf("%-24s region %-2zu %9.4f ulp, directed %9.4f\n", forms[i].name.c_str(), region,
-                    nearest.error, directed.error);
+        std::printf("%-24s region %-2zu %9.4f ulp, directed %9.4f (bounds %g, %g)\n",
+                    forms[i].name.c_str(), region, nearest.error, directed.error, nearest.bound,
+                    directed.bound);
       for (const Worst& worst : {nearest, directed})
         if (worst.error > worst.bound)
           ADD_FAILURE() << forms[i].name << " in region " << region << " is " << worst.error
@@ -247,6 +248,28 @@ TEST(Registry, VariantsAreThoseOfTheEntryLists) {
       if (function.name_of(variant) != variant) forms.push_back(variant);
     EXPECT_TRUE(std::ranges::is_permutation(forms, listed))
         << function.name << " has \"" << function.variants << "\"";
+  }
+}
+
+// A result rounded in the caller's direction can lie up to an ulp from the value where one rounded
+// to nearest lies half an ulp from it, so a directed bound allows at least half an ulp more than
+// the nearest one wherever the nearest one allows any error at all.
+TEST(Registry, DirectedBoundsAllowHalfAnUlpMore) {
+  for (const Function& function : registry()) {
+    std::vector<VariantBound> bounds = function.variant_bounds;
+    bounds.push_back({"", function.bound, function.directed_bound});
+    for (const VariantBound& each : bounds) {
+      if (each.bound == correctly_rounded) continue;
+      // The bounds are decimal, so that their sum may round a little below the literal.
+      EXPECT_GE(each.directed_bound, each.bound + 0.5 - 0x1p-40)
+          << function.name << (each.variants.empty() ? "" : " (" + each.variants + ")");
+    }
+    for (size_t region = 0; region < function.regions.size(); ++region) {
+      const Region& allowing = function.regions[region];
+      if (allowing.directed_allowance == 0) continue;
+      EXPECT_GE(allowing.directed_allowance, allowing.allowance + 0.5 - 0x1p-40)
+          << function.name << " in region " << region;
+    }
   }
 }
 

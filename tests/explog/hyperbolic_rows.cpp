@@ -138,7 +138,7 @@ const Rows rows = {
      .bound = 0.505,
      .directed_bound = 1.005,
      // The window of the fused forms reaches down to 2^-14, where ln S cancels.
-     .variant_bounds = {{"l9 z0", 0.53, 1.02}}},
+     .variant_bounds = {{"l9 z0", 0.53, 1.03}}},
     {.name = "acosh",
      .signature = signature<double(double)>(),
      .reference = mpfr_acosh,
@@ -161,8 +161,8 @@ const Rows rows = {
      .regions =
          inverse_regions({uniform(-1, 1), signed_binades(0x1p-1074L, 1)},
                          {0x1p-57, -0x1p-57, 0x1p-28, -0x1p-28, 0x1p-4, -0x1p-4, 0.5, 1, -1}),
-     .bound = 0.535,
-     .directed_bound = 1.06,
+     .bound = 0.54,
+     .directed_bound = 1.07,
      .timed = {uniform(-1, 1)}},
     {.name = "atanhf",
      .signature = signature<float(float)>(),

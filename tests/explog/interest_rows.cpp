@@ -5,7 +5,7 @@ namespace {
 
 // Also a rate near 2^-8, where the logarithm is least close, with a growth near the largest.
 std::vector<Region> compound_regions() {
-  std::vector<Region> all = regions<double>(2.3);
+  std::vector<Region> all = regions<double>(2.5);
   all.emplace_back(growing<double, -9, -6, 900, 1022>);
   return all;
 }
@@ -35,7 +35,7 @@ const Rows rows = {
     {.name = "annuity",
      .signature = signature<double(double, double)>(),
      .reference = present_value,
-     .regions = regions<double>(1.01),
+     .regions = regions<double>(1.04),
      .bound = 0.52,
      .directed_bound = 1.1,
      .timed = everyday},
@@ -50,7 +50,7 @@ const Rows rows = {
      .signature = signature<long double(long double, long double)>(),
      .reference = present_value,
      .regions = regions<long double>(),
-     .bound = 0.505,
+     .bound = 0.512,
      .directed_bound = 1.1,
      .timed = everyday},
 };

@@ -92,8 +92,10 @@ const Rows powers = {
           aimed<normal_base<double>, -1090, -1023>,
           // Just below the smallest normal number the baseline rounds twice.
           Region(aimed<modest_base<double>, -1024, -1020>).allowing(0.76, "ex bwr"),
-          Region(aimed<base_beside_one<double, 3, 18>, -1022, 1025>).allowing(0.57, "e7 l9"),
-          Region(aimed<base_beside_one<double, 18, 53>, -1022, 1025>).allowing(4.5, "e7 l9")},
+          Region(aimed<base_beside_one<double, 3, 18>, -1022, 1025>).allowing(0.58, "e7 l9"),
+          // Within 2^-18 of 1 the logarithm is only just good enough, and its roundings in the
+          // caller's direction add up: draws find from 2.7 to 7.4 ulps.
+          Region(aimed<base_beside_one<double, 18, 53>, -1022, 1025>).allowing(4.5, "e7 l9", 12.5)},
      .bound = 0.52,
      .directed_bound = 1.4,
      .variant_bounds = {{"e7 l9", 0.52, 2.5}},

@@ -469,7 +469,7 @@ const Rows rows = {
      .reference = on_upper_side<mpc_log>,
      .regions = upper_side_plane(1e308),
      .bound = 0.53,
-     .directed_bound = 1.01},
+     .directed_bound = 1.03},
     {.name = "__csqrt_f90",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = on_upper_side<mpc_sqrt>,
@@ -499,7 +499,7 @@ const Rows rows = {
      .reference = on_upper_side<mpc_sqrt>,
      .regions = upper_side_plane(0x1p16383Q),
      .bound = 2.4,
-     .directed_bound = 2.5},
+     .directed_bound = 2.9},
 };
 
 }  // namespace

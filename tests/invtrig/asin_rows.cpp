@@ -55,15 +55,15 @@ const std::vector<Exception> signalling_nan_unchanged = {
     {Property::nans, "ex bwr", "the baseline returns a signalling NaN as it came, with no flag"}};
 
 const Rows rows = {
-    with_range(row("asin", of_double, "ex l9 z0 bwr", mpfr_asin, radians, 0.54, 1.03),
+    with_range(row("asin", of_double, "ex l9 z0 bwr", mpfr_asin, radians, 0.54, 1.04),
                {-pi() / 2, pi() / 2}),
-    with_range(row("acos", of_double, "ex l9 z0 bwr", mpfr_acos, radians, 0.55, 1.04), {0, pi()}),
+    with_range(row("acos", of_double, "ex l9 z0 bwr", mpfr_acos, radians, 0.55, 1.05), {0, pi()}),
     with_exceptions(
-        with_range(row("asinf", of_float, "ex e7 l9 z0 bwr", mpfr_asin, radiansf, 0.54, 1.02),
+        with_range(row("asinf", of_float, "ex e7 l9 z0 bwr", mpfr_asin, radiansf, 0.54, 1.04),
                    {-pi() / 2, pi() / 2}),
         signalling_nan_unchanged),
     with_exceptions(
-        with_range(row("acosf", of_float, "ex e7 l9 z0 bwr", mpfr_acos, radiansf, 0.54, 1.02),
+        with_range(row("acosf", of_float, "ex e7 l9 z0 bwr", mpfr_acos, radiansf, 0.54, 1.04),
                    {0, pi()}),
         signalling_nan_unchanged),
     with_range(row("asinl", of_extended, "ex", mpfr_asin, radiansl, 0.505, 1.24),

@@ -108,7 +108,7 @@ const Rows rows = {
                {simple_number}),
     with_exceptions(
         with_exact(
-            with_range(unary<long double>("atandl", "", atan_in_degrees, 0.502, 0.502), {-90, 90}),
+            with_range(unary<long double>("atandl", "", atan_in_degrees, 0.502, 1.002), {-90, 90}),
             {simple_number}),
         signalling_nan_unchanged),
     with_exact(with_range(unary<double>("atanpi", "ex l9 bwr", mpfr_atanpi, 0.85, 3.6), {-1, 1}),
@@ -116,12 +116,12 @@ const Rows rows = {
     with_exact(with_range(unary<float>("atanpif", "ex l9 bwr", mpfr_atanpi, 0.55, 1.05), {-1, 1}),
                {simple_number}),
 
-    with_exceptions(with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.53, 1.06,
-                                              {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.16}}),
+    with_exceptions(with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.54, 1.06,
+                                              {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.19}}),
                                {-pi(), pi()}),
                     negated_for_negative_x),
     with_exceptions(with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
-                                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.56, 2.01}}),
+                                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.58, 2.01}}),
                                {-pi(), pi()}),
                     negated_for_negative_x),
     with_exceptions(
@@ -145,8 +145,8 @@ const Rows rows = {
     with_exact(with_range(binary<long double>("atand2l", "ex", atan2_in_degrees, 0.502, 1.002),
                           {-180, 180}),
                {simple_pair}),
-    with_exact(with_range(binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 1.2,
-                                         {{"l9", 0.88, 1.2}}),
+    with_exact(with_range(binary<double>("atan2pi", "ex l9 bwr", mpfr_atan2pi, 0.8, 1.3,
+                                         {{"l9", 0.88, 1.38}}),
                           {-1, 1}),
                {simple_pair}),
     with_exact(

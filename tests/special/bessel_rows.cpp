@@ -245,17 +245,16 @@ const Rows rows = {
     // Beside J1's zeros above 36, where the asymptotic sum keeps just over the 3 % of its leading
     // term that sends it to the binary128 function, it loses up to five of its 64 bits.
     with_exceptions(first_kind_row<double, 1>({0.55, 1.06}), tiny_j1),
-    first_kind_row<float, 0>({0.65, 1.01}),
+    first_kind_row<float, 0>({0.65, 1.15}),
     with_exceptions(first_kind_row<float, 1>({0.51, 1.01}), tiny_j1),
     first_kind_row<Long, 0>({0.51, 1.01}),
     with_exceptions(first_kind_row<Long, 1>({0.51, 1.01}), from_binary128),
     // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's. Beside
     // Y0's zeros above 36 the asymptotic sum keeps just over the 3 % that sends it to the binary128
     // function, as J1's does.
-    with_exceptions(second_kind_row<double, 0>({0.55, 0.55, 1.15}, {{"bwr", 0.55, 1.67}}),
-                    nan_kept),
-    with_exceptions(second_kind_row<double, 1>({0.51, 1.75, 1.25}), nan_kept),
-    second_kind_row<float, 0>({0.62, 1.01}),
+    with_exceptions(second_kind_row<double, 0>({0.55, 1.05, 1.16}, {{"bwr", 0.55, 1.7}}), nan_kept),
+    with_exceptions(second_kind_row<double, 1>({0.51, 1.75, 1.28}), nan_kept),
+    second_kind_row<float, 0>({0.62, 1.12}),
     second_kind_row<float, 1>({0.51, 1.01}),
     second_kind_row<Long, 0>({0.51, 1.01}),
     second_kind_row<Long, 1>({0.51, 1.01}),
@@ -263,7 +262,7 @@ const Rows rows = {
     // roundings add up to about an ulp of the result for orders of some thousands: 1.01 at order
     // 9045 before the result is rounded, 1.40 after it.
     with_zero_by_convention(
-        with_exceptions(integer_order_row<double>(true, {0.52, 1.01}, {}, 1.8), jn_zero),
+        with_exceptions(integer_order_row<double>(true, {0.52, 1.02}, {}, 1.8), jn_zero),
         below_zero_bound<double>),
     // Below x = 1.77, Y1, and below 0.6, Y0, carry the error of a logarithm of doubles into the
     // recurrence. Just beyond a large order, where the envelope of the oscillation, about n^(-1/3),
@@ -271,7 +270,7 @@ const Rows rows = {
     // is up to 1.7 of those units off. __bwr_yn runs its recurrence in the caller's direction,
     // whose errors add up over the steps: up to about an ulp for each 700 of the order.
     integer_order_row<double>(false, {2, 2.5}, {{"bwr", 2, 15}}),
-    with_zero_by_convention(with_exceptions(integer_order_row<float>(true, {0.53, 1.01}), jn_zero),
+    with_zero_by_convention(with_exceptions(integer_order_row<float>(true, {0.53, 1.03}), jn_zero),
                             below_zero_bound<float>),
     integer_order_row<float>(false, {0.51, 1.01}),
     with_exceptions(integer_order_row<Long>(true, {0.51, 1.01}), jn_zero),

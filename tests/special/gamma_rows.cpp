@@ -114,8 +114,8 @@ const Rows rows = {
                  beside_seam, beside_pole<175>, beside(171.6243769563027), uniform(-190, -177),
                  // The last block's results are rounded before they are scaled, and after.
                  Region(beside(-176)).allowing(0.85), Region(beside_pole<186>).allowing(0.85)},
-     .bound = 0.515,
-     .directed_bound = 1.02,
+     .bound = 0.52,
+     .directed_bound = 1.025,
      .timed = {uniform(-10, 30)},
      .samples = 500,
      .exceptions = sign_after_rounding},

@@ -200,11 +200,14 @@ double Function::bound_for(const Form& form, Rounding direction, const Region* r
   for (const VariantBound& other : variant_bounds)
     if (lists(other.variants, form.variant)) own = other;
 
-  // An allowance raises both bounds by the same amount.
-  double extra = 0;
-  if (region && (region->allowed_variants.empty() || lists(region->allowed_variants, form.variant)))
-    extra = std::max(region->allowance - own.bound, 0.0);
-  return (direction == Rounding::nearest ? own.bound : own.directed_bound) + extra;
+  // An allowance raises both bounds by the same amount, unless it names its own directed one.
+  const double bound = direction == Rounding::nearest ? own.bound : own.directed_bound;
+  const bool allowed =
+      region && (region->allowed_variants.empty() || lists(region->allowed_variants, form.variant));
+  if (!allowed) return bound;
+  if (direction != Rounding::nearest && region->directed_allowance != 0)
+    return std::max(region->directed_allowance, bound);
+  return bound + std::max(region->allowance - own.bound, 0.0);
 }
 
 namespace {

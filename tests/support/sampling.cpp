@@ -72,9 +72,10 @@ Range all_positive() { return binades(0, Real("inf")); }
 Range all_finite() { return signed_binades(0, Real("inf")); }
 Range beside(const Real& point) { return {Range::clustered, point, point}; }
 
-Region Region::allowing(double ulps, const std::string& variants) const {
+Region Region::allowing(double ulps, const std::string& variants, double directed_ulps) const {
   Region region = *this;
   region.allowance = ulps;
+  region.directed_allowance = directed_ulps;
   region.allowed_variants = variants;
   return region;
 }

@@ -56,8 +56,9 @@ struct Region {
   template <std::convertible_to<Reals (*)(Random&)> Generator>
   Region(Generator function) : generator(function) {}
 
-  // This region with a larger error that is there by design: in every form, or in the named ones.
-  Region allowing(double ulps, const std::string& variants = "") const;
+  // This region with a larger error that is there by design: in every form, or in the named ones;
+  // and, if `directed_ulps` is given, a larger one still in the directed roundings.
+  Region allowing(double ulps, const std::string& variants = "", double directed_ulps = 0) const;
   // This region on a path that rounds the exact value once: every result correctly rounded in all
   // four directions, and a normal one that is the exact value without the inexact flag.
   Region rounded_once() const;
@@ -67,6 +68,7 @@ struct Region {
   std::vector<Range> ranges;
   Reals (*generator)(Random&) = nullptr;
   double allowance = 0;
+  double directed_allowance = 0;  // none: the directed bounds rise by as much as the nearest one
   std::string allowed_variants;
   bool is_rounded_once = false;
 };

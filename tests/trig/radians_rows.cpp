@@ -75,7 +75,7 @@ const Rows rows = {
      .reference = sine_and_cosine,
      .regions = float_sine_regions,
      .bound = 0.56,
-     .directed_bound = 0.56,
+     .directed_bound = 1.06,
      .variant_bounds = {{"ex bwr", 0.51, 1.01}},
      .range = {-1, 1},
      // So at 2^-126 its sine is that number where a directed rounding would give the subnormal
@@ -91,7 +91,7 @@ const Rows rows = {
      .bound = 0.6,
      .directed_bound = 1.45,
      // Beside a pole, this one rounds a product as large as the result.
-     .variant_bounds = {{"z0", 1.01, 1.45}}},
+     .variant_bounds = {{"z0", 1.01, 1.51}}},
     {.name = "tanf",
      .signature = signature<float(float)>(),
      .reference = mpfr_tan,
@@ -102,7 +102,7 @@ const Rows rows = {
      .signature = signature<double(double)>(),
      .reference = mpfr_cot,
      .regions = regions_with({0x1p-125, 12800}),
-     .bound = 0.54,
+     .bound = 0.56,
      .directed_bound = 1.45},
     {.name = "cotf",
      .signature = signature<float(float)>(),

@@ -18,13 +18,13 @@ namespace {
 
 template <class T>
 struct Limits {
-  T nonzero;   // smaller arguments have a power below the smallest subnormal
+  T nonzero;   // smaller arguments have a power below half the smallest subnormal
   T normal;    // the first argument with a normal power
   T unscaled;  // from here up, 2^(3q) is normal
   T finite;    // the last argument with a finite power
 };
 
-constexpr Limits<double> limits = {0x1.ffp-717, 0x1.965fea53d6e3cp-682, 0x1p-680,
+constexpr Limits<double> limits = {0x1.428a2f98d728bp-717, 0x1.965fea53d6e3cp-682, 0x1p-680,
                                    0x1.965fea53d6e3cp682};
 constexpr Limits<float> limits_f = {0x1p-101f, 0x1p-84f, 0x1p-83f, 0x1.428a2ep85f};
 

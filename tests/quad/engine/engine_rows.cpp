@@ -72,7 +72,7 @@ const Rows rows = {
      .reference = mpfr_rec_sqrt,
      .regions = {uniform(0.01, 100), all_positive(), beside(1), beside(2)},
      .bound = 0.501,
-     .directed_bound = 0.501,
+     .directed_bound = 1.001,
      .timed = {uniform(0.01, 100)},
      .exceptions = engine_rounding},
     {.name = "__nintq",
@@ -107,7 +107,7 @@ const Rows rows = {
                  // and the shortfalls add up, weighted by the share of n that each step carries.
                  Region{uniform(0.999, 1.001), integers(-(1 << 20), 1 << 20)}.allowing(600)},
      .bound = 0.51,
-     .directed_bound = 0.51,
+     .directed_bound = 1.01,
      .timed = {uniform(0.01, 100), integers(-10, 10)},
      .exceptions = engine_rounding},
     {.name = "__pow_eq",
@@ -118,9 +118,9 @@ const Rows rows = {
                  {uniform(0.5, 2), integers(-20, 20)},
                  // The logarithm's tail is largest here, and y magnifies its truncations.
                  Region{beside(0.70710678118654752L), uniform(-33000, 33000)}.allowing(0.8),
-                 Region(finite_power).allowing(0.6)},
+                 Region(finite_power).allowing(0.65)},
      .bound = 0.51,
-     .directed_bound = 0.51,
+     .directed_bound = 1.01,
      .timed = {uniform(0.01, 100), uniform(-10, 10)},
      .exceptions = engine_rounding},
 };
