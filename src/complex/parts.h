@@ -134,6 +134,21 @@ VORN_INLINE Z rotated(Z z) {
   return over_i(hyperbolic(times_i(z)));
 }
 
+// y + ix for z = x + iy, which is i conj z.
+template <class Z>
+VORN_INLINE Z swapped(const Z& z) {
+  const auto [x, y] = parts_of(z);
+  return complex_of<Z>(y, x);
+}
+
+// -i f(iz) for an odd hyperbolic f that commutes with conjugation: i conj f(i conj z), the parts
+// of f(y + ix) swapped. No part is negated after it has been rounded, which in a directed mode
+// would round it the other way, and the swaps raise nothing and leave a NaN as it is.
+template <auto hyperbolic, class Z>
+VORN_INLINE Z swapped_through(Z z) {
+  return swapped(hyperbolic(swapped(z)));
+}
+
 // z, with underflow raised if a part is subnormal, even if it is exact. `Unit` is as in fp/flags.h.
 template <class Unit = double, class Z>
 VORN_INLINE Z flag_subnormal(const Z& z) {

@@ -1,27 +1,14 @@
-// sin z = -i sinh(iz), in float, double and long double. As sinh is odd and commutes with
-// conjugation, that is sinh(y + ix) with its parts swapped: no part is negated after it has been
-// rounded, which in a directed mode would round it the other way, an overflow included. The swaps
-// raise nothing and leave a NaN as it is.
+// sin z = -i sinh(iz) = i conj(sinh(i conj z)), in float, double and long double: sinh of y + ix
+// with its parts swapped, each rounded in the caller's direction as sinh rounds it, an overflow
+// included.
 #include "complex/parts.h"
 
 namespace vorn::complex {
-namespace {
 
-template <class Z>
-VORN_INLINE Z swapped(const Z& z) {
-  const auto [x, y] = parts_of(z);
-  return complex_of<Z>(y, x);
+VORN_EXPORT Complex<double> csin(Complex<double> z) { return swapped_through<__libm_csinh>(z); }
+VORN_EXPORT Complex<float> csinf(Complex<float> z) { return swapped_through<__libm_csinhf>(z); }
+VORN_EXPORT Complex<long double> csinl(Complex<long double> z) {
+  return swapped_through<__libm_csinhl>(z);
 }
-
-template <auto hyperbolic, class Z>
-VORN_INLINE Z sine(Z z) {
-  return swapped(hyperbolic(swapped(z)));
-}
-
-}  // namespace
-
-VORN_EXPORT Complex<double> csin(Complex<double> z) { return sine<__libm_csinh>(z); }
-VORN_EXPORT Complex<float> csinf(Complex<float> z) { return sine<__libm_csinhf>(z); }
-VORN_EXPORT Complex<long double> csinl(Complex<long double> z) { return sine<__libm_csinhl>(z); }
 
 }  // namespace vorn::complex
