@@ -191,11 +191,12 @@ const Rows rows = {
      .regions = {uniform(-10, 10), signed_binades(0, 1e308)},
      .bound = 0.52,
      .directed_bound = 1.1},
+    // The float sine and cosine, which reach 0.5041 beyond 2^12.
     {.name = "cisf",
      .signature = signature<vorn_complex_float(float)>(),
      .reference = unit_vector,
      .regions = {uniform(-10, 10), signed_binades(0, 3e38)},
-     .bound = 0.501,
+     .bound = 0.506,
      .directed_bound = 1.01},
     {.name = "cisl",
      .signature = signature<vorn_complex_long_double(long double)>(),
