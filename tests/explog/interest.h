@@ -41,6 +41,25 @@ Reals barely_growing(Random& random) {
   return {x, random.coin() ? n : -n};
 }
 
+// A rate 2^k - 1 and a whole number of periods, where the factor is the power of two 2^(n k), and
+// the annuity is one for a single period: -1 back, 2^-k ahead.
+template <class T>
+Reals power_of_two_rate(Random& random) {
+  const int k = static_cast<int>(random.between(1, 20)) * (random.coin() ? 1 : -1);
+  const int most = (fp::Format<T>::max_exponent - 2) / std::abs(k);
+  const long n = random.coin() ? random.between(1, most) : 1;
+  return {scaled(1, k) - 1, random.coin() ? n : -n};
+}
+
+// So small a rate that the annuity lies within a sliver of a power of two n, on either side.
+template <class T>
+Reals beside_whole_periods(Random& random) {
+  const Real size = scaled(1 + random.fraction(), random.between(-100, -30));
+  const Real x = Value::rounded(random.coin() ? size : -size, kind_of<T>).real();
+  const Real n = scaled(1, random.between(0, 10));
+  return {x, random.coin() ? n : -n};
+}
+
 inline const std::vector<Range> everyday = {uniform(-0.5, 1), uniform(-100, 100)};
 
 // `normal` and `subnormal` count the binades that the format has below 1. `shortcut_error` is for
