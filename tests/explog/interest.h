@@ -78,7 +78,9 @@ std::vector<Region> regions(double shortcut_error = 0) {
           {all_positive(), signed_binades(0, 4)},
           Region{binades(0, scaled(1, 8 - normal)),
                  signed_binades(scaled(1, normal - 70), scaled(1, normal + 2))}
-              .allowing(shortcut_error)};
+              .allowing(shortcut_error),
+          power_of_two_rate<T>,
+          beside_whole_periods<T>};
 }
 
 }  // namespace vorn::test::interest

@@ -3,17 +3,9 @@
 namespace vorn::test::interest {
 namespace {
 
-// Also a rate 2^k - 1, where the factor may be a power of two exactly.
-template <class T>
-std::vector<Region> compound_regions(double shortcut_error = 0) {
-  std::vector<Region> all = regions<T>(shortcut_error);
-  all.emplace_back(power_of_two_rate<T>);
-  return all;
-}
-
-// And a rate near 2^-8, where the logarithm is least close, with a growth near the largest.
-std::vector<Region> compound_double_regions() {
-  std::vector<Region> all = compound_regions<double>(2.3);
+// Also a rate near 2^-8, where the logarithm is least close, with a growth near the largest.
+std::vector<Region> compound_regions() {
+  std::vector<Region> all = regions<double>(2.3);
   all.emplace_back(growing<double, -9, -6, 900, 1022>);
   return all;
 }
@@ -22,21 +14,21 @@ const Rows rows = {
     {.name = "compound",
      .signature = signature<double(double, double)>(),
      .reference = compound_factor,
-     .regions = compound_double_regions(),
+     .regions = compound_regions(),
      .bound = 0.509,
      .directed_bound = 1.1,
      .timed = everyday},
     {.name = "compoundf",
      .signature = signature<float(float, float)>(),
      .reference = compound_factor,
-     .regions = compound_regions<float>(),
+     .regions = regions<float>(),
      .bound = 0.501,
      .directed_bound = 1.01,
      .timed = everyday},
     {.name = "compoundl",
      .signature = signature<long double(long double, long double)>(),
      .reference = compound_factor,
-     .regions = compound_regions<long double>(),
+     .regions = regions<long double>(),
      .bound = 0.52,
      .directed_bound = 2.01,
      .timed = everyday},
