@@ -48,7 +48,8 @@ Result divide(Pair numerator, int exponent, long double x) {
 // -(w + w^2/2) / x, where w is perhaps too small to be formed. Its square, below 2^-80 of it, is
 // far from moving a rounding to nearest, but it may decide a directed one: for a small x the
 // quotient alone is n * (1 - x/2 + ...), the value n * (1 - (n + 1) * x/2 + ...), on the other
-// side of n for n < -1. Where w underflows, |n| < 1, and the sides agree.
+// side of n for n < -1. For |n| < 1 the sides agree, and the square, which may underflow, is left
+// out; for |n| >= 1, x max(|n|, 1) is at least 2^-140 here or n is beyond 2^1000, and it is normal.
 Result first_order(long double x, long double n, Pair log) {
   int n_exponent = 0;
   int log_exponent = 0;
@@ -56,6 +57,7 @@ Result first_order(long double x, long double n, Pair log) {
   const long double log_hi = __libm_frexpl(log.hi, &log_exponent);
   const long double log_lo = __libm_internal_ldexpl(log.lo, -log_exponent);
   Result result = divide(multiply(n_significand, {log_hi, log_lo}), n_exponent + log_exponent, x);
+  if (fp::magnitude_below<1.0L>(n)) return result;
   const long double half_w = -0.5L * n * log.hi;
   result.value.lo += result.value.hi * half_w;
   return result;
