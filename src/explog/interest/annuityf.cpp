@@ -17,29 +17,8 @@ VORN_RARE float report_range(float y, float x, float n) {
   return report(Error::annuity_underflow, y, x, n);
 }
 
-// (1 - e^t)/x with t = -n * ln(1 + x), and t, under rounding to nearest: the caller's direction
-// could carry each step a double's ulp the same way, and the narrowing one more into the float
-// beyond a power of two. Rounded to nearest, the double lies within about (3 + |t|) 2^-53 of the
-// value, and is narrowed once.
-struct Growth {
-  double t;
-  double wide;
-};
-
-constexpr double overflow_limit = 0x1.62e43p9;  // ln 2^1024, rounded up
-
-template <auto log1p, auto expm1>
-VORN_INLINE Growth growth(float x, float n) {
-  const double t = -(log1p(x) * n);
-  if (t >= overflow_limit) [[unlikely]]
-    return {t, 0};
-  // 1 - e^t < 1. Rounded for e^t < 2^-54 it would be 1, and so a quotient by a power of two x
-  // would be a float, which the value lies inside.
-  return {t, std::min(-expm1(t), 0x1.fffffffffffffp-1) / x};
-}
-
 // The value beside a power of two where the rate and periods make it exact or place it exactly,
-// which the double, within about (3 + |t|) 2^-53 of the value, cannot: -1 one period back, and
+// which the double, within about (3 + |t|) 2^-52 of the value, cannot: -1 one period back, and
 // 1/(1 + x) = 2^-k one ahead at a rate 2^k - 1. At x = 1 or -1/2, where x is a power of two too,
 // whole periods give (1 - 2^m)/x with m = -n k, which lies inside the power of two 1/x or -2^m/x
 // by 2^-|m| of it: the difference is exact in double below 2^-53 of it, and rounds as the value
@@ -82,17 +61,18 @@ VORN_INLINE float annuityf_by(float x, float n) {
   if (fp::exponent(x) + std::max(fp::exponent(n), 0) <= -28 && fp::is_normal(n)) [[unlikely]]
     return beside_normal_periods(x, n);
 
-  const auto [t, wide] = fp::in_nearest<growth<log1p, expm1>>(x, n);
+  constexpr double overflow_limit = 0x1.62e43p9;  // ln 2^1024, rounded up
+  const double t = -(log1p(x) * n);
   if (t >= overflow_limit) [[unlikely]]
     return report(Error::annuity_overflow, fp::overflow<float>(fp::sign_bit(n)), x, n);
 
+  // 1 - e^t < 1. Rounded downward for e^t < 2^-53 it would be 1, and so a quotient by a power of
+  // two x would be a float, which the value lies inside.
+  const double wide = std::min(-expm1(t), 0x1.fffffffffffffp-1) / x;
   const auto y = static_cast<float>(wide);
   if (fp::magnitude_in<fp::min_normal<float>, fp::max_finite<float>>(y)) [[likely]]
     return beside_power_of_two(y) ? beside_power(y, x, n) : y;
-  // A double that overflowed to nearest is infinite; the float overflows in the caller's direction.
-  if (narrowed_beyond_range(y, wide))
-    return report(Error::annuity_overflow,
-                  fp::is_infinite(wide) ? fp::overflow<float>(fp::sign_bit(wide)) : y, x, n);
+  if (narrowed_beyond_range(y, wide)) return report(Error::annuity_overflow, y, x, n);
   return fp::is_normal(y) ? y : report_range(y, x, n);
 }
 

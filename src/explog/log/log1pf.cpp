@@ -48,10 +48,10 @@ VORN_EXPORT float __bwr_log1pf(float x) { return log1pf_in_double<__bwr_log>(x);
 
 VORN_EXPORT float __libm_log1pf_e7(float x) {
   const float y = one_plus(x);
-  if (fp::magnitude_below<0x1p-24f>(x)) [[unlikely]]
-    return lowered(x);
-  if (fp::magnitude_below<0x1p-12f>(x) && fp::is_directed()) [[unlikely]]
-    return log1pf_beside_power(x);
+  if (fp::magnitude_below<0x1p-12f>(x)) [[unlikely]] {
+    if (fp::magnitude_below<0x1p-24f>(x)) return lowered(x);
+    if (fp::is_directed()) return log1pf_beside_power(x);
+  }
   if (fp::positive_in<fp::min_normal<float>, estimate_limit>(y)) [[likely]]
     return log1pf_by_estimate(x, y, 0);
   if (!fp::positive_in<estimate_limit, fp::infinity<float>>(y)) return log1p_rare(x);
