@@ -9,9 +9,15 @@ inline Real compound_factor(const Real& x, const Real& n) {
   return compute(mpfr_exp, n * compute(mpfr_log1p, x));
 }
 
-// At a zero rate the factor is its limit, n itself, exactly.
+// At a zero rate the factor is its limit, n itself, exactly. Where it lies closer to n than the
+// working precision shows, n - n (n + 1) x/2 + ..., it is n with a sliver on that side.
 inline Real present_value(const Real& x, const Real& n) {
   if (x.is_zero()) return n;
+  const Real drift = n * (n + 1) * x * Real(0.5);
+  if (!drift.is_zero() && abs(drift) < scaled(abs(n), -370)) {
+    const Real sliver = scaled(abs(n), -380);
+    return drift > Real() ? n - sliver : n + sliver;
+  }
   return -compute(mpfr_expm1, -n * compute(mpfr_log1p, x)) / x;
 }
 
