@@ -3,6 +3,16 @@
 namespace vorn::test {
 namespace {
 
+// A few places from the float x whose e^x - 1 is -+2^-k, where the value lies inside the power of
+// two by about 2^-3k/3, closer than a float series rounded in a directed mode reaches.
+Reals beside_power_logarithms(Random& random) {
+  const Real power = scaled(1, -random.between(8, 24));
+  const Real x =
+      Value::rounded(compute(mpfr_log1p, random.coin() ? power : -power), kind_of<float>).real();
+  const Real place = scaled(1, x.exponent() - fp::Format<float>::fraction_bits);
+  return {Value::rounded(x + place * Real(random.between(-3, 3)), kind_of<float>).real()};
+}
+
 const Rows rows = {
     {.name = "exp",
      .signature = signature<double(double)>(),
@@ -91,7 +101,8 @@ const Rows rows = {
      .signature = signature<float(float)>(),
      .reference = mpfr_expm1,
      .regions = {uniform(-10, 10), uniform(-0.5, 0.5), uniform(-90, 90), signed_binades(0, 1e3),
-                 beside(0x1p-8), beside(-0.125), beside(0.17677669), beside(88.722839)},
+                 beside(0x1p-8), beside(-0.125), beside(0.17677669), beside(88.722839),
+                 beside_power_logarithms},
      .bound = 0.55,
      .directed_bound = 1.3},
     {.name = "expm1l",

@@ -9,9 +9,15 @@ inline Real compound_factor(const Real& x, const Real& n) {
   return compute(mpfr_exp, n * compute(mpfr_log1p, x));
 }
 
-// At a zero rate the factor is its limit, n itself, exactly.
+// At a zero rate the factor is its limit, n itself, exactly. Where it lies closer to n than the
+// working precision shows, n - n (n + 1) x/2 + ..., it is n with a sliver on that side.
 inline Real present_value(const Real& x, const Real& n) {
   if (x.is_zero()) return n;
+  const Real drift = n * (n + 1) * x * Real(0.5);
+  if (!drift.is_zero() && abs(drift) < scaled(abs(n), -370)) {
+    const Real sliver = scaled(abs(n), -380);
+    return drift > Real() ? n - sliver : n + sliver;
+  }
   return -compute(mpfr_expm1, -n * compute(mpfr_log1p, x)) / x;
 }
 
@@ -41,6 +47,25 @@ Reals barely_growing(Random& random) {
   return {x, random.coin() ? n : -n};
 }
 
+// A rate 2^k - 1 and a whole number of periods, where the factor is the power of two 2^(n k), and
+// the annuity is one for a single period: -1 back, 2^-k ahead.
+template <class T>
+Reals power_of_two_rate(Random& random) {
+  const int k = static_cast<int>(random.between(1, 20)) * (random.coin() ? 1 : -1);
+  const int most = (fp::Format<T>::max_exponent - 2) / std::abs(k);
+  const long n = random.coin() ? random.between(1, most) : 1;
+  return {scaled(1, k) - 1, random.coin() ? n : -n};
+}
+
+// So small a rate that the annuity lies within a sliver of a power of two n, on either side.
+template <class T>
+Reals beside_whole_periods(Random& random) {
+  const Real size = scaled(1 + random.fraction(), random.between(-100, -30));
+  const Real x = Value::rounded(random.coin() ? size : -size, kind_of<T>).real();
+  const Real n = scaled(1, random.between(0, 10));
+  return {x, random.coin() ? n : -n};
+}
+
 inline const std::vector<Range> everyday = {uniform(-0.5, 1), uniform(-100, 100)};
 
 // `normal` and `subnormal` count the binades that the format has below 1. `shortcut_error` is for
@@ -59,7 +84,9 @@ std::vector<Region> regions(double shortcut_error = 0) {
           {all_positive(), signed_binades(0, 4)},
           Region{binades(0, scaled(1, 8 - normal)),
                  signed_binades(scaled(1, normal - 70), scaled(1, normal + 2))}
-              .allowing(shortcut_error)};
+              .allowing(shortcut_error),
+          power_of_two_rate<T>,
+          beside_whole_periods<T>};
 }
 
 }  // namespace vorn::test::interest

@@ -42,6 +42,19 @@ VORN_RARE float expm1f_rare(float x) {
 
 constexpr float series_end = 0x1.6a09e6p-3f;  // sqrt(2) / 8
 
+// x + x^2/2 + x^3/6 + x^4/24 for 2^-25 <= |x| < 2^-8, in double to nearest, narrowed once in the
+// caller's direction. The float series, rounded in that direction, can carry the value past a
+// power of two that it lies just inside, as at x = 2^-k - 2^-2k-1, where it is 2^-k - 2^-3k/3:
+// the double errs by less than 2^-52 of it, the terms left out lie below 2^-38 of the last one,
+// and 2^-2k/3 is at least 2^-50.
+VORN_INLINE double series_in_double(double x) {
+  return x + x * x * fp::horner(x, 0.5, 0x1.5555555555555p-3, 0x1.5555555555555p-5);
+}
+
+VORN_RARE float expm1f_directed_series(float x) {
+  return static_cast<float>(fp::in_nearest<series_in_double>(static_cast<double>(x)));
+}
+
 // |x| < series_end
 VORN_INLINE float expm1f_by_series(float x) {
   if (!fp::magnitude_below<0x1p-8f>(x)) {
@@ -52,7 +65,11 @@ VORN_INLINE float expm1f_by_series(float x) {
     const double x5 = x2 * (wide * x2);
     return static_cast<float>((wide + x2 * fp::horner(wide, low)) + x5 * fp::horner(wide, high));
   }
-  if (!fp::magnitude_below<0x1p-25f>(x)) return x + (x * 0x1.555556p-3f + 0.5f) * (x * x);
+  if (!fp::magnitude_below<0x1p-25f>(x)) {
+    if (fp::is_directed()) [[unlikely]]
+      return expm1f_directed_series(x);
+    return x + (x * 0x1.555556p-3f + 0.5f) * (x * x);
+  }
   if (!fp::is_subnormal(x)) return raised(x);
   return report(Error::expm1_underflow, raised(x), x);
 }

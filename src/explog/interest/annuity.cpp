@@ -10,6 +10,7 @@
 #include "explog/interest/base2.h"
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
+#include "explog/interest/whole_powers.h"
 
 namespace vorn::explog::interest {
 namespace {
@@ -119,6 +120,14 @@ Result annuity_by_logarithm(double x, double n) {
 
   const DoublePair y = {unscaled.hi * fp::pow2(exponent), unscaled.lo * fp::pow2(exponent)};
   if (size < 6) return divide(size < -7 ? exp2m1_small(y) : exp2m1_moderate(y), 0, -x);
+  // At x = 1 and -1/2, where x and 1 + x = 2^k are both powers of two, whole periods make the
+  // value 2^y/-x less 1/-x for y = -n k, just inside a power of two by 2^-y of it, which no error
+  // of the power may cross.
+  if (x == 1 || x == -0.5) {
+    const int k = x == 1 ? 1 : -1;
+    if (const double whole = -(n * k); is_whole_power(n, k) && whole < 1022)
+      return {Result::inside, {-fp::pow2(static_cast<int>(whole)) / x, 0}};
+  }
   const Power power = exp2_of_pair(y);  // the 1 lies below its precision
   return divide(fp::fast_two_sum(power.value.hi, power.value.lo), power.exponent, -x);
 }
@@ -201,6 +210,8 @@ VORN_EXPORT double __libm_annuity_ex(double x, double n) {
     const double y = fp::underflow(fp::sign_bit(n));
     return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
   }
+  if (fp::magnitude_bits(n) == fp::magnitude_bits(1.0)) [[unlikely]]
+    if (const double y = one_period(x, n); y != 0) return y;
   return finish(fp::in_nearest<annuity_by_logarithm>(x, n), x, n);
 }
 VORN_ALIAS(__bwr_annuity, __libm_annuity_ex);

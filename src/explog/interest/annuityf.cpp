@@ -6,6 +6,7 @@
 
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
+#include "explog/interest/whole_powers.h"
 
 namespace vorn::explog::interest {
 namespace {
@@ -14,6 +15,35 @@ VORN_RARE float report_range(float y, float x, float n) {
   if (fp::is_infinite(y)) return report(Error::annuity_overflow, y, x, n);
   fp::raise_underflow<float>();
   return report(Error::annuity_underflow, y, x, n);
+}
+
+// The value beside a power of two where the rate and periods make it exact or place it exactly,
+// which the double, within about (3 + |t|) 2^-52 of the value, cannot: -1 one period back, and
+// 1/(1 + x) = 2^-k one ahead at a rate 2^k - 1. At x = 1 or -1/2, where x is a power of two too,
+// whole periods give (1 - 2^m)/x with m = -n k, which lies inside the power of two 1/x or -2^m/x
+// by 2^-|m| of it: the difference is exact in double below 2^-53 of it, and rounds as the value
+// does beyond. As y is normal, |m| is at most 129 or the power is 1/x. Elsewhere y, which to
+// nearest is the power for a value that is one, the double lying far within half a float ulp.
+VORN_RARE float beside_power(float y, float x, float n) {
+  if (n == -1) return -1;
+  const int k = power_of_two_rate(x);
+  if (k == 0) return y;
+  if (n == 1) return fp::pow2<float>(-k);
+  if ((x != 1 && x != -0.5f) || !is_whole_power(n, k)) return y;
+  const double m = -(static_cast<double>(n) * k);
+  const int places = static_cast<int>(std::min(fp::abs(m), 200.0));
+  const double power = m > 0 ? -fp::pow2(places) / x : 1 / static_cast<double>(x);
+  return static_cast<float>(power - power * fp::pow2(-places));
+}
+
+// n * (1 - (n + 1) * x/2) for |x| max(|n|, 1) < 2^-26, where the correction is below 2^-26 of n,
+// and the term after it below 2^-25 of the correction. The value lies within a quarter of a float
+// ulp of n, on the side that the correction gives, which the double sum keeps in every direction
+// however close it is; the narrowing then rounds once as the value would.
+VORN_INLINE float beside_normal_periods(float x, float n) {
+  const double periods = n;
+  const double correction = -(periods * (periods + 1)) * x * 0.5;
+  return static_cast<float>(periods + correction);
 }
 
 template <auto log1p, auto expm1>
@@ -28,6 +58,8 @@ VORN_INLINE float annuityf_by(float x, float n) {
     const float y = beside_periods(x, n);
     return fp::is_normal(y) ? y : report_range(y, x, n);
   }
+  if (fp::exponent(x) + std::max(fp::exponent(n), 0) <= -28 && fp::is_normal(n)) [[unlikely]]
+    return beside_normal_periods(x, n);
 
   constexpr double overflow_limit = 0x1.62e43p9;  // ln 2^1024, rounded up
   const double t = -(log1p(x) * n);
@@ -39,7 +71,7 @@ VORN_INLINE float annuityf_by(float x, float n) {
   const double wide = std::min(-expm1(t), 0x1.fffffffffffffp-1) / x;
   const auto y = static_cast<float>(wide);
   if (fp::magnitude_in<fp::min_normal<float>, fp::max_finite<float>>(y)) [[likely]]
-    return y;
+    return beside_power_of_two(y) ? beside_power(y, x, n) : y;
   if (narrowed_beyond_range(y, wide)) return report(Error::annuity_overflow, y, x, n);
   return fp::is_normal(y) ? y : report_range(y, x, n);
 }

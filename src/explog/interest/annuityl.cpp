@@ -5,10 +5,13 @@
 #include <vorn/exact.h>
 #include <vorn/power.h>
 
+#include <algorithm>
+
 #include "exact/kernels.h"
 #include "explog/exp/kernels.h"
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
+#include "explog/interest/whole_powers.h"
 #include "explog/log/kernels.h"
 
 namespace vorn::explog::interest {
@@ -42,14 +45,22 @@ Result divide(Pair numerator, int exponent, long double x) {
   return {Result::scaled, {hi, lo}, exponent - x_exponent};
 }
 
-// -w / x, where w is too small for its square to count, and perhaps too small to be formed.
+// -(w + w^2/2) / x, where w is perhaps too small to be formed. Its square, below 2^-80 of it, is
+// far from moving a rounding to nearest, but it may decide a directed one: for a small x the
+// quotient alone is n * (1 - x/2 + ...), the value n * (1 - (n + 1) * x/2 + ...), on the other
+// side of n for n < -1. For |n| < 1 the sides agree, and the square, which may underflow, is left
+// out; for |n| >= 1, x max(|n|, 1) is at least 2^-140 here or n is beyond 2^1000, and it is normal.
 Result first_order(long double x, long double n, Pair log) {
   int n_exponent = 0;
   int log_exponent = 0;
   const long double n_significand = __libm_frexpl(n, &n_exponent);
   const long double log_hi = __libm_frexpl(log.hi, &log_exponent);
   const long double log_lo = __libm_internal_ldexpl(log.lo, -log_exponent);
-  return divide(multiply(n_significand, {log_hi, log_lo}), n_exponent + log_exponent, x);
+  Result result = divide(multiply(n_significand, {log_hi, log_lo}), n_exponent + log_exponent, x);
+  if (fp::magnitude_below<1.0L>(n)) return result;
+  const long double half_w = -0.5L * n * log.hi;
+  result.value.lo += result.value.hi * half_w;
+  return result;
 }
 
 Result annuityl_by_logarithm(long double x, long double n) {
@@ -111,6 +122,13 @@ VORN_EXPORT long double annuityl(long double x, long double n) {
     return annuity_rare(x, n);
   if (fp::magnitude_below<0x1p-57L>(x) && fp::magnitude_below<1.0L>(n))
     return check_range(annuityl_by_series(x, n), x, n);
+  if (fp::abs(n) == 1) [[unlikely]]
+    if (const long double y = one_period(x, n); y != 0) return y;
+  // Where x max(|n|, 1) < 2^-140 the growth lies beneath what the pairs resolve, and only the side
+  // of n counts, which (n + 1) x gives; n = -1 is exact and taken above.
+  if (fp::exponent(x) + std::max(fp::exponent(n), 0) < -140 && fp::magnitude_below<0x1p1000L>(n))
+      [[unlikely]]
+    return check_range(beside_periods(n < -1 ? -x : x, n), x, n);
 
   const auto [form, value, exponent] =
       fp::run_in<fp::Mode::x87_nearest, annuityl_by_logarithm>(x, n);

@@ -30,6 +30,11 @@ VORN_INLINE float compoundf_by(float x, float n) {
 
   const double wide = exp(product);
   const auto y = static_cast<float>(wide);
+  // Beside a power of two the value may be one exactly, where 1 + x is one, and the directed
+  // roundings of e^t and of the narrowing may then carry y a step past it.
+  if (beside_power_of_two(y)) [[unlikely]]
+    if (const int k = power_of_two_rate(x); k != 0 && is_whole_power(n, k))
+      return whole_power_of_two(x, n, periods * k);
   if (fp::magnitude_in<fp::min_normal<float>, fp::max_finite<float>>(y)) [[likely]]
     return y;
   if (narrowed_beyond_range(y, wide)) return report(Error::compound_overflow, y, x, n);

@@ -46,6 +46,14 @@ VORN_INLINE bool scaled_beyond_range(T y, const Pair& value, int k) {
                                    fp::max_finite<T> / fp::pow2<T>(k - (k >> 1));
 }
 
+// Whether y is a power of two or a step either side of one: where a value that is the power
+// exactly, or lies within a double's error of it, could be rounded in a directed mode to the far
+// step, two of the ulps below the power.
+template <class T>
+VORN_INLINE bool beside_power_of_two(T y) {
+  return ((fp::fraction(y) + 1) & fp::Format<T>::fraction_mask) <= 2;
+}
+
 // Whether a float narrowed from `wide` lies beyond the range. The narrowing overflows in every
 // direction from 2^128 on, and to the nearest or upward before it.
 VORN_INLINE bool narrowed_beyond_range(float y, double wide) {

@@ -48,4 +48,19 @@ VORN_RARE T whole_power_of_two(T x, T n, double w) {
   return y;
 }
 
+// The annuity of one period, where it is a number that a computation could pass by an ulp in a
+// directed rounding: -1 back at any rate, and 2^-k ahead at a rate 2^k - 1; else 0. Inexact is
+// raised, as where the value is computed.
+template <class T>
+VORN_RARE T one_period(T x, T n) {
+  if (n == -1) {
+    fp::raise_inexact<T>();
+    return -1;
+  }
+  const int k = power_of_two_rate(x);
+  if (k == 0) return 0;
+  fp::raise_inexact<T>();
+  return fp::pow2<T>(-k);
+}
+
 }  // namespace vorn::explog::interest

@@ -12,6 +12,23 @@ namespace {
 
 using Pair = fp::Pair<double>;
 
+// x - x^2/2 + x^3/3 for |x| < 2^-43, as a pair to nearest, rounded once in the caller's direction:
+// for a directed rounding, where the value may lie just inside a power of two closer than the
+// series' rounding errors reach, as at x = 2^-k + 2^-2k-1, where it is 2^-k - 2^-3k/6. The square
+// and the first sum are exact, the tail lies within half an ulp of the head and errs by less than
+// 2^-100 of x, and the terms beyond it are below 2^-170 of x: a number between the value and the
+// pair would lie within that of it, and only hi and its neighbours lie so near.
+VORN_INLINE Pair beside_power_pair(double x) {
+  const auto [square, square_error] = fp::two_product(x, x);
+  const auto [hi, lo] = fp::two_sum(x, -0.5 * square);
+  return {hi, lo + (x * square * 0x1.5555555555555p-2 - 0.5 * square_error)};
+}
+
+VORN_RARE double log1p_beside_power(double x) {
+  const auto [hi, lo] = fp::in_nearest<beside_power_pair>(x);
+  return hi + lo;
+}
+
 // The baseline form: the shared tables, and three series for ever smaller arguments.
 
 VORN_INLINE double from_reduced(int e, unsigned row, Pair t) {
@@ -91,7 +108,11 @@ VORN_INLINE double log1p_baseline(double x) {
   if (!fp::magnitude_below<0x1p55>(x)) return log1p_huge(x);
   if (!fp::magnitude_below<0x1p-6>(x)) return log1p_of_degree_14(x);
   if (!fp::magnitude_below<0x1p-13>(x)) return log1p_of_degree_10(x);
-  if (!fp::magnitude_below<0x1p-57>(x)) return log1p_of_degree_5(x);
+  if (!fp::magnitude_below<0x1p-57>(x)) {
+    if (fp::magnitude_below<0x1p-43>(x) && fp::is_directed()) [[unlikely]]
+      return log1p_beside_power(x);
+    return log1p_of_degree_5(x);
+  }
   return lowered(x);
 }
 
@@ -100,6 +121,8 @@ VORN_INLINE double log1p_baseline(double x) {
 // |x| < 2^-7
 VORN_INLINE double log1p_taylor(double x) {
   if (fp::magnitude_below<0x1p-54>(x)) return lowered(x);
+  if (fp::magnitude_below<0x1p-43>(x) && fp::is_directed()) [[unlikely]]
+    return log1p_beside_power(x);
   const double x3 = x * x * x;
   const double far_terms = fp::horner(x, -0x1.5555555555555p-3, 0x1.2492492492492p-3, -0.125);
   const double near_terms = fp::horner(x, 0x1.5555555555555p-2, -0.25, 0x1.999999999999ap-3);
@@ -130,6 +153,8 @@ VORN_INLINE double log1p_avx(double x) {
   const double y = one_plus(x);
   if (fp::positive_in<1 - 0x1p-21, 1 + 0x1p-20>(y)) {
     if (fp::magnitude_below<0x1p-64>(x)) return lowered(x);
+    if (fp::magnitude_below<0x1p-43>(x) && fp::is_directed()) [[unlikely]]
+      return log1p_beside_power(x);
     return mul_add<mode>(x, mul_add<mode>(avx_ln_series[1], x, avx_ln_series[0]) * x, x);
   }
   if (!fp::positive_in<fp::min_normal<double>, 0x1p1022>(y)) [[unlikely]]
