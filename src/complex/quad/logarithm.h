@@ -5,6 +5,7 @@
 // the modulus neither overflows nor loses bits below the normal range.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "complex/quad/arithmetic.h"
@@ -50,10 +51,16 @@ VORN_INLINE Quad sum_of_squares_and_in_nearest(Quad shift, Quad larger, Quad sma
     return add(shift, mul(larger, larger));
   }
   const Expansion first = exact_square(larger);
-  if (fp::magnitude_below<square_underflows>(smaller))
-    return sum_to_nearest<3>({first.low, shift, first.high});
-  const Expansion second = exact_square(smaller);
-  return sum_to_nearest<5>({second.low, first.low, second.high, shift, first.high});
+  Expansion second = {zero, zero};
+  if (!fp::magnitude_below<square_underflows>(smaller)) second = exact_square(smaller);
+  const Expansion leading = two_sum(shift, first.high);
+  const Expansion total = two_sum(leading.high, second.high);
+  // Unless the leading terms cancel to 2^-56 of the largest, the low parts, each within 2^-111 of
+  // it, round by less than 2^-160 of the sum here.
+  const int largest = std::max(fp::biased_exponent(shift), fp::biased_exponent(first.high));
+  if (fp::biased_exponent(total.high) > largest - 56) [[likely]]
+    return add(total.high, add(add(add(leading.low, total.low), first.low), second.low));
+  return sum_to_nearest<5>({second.low, first.low, leading.low, total.low, total.high});
 }
 
 // The direction is read from MXCSR, since the sum may be exact, as at 1 + 0i.
