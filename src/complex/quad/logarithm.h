@@ -40,6 +40,10 @@ VORN_INLINE Quad sum_to_nearest(std::array<Quad, count> terms) {
   return add(terms[count - 1], rest);
 }
 
+VORN_RARE inline Quad sum_of_cancelling_terms(Quad a, Quad b, Quad c, Quad d, Quad e) {
+  return sum_to_nearest<5>({a, b, c, d, e});
+}
+
 // x^2 + y^2 - 1 for |y| <= |x| < 2, or 2x + x^2 + y^2 with `shift` = 2x, rounded to nearest: the
 // squares are exact, and so is their sum until it rounds. A square that would underflow adds less
 // than the rounding of the others, unless it is all there is.
@@ -60,7 +64,7 @@ VORN_INLINE Quad sum_of_squares_and_in_nearest(Quad shift, Quad larger, Quad sma
   const int largest = std::max(fp::biased_exponent(shift), fp::biased_exponent(first.high));
   if (fp::biased_exponent(total.high) > largest - 56) [[likely]]
     return add(total.high, add(add(add(leading.low, total.low), first.low), second.low));
-  return sum_to_nearest<5>({second.low, first.low, leading.low, total.low, total.high});
+  return sum_of_cancelling_terms(second.low, first.low, leading.low, total.low, total.high);
 }
 
 // The direction is read from MXCSR, since the sum may be exact, as at 1 + 0i.
