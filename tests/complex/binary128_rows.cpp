@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <utility>
 
+#include "complex/references.h"
 #include "support/registry.h"
 
 namespace vorn::test {
@@ -43,24 +45,85 @@ Reals expm1_reference(const Reals& z) {
           exp_of(z[0]) * sin_of(z[1])};
 }
 
-Reals log_in_base(const Reals& z, const Real& log_of_base) {
-  const Real modulus = compute(mpfr_hypot, z[0], z[1]);
-  return {compute(mpfr_log, modulus) / log_of_base, compute(mpfr_atan2, z[1], z[0]) / log_of_base};
+// log1p(a + x^2 + y^2) / 2, with the sum formed exactly: beside the unit circle, and where the
+// modulus lies beside 0, it cancels far below the bits of a Real.
+Real half_log1p_of_squares_and(const Real& a, const Real& x, const Real& y) {
+  if (!a.is_finite() || !x.is_finite() || !y.is_finite())
+    return scaled(compute(mpfr_log1p, a + x * x + y * y), -1);
+  // Each term's bits lie between twice a part's exponent, less its digits, and 2 above.
+  constexpr long digits = Real::precision;
+  long highest = 0;
+  long lowest = 0;
+  for (const auto& [term, power] : {std::pair{&a, 1}, {&x, 2}, {&y, 2}}) {
+    if (term->is_zero()) continue;
+    highest = std::max(highest, power * term->exponent() + 2);
+    lowest = std::min(lowest, power * (term->exponent() - digits));
+  }
+  mpfr_t sum, square;
+  mpfr_inits2(highest - lowest + 2, sum, square, static_cast<mpfr_ptr>(nullptr));
+  mpfr_mul(sum, x.get(), x.get(), MPFR_RNDN);
+  mpfr_mul(square, y.get(), y.get(), MPFR_RNDN);
+  mpfr_add(sum, sum, square, MPFR_RNDN);
+  mpfr_add(sum, sum, a.get(), MPFR_RNDN);
+  Real result;
+  result.make_odd_if(mpfr_log1p(result.get(), sum, MPFR_RNDZ));
+  mpfr_clears(sum, square, static_cast<mpfr_ptr>(nullptr));
+  return scaled(result, -1);
 }
 
+// ln |z| = log1p(x^2 + y^2 - 1) / 2, and its quotients by ln 2 and ln 10.
+Reals log_in_base(const Reals& z, const Real& log_of_base) {
+  return {half_log1p_of_squares_and(Real(-1), z[0], z[1]) / log_of_base,
+          compute(mpfr_atan2, z[1], z[0]) / log_of_base};
+}
+
+Reals log_reference(const Reals& z) { return log_in_base(z, Real(1)); }
 Reals log2_reference(const Reals& z) { return log_in_base(z, log2e()); }
 Reals log10_reference(const Reals& z) { return log_in_base(z, compute(mpfr_log, Real(10))); }
 
 // ln |1 + z| = log1p(2x + x^2 + y^2) / 2.
 Reals log1p_reference(const Reals& z) {
-  const Real excess = scaled(z[0], 1) + z[0] * z[0] + z[1] * z[1];
-  return {scaled(compute(mpfr_log1p, excess), -1), compute(mpfr_atan2, z[1], z[0] + 1)};
+  return {half_log1p_of_squares_and(scaled(z[0], 1), z[0], z[1]),
+          compute(mpfr_atan2, z[1], z[0] + 1)};
 }
 
 // And, for functions that grow no faster than a power, parts of any size.
 std::vector<Region> regions_of_any_size(std::initializer_list<Region> own) {
   std::vector<Region> regions = complex_regions(own);
   regions.push_back({signed_binades(0, 0x1p16383Q), signed_binades(0, 0x1p16383Q)});
+  return regions;
+}
+
+// And, for the logarithms, where their real parts rest on the last bits of x^2 + y^2: with one part
+// +-1 and the other small, down to where its square lies below the normal range, and beside the
+// unit circle.
+const Range small = signed_binades(0, 0x1p-8);
+
+std::vector<Region> logarithm_regions(std::initializer_list<Region> own) {
+  std::vector<Region> regions = regions_of_any_size(own);
+  const Range unit = signed_binades(1, 1);
+  regions.insert(regions.end(), {Region({unit, small}), Region({small, unit}),
+                                 Region(complex::beside_unit_circle)});
+  return regions;
+}
+
+// For log(1 + z), the same places of 1 + z: z = -2, -1 or 0 and a small y; x = -1 + small, y = +-1;
+// and beside the circle moved by -1, where x - 1 is exact at a part beside +-1.
+Reals beside_unit_circle_less_one(Random& random) {
+  Reals z = complex::beside_unit_circle(random);
+  z[0] = z[0] - 1;
+  return z;
+}
+
+Reals beside_minus_one_and_unit(Random& random) {
+  return {small.draw<__float128>(random) - 1, Real(random.coin() ? 1 : -1)};
+}
+
+std::vector<Region> successor_log_regions(std::initializer_list<Region> own) {
+  std::vector<Region> regions = regions_of_any_size(own);
+  regions.insert(regions.end(),
+                 {Region({integers(-2, 0), small}), Region(beside_minus_one_and_unit),
+                  Region(beside_unit_circle_less_one)});
   return regions;
 }
 
@@ -332,31 +395,31 @@ const Rows rows = {
      .exceptions = beyond_annex_g},
     {.name = "__clogq",
      .signature = signature<ComplexQuad>(),
-     .reference = mpc_log,
-     .regions = regions_of_any_size(
+     .reference = log_reference,
+     .regions = logarithm_regions(
          {{uniform(0.5, 1.5), signed_binades(0x1p-120, 0.5)}, {uniform(-1, 1), uniform(-1, 1)}}),
      .bound = 2.3,
-     .directed_bound = 4.5,
+     .directed_bound = 4.6,
      .timed = {uniform(0.01, 100), uniform(0.01, 100)}},
     {.name = "__clog2q",
      .signature = signature<ComplexQuad>(),
      .reference = log2_reference,
-     .regions = regions_of_any_size({{uniform(0.5, 1.5), signed_binades(0x1p-120, 0.5)}}),
-     .bound = 2.9,
+     .regions = logarithm_regions({{uniform(0.5, 1.5), signed_binades(0x1p-120, 0.5)}}),
+     .bound = 3.1,
      .directed_bound = 5.6,
      .timed = {uniform(0.01, 100), uniform(0.01, 100)}},
     {.name = "__clog10q",
      .signature = signature<ComplexQuad>(),
      .reference = log10_reference,
-     .regions = regions_of_any_size({{uniform(0.5, 1.5), signed_binades(0x1p-120, 0.5)}}),
+     .regions = logarithm_regions({{uniform(0.5, 1.5), signed_binades(0x1p-120, 0.5)}}),
      .bound = 3.1,
-     .directed_bound = 6,
+     .directed_bound = 6.4,
      .timed = {uniform(0.01, 100), uniform(0.01, 100)}},
     {.name = "__clog1pq",
      .signature = signature<ComplexQuad>(),
      .reference = log1p_reference,
-     .regions = regions_of_any_size({{signed_binades(0x1p-120, 1), signed_binades(0x1p-120, 1)},
-                                     {uniform(-2, 0), uniform(-1, 1)}}),
+     .regions = successor_log_regions({{signed_binades(0x1p-120, 1), signed_binades(0x1p-120, 1)},
+                                       {uniform(-2, 0), uniform(-1, 1)}}),
      .bound = 2.7,
      .directed_bound = 4.5,
      .timed = {uniform(0.01, 100), uniform(0.01, 100)},

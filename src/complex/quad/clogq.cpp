@@ -23,7 +23,7 @@ VORN_INLINE Quad log_of_modulus_of_successor(Quad x, Quad y, Quad successor) {
     const Quad shift = mul(two, x);
     const bool x_larger = fp::magnitude_bits(x) >= fp::magnitude_bits(y);
     const Quad excess = sum_of_squares_and(shift, x_larger ? x : y, x_larger ? y : x);
-    if (fp::is_zero(excess)) return zero;  // exact, as in log_of_modulus
+    if (fp::is_zero(excess)) return half_log_of_one_and_square(y);  // exact
     if (less_equal(excess, three)) return mul(__log1pq(excess), half);
   }
   return log_of_modulus(successor, y);
