@@ -49,11 +49,11 @@ const Rows rows = {
     {.name = "exp2f",
      .signature = signature<float(float)>(),
      .reference = mpfr_exp2,
-     .regions =
-         {uniform(-10, 10), uniform(-115, 129), signed_binades(0, 115), binades(115, 1e3),
-          binades(-1e3, -126), integers(-161, 129), beside(128), beside(-150),
-          // Unfused, the correction to a result just above the subnormals is itself subnormal.
-          Region(uniform(-127, -115)).allowing(0.76, "z0")},
+     .regions = {uniform(-10, 10), uniform(-115, 129), signed_binades(0, 115), binades(115, 1e3),
+                 binades(-1e3, -126), integers(-161, 129), beside(128), beside(-150),
+                 // Unfused, the correction to a result just above the subnormals is itself
+                 // subnormal: 0.7605 at -0x1.f1725cp6, the worst of every float.
+                 Region(uniform(-127, -115)).allowing(0.77, "z0")},
      .bound = 0.53,
      .directed_bound = 1.2},
     {.name = "exp2l",

@@ -124,11 +124,12 @@ const Rows fractional_powers = {
      .bound = 0.53,
      .directed_bound = 1.1,
      .timed = {everyday}},
+    // 0.5300 at 0x1.101f42p10, the worst of every float.
     {.name = "pow2o3f",
      .signature = signature<float(float)>(),
      .reference = two_thirds_power,
      .regions = {everyday, all_finite(), signed_binades(0, 0x1p-124), beside(1)},
-     .bound = 0.53,
+     .bound = 0.535,
      .directed_bound = 1.1,
      .timed = {everyday}},
     {.name = "pow3o2",

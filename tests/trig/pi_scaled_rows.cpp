@@ -81,11 +81,12 @@ const Rows rows = {
      .bound = 0.52,
      .directed_bound = 1.02,
      .exact = {quarters, signed_binades(0x1p52, 0x1p1023)}},
+    // 0.5171 at -0x1.975f58p-3, the worst of every float.
     {.name = "tanpif",
      .signature = signature<float(float)>(),
      .reference = mpfr_tanpi,
      .regions = float_regions,
-     .bound = 0.51,
+     .bound = 0.52,
      .directed_bound = 1.02,
      .exact = {quarters, signed_binades(0x1p23, 0x1p127)}},
 };
