@@ -29,17 +29,17 @@ inline constexpr Quad half_of_max = 0x1.ffffffffffffffffffffffffffffp16382Q;
 //   sign(h) (1 + delta),  delta = -(e^(-2|h|) + cos 2w) / (cosh 2h + cos 2w),
 //
 // w being the other part of the argument. It lies beyond +-1 where cos 2w < -e^(-2|h|), and within
-// a few ulps of it from |h| = 39 on, where the quotient's roundings in a directed mode cannot tell
-// on which side: there it is formed from delta and rounded once. From |h| = 20 on, e^(-2|h|) lies
-// below 2^-57, so that the errors of it and of cos 2w move delta by a relative 2^-110 at most, and
-// delta's own roundings move 1 + delta by less than an ulp; its sign is that of the value's offset.
+// 8 ulps of it from |h| = 38.5 on, where the quotient's roundings in a directed mode cannot tell
+// on which side: there it is formed from delta and rounded once. From |h| = 20 on, the denominator
+// exceeds 2^56, and the errors of e^(-2|h|) and cos 2w and the roundings of the sum and quotient
+// move delta by less than 2^-160, so that 1 + delta rounds as its value does but within 2^-160 of
+// a number or a midpoint. The sign of delta errs only where cos 2w matches -e^(-2|h|) to 110 bits.
 inline constexpr Quad beside_one_from = 20;
 
 // Whether a quotient v for that part lies within 8 ulps of +-1.
 VORN_INLINE bool lies_beside_one(Quad v) {
-  const Quad size = fp::abs(v);
-  return greater(size, 0x1.fffffffffffffffffffffffffff8p-1Q) &&
-         less(size, 0x1.0000000000000000000000000008p0Q);
+  return fp::magnitude_in<0x1.fffffffffffffffffffffffffff8p-1Q,
+                          0x1.0000000000000000000000000008p0Q>(v);
 }
 
 // sign(h) (1 + delta) rounded once, with -(e^(-2|h|) + cos 2w) / `denominator` for delta.
