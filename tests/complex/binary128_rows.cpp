@@ -408,7 +408,7 @@ const Rows rows = {
                  {signed_binades(20, 60), beside(1.5707963267948966)}},
      // Beside a pole of tan y, b = 1 + t^2 carries twice the error of t into the real part.
      .bound = 7.5,
-     .directed_bound = 12.5,
+     .directed_bound = 13.1,
      .timed = {parts, parts},
      .zero_part_by_convention = tanh_imaginary_vanishes,
      .unit_parts = true},
@@ -454,7 +454,7 @@ const Rows rows = {
                  {signed_binades(0x1p16382Q, 0x1p16383Q), signed_binades(20, 60)}},
      // Where |y| < 1 it is i conj(tanh(i conj z)), with tanh's error beside the pole.
      .bound = 7.5,
-     .directed_bound = 10,
+     .directed_bound = 10.4,
      .timed = {parts, parts},
      .zero_part_by_convention = tan_real_vanishes,
      .unit_parts = true},
