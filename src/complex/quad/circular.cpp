@@ -4,9 +4,9 @@
 //   tan z = (sin 2x + i sinh 2y) / (cos 2x + cosh 2y).
 //
 // The denominator of the tangent cancels where y is small and cos 2x near -1, and overflows where
-// cosh 2y does; there, and where 2x would overflow, tan z is -i tanh(iz). Where a part is infinite
-// or a NaN, cos z = cosh(iz), sin z = -i sinh(iz) and tan z = -i tanh(iz) give the values and flags
-// of the other formats, whose circular functions are these quarter turns throughout.
+// cosh 2y does; there, and where 2x would overflow, tan z is i conj(tanh(i conj z)), which is
+// -i tanh(iz) with no part negated. Where a part is infinite or a NaN, cos z = cosh(iz),
+// sin z = -i sinh(iz) and that form of tan z give the values and flags of the other formats.
 #include "complex/quad/hyperbolic.h"
 
 namespace vorn::complex::quad {
@@ -14,7 +14,14 @@ namespace {
 
 // Beyond this, cosh 2y overflows.
 constexpr Quad cosh_of_double_overflows = 5678;
-constexpr Quad half_of_max = 0x1.ffffffffffffffffffffffffffffp16382Q;
+
+// i conj(x + iy) = y + ix. tan z = i conj(tanh(i conj z)) only moves the parts, so each is rounded
+// in the caller's direction as tanh rounds it: the quarter turn -i tanh(iz) would negate a part
+// after its rounding, and so round it the other way.
+VORN_INLINE Complex<Quad> swapped(Complex<Quad> z) {
+  const auto& [x, y] = z;
+  return Complex<Quad>{y, x};
+}
 
 }  // namespace
 
@@ -45,7 +52,7 @@ VORN_EXPORT Complex<Quad> __ctanq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!fp::is_finite(x) || !fp::is_finite(y) || fp::magnitude_below<one>(y) ||
       greater(fp::abs(y), cosh_of_double_overflows) || greater_equal(fp::abs(x), half_of_max))
-    return rotated<__ctanhq>(z);
+    return swapped(__ctanhq(swapped(z)));
   const UnderflowOfParts underflow(x, y);
   const Quad u = mul(x, two);
   const Quad v = mul(y, two);
@@ -53,7 +60,10 @@ VORN_EXPORT Complex<Quad> __ctanq(Complex<Quad> z) {
   Quad sinh_v, cosh_v;
   __sinhcoshq(v, &sinh_v, &cosh_v);
   const Quad d = add(cosine, cosh_v);
-  return underflow.settled(Complex<Quad>{div(sine, d), div(sinh_v, d)}, !fp::is_zero(x), true);
+  Quad imaginary = div(sinh_v, d);
+  if (lies_beside_one(imaginary) && !less(fp::abs(y), beside_one_from)) [[unlikely]]
+    imaginary = part_beside_one(y, cosine, d);
+  return underflow.settled(Complex<Quad>{div(sine, d), imaginary}, !fp::is_zero(x), true);
 }
 
 }  // namespace vorn::complex::quad

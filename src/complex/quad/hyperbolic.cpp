@@ -39,6 +39,13 @@ VORN_RARE bool vanished_part_is_tiny(Quad x, Quad y, Quad cosine) {
   return less(sub(mul(size, half), fp::abs(x)), half_log_of_smallest_normal);
 }
 
+// cos 2y, from cos itself where 2y is finite, so that it keeps its relative error beside a zero.
+VORN_RARE Quad double_angle_cosine(Quad y) {
+  if (fp::magnitude_below<half_of_max>(y)) return __cosq(mul(y, two));
+  const SineCosine wave = sincos(y);
+  return mul(sub(wave.cosine, wave.sine), add(wave.cosine, wave.sine));
+}
+
 VORN_RARE Complex<Quad> cosh_rare(Quad x, Quad y) {
   if (fp::is_zero(y))
     return Complex<Quad>{__coshq(x), fp::is_nan(x) ? y : zero_signed_by_product(x, y)};
@@ -102,7 +109,11 @@ Complex<Quad> hyperbolic_tangent(Quad x, Quad y) {
   const Quad r = sqrt_to_nearest<fp::Probe::inexact>(add(one, mul(s, s)));  // x is not 0
   if (fp::is_infinite(t)) return underflow.settled({div(r, s), div(one, t)}, true, true);
   const Quad d = add(one, mul(mul(b, s), s));
-  return underflow.settled({div(mul(mul(b, r), s), d), div(t, d)}, true, !fp::is_zero(y));
+  Quad real = div(mul(mul(b, r), s), d);
+  // cosh 2x + cos 2y = 2 (s^2 + cos^2 y) = 2 d / b.
+  if (lies_beside_one(real) && !less(fp::abs(x), beside_one_from)) [[unlikely]]
+    real = part_beside_one(x, double_angle_cosine(y), div(mul(d, two), b));
+  return underflow.settled({real, div(t, d)}, true, !fp::is_zero(y));
 }
 
 }  // namespace

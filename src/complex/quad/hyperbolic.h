@@ -22,6 +22,34 @@ VORN_INLINE HyperbolicProducts hyperbolic_products(Quad h, Quad a, Quad b) {
   return {growth.times(a, true), fp::negate_if(fp::sign_bit(h), growth.times(b, true))};
 }
 
+inline constexpr Quad half_of_max = 0x1.ffffffffffffffffffffffffffffp16382Q;
+
+// The part of tanh or tan that tends to sign(h) as |h| grows,
+//
+//   sign(h) (1 + delta),  delta = -(e^(-2|h|) + cos 2w) / (cosh 2h + cos 2w),
+//
+// w being the other part of the argument. It lies beyond +-1 where cos 2w < -e^(-2|h|), and within
+// 8 ulps of it from |h| = 38.5 on, where the quotient's roundings in a directed mode cannot tell
+// on which side: there it is formed from delta and rounded once. From |h| = 20 on, the denominator
+// exceeds 2^56, and the errors of e^(-2|h|) and cos 2w and the roundings of the sum and quotient
+// move delta by less than 2^-160, so that 1 + delta rounds as its value does but within 2^-160 of
+// a number or a midpoint. The sign of delta errs only where cos 2w matches -e^(-2|h|) to 110 bits.
+inline constexpr Quad beside_one_from = 20;
+
+// Whether a quotient v for that part lies within 8 ulps of +-1.
+VORN_INLINE bool lies_beside_one(Quad v) {
+  return fp::magnitude_in<0x1.fffffffffffffffffffffffffff8p-1Q,
+                          0x1.0000000000000000000000000008p0Q>(v);
+}
+
+// sign(h) (1 + delta) rounded once, with -(e^(-2|h|) + cos 2w) / `denominator` for delta.
+VORN_RARE inline Quad part_beside_one(Quad h, Quad cosine_of_double, Quad denominator) {
+  const Quad sum = add(__expq(mul(fp::abs(h), -2)), cosine_of_double);
+  const Quad shortfall = div(sum, denominator);  // -delta
+  // -(1 + delta) is -1 - delta: the sign is set before the one rounding.
+  return add(fp::negate_if(fp::sign_bit(h), one), fp::negate_if(!fp::sign_bit(h), shortfall));
+}
+
 // A zero whose sign is the product of the signs of a and b.
 VORN_INLINE Quad zero_signed_by_product(Quad a, Quad b) {
   return fp::negate_if(fp::sign_bit(a) != fp::sign_bit(b), zero);
