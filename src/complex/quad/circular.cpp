@@ -15,14 +15,6 @@ namespace {
 // Beyond this, cosh 2y overflows.
 constexpr Quad cosh_of_double_overflows = 5678;
 
-// i conj(x + iy) = y + ix. tan z = i conj(tanh(i conj z)) only moves the parts, so each is rounded
-// in the caller's direction as tanh rounds it: the quarter turn -i tanh(iz) would negate a part
-// after its rounding, and so round it the other way.
-VORN_INLINE Complex<Quad> swapped(Complex<Quad> z) {
-  const auto& [x, y] = z;
-  return Complex<Quad>{y, x};
-}
-
 }  // namespace
 
 VORN_EXPORT Complex<Quad> __ccosq(Complex<Quad> z) {
@@ -52,7 +44,7 @@ VORN_EXPORT Complex<Quad> __ctanq(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (!fp::is_finite(x) || !fp::is_finite(y) || fp::magnitude_below<one>(y) ||
       greater(fp::abs(y), cosh_of_double_overflows) || greater_equal(fp::abs(x), half_of_max))
-    return swapped(__ctanhq(swapped(z)));
+    return swapped_through<__ctanhq>(z);
   const UnderflowOfParts underflow(x, y);
   const Quad u = mul(x, two);
   const Quad v = mul(y, two);
