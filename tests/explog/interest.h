@@ -39,11 +39,12 @@ Reals growing(Random& random) {
   return {x, random.coin() ? n : -n};
 }
 
-// Such a rate, and so few periods that |ln (1 + x)^n| is between 2^-90 and 4.
-template <class T, int low, int high>
+// Such a rate, and so few periods that |ln (1 + x)^n| is between 2^least and 2^most.
+template <class T, int low, int high, int least = -90, int most = 2>
 Reals barely_growing(Random& random) {
   const Real x = any_rate<T, low, high>(random);
-  const Real n = scaled(1 + random.fraction(), random.between(-90, 1)) / compute(mpfr_log1p, x);
+  const Real n =
+      scaled(1 + random.fraction(), random.between(least, most - 1)) / compute(mpfr_log1p, x);
   return {x, random.coin() ? n : -n};
 }
 
@@ -87,6 +88,14 @@ std::vector<Region> regions(double shortcut_error = 0) {
               .allowing(shortcut_error),
           power_of_two_rate<T>,
           beside_whole_periods<T>};
+}
+
+// The annuity's regions, and one where the square of the growth is still some hundredths of an ulp.
+template <class T>
+std::vector<Region> annuity_regions(double shortcut_error = 0) {
+  std::vector<Region> all = regions<T>(shortcut_error);
+  all.emplace_back(barely_growing<T, -30, 4, -62, -48>);
+  return all;
 }
 
 }  // namespace vorn::test::interest

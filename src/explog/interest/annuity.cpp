@@ -70,11 +70,15 @@ VORN_INLINE DoublePair exp2m1_moderate(DoublePair y) {
   return {fine.hi, rough.lo + fine.lo};
 }
 
-// -y * ln2 / x, for a y * 2^exponent so small that its square does not count.
+// -y * ln2 / x * (1 + y * ln2 / 2), for a y * 2^exponent below 2^-56, where the cube does not
+// count. The square's term, up to 2^-57.5 of the value, reaches some hundredths of an ulp; below
+// 2^-1000 it does not, and is left out before it could underflow.
 VORN_INLINE Result first_order(DoublePair y, int exponent, double x) {
   Result result = divide(y, exponent, -x);
   const auto [hi, lo] = result.value;
-  result.value = {hi * ln2_27.hi, lo * ln2.hi + hi * ln2_27.lo};
+  const double half_growth =
+      fp::exponent(y.hi) + exponent < -1000 ? 0 : y.hi * fp::pow2(exponent) * (ln2.hi * 0.5);
+  result.value = {hi * ln2_27.hi, lo * ln2.hi + hi * (ln2_27.lo + ln2.hi * half_growth)};
   return result;
 }
 
@@ -139,9 +143,14 @@ double annuity_by_series(double x, double n) {
   const DoublePair leading = fp::fast_two_difference(1.0, x * 0.5);
   const DoublePair factor = {leading.hi, leading.lo - fp::horner(x, c) * x * x};
 
-  if (fp::exponent(x) + fp::exponent(n) < -57) {
+  // Here t^2 * x/2 is t * n * x/2 to well within an ulp, up to 2^-57 of t, or some hundredths of
+  // an ulp; below 2^-1000 of t it does not count, and n * x is not formed, lest it underflow.
+  const int size = fp::exponent(x) + fp::exponent(n);
+  if (size < -57) {
     const auto [significand, exponent] = decompose(n);
-    return scale_sum(multiply<27>(significand, factor), exponent);
+    const double drift = size < -1000 ? 0 : n * x * 0.5;
+    const DoublePair less_drift = {factor.hi, factor.lo - drift};
+    return scale_sum(multiply<27>(significand, less_drift), exponent);
   }
   const DoublePair product = multiply<27>(n, factor);
   const DoublePair t = fp::fast_two_sum(product.hi, product.lo);
