@@ -723,14 +723,22 @@ VORN_INLINE Complex<long double> power(double a, double b, double c, double d) {
 inline constexpr fp::Mode to_nearest = fp::Mode::extended | fp::Mode::x87_nearest;
 inline constexpr fp::Mode in_direction = fp::Mode::extended;
 
+// The power with the x87 set to `mode`, out of line: the caller holds another.
+template <fp::Mode mode>
+VORN_RARE Complex<long double> power_in_mode(Complex<double> z, Complex<double> w) {
+  const auto& [a, b] = z;
+  const auto& [c, d] = w;
+  const fp::ModeScope<mode> scope;
+  return fp::opaque(power(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
+}
+
 template <fp::Mode mode>
 VORN_INLINE Complex<long double> power_in_extended(Complex<double> z, Complex<double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
   if (fp::holds<mode>()) [[likely]]
     return power(a, b, c, d);
-  const fp::ModeScope<mode> scope;
-  return fp::opaque(power(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
+  return power_in_mode<mode>(z, w);
 }
 
 // The float power is the double one rounded to float. Where all four parts are finite and not
@@ -820,7 +828,7 @@ VORN_RARE Complex<long double> zeros_signed(Complex<long double> value, Complex<
   const bool re_again = signs_again(re, im, z, w);
   const bool im_again = signs_again(im, re, z, w);
   if ((!re_again && !im_again) || fp::holds<fp::Mode::x87_nearest>()) return value;
-  const auto [directed_re, directed_im] = parts_of(power_in_extended<in_direction>(z, w));
+  const auto [directed_re, directed_im] = parts_of(power_in_mode<in_direction>(z, w));
   return Complex<long double>{re_again ? zero_signed_as(directed_re) : re,
                               im_again ? zero_signed_as(directed_im) : im};
 }
@@ -847,11 +855,11 @@ VORN_RARE Complex<T> zero_or_infinite_part(Complex<long double> wide, Complex<T>
   return value;
 }
 
-// The 80-bit parts rounded once to T, double or float, in the caller's direction. A zero part of
-// the format comes of a zero part in 80 bits, or of one far below the format's range.
+// The 80-bit parts of z^w rounded once to T, double or float, in the caller's direction. A zero
+// part of the format comes of a zero part in 80 bits, or of one far below the format's range.
 template <class T>
-VORN_INLINE Complex<T> power_rounded_once(Complex<double> z, Complex<double> w) {
-  const Complex<long double> wide = power_in_extended<to_nearest>(z, w);
+VORN_INLINE Complex<T> power_rounded_once(Complex<long double> wide, Complex<double> z,
+                                          Complex<double> w) {
   const Complex<T> value = rounded_to<T>(wide);
   const auto [re, im] = parts_of(value);
   if (is_ordinary(re, im)) [[likely]]
@@ -859,10 +867,15 @@ VORN_INLINE Complex<T> power_rounded_once(Complex<double> z, Complex<double> w) 
   return zero_or_infinite_part<T>(wide, value, z, w);
 }
 
+// The float power's fallback, out of line.
+VORN_RARE Complex<long double> power_to_nearest(Complex<double> z, Complex<double> w) {
+  return power_in_extended<to_nearest>(z, w);
+}
+
 }  // namespace
 
 VORN_EXPORT Complex<double> cpow(Complex<double> z, Complex<double> w) {
-  return power_rounded_once<double>(z, w);
+  return power_rounded_once<double>(power_in_extended<to_nearest>(z, w), z, w);
 }
 
 // Where the estimate does not settle it: to nearest, the double power rounded to float; in a
@@ -876,9 +889,10 @@ VORN_EXPORT Complex<float> cpowf(Complex<float> z, Complex<float> w) {
     if (settled) [[likely]]
       return narrow(value);
   }
+  const Complex<long double> wide = power_to_nearest(widen(z), widen(w));
   if (fp::holds<fp::Mode::x87_nearest>()) [[likely]]
-    return narrow(power_rounded_once<double>(widen(z), widen(w)));
-  return power_rounded_once<float>(widen(z), widen(w));
+    return narrow(power_rounded_once<double>(wide, widen(z), widen(w)));
+  return power_rounded_once<float>(wide, widen(z), widen(w));
 }
 
 // Below this w log z is in range, |log z| being below 2^14.
