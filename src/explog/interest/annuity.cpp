@@ -208,7 +208,11 @@ VORN_EXPORT double __libm_annuity_ex(double x, double n) {
       return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
     }
     if (!fp::magnitude_below<0x1p-70>(x) && fp::exponent(x) + fp::exponent(n) < -35) {
-      const double y = fp::in_nearest<annuity_by_series>(x, n);
+      // Below the normal range the series' last scaling is its one rounding, which is taken in
+      // the caller's direction: to nearest it would give n where the value lies below the least
+      // subnormal, and zero where it lies above half of it.
+      const double nearest = fp::in_nearest<annuity_by_series>(x, n);
+      const double y = fp::is_normal(nearest) ? nearest : annuity_by_series(x, n);
       return fp::is_zero(y) ? report(Error::annuity_underflow, y, x, n) : y;
     }
   } else if (!fp::magnitude_below<0.5>(x) && is_saturated(x, n)) {
