@@ -6,10 +6,16 @@
 namespace vorn::test {
 namespace {
 
-Real draw_magnitude(Random& random, const Real& a, const Real& b, Kind kind) {
+// The limits of a range of magnitudes, within those of the format.
+std::pair<Real, Real> magnitudes(const Real& a, const Real& b, Kind kind) {
   const Real low = std::max(std::min(abs(a), abs(b)), Value::parse("tiny", kind).real());
   const Real high = std::min(std::max(abs(a), abs(b)), Value::parse("max", kind).real());
   if (!(low <= high)) throw std::runtime_error("a range lies outside its format");
+  return {low, high};
+}
+
+Real draw_magnitude(Random& random, const Real& a, const Real& b, Kind kind) {
+  const auto [low, high] = magnitudes(a, b, kind);
   const Real start = scaled(1, random.between(low.exponent(), high.exponent()));
   return uniform(std::max(low, start), std::min(high, start * 2)).draw(random, kind);
 }
@@ -56,6 +62,13 @@ Real Range::draw(Random& random, Kind kind) const {
       const Real magnitude = draw_magnitude(random, low, high, kind);
       return (shape == mirrored ? random.coin() : low.sign_bit()) ? -magnitude : magnitude;
     }
+    case powers:
+    case mirrored_powers: {
+      const auto [least, most] = magnitudes(low, high, kind);
+      const int64_t first = least.exponent() + (scaled(1, least.exponent()) < least);
+      const Real magnitude = scaled(1, random.between(first, most.exponent()));
+      return (shape == mirrored_powers ? random.coin() : low.sign_bit()) ? -magnitude : magnitude;
+    }
     case clustered: {
       const Real offset = 2 * random.fraction() - 1;
       return low + scaled(low * offset, -random.between(4, kind.digits));
@@ -71,6 +84,10 @@ Range signed_binades(const Real& low, const Real& high) { return {Range::mirrore
 Range all_positive() { return binades(0, Real("inf")); }
 Range all_finite() { return signed_binades(0, Real("inf")); }
 Range beside(const Real& point) { return {Range::clustered, point, point}; }
+Range powers_of_two(const Real& low, const Real& high) { return {Range::powers, low, high}; }
+Range signed_powers_of_two(const Real& low, const Real& high) {
+  return {Range::mirrored_powers, low, high};
+}
 
 Region Region::allowing(double ulps, const std::string& variants, double directed_ulps) const {
   Region region = *this;

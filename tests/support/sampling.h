@@ -25,7 +25,15 @@ class Random {
 
 // A distribution of one argument.
 struct Range {
-  enum Shape : uint8_t { linear, logarithmic, mirrored, clustered, whole } shape;
+  enum Shape : uint8_t {
+    linear,
+    logarithmic,
+    mirrored,
+    clustered,
+    whole,
+    powers,
+    mirrored_powers
+  } shape;
   Real low;
   Real high;
 
@@ -48,6 +56,11 @@ Range all_finite();
 
 // On both sides of a point, from its neighbours to a sixteenth of its size away.
 Range beside(const Real& point);
+
+// The powers of two between two limits of the same sign, each as often, as far as the format has
+// them: the arguments at which many functions have a power of two as their exact value.
+Range powers_of_two(const Real& low, const Real& high);
+Range signed_powers_of_two(const Real& low, const Real& high);  // and their negatives
 
 // A set of argument lists: one range for each argument, or a function that draws them all.
 struct Region {
