@@ -7,7 +7,8 @@
 // The exponential has so many steps to the octave, 2048, that a straight line spans each.
 //
 // Other bases go to powr_complete.h, in float. Its product of 12-bit heads can leave |z| near 1/20,
-// where the cubic for 2^z is short: a subnormal base can be 1.5 ulps off, or 14 in a directed mode.
+// where the cubic for 2^z is short: a subnormal base can be 1.5 ulps off, or 16.5 in a directed
+// mode, where the power nears 2^128.
 #include <vorn/power.h>
 
 #include "explog/power/powr_complete.h"
