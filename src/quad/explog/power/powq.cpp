@@ -110,9 +110,7 @@ VORN_INLINE std::optional<Wide> exact_power(Quad x, Quad y, bool negative) {
 // Whether |x|^y is a power of two that binary128 holds, for an x other than 1: |x| = 2^k, and k y
 // an integer in the range. With y = odd * 2^place, k y is one where 2^-place divides k; and it is
 // beyond the range wherever odd or 2^place reaches 2^16.
-VORN_INLINE bool is_binary_power(Quad x, Quad y) {
-  if (fp::fraction(x) != 0 && !fp::is_subnormal(x)) [[likely]]
-    return false;
+[[gnu::noinline]] bool is_binary_power(Quad x, Quad y) {
   const auto [x_odd, k] = odd_multiple(x);
   const auto [y_odd, place] = odd_multiple(y);
   const auto octaves = static_cast<unsigned>(k < 0 ? -k : k);
@@ -173,7 +171,8 @@ Quad powq(Rounding direction, Quad x, Quad y) {
   }
   // The logarithm's result can lie on either side of an exact power of two; to nearest it rounds
   // to it, and its flags are those of every other result of this path.
-  if (is_binary_power(x, y)) [[unlikely]]
+  const bool binary_base = fp::fraction(x) == 0 || fp::is_subnormal(x);
+  if (binary_base && is_binary_power(x, y)) [[unlikely]]
     return pow_by_logarithm(Rounding::nearest, x, y, negative);
   return pow_by_logarithm(direction, x, y, negative);
 }
