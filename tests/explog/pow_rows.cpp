@@ -72,6 +72,13 @@ Reals short_power(Random& random) {
   return {x, random.coin() ? n : -n};
 }
 
+// A base +-2^k and an exponent that make x^y = +-2^n, for n from `low` to `high`.
+template <class T, int low, int high>
+Reals power_of_two(Random& random) {
+  using Format = fp::Format<T>;
+  return binary_power(random, Format::min_subnormal_exponent, Format::max_exponent, low, high);
+}
+
 const Region anything = {all_positive(), all_finite()};
 const Region small_exponents = {everyday_base, signed_binades(0x1p-80, 1)};
 
@@ -99,7 +106,9 @@ const Rows powers = {
      .bound = 0.52,
      .directed_bound = 1.4,
      .variant_bounds = {{"e7 l9", 0.52, 2.5}},
-     .timed = {everyday_base, everyday_exponent}},
+     .timed = {everyday_base, everyday_exponent},
+     .exact = {power_of_two<double, -1074, 1023>, power_of_two<double, -1074, -1000>,
+               power_of_two<double, 1000, 1023>}},
     {.name = "powf",
      .signature = signature<float(float, float)>(),
      .reference = mpfr_pow,
@@ -142,7 +151,9 @@ const Rows powers = {
                  Region(short_power<long double, 120, -16460, -16300>).rounded_once()},
      .bound = 0.51,
      .directed_bound = 1.6,
-     .timed = {everyday_base, everyday_exponent}},
+     .timed = {everyday_base, everyday_exponent},
+     .exact = {power_of_two<long double, -16445, 16383>, power_of_two<long double, -16445, -16300>,
+               power_of_two<long double, 16300, 16383>}},
     {.name = "powr",
      .signature = signature<double(double, double)>(),
      .reference = power_of_positive,

@@ -1,6 +1,7 @@
 #include "support/sampling.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace vorn::test {
@@ -87,6 +88,23 @@ Range beside(const Real& point) { return {Range::clustered, point, point}; }
 Range powers_of_two(const Real& low, const Real& high) { return {Range::powers, low, high}; }
 Range signed_powers_of_two(const Real& low, const Real& high) {
   return {Range::mirrored_powers, low, high};
+}
+
+Reals binary_power(Random& random, int least, int most, int low, int high) {
+  const int64_t n = random.between(low, high);
+  const bool shrinking = random.coin();
+  const int64_t reach = shrinking ? -least : most;
+  const auto t =
+      static_cast<int>(random.between(0, std::bit_width(static_cast<uint64_t>(reach)) - 1));
+  // k = c * 2^t, for a c that divides n.
+  std::vector<int64_t> divisors;
+  for (int64_t c = 1; c <= reach >> t; ++c)
+    if (n % c == 0) divisors.push_back(c);
+  const int64_t c = divisors[random.between(0, static_cast<int64_t>(divisors.size()) - 1)];
+  const int64_t k = (shrinking ? -c : c) * (int64_t{1} << t);
+  const int64_t m = shrinking ? -n / c : n / c;
+  const bool negative = m % (int64_t{1} << t) == 0 && random.coin();
+  return {scaled(negative ? -1 : 1, static_cast<int>(k)), scaled(m, -t)};
 }
 
 Region Region::allowing(double ulps, const std::string& variants, double directed_ulps) const {

@@ -62,6 +62,11 @@ Range beside(const Real& point);
 Range powers_of_two(const Real& low, const Real& high);
 Range signed_powers_of_two(const Real& low, const Real& high);  // and their negatives
 
+// A base x = +-2^k and an exponent y that make k y an integer n from `low` to `high`, so that |x^y|
+// is 2^n: k from `least` to `most`, and y = m / 2^t for a 2^t that divides k, a fraction wherever m
+// is odd. x is negative only where y is an integer.
+Reals binary_power(Random& random, int least, int most, int low, int high);
+
 // A set of argument lists: one range for each argument, or a function that draws them all.
 struct Region {
   Region(const Range& range) : ranges{range} {}

@@ -154,13 +154,8 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
   return pow_wide<SignOn::inner>(x, y, negative, cut_in_half(y), fp::fast_two_sum(log.hi, log.lo));
 }
 
-// |x|^y, negated if `negative`.
-VORN_INLINE double pow_of_magnitude(double x, double y, Lifted<double> base, bool negative) {
-  if (is_beside_one(x)) [[unlikely]] {
-    if (is_one(base.magnitude)) return fp::negate_if(negative, 1.0);
-    if (!fp::magnitude_below<0x1p12>(y)) return pow_refined(x, y, negative);
-  }
-
+// |x|^y, negated if `negative`, for an x that is not beside 1.
+VORN_INLINE double pow_general(double x, double y, Lifted<double> base, bool negative) {
   const Reduction reduced = reduce(base);
   const fp::Pair<double> log = log2_of(reduced);
   const int size = reduced.e_size + fp::exponent(y);
@@ -172,6 +167,25 @@ VORN_INLINE double pow_of_magnitude(double x, double y, Lifted<double> base, boo
   const double z = y * log.lo + (rest + y_lo * log.hi);
   const auto [hi, lo] = scaled_exp2(fp::negate_if(negative, fp::pow2(steps >> 8)), steps, z);
   return lo + hi;
+}
+
+[[gnu::noinline]] double pow_general_out_of_line(double x, double y, Lifted<double> base,
+                                                 bool negative) {
+  return pow_general(x, y, base, negative);
+}
+
+// |x|^y, negated if `negative`.
+VORN_INLINE double pow_of_magnitude(double x, double y, Lifted<double> base, bool negative) {
+  if (is_beside_one(x)) [[unlikely]] {
+    if (is_one(base.magnitude)) return fp::negate_if(negative, 1.0);
+    if (!fp::magnitude_below<0x1p12>(y)) return pow_refined(x, y, negative);
+  }
+  // A power is formed with rounding errors, which a directed rounding could carry past a value
+  // that is a power of two. The direction plays no part there: rounding to nearest gives that
+  // power, with the flags and the reports that callers see there.
+  if (fp::fraction(base.magnitude) == 0 && is_binary_power(x, y)) [[unlikely]]
+    return fp::call_in<fp::Mode::sse_nearest>(pow_general_out_of_line, x, y, base, negative);
+  return pow_general(x, y, base, negative);
 }
 
 // As parity_of, but a fraction above 1 raises inexact.

@@ -319,6 +319,12 @@ VORN_INLINE long double powl_shortcut(const long double& x, const long double& y
 
   if (parity != Parity::fraction && fp::magnitude_below<0x1p16L>(y))
     return powl_integer(x, y, negative);
+  // The integer powers of a power of two are exact above. Its other powers come from the
+  // logarithm, whose errors a directed rounding could carry past a value that is a power of two.
+  // The direction plays no part there: rounding to nearest gives that power, with the flags and
+  // the reports that callers see there.
+  if ((fp::fraction(x) == 0 || fp::is_subnormal(x)) && is_binary_power(x, y))
+    return fp::call_in<fp::Mode::nearest>(powl_of_magnitude, x, y, negative);
   return powl_of_magnitude(x, y, negative);
 }
 

@@ -62,6 +62,34 @@ VORN_RARE T pow_rare_values(T x, T y) {
   return limiting_power<T, parity>(x, y);
 }
 
+// Whether |x|^y is a power of two that the format holds, for a finite x other than zero: |x| = 2^k,
+// and k y an integer in the range. With y = odd * 2^place, k y is one where 2^-place divides k; it
+// is beyond the range wherever odd or 2^place reaches 2^16, and for a subnormal y it is no integer.
+template <class T>
+VORN_INLINE bool is_binary_power(const T& x, const T& y) {
+  using Format = fp::Format<T>;
+  const auto [y_digits, y_place] = fp::integer_significand(y);
+  // The digits of a normal y beyond its leading 16, which an odd below 2^16 leaves clear.
+  constexpr uint64_t low_digits = (uint64_t{1} << (Format::digits - 16)) - 1;
+  if ((y_digits & low_digits) != 0) [[likely]]
+    return false;
+  const auto [x_digits, x_place] = fp::integer_significand(x);
+  if (!std::has_single_bit(x_digits) || y_digits == 0) return false;
+  const int k = x_place + std::countr_zero(x_digits);
+  if (k == 0) return true;
+
+  const int y_zeros = std::countr_zero(y_digits);
+  const uint64_t odd = y_digits >> y_zeros;
+  const int place = y_place + y_zeros;
+  const auto octaves = static_cast<unsigned>(k < 0 ? -k : k);
+  if (odd >> 16 != 0 || place >= 16 || place + std::countr_zero(octaves) < 0) return false;
+  const uint64_t product = odd * octaves;  // below 2^31
+  const uint64_t size = place >= 0 ? product << place : product >> -place;
+  const bool shrinks = (k < 0) != fp::sign_bit(y);
+  return size <=
+         static_cast<uint64_t>(shrinks ? -Format::min_subnormal_exponent : Format::max_exponent);
+}
+
 // A quiet NaN with a payload of 1, with invalid.
 template <fp::Sse T>
 VORN_INLINE T marked_invalid() {

@@ -42,6 +42,13 @@ Reals exact_integer_power(Random& random) {
   }
 }
 
+// A base +-2^k and an exponent that make x^y = +-2^n, for n from `low` to `high`.
+template <int low, int high>
+Reals power_of_two(Random& random) {
+  using Format = fp::Format<Quad>;
+  return binary_power(random, Format::min_subnormal_exponent, Format::max_exponent, low, high);
+}
+
 const std::vector<Region> pow_regions = {
     {uniform(0.01, 100), uniform(-10, 10)},
     {uniform(-100, 100), integers(-300, 300)},
@@ -99,7 +106,9 @@ const Rows rows = {
      .regions = pow_regions,
      .bound = 0.505,
      .directed_bound = 1.005,
-     .timed = {uniform(0.01, 100), uniform(-10, 10)}},
+     .timed = {uniform(0.01, 100), uniform(-10, 10)},
+     .exact = {power_of_two<-16494, 16383>, power_of_two<-16494, -16300>,
+               power_of_two<16300, 16383>}},
     {.name = "__compoundq",
      .signature = signature<Quad(Quad, Quad)>(),
      .reference = interest::compound_factor,

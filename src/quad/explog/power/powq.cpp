@@ -107,6 +107,22 @@ VORN_INLINE std::optional<Wide> exact_power(Quad x, Quad y, bool negative) {
   return normalised(negative, 127 + place * (fp::sign_bit(y) ? -n : n), odd_power);
 }
 
+// Whether |x|^y is a power of two that binary128 holds, for an x other than 1: |x| = 2^k, and k y
+// an integer in the range. With y = odd * 2^place, k y is one where 2^-place divides k; and it is
+// beyond the range wherever odd or 2^place reaches 2^16.
+[[gnu::noinline]] bool is_binary_power(Quad x, Quad y) {
+  const auto [x_odd, k] = odd_multiple(x);
+  const auto [y_odd, place] = odd_multiple(y);
+  const auto octaves = static_cast<unsigned>(k < 0 ? -k : k);
+  if (x_odd != 1 || y_odd >> 16 != 0 || place >= 16 || place + std::countr_zero(octaves) < 0)
+    return false;
+  const uint64_t product = static_cast<uint64_t>(y_odd) * octaves;  // below 2^31
+  const uint64_t size = place >= 0 ? product << place : product >> -place;
+  const bool shrinks = (k < 0) != fp::sign_bit(y);
+  return size <=
+         static_cast<uint64_t>(shrinks ? -Format::min_subnormal_exponent : Format::max_exponent);
+}
+
 // The general case --------------------------------------------------------------------------------
 
 constexpr Series<3, 6> log_series = {
@@ -153,6 +169,11 @@ Quad powq(Rounding direction, Quad x, Quad y) {
     if (fp::bits(y) == fp::bits(one)) return x;
     if (const auto power = exact_power(x, y, negative)) return checked(direction, *power, x, y);
   }
+  // The logarithm's result can lie on either side of an exact power of two; to nearest it rounds
+  // to it, and its flags are those of every other result of this path.
+  const bool binary_base = fp::fraction(x) == 0 || fp::is_subnormal(x);
+  if (binary_base && is_binary_power(x, y)) [[unlikely]]
+    return pow_by_logarithm(Rounding::nearest, x, y, negative);
   return pow_by_logarithm(direction, x, y, negative);
 }
 
