@@ -7,6 +7,7 @@
 // Near the ends of the range every variant uses the table, and scales last.
 #include <vorn/power.h>
 
+#include "explog/exp/exact_powers.h"
 #include "explog/interest/scaling.h"
 #include "explog/root/pow3o2_tables.h"
 #include "explog/root/reduction.h"
@@ -54,6 +55,16 @@ VORN_INLINE T pow3o2_scaled_last(T x) {
   return (value.hi + value.lo) * fp::pow2<T>(exponent);
 }
 
+// At x = 4^k the power is 2^(3k), also where that is subnormal. For a normal x.
+template <class T>
+VORN_INLINE T exact_where_whole(T x, T computed) {
+  if (fp::fraction(x) == 0) [[unlikely]] {
+    const auto [q, r] = divide_exponent<2>(x);
+    return exact_at_power_of_two(computed, r, exact_power_of_two<T>(3 * q));
+  }
+  return computed;
+}
+
 template <MulAdd mode, class T>
 VORN_INLINE T pow3o2_rare(T x) {
   constexpr Limits<T> limit = by_format<T>(limits, limits_f);
@@ -73,15 +84,15 @@ VORN_INLINE T pow3o2_rare(T x) {
     // The product by a power of two is exact unless it leaves the range, as it may upward.
     if (fp::abs(sum) > fp::max_finite<T> / fp::pow2<T>(exponent))
       return report(Error::pow3o2_overflow, y, x);
-    return y;
+    return exact_where_whole(x, y);
   }
-  if (x >= limit.unscaled) return pow3o2_scaled_last<mode>(x);
+  if (x >= limit.unscaled) return exact_where_whole(x, pow3o2_scaled_last<mode>(x));
 
   // A power among the subnormals is rounded once, or it could lose its underflow. The argument is
   // lifted by an even power of 2, so that the power's lift is a whole power of 2 too.
   constexpr int argument_lift = 60;
   const auto [value, exponent] = pow3o2_unscaled<mode>(x * fp::pow2<T>(argument_lift));
-  const T y = interest::scale_sum(value, exponent - argument_lift / 2 * 3);
+  const T y = exact_where_whole(x, interest::scale_sum(value, exponent - argument_lift / 2 * 3));
   return x < limit.normal ? report(Error::pow3o2_underflow, y, x) : y;
 }
 
@@ -102,7 +113,8 @@ VORN_INLINE double pow3o2_by_table(double x) {
   const auto [q, row, t] = reduce_to_midpoint<2>(x);
   const double scale = fp::pow2(3 * q);
   const double hi = three_halves_powers[row].hi * scale;
-  return (fp::horner(t, p) * (hi * t) + three_halves_powers[row].lo * scale) + hi;
+  return exact_where_whole(
+      x, (fp::horner(t, p) * (hi * t) + three_halves_powers[row].lo * scale) + hi);
 }
 
 // Approximations of sqrt(x) and of 1 / 2sqrt(x), which Newton's method improves together.
@@ -151,7 +163,8 @@ VORN_INLINE double pow3o2_by_newton(double x) {
 
   // A step of third order takes the 11 bits of the estimate to 32, and a plain one does the rest.
   const double e = rough.shortfall<fused>();
-  return fused_product(x, rough.raised_by<fused>(e * fp::fma(1.5, e, 1.0)).improved<fused>());
+  return exact_where_whole(
+      x, fused_product(x, rough.raised_by<fused>(e * fp::fma(1.5, e, 1.0)).improved<fused>()));
 }
 
 // `inverse` is 1/sqrt(x) to 11 bits. Heads of 12 bits make the leading products exact.
@@ -160,7 +173,8 @@ VORN_INLINE float pow3o2f_by_newton(float x, float inverse) {
   const auto [s_hi, s_lo] = fp::split_by_clearing<12>(s);
   const auto [x_hi, x_lo] = fp::split_by_clearing<12>(x);
   const float residual = ((x - s_hi * s_hi) - s_hi * s_lo) - s_lo * s;
-  return s_hi * x_hi + (s_lo * x_hi + (s * x_lo + residual * (half_inverse * x)));
+  return exact_where_whole(
+      x, s_hi * x_hi + (s_lo * x_hi + (s * x_lo + residual * (half_inverse * x))));
 }
 
 // Below about 2^-52, or 2^-610 in double, the last products of Newton's method can underflow where
@@ -188,7 +202,7 @@ VORN_INLINE float pow3o2f_by_root(float x) {
 
 VORN_INLINE float pow3o2f_fused(float x) {
   const auto rough = Root<float>::from_inverse(x, fp::reciprocal_sqrt_estimate(x));
-  return fused_product(x, rough.improved<MulAdd::fused>());
+  return exact_where_whole(x, fused_product(x, rough.improved<MulAdd::fused>()));
 }
 
 }  // namespace
