@@ -7,7 +7,6 @@
 // Near the ends of the range every variant uses the table, and scales last.
 #include <vorn/power.h>
 
-#include "explog/exp/exact_powers.h"
 #include "explog/interest/scaling.h"
 #include "explog/root/pow3o2_tables.h"
 #include "explog/root/reduction.h"
@@ -55,12 +54,21 @@ VORN_INLINE T pow3o2_scaled_last(T x) {
   return (value.hi + value.lo) * fp::pow2<T>(exponent);
 }
 
-// At x = 4^k the power is 2^(3k), also where that is subnormal. For a normal x.
+// A power among the subnormals is rounded once, or it could lose its underflow. The argument is
+// lifted by an even power of 2, so that the power's lift is a whole power of 2 too.
+template <MulAdd mode, class T>
+VORN_INLINE T pow3o2_below_unscaled(T x) {
+  constexpr int argument_lift = 60;
+  const auto [value, exponent] = pow3o2_unscaled<mode>(x * fp::pow2<T>(argument_lift));
+  return interest::scale_sum(value, exponent - argument_lift / 2 * 3);
+}
+
+// At x = 4^k the power is 2^(3k). For a normal x whose power is normal.
 template <class T>
 VORN_INLINE T exact_where_whole(T x, T computed) {
   if (fp::fraction(x) == 0) [[unlikely]] {
     const auto [q, r] = divide_exponent<2>(x);
-    return exact_at_power_of_two(computed, r, exact_power_of_two<T>(3 * q));
+    return exact_at_power_of_two(computed, r, fp::pow2<T>(3 * q));
   }
   return computed;
 }
@@ -88,11 +96,11 @@ VORN_INLINE T pow3o2_rare(T x) {
   }
   if (x >= limit.unscaled) return exact_where_whole(x, pow3o2_scaled_last<mode>(x));
 
-  // A power among the subnormals is rounded once, or it could lose its underflow. The argument is
-  // lifted by an even power of 2, so that the power's lift is a whole power of 2 too.
-  constexpr int argument_lift = 60;
-  const auto [value, exponent] = pow3o2_unscaled<mode>(x * fp::pow2<T>(argument_lift));
-  const T y = exact_where_whole(x, interest::scale_sum(value, exponent - argument_lift / 2 * 3));
+  // At x = 4^k the power rounded to nearest is 2^(3k), and it comes with the flags of that value:
+  // a directed rounding could leave a unit below the smallest normal number, with underflow.
+  const bool is_power_of_four = fp::fraction(x) == 0 && divide_exponent<2>(x).remainder == 0;
+  const T y = is_power_of_four ? fp::in_nearest<pow3o2_below_unscaled<mode, T>>(x)
+                               : pow3o2_below_unscaled<mode>(x);
   return x < limit.normal ? report(Error::pow3o2_underflow, y, x) : y;
 }
 
