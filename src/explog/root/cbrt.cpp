@@ -36,7 +36,7 @@ VORN_INLINE T cbrt_by_midpoint(T x, int scaling) {
   const T scale = fp::negate_if(fp::sign_bit(x), fp::pow2<T>(q + scaling));
   const T head = scale * roots[row].hi;
   const T root = (binomial_series(t) * (t * head) + scale * roots[row].lo) + head;
-  if (fp::fraction(x) == 0) [[unlikely]]
+  if (fp::bits(significand_of(x)) == fp::bits(T{1})) [[unlikely]]
     return exact_at_power_of_two(root, row, scale);
   return root;
 }

@@ -57,7 +57,7 @@ VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
   const long double head = hi * factor.hi;
   const long double tail = lo * factor.rounded + hi * factor.lo;
   const long double root = scale * ((tail * (1 + p) + head * p) + head);
-  if (fp::fraction(x) == 0) [[unlikely]]
+  if (fp::fields(x).significand == fp::Format<long double>::leading_bit) [[unlikely]]
     return exact_at_power_of_two(root, r, fp::negate_if(fp::sign_bit(x), scale));
   return root;
 }

@@ -51,7 +51,7 @@ VORN_INLINE T pow2o3_complete(T x) {
   const auto [q, row, t] = reduce_to_midpoint<3>(x);
   const auto [hi, lo] = tabulated_power<T>(row, 2 * q);
   const T power = mul_add<mode>(fp::horner<mode>(t, p), hi * t, lo) + hi;
-  if (fp::fraction(x) == 0) [[unlikely]]
+  if (fp::bits(significand_of(x)) == fp::bits(T{1})) [[unlikely]]
     return exact_at_power_of_two(power, row, fp::pow2<T>(2 * q));
   return power;
 }

@@ -65,11 +65,15 @@ VORN_INLINE T pow3o2_below_unscaled(T x) {
 
 // At x = 4^k the power is 2^(3k). For a normal x whose power is normal.
 template <class T>
+VORN_RARE T three_halves_at_power_of_two(T x, T computed) {
+  const auto [q, r] = divide_exponent<2>(x);
+  return exact_at_power_of_two(computed, r, fp::pow2<T>(3 * q));
+}
+
+template <class T>
 VORN_INLINE T exact_where_whole(T x, T computed) {
-  if (fp::fraction(x) == 0) [[unlikely]] {
-    const auto [q, r] = divide_exponent<2>(x);
-    return exact_at_power_of_two(computed, r, fp::pow2<T>(3 * q));
-  }
+  if (fp::bits(significand_of(x)) == fp::bits(T{1})) [[unlikely]]
+    return three_halves_at_power_of_two(x, computed);
   return computed;
 }
 
@@ -121,8 +125,10 @@ VORN_INLINE double pow3o2_by_table(double x) {
   const auto [q, row, t] = reduce_to_midpoint<2>(x);
   const double scale = fp::pow2(3 * q);
   const double hi = three_halves_powers[row].hi * scale;
-  return exact_where_whole(
-      x, (fp::horner(t, p) * (hi * t) + three_halves_powers[row].lo * scale) + hi);
+  const double power = (fp::horner(t, p) * (hi * t) + three_halves_powers[row].lo * scale) + hi;
+  if (fp::bits(significand_of(x)) == fp::bits(1.0)) [[unlikely]]
+    return exact_at_power_of_two(power, row, scale);
+  return power;
 }
 
 // Approximations of sqrt(x) and of 1 / 2sqrt(x), which Newton's method improves together.
