@@ -5,6 +5,18 @@ namespace {
 
 const Range everyday = uniform(0.01, 100);
 
+// +-2^(3j) from 2^low to 2^high, for low < 0 < high: the arguments whose cube root and power 2/3
+// are powers of two.
+template <int low, int high>
+Reals signed_cubes_of_powers_of_two(Random& random) {
+  const Real x = scaled(1, 3 * random.between(low / 3, high / 3));
+  return {random.coin() ? x : -x};
+}
+
+// A power of two and a zero, in either order, whose length is the power.
+const std::vector<Region> leg_and_zero = {{signed_powers_of_two(0, Real("inf")), integers(0, 0)},
+                                          {integers(0, 0), signed_powers_of_two(0, Real("inf"))}};
+
 const Rows square_roots = {
     {.name = "sqrt",
      .signature = signature<double(double)>(),
@@ -28,21 +40,24 @@ const Rows square_roots = {
      .regions = {everyday, all_finite(), beside(1)},
      .bound = 0.502,
      .directed_bound = 1.01,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {powers_of_two(0, Real("inf"))}},
     {.name = "invsqrtf",
      .signature = signature<float(float)>(),
      .reference = mpfr_rec_sqrt,
      .regions = {everyday, all_finite(), beside(1)},
      .bound = 0.501,
      .directed_bound = 1.01,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {powers_of_two(0, Real("inf"))}},
     {.name = "invsqrtl",
      .signature = signature<long double(long double)>(),
      .reference = mpfr_rec_sqrt,
      .regions = {everyday, all_finite(), beside(1), beside(0x1p-8192L), beside(0x1p8192L)},
      .bound = 0.501,
      .directed_bound = 1.01,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {powers_of_two(0, Real("inf"))}},
 };
 
 const Rows cube_roots = {
@@ -52,21 +67,24 @@ const Rows cube_roots = {
      .regions = {everyday, all_finite(), signed_binades(0, 0x1p-1020), beside(1)},
      .bound = 0.53,
      .directed_bound = 1.1,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {signed_cubes_of_powers_of_two<-1074, 1023>}},
     {.name = "cbrtf",
      .signature = signature<float(float)>(),
      .reference = mpfr_cbrt,
      .regions = {everyday, all_finite(), signed_binades(0, 0x1p-124), beside(1)},
      .bound = 0.53,
      .directed_bound = 1.1,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {signed_cubes_of_powers_of_two<-149, 127>}},
     {.name = "cbrtl",
      .signature = signature<long double(long double)>(),
      .reference = mpfr_cbrt,
      .regions = {everyday, all_finite(), signed_binades(0, 0x1p-16380L), beside(1)},
      .bound = 0.505,
      .directed_bound = 1.1,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {signed_cubes_of_powers_of_two<-16445, 16383>}},
 };
 
 // Operands within 2^70 of each other, the larger anywhere in 2^low to 2^high.
@@ -88,7 +106,8 @@ const Rows distances = {
                  comparable<-1022, -952>,
                  Region(comparable<-1074, -1022>).allowing(0.76, "e7")},
      .bound = 0.502,
-     .directed_bound = 1.01},
+     .directed_bound = 1.01,
+     .exact = leg_and_zero},
     {.name = "hypotf",
      .signature = signature<float(float, float)>(),
      .reference = mpfr_hypot,
@@ -99,7 +118,8 @@ const Rows distances = {
                  comparable<-126, -56>,
                  Region(comparable<-149, -126>)},
      .bound = 0.501,
-     .directed_bound = 1.01},
+     .directed_bound = 1.01,
+     .exact = leg_and_zero},
     {.name = "hypotl",
      .signature = signature<long double(long double, long double)>(),
      .reference = mpfr_hypot,
@@ -110,7 +130,8 @@ const Rows distances = {
                  comparable<-16382, -16312>,
                  Region(comparable<-16445, -16382>).allowing(0.76)},
      .bound = 0.502,
-     .directed_bound = 1.01},
+     .directed_bound = 1.01,
+     .exact = leg_and_zero},
 };
 
 Real two_thirds_power(const Real& x) { return compute(mpfr_cbrt, x * x); }
@@ -123,7 +144,8 @@ const Rows fractional_powers = {
      .regions = {everyday, all_finite(), signed_binades(0, 0x1p-1020), beside(1)},
      .bound = 0.53,
      .directed_bound = 1.1,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {signed_cubes_of_powers_of_two<-1074, 1023>}},
     // 0.5300 at 0x1.101f42p10, the worst of every float.
     {.name = "pow2o3f",
      .signature = signature<float(float)>(),
@@ -131,7 +153,8 @@ const Rows fractional_powers = {
      .regions = {everyday, all_finite(), signed_binades(0, 0x1p-124), beside(1)},
      .bound = 0.535,
      .directed_bound = 1.1,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {signed_cubes_of_powers_of_two<-149, 127>}},
     {.name = "pow3o2",
      .signature = signature<double(double)>(),
      .reference = three_halves_power,
@@ -140,7 +163,8 @@ const Rows fractional_powers = {
                  Region(binades(0x1p-720, 0x1p-681)).allowing(0.998)},
      .bound = 0.59,
      .directed_bound = 1.13,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {powers_of_two(0, Real("inf"))}},
     {.name = "pow3o2f",
      .signature = signature<float(float)>(),
      .reference = three_halves_power,
@@ -149,7 +173,8 @@ const Rows fractional_powers = {
                  Region(binades(0x1p-103, 0x1p-84)).allowing(0.8)},
      .bound = 0.56,
      .directed_bound = 1.1,
-     .timed = {everyday}},
+     .timed = {everyday},
+     .exact = {powers_of_two(0, Real("inf"))}},
 };
 
 }  // namespace

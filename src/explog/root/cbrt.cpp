@@ -35,7 +35,10 @@ VORN_INLINE T cbrt_by_midpoint(T x, int scaling) {
   const auto [q, row, t] = reduce_to_midpoint<3>(x);
   const T scale = fp::negate_if(fp::sign_bit(x), fp::pow2<T>(q + scaling));
   const T head = scale * roots[row].hi;
-  return (binomial_series(t) * (t * head) + scale * roots[row].lo) + head;
+  const T root = (binomial_series(t) * (t * head) + scale * roots[row].lo) + head;
+  if (fp::bits(significand_of(x)) == fp::bits(T{1})) [[unlikely]]
+    return exact_at_power_of_two(root, row, scale);
+  return root;
 }
 
 // cbrt(1 + t) - 1 + excess, fitted for |t| <= 0.016.

@@ -56,7 +56,10 @@ VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
   const RootOfTwo& factor = roots_of_two[r];
   const long double head = hi * factor.hi;
   const long double tail = lo * factor.rounded + hi * factor.lo;
-  return scale * ((tail * (1 + p) + head * p) + head);
+  const long double root = scale * ((tail * (1 + p) + head * p) + head);
+  if (fp::fields(x).significand == fp::Format<long double>::leading_bit) [[unlikely]]
+    return exact_at_power_of_two(root, r, fp::negate_if(fp::sign_bit(x), scale));
+  return root;
 }
 
 VORN_RARE long double cbrtl_rare(long double x) {

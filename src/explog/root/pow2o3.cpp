@@ -33,9 +33,13 @@ VORN_INLINE fp::Pair<T> tabulated_power(unsigned row, int exponent) {
 template <MulAdd mode, class T>
 VORN_INLINE T pow2o3_of_subnormal(T x) {
   constexpr auto& p = by_format<T>(binomial, binomial_f);
-  const auto [q, row, t] = reduce_to_midpoint<3>(x * T{0x1p99});
+  const T scaled = x * T{0x1p99};
+  const auto [q, row, t] = reduce_to_midpoint<3>(scaled);
   const auto [hi, lo] = tabulated_power<T>(row, 2 * (q - 33));
-  return mul_add<mode>(t * fp::horner<mode>(t, p), hi, lo) + hi;
+  const T power = mul_add<mode>(t * fp::horner<mode>(t, p), hi, lo) + hi;
+  if (fp::fraction(scaled) == 0)
+    return exact_at_power_of_two(power, row, fp::pow2<T>(2 * (q - 33)));
+  return power;
 }
 
 template <MulAdd mode, class T>
@@ -46,7 +50,10 @@ VORN_INLINE T pow2o3_complete(T x) {
   constexpr auto& p = by_format<T>(fitted, fitted_f);
   const auto [q, row, t] = reduce_to_midpoint<3>(x);
   const auto [hi, lo] = tabulated_power<T>(row, 2 * q);
-  return mul_add<mode>(fp::horner<mode>(t, p), hi * t, lo) + hi;
+  const T power = mul_add<mode>(fp::horner<mode>(t, p), hi * t, lo) + hi;
+  if (fp::bits(significand_of(x)) == fp::bits(T{1})) [[unlikely]]
+    return exact_at_power_of_two(power, row, fp::pow2<T>(2 * q));
+  return power;
 }
 
 }  // namespace

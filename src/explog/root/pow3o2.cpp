@@ -54,6 +54,29 @@ VORN_INLINE T pow3o2_scaled_last(T x) {
   return (value.hi + value.lo) * fp::pow2<T>(exponent);
 }
 
+// A power among the subnormals is rounded once, or it could lose its underflow. The argument is
+// lifted by an even power of 2, so that the power's lift is a whole power of 2 too.
+template <MulAdd mode, class T>
+VORN_INLINE T pow3o2_below_unscaled(T x) {
+  constexpr int argument_lift = 60;
+  const auto [value, exponent] = pow3o2_unscaled<mode>(x * fp::pow2<T>(argument_lift));
+  return interest::scale_sum(value, exponent - argument_lift / 2 * 3);
+}
+
+// At x = 4^k the power is 2^(3k). For a normal x whose power is normal.
+template <class T>
+VORN_RARE T three_halves_at_power_of_two(T x, T computed) {
+  const auto [q, r] = divide_exponent<2>(x);
+  return exact_at_power_of_two(computed, r, fp::pow2<T>(3 * q));
+}
+
+template <class T>
+VORN_INLINE T exact_where_whole(T x, T computed) {
+  if (fp::bits(significand_of(x)) == fp::bits(T{1})) [[unlikely]]
+    return three_halves_at_power_of_two(x, computed);
+  return computed;
+}
+
 template <MulAdd mode, class T>
 VORN_INLINE T pow3o2_rare(T x) {
   constexpr Limits<T> limit = by_format<T>(limits, limits_f);
@@ -73,15 +96,15 @@ VORN_INLINE T pow3o2_rare(T x) {
     // The product by a power of two is exact unless it leaves the range, as it may upward.
     if (fp::abs(sum) > fp::max_finite<T> / fp::pow2<T>(exponent))
       return report(Error::pow3o2_overflow, y, x);
-    return y;
+    return exact_where_whole(x, y);
   }
-  if (x >= limit.unscaled) return pow3o2_scaled_last<mode>(x);
+  if (x >= limit.unscaled) return exact_where_whole(x, pow3o2_scaled_last<mode>(x));
 
-  // A power among the subnormals is rounded once, or it could lose its underflow. The argument is
-  // lifted by an even power of 2, so that the power's lift is a whole power of 2 too.
-  constexpr int argument_lift = 60;
-  const auto [value, exponent] = pow3o2_unscaled<mode>(x * fp::pow2<T>(argument_lift));
-  const T y = interest::scale_sum(value, exponent - argument_lift / 2 * 3);
+  // At x = 4^k the power rounded to nearest is 2^(3k), and it comes with the flags of that value:
+  // a directed rounding could leave a unit below the smallest normal number, with underflow.
+  const bool is_power_of_four = fp::fraction(x) == 0 && divide_exponent<2>(x).remainder == 0;
+  const T y = is_power_of_four ? fp::in_nearest<pow3o2_below_unscaled<mode, T>>(x)
+                               : pow3o2_below_unscaled<mode>(x);
   return x < limit.normal ? report(Error::pow3o2_underflow, y, x) : y;
 }
 
@@ -102,7 +125,10 @@ VORN_INLINE double pow3o2_by_table(double x) {
   const auto [q, row, t] = reduce_to_midpoint<2>(x);
   const double scale = fp::pow2(3 * q);
   const double hi = three_halves_powers[row].hi * scale;
-  return (fp::horner(t, p) * (hi * t) + three_halves_powers[row].lo * scale) + hi;
+  const double power = (fp::horner(t, p) * (hi * t) + three_halves_powers[row].lo * scale) + hi;
+  if (fp::bits(significand_of(x)) == fp::bits(1.0)) [[unlikely]]
+    return exact_at_power_of_two(power, row, scale);
+  return power;
 }
 
 // Approximations of sqrt(x) and of 1 / 2sqrt(x), which Newton's method improves together.
@@ -151,7 +177,8 @@ VORN_INLINE double pow3o2_by_newton(double x) {
 
   // A step of third order takes the 11 bits of the estimate to 32, and a plain one does the rest.
   const double e = rough.shortfall<fused>();
-  return fused_product(x, rough.raised_by<fused>(e * fp::fma(1.5, e, 1.0)).improved<fused>());
+  return exact_where_whole(
+      x, fused_product(x, rough.raised_by<fused>(e * fp::fma(1.5, e, 1.0)).improved<fused>()));
 }
 
 // `inverse` is 1/sqrt(x) to 11 bits. Heads of 12 bits make the leading products exact.
@@ -160,7 +187,8 @@ VORN_INLINE float pow3o2f_by_newton(float x, float inverse) {
   const auto [s_hi, s_lo] = fp::split_by_clearing<12>(s);
   const auto [x_hi, x_lo] = fp::split_by_clearing<12>(x);
   const float residual = ((x - s_hi * s_hi) - s_hi * s_lo) - s_lo * s;
-  return s_hi * x_hi + (s_lo * x_hi + (s * x_lo + residual * (half_inverse * x)));
+  return exact_where_whole(
+      x, s_hi * x_hi + (s_lo * x_hi + (s * x_lo + residual * (half_inverse * x))));
 }
 
 // Below about 2^-52, or 2^-610 in double, the last products of Newton's method can underflow where
@@ -188,7 +216,7 @@ VORN_INLINE float pow3o2f_by_root(float x) {
 
 VORN_INLINE float pow3o2f_fused(float x) {
   const auto rough = Root<float>::from_inverse(x, fp::reciprocal_sqrt_estimate(x));
-  return fused_product(x, rough.improved<MulAdd::fused>());
+  return exact_where_whole(x, fused_product(x, rough.improved<MulAdd::fused>()));
 }
 
 }  // namespace

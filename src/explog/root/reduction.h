@@ -57,4 +57,15 @@ VORN_INLINE MidpointReduction<T> reduce_to_midpoint(T x) {
   return {q, 32 * r + k, (m - midpoint) * reciprocals[k]};
 }
 
+// At |x| = 2^(nq) a root of order n, or a power p/n, is the power of two 2^q or 2^(pq). Rounded
+// table entries and Newton's last step come within an ulp of it, which rounds to it to nearest
+// but can end a unit to either side in a directed rounding. So a caller whose x has no fraction
+// bits passes its computed value here with the remainder of the exponent (or the row, which is 0
+// only with it), and gets the exact value where that is 0. The computed value is still evaluated,
+// so that the flags stay those it raises.
+template <class T>
+VORN_RARE T exact_at_power_of_two(T computed, unsigned remainder, T exact) {
+  return remainder == 0 ? exact : computed;
+}
+
 }  // namespace vorn::explog
