@@ -141,7 +141,9 @@ VORN_INLINE double scaled_back_root(Operands scaled) {
 
 // Rounding upward, the last sum can carry a root a sliver below the largest finite value past it.
 // Scaled by half that sum stays finite; where it reaches 2^1023, the root overflows only if
-// q + c - c^2/2q exceeds 2 - 2^-52, of which q - (2 - 2^-52) is exact.
+// q + c - c^2/2q exceeds 2 - 2^-52, of which q - (2 - 2^-52) is exact. Then the doubled half
+// overflows in every direction, to the largest finite value downward and toward zero, and is
+// reported as every other overflow is.
 VORN_RARE double directed_root_at_top(double x, double y, Operands operands) {
   const RootTerms terms = root_terms(operands);
   const double half = joined(terms, terms.scale / 2);
@@ -149,8 +151,7 @@ VORN_RARE double directed_root_at_top(double x, double y, Operands operands) {
   constexpr double top = 0x1.fffffffffffffp0;
   const double c = terms.c;
   if ((terms.q - top) + (c - terms.half_inverse * c * c) <= 0) return fp::max_finite<double>;
-  const double result = half * 2;
-  return fp::is_finite(result) ? result : report(Error::hypot_overflow, result, x, y);
+  return report(Error::hypot_overflow, half * 2, x, y);
 }
 
 VORN_INLINE double scaled_up_root(double x, double y) {
