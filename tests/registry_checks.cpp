@@ -58,7 +58,8 @@ std::vector<Findings> survey(const Function& function, const std::vector<Form>& 
     bounds[1].push_back(function.bound_for(form, Rounding::upward, &region));
   }
 
-  for (int count = with_effort(function.samples); count > 0; --count) {
+  const int samples = region.samples != 0 ? region.samples : function.samples;
+  for (int count = with_effort(samples); count > 0; --count) {
     const Values inputs = region.draw(random, function.signature.inputs);
     Reals exact;
     for (const Rounding direction : all_directions) {

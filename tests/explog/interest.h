@@ -1,18 +1,40 @@
 // The references and regions of compound and annuity, in any format.
 #pragma once
 
+#include <cstdlib>
+#include <optional>
+
 #include "support/registry.h"
 
 namespace vorn::test::interest {
 
+// n k where 1 + x = 2^k and that is a whole number, for a modest n; else nothing. A sum that was
+// rounded is odd, and so never a power of two.
+inline std::optional<long> whole_doublings(const Real& x, const Real& n) {
+  const Real base = 1 + x;
+  if (x.is_zero() || !base.is_finite() || base.is_zero() || !n.is_finite()) return std::nullopt;
+  if (!(scaled(1, base.exponent()) == base) || !(abs(n) < scaled(1, 24))) return std::nullopt;
+  const Real doublings = n * base.exponent();
+  if (!(Real(doublings.to_integer()) == doublings)) return std::nullopt;
+  return doublings.to_integer();
+}
+
+// At a rate 2^k - 1 and a whole n k the factor is the power of two 2^(n k), exactly.
 inline Real compound_factor(const Real& x, const Real& n) {
+  if (const auto doublings = whole_doublings(x, n)) return scaled(1, *doublings);
   return compute(mpfr_exp, n * compute(mpfr_log1p, x));
 }
 
 // At a zero rate the factor is its limit, n itself, exactly. Where it lies closer to n than the
 // working precision shows, n - n (n + 1) x/2 + ..., it is n with a sliver on that side.
+//
+// At a rate 2^k - 1 and a whole w = n k it is (1 - 2^-w)/x, whose numerator is exact for |w| up to
+// some hundreds, and the quotient then exact wherever it is a number of the format: 2^-k for
+// n = 1, and -1 for n = -1.
 inline Real present_value(const Real& x, const Real& n) {
   if (x.is_zero()) return n;
+  if (const auto doublings = whole_doublings(x, n); doublings && std::abs(*doublings) <= 320)
+    return (1 - scaled(1, -*doublings)) / x;
   const Real drift = n * (n + 1) * x * Real(0.5);
   if (!drift.is_zero() && abs(drift) < scaled(abs(n), -370)) {
     const Real sliver = scaled(abs(n), -380);

@@ -1,3 +1,6 @@
+#include <bit>
+#include <cstdlib>
+
 #include "explog/interest.h"
 
 namespace vorn::test {
@@ -81,6 +84,31 @@ Reals hardly_growing(Random& random) {
   return {x, random.coin() ? n : -n};
 }
 
+// A rate 2^k - 1 for any k that makes it a number of the format, of either sign, and as often one
+// of the first few, at which the periods are the most various.
+int64_t rate_exponent(Random& random) {
+  const int64_t size = random.between(1, random.coin() ? 4 : fp::Format<Quad>::digits);
+  return random.coin() ? size : -size;
+}
+
+// Such a rate, and n = m / 2^j, where 2^j divides k, that makes (1 + x)^n the power of two 2^w:
+// anywhere in the range, at and beyond its ends, among the subnormals, and a few periods from 1.
+Reals power_of_two_growth(Random& random) {
+  const int64_t k = rate_exponent(random);
+  const int64_t limits[][2] = {{-16600, 16500}, {-16520, -16370}, {16300, 16400}, {-40, 40}};
+  const auto& [low, high] = limits[random.between(0, 3)];
+  const int64_t target = random.between(low, high);
+  const int64_t place = random.between(0, std::countr_zero(static_cast<uint64_t>(std::abs(k))));
+  const int64_t multiple = target * (int64_t{1} << place) / k;
+  const int64_t periods = multiple != 0 ? multiple : (random.coin() ? 1 : -1);
+  return {scaled(1, k) - 1, scaled(periods, -place)};
+}
+
+// Such a rate and one period either way, where the annuity is 2^-k ahead and -1 back.
+Reals one_period_at_power_of_two_rate(Random& random) {
+  return {scaled(1, rate_exponent(random)) - 1, random.coin() ? 1 : -1};
+}
+
 std::vector<Region> interest_regions() {
   std::vector<Region> regions = interest::regions<Quad>();
   regions.insert(regions.end(), {hardly_growing,
@@ -90,6 +118,11 @@ std::vector<Region> interest_regions() {
                                  {beside(-0x1p-8), uniform(-1e6, 1e6)},
                                  {beside(0x1p-8), uniform(-1e6, 1e6)},
                                  {beside(-0.0625), uniform(-1e5, 1e5)}});
+  return regions;
+}
+
+std::vector<Region> with(std::vector<Region> regions, const Region& more) {
+  regions.push_back(more);
   return regions;
 }
 
@@ -112,14 +145,14 @@ const Rows rows = {
     {.name = "__compoundq",
      .signature = signature<Quad(Quad, Quad)>(),
      .reference = interest::compound_factor,
-     .regions = interest_regions(),
+     .regions = with(interest_regions(), Region(power_of_two_growth).exact_values().sampled(20000)),
      .bound = 0.501,
      .directed_bound = 1.001,
      .timed = interest::everyday},
     {.name = "__annuityq",
      .signature = signature<Quad(Quad, Quad)>(),
      .reference = interest::present_value,
-     .regions = interest_regions(),
+     .regions = with(interest_regions(), Region(one_period_at_power_of_two_rate).exact_values()),
      .bound = 0.501,
      // Only where x is a power of two and the result is taken to be 1/x, which rounds outward
      // though the true value lies in the binade below. Elsewhere 1.001.

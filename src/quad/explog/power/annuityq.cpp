@@ -73,6 +73,15 @@ VORN_RARE Quad annuity_of_tiny_periods(Rounding direction, Quad x, Quad n) {
   return result;
 }
 
+// One period ahead at a rate 2^k - 1: 1 - 1/(1 + x) = x 2^-k, and the value 2^-k exactly, which an
+// approximation may pass on either side; else 0. Inexact is raised, as where the value is computed.
+VORN_RARE Quad one_period(Quad x) {
+  const int k = log2_of_base(x);
+  if (k == 0) return zero;
+  fp::raise_inexact();
+  return fp::pow2<Quad>(-k);
+}
+
 // e^r - 1 by degree 10: accurate relative to itself.
 VORN_INLINE Pair expm1_reduced(Pair r) {
   constexpr Pair c3 = {0x1.5555555555555556p-3L, -0x1.555555555a15f7b6p-68L};
@@ -113,6 +122,8 @@ Quad annuityq(Rounding direction, Quad x, Quad n) {
     return annuity_of_tiny_periods(direction, x, n);
   if (is_unit(n) && fp::sign_bit(n)) [[unlikely]]
     return n;
+  if (fp::bits(n) == fp::bits(one) && may_be_power_of_two_rate(x)) [[unlikely]]
+    if (const Quad ahead = one_period(x); !fp::is_zero(ahead)) return ahead;
 
   const Growth growth = growth_of(x, n);
   if (growth.exponent >= lopsided_exponent && converges(x, n))

@@ -1,6 +1,8 @@
 // (1 + x)^n = e^(n * ln(1 + x)) in binary128: what one unit grows to in n periods at the rate x.
 #include <vorn/quad_exp_log.h>
 
+#include <optional>
+
 #include "quad/explog/power/exponential.h"
 #include "quad/explog/power/interest.h"
 #include "quad/explog/power/result.h"
@@ -43,31 +45,27 @@ VORN_RARE Quad compound_rare_range(Rounding direction, Quad x, Quad n) {
   return overflow_error(Error::compound_overflow, overflowed(false, direction), x, n);
 }
 
-// k where 1 + x = 2^k, for x other than zero; else 0. x is 2^k - 1 for k > 0, and
-// -(2^-k - 1) * 2^k for k < 0.
-VORN_INLINE int log2_of_base(Quad x) {
-  const auto [odd, place] = odd_multiple(x);
-  if (((odd + 1) & odd) != 0) return 0;
-  const int width = 128 - leading_zeros(odd);
-  if (fp::sign_bit(x)) return place == -width ? place : 0;
-  return place == 0 ? width : 0;
+// w = n k where 1 + x = 2^k and that is an integer, so that the power is 2^w exactly; else
+// nothing. In the range of the growth |n k| < 2^16 / ln 2, so that an integer n k has an odd part
+// below 2^23 and a short place: the product and its shift stay far inside 64 bits.
+VORN_RARE std::optional<int64_t> whole_doublings(Quad x, Quad n) {
+  const int k = log2_of_base(x);
+  if (k == 0) return std::nullopt;
+  const auto [periods, place] = odd_multiple(n);
+  const auto size = static_cast<unsigned>(k < 0 ? -k : k);
+  if (place < -trailing_zeros(size)) return std::nullopt;
+  const auto product = static_cast<int64_t>(periods * size);
+  const int64_t magnitude = place >= 0 ? product << place : product >> -place;
+  return (k < 0) == fp::sign_bit(n) ? magnitude : -magnitude;
 }
 
-// Whether (1 + x)^n is the subnormal number `value`. With n = m / 2^i in lowest terms, a rational
-// power of the base is c^m, where c = b / 2^l is a rational root of the base and b is odd. A
-// number of the format needs b = 1 if m < 0, and b^m of at most 112 bits if m > 0, where the base
-// lies in [2^-113, 1) and a subnormal result needs m > 144: so b = 1 again. The base is then a
-// power of two 2^k, and the result 2^(k n).
-VORN_RARE bool is_exact_power(Quad x, Quad n, Quad value) {
-  const int k = log2_of_base(x);
-  const auto [value_odd, value_place] = odd_multiple(value);
-  if (k == 0 || value_odd != 1 || (k < 0) == fp::sign_bit(n)) return false;
-  // |k| * periods * 2^place = -value_place, where that is an integer
-  const auto [periods, place] = odd_multiple(n);
-  const uint128_t product = periods * static_cast<unsigned>(k < 0 ? -k : k);
-  const auto target = static_cast<uint128_t>(-value_place);
-  if (place >= 0) return product <= target && place < 16 && product << place == target;
-  return -place < 128 && trailing_zeros(product) >= -place && product >> -place == target;
+// 2^w, rounded once: with inexact, as where the power is computed, and with underflow and the
+// reports where it lies beyond the range.
+VORN_RARE Quad whole_power_of_two(Rounding direction, int64_t w, Quad x, Quad n) {
+  fp::raise_inexact();
+  const Wide power = {false, static_cast<int>(w), uint128_t{1} << 127};
+  return check_range(round_and_signal(power, direction), Error::compound_overflow,
+                     Error::compound_underflow, x, n);
 }
 
 Quad compoundq(Rounding direction, Quad x, Quad n) {
@@ -83,9 +81,18 @@ Quad compoundq(Rounding direction, Quad x, Quad n) {
   if (growth.exponent < least_growth_exponent) [[unlikely]]
     return beside_one(shrinks(x, n), direction);
 
+  // An approximation of a power of two may fall on either side of it.
+  if (may_be_power_of_two_rate(x)) [[unlikely]]
+    if (const auto w = whole_doublings(x, n)) return whole_power_of_two(direction, *w, x, n);
+
+  // A subnormal power is a number of the format only at such a rate. With n = m / 2^i in lowest
+  // terms, a rational power of the base is c^m, where c = b / 2^l is a rational root of the base
+  // and b is odd. A number of the format needs b = 1 if m < 0, and b^m of at most 112 bits if
+  // m > 0, where the base lies in [2^-113, 1) and a subnormal result needs m > 144: so b = 1
+  // again, and 1 + x is a power of two. So a tiny approximation that falls on a number is never
+  // that number.
   const fp::Scaled<Pair> factor = exp_scaled(multiplied_out(growth, fp::sign_bit(n)));
-  const auto is_exact = [&x, &n](Quad value) { return is_exact_power(x, n, value); };
-  return check_range(round_and_signal(exact_sum(factor), direction, is_exact),
+  return check_range(round_and_signal(exact_sum(factor), direction, never_exact_when_tiny),
                      Error::compound_overflow, Error::compound_underflow, x, n);
 }
 

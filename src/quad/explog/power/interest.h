@@ -41,6 +41,24 @@ VORN_INLINE bool at_most_minus_one(Quad x) {
   return fp::sign_bit(x) && !fp::magnitude_below<1.0>(x);
 }
 
+// Whether the fraction bits in the high word of x are ones and then zeros, as they are in every
+// rate 2^k - 1: one test on a word, which ordinary rates fail, before log2_of_base() is asked.
+VORN_INLINE bool may_be_power_of_two_rate(Quad x) {
+  constexpr uint64_t high_fraction = (uint64_t{1} << (Format::fraction_bits - 64)) - 1;
+  const uint64_t cleared = ~high_word(x) & high_fraction;
+  return (cleared & (cleared + 1)) == 0;
+}
+
+// k where 1 + x = 2^k, for a finite x other than zero; else 0. x is 2^k - 1 for k > 0, and
+// -(2^-k - 1) * 2^k for k < 0.
+VORN_INLINE int log2_of_base(Quad x) {
+  const auto [odd, place] = odd_multiple(x);
+  if (((odd + 1) & odd) != 0) return 0;
+  const int width = 128 - leading_zeros(odd);
+  if (fp::sign_bit(x)) return place == -width ? place : 0;
+  return place == 0 ? width : 0;
+}
+
 // For x < -1, which is an error only if both arguments are finite.
 VORN_INLINE Quad outside_domain(Error error, Quad x, Quad n) {
   return fp::is_finite(x) && fp::is_finite(n) ? domain_error(error, x, n) : invalid_operation();
