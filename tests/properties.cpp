@@ -629,7 +629,7 @@ void check_nans(const Function& function, const std::vector<Form>& forms, Random
 void check_exact_points(const Function& function, const std::vector<Form>& forms, Random& random,
                         Failures& failures) {
   for (const Region& region : function.exact) {
-    for (int count = with_effort(100); count > 0; --count) {
+    for (int count = with_effort(region.samples != 0 ? region.samples : 100); count > 0; --count) {
       const Values inputs = region.draw(random, function.signature.inputs);
       const Reals exact = function.reference(reals_of(inputs));
       bool all_held = true;

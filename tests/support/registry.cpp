@@ -195,7 +195,7 @@ Values Function::any_inputs(Random& random) const {
 }
 
 double Function::bound_for(const Form& form, Rounding direction, const Region* region) const {
-  if (region && region->is_correctly_rounded) return correctly_rounded;
+  if (region && region->is_rounded_once) return correctly_rounded;
   VariantBound own{"", bound, directed_bound};
   for (const VariantBound& other : variant_bounds)
     if (lists(other.variants, form.variant)) own = other;

@@ -116,14 +116,8 @@ Region Region::allowing(double ulps, const std::string& variants, double directe
 }
 
 Region Region::rounded_once() const {
-  Region region = exact_values();
-  region.is_rounded_once = true;
-  return region;
-}
-
-Region Region::exact_values() const {
   Region region = *this;
-  region.is_correctly_rounded = true;
+  region.is_rounded_once = true;
   return region;
 }
 

@@ -80,11 +80,8 @@ struct Region {
   // This region on a path that rounds the exact value once: every result correctly rounded in all
   // four directions, and a normal one that is the exact value without the inexact flag.
   Region rounded_once() const;
-  // This region where every value is a number of the format or lies beyond its range: every
-  // result correctly rounded in all four directions, whatever flags come with it.
-  Region exact_values() const;
-  // This region drawn `count` times rather than the row's number: where a fault shows at only a
-  // few of many arguments.
+  // This region drawn `count` times rather than as often as the others: where a fault shows at
+  // only a few of many arguments.
   Region sampled(int count) const;
 
   Values draw(Random& random, const std::vector<Kind>& kinds) const;
@@ -94,9 +91,8 @@ struct Region {
   double allowance = 0;
   double directed_allowance = 0;  // none: the directed bounds rise by as much as the nearest one
   std::string allowed_variants;
-  int samples = 0;  // none: the row's
-  bool is_correctly_rounded = false;
-  bool is_rounded_once = false;  // and correctly rounded
+  int samples = 0;  // none: as often as the others
+  bool is_rounded_once = false;
 };
 
 // Arguments at which many functions have exact values: multiples of a quarter; and the

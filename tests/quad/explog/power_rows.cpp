@@ -121,11 +121,6 @@ std::vector<Region> interest_regions() {
   return regions;
 }
 
-std::vector<Region> with(std::vector<Region> regions, const Region& more) {
-  regions.push_back(more);
-  return regions;
-}
-
 // Two operands of any size whose exponents differ by up to 64.
 Reals comparable(Random& random) {
   const Real x = all_finite().draw<Quad>(random);
@@ -145,19 +140,22 @@ const Rows rows = {
     {.name = "__compoundq",
      .signature = signature<Quad(Quad, Quad)>(),
      .reference = interest::compound_factor,
-     .regions = with(interest_regions(), Region(power_of_two_growth).exact_values().sampled(20000)),
+     .regions = interest_regions(),
      .bound = 0.501,
      .directed_bound = 1.001,
-     .timed = interest::everyday},
+     .timed = interest::everyday,
+     // The approximation passes a power of two at only some of these, about one in 500 at k = 1.
+     .exact = {Region(power_of_two_growth).sampled(20000)}},
     {.name = "__annuityq",
      .signature = signature<Quad(Quad, Quad)>(),
      .reference = interest::present_value,
-     .regions = with(interest_regions(), Region(one_period_at_power_of_two_rate).exact_values()),
+     .regions = interest_regions(),
      .bound = 0.501,
      // Only where x is a power of two and the result is taken to be 1/x, which rounds outward
      // though the true value lies in the binade below. Elsewhere 1.001.
      .directed_bound = 2.001,
-     .timed = interest::everyday},
+     .timed = interest::everyday,
+     .exact = {one_period_at_power_of_two_rate}},
     {.name = "__cbrtq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_cbrt,
