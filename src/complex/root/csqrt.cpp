@@ -78,6 +78,58 @@ VORN_INLINE fp::Pair<double> root_parts(double ax, double ay) {
   return {t, q};
 }
 
+// A directed rounding can leave a part one step beside a power of two c whose value is c exactly,
+// and the other part one step beside its exact value. The root is then c + iv or v + ic, with
+// v = |y| / (2c) an exact scaling, which is so where its square gives back |x| exactly.
+template <class T>
+VORN_INLINE bool near_power_of_two(T part) {
+  const auto fraction = fp::fraction(part);
+  return (fraction <= 1 || fraction == fp::Format<T>::fraction_mask) &&
+         fp::biased_exponent(part) != 0;
+}
+
+// The power of two at or beside such a part.
+template <class T>
+VORN_INLINE T nearest_power_of_two(T part) {
+  const auto fraction = fp::fraction(part);
+  return fraction <= 1 ? fp::from_bits<T>(fp::bits(part) - fraction)
+                       : fp::from_bits<T>(fp::bits(part) + 1);
+}
+
+// Whether c^2 + v = w^2 for a power of two c, in double, where each side is a pair that rounds to
+// nearest exactly. The squares of float parts are exact in double.
+VORN_INLINE bool is_square_sum(double c, double v, double w) {
+  const auto [sum, sum_error] = fp::two_sum(c * c, v);
+  const auto [square, square_error] = fp::two_product(w, w);
+  return sum == square && sum_error == square_error;
+}
+
+// The parts t and q of a root of |x| + i|y|, or c and v, or v and c, where one of those lies at or
+// beside a power of two c and the root is exact. A part of a float root is formed and tested in
+// double, where it is exact, and then rounded once.
+template <class T>
+VORN_RARE fp::Pair<double> exact_root_parts(double ax, double ay, T t, T q) {
+  // The test runs to nearest, and leaves no flag of its own.
+  constexpr auto test = fp::in_nearest<is_square_sum, fp::Probe::mxcsr, double, double, double>;
+  const uint32_t caller = fp::mxcsr::read();
+  fp::Pair<double> parts = {t, q};
+  bool exact = false;
+  // t^2 - q^2 = |x|; c and v are exact, for c is a power of two and neither part leaves the range.
+  if (near_power_of_two(t)) {
+    const double c = nearest_power_of_two(t);
+    const double v = ay * (0.5 / c);
+    exact = test(c, -ax, v);
+    if (exact) parts = {c, v};
+  }
+  if (!exact && near_power_of_two(q)) {
+    const double c = nearest_power_of_two(q);
+    const double v = ay * (0.5 / c);
+    if (test(c, ax, v)) parts = {v, c};
+  }
+  fp::mxcsr::write(caller);
+  return parts;
+}
+
 VORN_INLINE Complex<double> arrange(double x, double y, double t, double q) {
   if (fp::sign_bit(x)) return Complex<double>{q, fp::copy_sign(t, y)};
   return Complex<double>{t, fp::copy_sign(q, y)};
@@ -182,8 +234,10 @@ VORN_RARE Complex<double> csqrt_rare(double x, double y, int32_t difference) {
   const bool small = fp::magnitude_below<1.0>(x);
   const double in = small ? 0x1p620 : 0x1p-540;
   const double out = small ? 0x1p-310 : 0x1p270;
-  const auto [t, q] = root_parts(fp::abs(x) * in, fp::abs(y) * in);
-  return arrange(x, y, t * out, q * out);
+  fp::Pair<double> parts = root_parts(fp::abs(x) * in, fp::abs(y) * in);
+  if (near_power_of_two(parts.hi) || near_power_of_two(parts.lo))
+    parts = exact_root_parts(fp::abs(x) * in, fp::abs(y) * in, parts.hi, parts.lo);
+  return arrange(x, y, parts.hi * out, parts.lo * out);
 }
 
 // In float, H = (|x| + |z|)/2 is formed in double, and 1/sqrt(H) from the estimate and a
@@ -207,8 +261,13 @@ VORN_INLINE Complex<float> float_root(float x, float y, double wide_x, double wi
   const double modulus = fp::sqrt(wide_x * wide_x + wide_y * wide_y);
   const double h = fp::add_to_exponent(modulus + fp::abs(wide_x), -1);
   const double r = reciprocal(h);
-  const auto t = static_cast<float>(r * h);
-  const auto q = static_cast<float>(r * (0.5 * fp::abs(wide_y)));
+  auto t = static_cast<float>(r * h);
+  auto q = static_cast<float>(r * (0.5 * fp::abs(wide_y)));
+  if (near_power_of_two(t) || near_power_of_two(q)) [[unlikely]] {
+    const auto [exact_t, exact_q] = exact_root_parts(fp::abs(wide_x), fp::abs(wide_y), t, q);
+    t = static_cast<float>(exact_t);
+    q = static_cast<float>(exact_q);
+  }
   if (fp::biased_exponent(q) == 0 && !fp::is_zero(y)) fp::raise_underflow<float>();
   if (fp::sign_bit(x)) return Complex<float>{q, fp::copy_sign(t, y)};
   return Complex<float>{t, fp::copy_sign(q, y)};
@@ -251,6 +310,10 @@ VORN_EXPORT Complex<double> __libm_csqrt_ex(Complex<double> z) {
   if (hx - low < width && hy - low < width && difference <= dominance && difference >= -dominance)
       [[likely]] {
     const auto [t, q] = root_parts(fp::abs(x), fp::abs(y));
+    if (near_power_of_two(t) || near_power_of_two(q)) [[unlikely]] {
+      const auto [exact_t, exact_q] = exact_root_parts(fp::abs(x), fp::abs(y), t, q);
+      return arrange(x, y, exact_t, exact_q);
+    }
     return arrange(x, y, t, q);
   }
   if (hx - low < width && hy - low < width)
