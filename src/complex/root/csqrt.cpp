@@ -6,6 +6,8 @@
 // cut to 13 bits, and a polynomial of degree 5 in its error. |z|^2 and H are pairs, so the parts
 // are nearly always correctly rounded. A part negligible against the other takes a path of its own,
 // and parts near the ends of the range are scaled first.
+#include <algorithm>
+
 #include "complex/parts.h"
 
 namespace vorn::complex {
@@ -86,6 +88,14 @@ VORN_INLINE bool near_power_of_two(T part) {
   const auto fraction = fp::fraction(part);
   return (fraction <= 1 || fraction == fp::Format<T>::fraction_mask) &&
          fp::biased_exponent(part) != 0;
+}
+
+// Whether either part may be near a power of two, in one branch: a fraction of all ones, zero or
+// one is at most 2 once one is added to it.
+template <class T>
+VORN_INLINE bool either_near_power_of_two(T t, T q) {
+  constexpr auto mask = fp::Format<T>::fraction_mask;
+  return std::min((fp::bits(t) + 1) & mask, (fp::bits(q) + 1) & mask) <= 2;
 }
 
 // The power of two at or beside such a part.
@@ -263,7 +273,7 @@ VORN_INLINE Complex<float> float_root(float x, float y, double wide_x, double wi
   const double r = reciprocal(h);
   auto t = static_cast<float>(r * h);
   auto q = static_cast<float>(r * (0.5 * fp::abs(wide_y)));
-  if (near_power_of_two(t) || near_power_of_two(q)) [[unlikely]] {
+  if (either_near_power_of_two(t, q)) [[unlikely]] {
     const auto [exact_t, exact_q] = exact_root_parts(fp::abs(wide_x), fp::abs(wide_y), t, q);
     t = static_cast<float>(exact_t);
     q = static_cast<float>(exact_q);
@@ -310,7 +320,7 @@ VORN_EXPORT Complex<double> __libm_csqrt_ex(Complex<double> z) {
   if (hx - low < width && hy - low < width && difference <= dominance && difference >= -dominance)
       [[likely]] {
     const auto [t, q] = root_parts(fp::abs(x), fp::abs(y));
-    if (near_power_of_two(t) || near_power_of_two(q)) [[unlikely]] {
+    if (either_near_power_of_two(t, q)) [[unlikely]] {
       const auto [exact_t, exact_q] = exact_root_parts(fp::abs(x), fp::abs(y), t, q);
       return arrange(x, y, exact_t, exact_q);
     }
