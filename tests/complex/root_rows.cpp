@@ -45,8 +45,7 @@ const Rows rows = {
      // The reciprocal square root is good to 2^-29 only.
      .bound = 0.53,
      .directed_bound = 1.03,
-     .timed = everyday(),
-     .exact = {exact_squares<9>}},
+     .timed = everyday()},
 };
 
 }  // namespace

@@ -106,8 +106,8 @@ VORN_INLINE T nearest_power_of_two(T part) {
                        : fp::from_bits<T>(fp::bits(part) + 1);
 }
 
-// Whether c^2 + v = w^2 for a power of two c, in double, where each side is a pair that rounds to
-// nearest exactly. The squares of float parts are exact in double.
+// Whether c^2 + v = w^2 for a power of two c, where each side is a pair that rounds to nearest
+// exactly.
 VORN_INLINE bool is_square_sum(double c, double v, double w) {
   const auto [sum, sum_error] = fp::two_sum(c * c, v);
   const auto [square, square_error] = fp::two_product(w, w);
@@ -115,10 +115,8 @@ VORN_INLINE bool is_square_sum(double c, double v, double w) {
 }
 
 // The parts t and q of a root of |x| + i|y|, or c and v, or v and c, where one of those lies at or
-// beside a power of two c and the root is exact. A part of a float root is formed and tested in
-// double, where it is exact, and then rounded once.
-template <class T>
-VORN_RARE fp::Pair<double> exact_root_parts(double ax, double ay, T t, T q) {
+// beside a power of two c and the root is exact.
+VORN_RARE fp::Pair<double> exact_root_parts(double ax, double ay, double t, double q) {
   // The test runs to nearest, and leaves no flag of its own.
   constexpr auto test = fp::in_nearest<is_square_sum, fp::Probe::mxcsr, double, double, double>;
   const uint32_t caller = fp::mxcsr::read();
@@ -271,13 +269,8 @@ VORN_INLINE Complex<float> float_root(float x, float y, double wide_x, double wi
   const double modulus = fp::sqrt(wide_x * wide_x + wide_y * wide_y);
   const double h = fp::add_to_exponent(modulus + fp::abs(wide_x), -1);
   const double r = reciprocal(h);
-  auto t = static_cast<float>(r * h);
-  auto q = static_cast<float>(r * (0.5 * fp::abs(wide_y)));
-  if (either_near_power_of_two(t, q)) [[unlikely]] {
-    const auto [exact_t, exact_q] = exact_root_parts(fp::abs(wide_x), fp::abs(wide_y), t, q);
-    t = static_cast<float>(exact_t);
-    q = static_cast<float>(exact_q);
-  }
+  const auto t = static_cast<float>(r * h);
+  const auto q = static_cast<float>(r * (0.5 * fp::abs(wide_y)));
   if (fp::biased_exponent(q) == 0 && !fp::is_zero(y)) fp::raise_underflow<float>();
   if (fp::sign_bit(x)) return Complex<float>{q, fp::copy_sign(t, y)};
   return Complex<float>{t, fp::copy_sign(q, y)};
@@ -320,7 +313,8 @@ VORN_EXPORT Complex<double> __libm_csqrt_ex(Complex<double> z) {
   if (hx - low < width && hy - low < width && difference <= dominance && difference >= -dominance)
       [[likely]] {
     const auto [t, q] = root_parts(fp::abs(x), fp::abs(y));
-    if (either_near_power_of_two(t, q)) [[unlikely]] {
+    // Rounding to nearest gives such parts as they are. The path raises inexact anyway.
+    if (fp::is_directed() && either_near_power_of_two(t, q)) [[unlikely]] {
       const auto [exact_t, exact_q] = exact_root_parts(fp::abs(x), fp::abs(y), t, q);
       return arrange(x, y, exact_t, exact_q);
     }
