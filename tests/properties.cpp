@@ -1200,6 +1200,8 @@ void check_properties(const Function& function) {
     check_tiny_parts(function, forms, failures);
     check_complex_overflow(function, forms, failures);
     check_invalid_operands(function, forms, failures);
+    Random random(function.name);
+    check_exact_points(function, forms, random, failures);
     check_listed_faults(function, forms, failures);
     return;
   }

@@ -14,6 +14,21 @@ std::vector<Region> root_plane(double largest) {
   return regions;
 }
 
+// z = (a + ib)^2 with one of a and b a power of two and the other of `bits` bits, near enough in
+// size that both parts of z hold exactly: a format of 2 bits + 6 digits or more.
+template <int bits>
+Reals exact_squares(Random& random) {
+  const long k = random.between(-40, 40);
+  const Real power = scaled(1, k);
+  const Real other = scaled(2 * random.between(0, (int64_t{1} << (bits - 1)) - 1) + 1,
+                            k - bits + random.between(-2, 2));
+  const bool power_is_real = random.coin();
+  const Real a = power_is_real ? power : other;
+  const Real b = power_is_real ? other : power;
+  const Real y = 2 * a * b;
+  return {a * a - b * b, random.coin() ? y : -y};
+}
+
 const Rows rows = {
     {.name = "csqrt",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
@@ -21,7 +36,8 @@ const Rows rows = {
      .regions = root_plane(1e308),
      .bound = 0.51,
      .directed_bound = 1.01,
-     .timed = everyday()},
+     .timed = everyday(),
+     .exact = {exact_squares<23>}},
     {.name = "csqrtf",
      .signature = signature<vorn_complex_float(vorn_complex_float)>(),
      .reference = mpc_sqrt,

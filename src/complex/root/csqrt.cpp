@@ -6,6 +6,8 @@
 // cut to 13 bits, and a polynomial of degree 5 in its error. |z|^2 and H are pairs, so the parts
 // are nearly always correctly rounded. A part negligible against the other takes a path of its own,
 // and parts near the ends of the range are scaled first.
+#include <algorithm>
+
 #include "complex/parts.h"
 
 namespace vorn::complex {
@@ -76,6 +78,64 @@ VORN_INLINE fp::Pair<double> root_parts(double ax, double ay) {
   const double q = h_seed * half_y_hi + ((half_y_lo * h_seed) +
                                          ((h_correction * half_y_lo) + (half_y_hi * h_correction)));
   return {t, q};
+}
+
+// A directed rounding can leave a part one step beside a power of two c whose value is c exactly,
+// and the other part one step beside its exact value. The root is then c + iv or v + ic, with
+// v = |y| / (2c) an exact scaling, which is so where its square gives back |x| exactly.
+template <class T>
+VORN_INLINE bool near_power_of_two(T part) {
+  const auto fraction = fp::fraction(part);
+  return (fraction <= 1 || fraction == fp::Format<T>::fraction_mask) &&
+         fp::biased_exponent(part) != 0;
+}
+
+// Whether either part may be near a power of two, in one branch: a fraction of all ones, zero or
+// one is at most 2 once one is added to it.
+template <class T>
+VORN_INLINE bool either_near_power_of_two(T t, T q) {
+  constexpr auto mask = fp::Format<T>::fraction_mask;
+  return std::min((fp::bits(t) + 1) & mask, (fp::bits(q) + 1) & mask) <= 2;
+}
+
+// The power of two at or beside such a part.
+template <class T>
+VORN_INLINE T nearest_power_of_two(T part) {
+  const auto fraction = fp::fraction(part);
+  return fraction <= 1 ? fp::from_bits<T>(fp::bits(part) - fraction)
+                       : fp::from_bits<T>(fp::bits(part) + 1);
+}
+
+// Whether c^2 + v = w^2 for a power of two c, where each side is a pair that rounds to nearest
+// exactly.
+VORN_INLINE bool is_square_sum(double c, double v, double w) {
+  const auto [sum, sum_error] = fp::two_sum(c * c, v);
+  const auto [square, square_error] = fp::two_product(w, w);
+  return sum == square && sum_error == square_error;
+}
+
+// The parts t and q of a root of |x| + i|y|, or c and v, or v and c, where one of those lies at or
+// beside a power of two c and the root is exact.
+VORN_RARE fp::Pair<double> exact_root_parts(double ax, double ay, double t, double q) {
+  // The test runs to nearest, and leaves no flag of its own.
+  constexpr auto test = fp::in_nearest<is_square_sum, fp::Probe::mxcsr, double, double, double>;
+  const uint32_t caller = fp::mxcsr::read();
+  fp::Pair<double> parts = {t, q};
+  bool exact = false;
+  // t^2 - q^2 = |x|; c and v are exact, for c is a power of two and neither part leaves the range.
+  if (near_power_of_two(t)) {
+    const double c = nearest_power_of_two(t);
+    const double v = ay * (0.5 / c);
+    exact = test(c, -ax, v);
+    if (exact) parts = {c, v};
+  }
+  if (!exact && near_power_of_two(q)) {
+    const double c = nearest_power_of_two(q);
+    const double v = ay * (0.5 / c);
+    if (test(c, ax, v)) parts = {v, c};
+  }
+  fp::mxcsr::write(caller);
+  return parts;
 }
 
 VORN_INLINE Complex<double> arrange(double x, double y, double t, double q) {
@@ -182,8 +242,10 @@ VORN_RARE Complex<double> csqrt_rare(double x, double y, int32_t difference) {
   const bool small = fp::magnitude_below<1.0>(x);
   const double in = small ? 0x1p620 : 0x1p-540;
   const double out = small ? 0x1p-310 : 0x1p270;
-  const auto [t, q] = root_parts(fp::abs(x) * in, fp::abs(y) * in);
-  return arrange(x, y, t * out, q * out);
+  fp::Pair<double> parts = root_parts(fp::abs(x) * in, fp::abs(y) * in);
+  if (near_power_of_two(parts.hi) || near_power_of_two(parts.lo))
+    parts = exact_root_parts(fp::abs(x) * in, fp::abs(y) * in, parts.hi, parts.lo);
+  return arrange(x, y, parts.hi * out, parts.lo * out);
 }
 
 // In float, H = (|x| + |z|)/2 is formed in double, and 1/sqrt(H) from the estimate and a
@@ -251,6 +313,11 @@ VORN_EXPORT Complex<double> __libm_csqrt_ex(Complex<double> z) {
   if (hx - low < width && hy - low < width && difference <= dominance && difference >= -dominance)
       [[likely]] {
     const auto [t, q] = root_parts(fp::abs(x), fp::abs(y));
+    // Rounding to nearest gives such parts as they are. The path raises inexact anyway.
+    if (fp::is_directed() && either_near_power_of_two(t, q)) [[unlikely]] {
+      const auto [exact_t, exact_q] = exact_root_parts(fp::abs(x), fp::abs(y), t, q);
+      return arrange(x, y, exact_t, exact_q);
+    }
     return arrange(x, y, t, q);
   }
   if (hx - low < width && hy - low < width)
