@@ -104,6 +104,17 @@ VORN_INLINE T log_near_unit_circle(T a, T b) {
   return T{0.5} * (log.hi + log.lo);
 }
 
+// log2|x + iy| where a part is zero or both are equal in size: k or k + 1/2 where the larger is
+// 2^k, which the 80-bit kernels' sums in a directed rounding could pass by a unit. The computed
+// value keeps its flags.
+template <class T>
+VORN_RARE T exact_binary_log(T x, T y, T computed) {
+  const T larger = fp::abs(x) > fp::abs(y) ? fp::abs(x) : fp::abs(y);
+  if (fp::fraction(larger) != 0 || fp::biased_exponent(larger) == 0) return computed;
+  const T half = fp::is_zero(x) || fp::is_zero(y) ? 0 : T{0.5};
+  return static_cast<T>(fp::exponent(larger)) + half;
+}
+
 template <Base base, class T>
 VORN_INLINE T log_by_kernels(T x, T y) {
   const auto [half_log, octaves] = Logarithm<T>::of_modulus(x, y);
@@ -114,7 +125,12 @@ VORN_INLINE T log_by_kernels(T x, T y) {
   } else if constexpr (base == Base::two) {
     const auto [hi, lo] = to_base<base>(half_log);
     const auto sum = fp::fast_two_sum(T{0.5} * octaves, hi);
-    return sum.hi + (sum.lo + lo);
+    const T log = sum.hi + (sum.lo + lo);
+    if constexpr (fp::Extended<T>) {
+      if (fp::is_zero(x) || fp::is_zero(y) || fp::abs(x) == fp::abs(y)) [[unlikely]]
+        return exact_binary_log(x, y, log);
+    }
+    return log;
   } else {
     constexpr fp::Pair<T> unit = Logarithm<T>::log10_of_2;
     const auto [hi, lo] = to_base<base>(half_log);
