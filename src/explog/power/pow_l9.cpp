@@ -105,27 +105,19 @@ VORN_INLINE double exp2_of(const Product& product) {
   return fp::fma(p, scale, scale);
 }
 
-// For a positive normal x.
-VORN_INLINE VORN_AVX double pow_of_normal(double x, double y) {
+}  // namespace
+
+// Where x is a power of two 2^e, t is 0 and log2 x is e exactly, and so is its product with y,
+// formed to nearest in every mode: a whole product gives its power of two exactly. Those beyond
+// the window, like every other, are __libm_pow_e7's.
+VORN_EXPORT VORN_AVX double __libm_pow_l9(double x, double y) {
+  if (!is_positive_normal(x)) [[unlikely]]
+    return __libm_pow_e7(x, y);
+
   const Product product = multiply_quietly(log2_of(x), y);
   if (fp::magnitude_in<0x1p-56, 992.0>(product.rounded)) [[likely]]
     return exp2_of(product);
   return fp::magnitude_below<0x1p-56>(product.rounded) ? product.rounded + 1 : __libm_pow_e7(x, y);
-}
-
-[[gnu::noinline]] VORN_AVX double pow_of_normal_out_of_line(double x, double y) {
-  return pow_of_normal(x, y);
-}
-
-}  // namespace
-
-VORN_EXPORT VORN_AVX double __libm_pow_l9(double x, double y) {
-  if (!is_positive_normal(x)) [[unlikely]]
-    return __libm_pow_e7(x, y);
-  // As in __libm_pow_e7, a power that is a power of two is formed in rounding to nearest.
-  if (fp::fraction(x) == 0 && is_binary_power(x, y)) [[unlikely]]
-    return fp::call_in<fp::Mode::sse_nearest>(pow_of_normal_out_of_line, x, y);
-  return pow_of_normal(x, y);
 }
 
 }  // namespace vorn::explog
