@@ -56,15 +56,29 @@ VORN_INLINE long double cbrtl_of_normal(const long double& x, int scaling) {
   const RootOfTwo& factor = roots_of_two[r];
   const long double head = hi * factor.hi;
   const long double tail = lo * factor.rounded + hi * factor.lo;
-  const long double root = scale * ((tail * (1 + p) + head * p) + head);
-  if (fp::fields(x).significand == fp::Format<long double>::leading_bit) [[unlikely]]
-    return exact_at_power_of_two(root, r, fp::negate_if(fp::sign_bit(x), scale));
-  return root;
+  return scale * ((tail * (1 + p) + head * p) + head);
+}
+
+VORN_INLINE bool is_power_of_two(const long double& x) {
+  return fp::fields(x).significand == fp::Format<long double>::leading_bit;
+}
+
+// cbrtl_of_normal() for x = +-2^(3q + r), which is +-2^(q + scaling) exactly where r is 0. The
+// root is still computed, so that the flags stay those it raises.
+VORN_RARE long double cbrtl_of_power_of_two(const long double& x, int scaling) {
+  const long double root = cbrtl_of_normal(x, scaling);
+  const auto [q, r] = divide_exponent<3>(x);
+  const long double power =
+      fp::from_fields(fp::Format<long double>::bias + q + scaling, uint64_t{1} << 63);
+  return exact_at_power_of_two(root, r, fp::negate_if(fp::sign_bit(x), power));
 }
 
 VORN_RARE long double cbrtl_rare(long double x) {
   if (fp::is_invalid_operand(x)) return fp::invalid<long double>();  // as the x87 takes it
-  return fp::is_subnormal(x) ? cbrtl_of_normal(x * 0x1p75, -25) : x + x;
+  if (!fp::is_subnormal(x)) return x + x;
+  const long double lifted = x * 0x1p75;
+  return is_power_of_two(lifted) ? cbrtl_of_power_of_two(lifted, -25)
+                                 : cbrtl_of_normal(lifted, -25);
 }
 
 }  // namespace
@@ -77,6 +91,8 @@ VORN_EXPORT long double __libm_cbrtl_ex(long double x) {
   if (!fp::magnitude_in<fp::min_normal<long double>, fp::infinity<long double>>(x) ||
       (fp::bits(x) & leading) == 0) [[unlikely]]
     return cbrtl_rare(x);
+  if (is_power_of_two(x)) [[unlikely]]
+    return cbrtl_of_power_of_two(x, 0);
   return cbrtl_of_normal(x, 0);
 }
 
