@@ -144,8 +144,7 @@ const Rows fractional_powers = {
      .regions = {everyday, all_finite(), signed_binades(0, 0x1p-1020), beside(1)},
      .bound = 0.53,
      .directed_bound = 1.1,
-     .timed = {everyday},
-     .exact = {signed_cubes_of_powers_of_two<-1074, 1023>}},
+     .timed = {everyday}},
     // 0.5300 at 0x1.101f42p10, the worst of every float.
     {.name = "pow2o3f",
      .signature = signature<float(float)>(),

@@ -4,6 +4,8 @@
 // rounding that matters. The result can neither overflow nor underflow.
 #include <vorn/power.h>
 
+#include <concepts>
+
 #include "explog/root/pow2o3_tables.h"
 #include "explog/root/reduction.h"
 #include "fp/fp.h"
@@ -30,6 +32,14 @@ VORN_INLINE fp::Pair<T> tabulated_power(unsigned row, int exponent) {
   return {powers[row].hi * scale, powers[row].lo * scale};
 }
 
+// At +-2^(3q) the power is 2^(2q). The float forms' rounded entries can put it a unit beyond that
+// in a directed rounding, so they give the power of two there; the double forms' lie below it,
+// and can leave it at most a unit inward.
+template <class T>
+VORN_INLINE bool holds_powers_of_two(T x) {
+  return std::same_as<T, float> && fp::bits(significand_of(x)) == fp::bits(T{1});
+}
+
 template <MulAdd mode, class T>
 VORN_INLINE T pow2o3_of_subnormal(T x) {
   constexpr auto& p = by_format<T>(binomial, binomial_f);
@@ -37,7 +47,7 @@ VORN_INLINE T pow2o3_of_subnormal(T x) {
   const auto [q, row, t] = reduce_to_midpoint<3>(scaled);
   const auto [hi, lo] = tabulated_power<T>(row, 2 * (q - 33));
   const T power = mul_add<mode>(t * fp::horner<mode>(t, p), hi, lo) + hi;
-  if (fp::fraction(scaled) == 0)
+  if (holds_powers_of_two(scaled))
     return exact_at_power_of_two(power, row, fp::pow2<T>(2 * (q - 33)));
   return power;
 }
@@ -51,7 +61,7 @@ VORN_INLINE T pow2o3_complete(T x) {
   const auto [q, row, t] = reduce_to_midpoint<3>(x);
   const auto [hi, lo] = tabulated_power<T>(row, 2 * q);
   const T power = mul_add<mode>(fp::horner<mode>(t, p), hi * t, lo) + hi;
-  if (fp::bits(significand_of(x)) == fp::bits(T{1})) [[unlikely]]
+  if (holds_powers_of_two(x)) [[unlikely]]
     return exact_at_power_of_two(power, row, fp::pow2<T>(2 * q));
   return power;
 }
