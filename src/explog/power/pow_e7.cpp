@@ -182,8 +182,9 @@ VORN_INLINE double pow_of_magnitude(double x, double y, Lifted<double> base, boo
   }
   // A power is formed with rounding errors, which a directed rounding could carry past a value
   // that is a power of two. The direction plays no part there: rounding to nearest gives that
-  // power, with the flags and the reports that callers see there.
-  if (fp::fraction(base.magnitude) == 0 && is_binary_power(x, y)) [[unlikely]]
+  // power, with the flags and the reports that callers see there. Such a power raises inexact
+  // anyway, so the direction is learnt by arithmetic, and only a directed one is changed.
+  if (fp::fraction(base.magnitude) == 0 && is_binary_power(x, y) && fp::is_directed()) [[unlikely]]
     return fp::call_in<fp::Mode::sse_nearest>(pow_general_out_of_line, x, y, base, negative);
   return pow_general(x, y, base, negative);
 }
