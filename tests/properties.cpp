@@ -833,7 +833,7 @@ void check_tiny_parts(const Function& function, const std::vector<Form>& forms,
     return;
 
   const WideExponents wide;
-  Random random(function.name + " tiny parts");
+  Random random(seeded(function.name + " tiny parts"));
   for (int count = with_effort(120); count > 0; --count) {
     Values inputs;
     bool tiny_before = false;
@@ -1200,14 +1200,14 @@ void check_properties(const Function& function) {
     check_tiny_parts(function, forms, failures);
     check_complex_overflow(function, forms, failures);
     check_invalid_operands(function, forms, failures);
-    Random random(function.name);
+    Random random(seeded(function.name));
     check_exact_points(function, forms, random, failures);
     check_listed_faults(function, forms, failures);
     return;
   }
 
   const WideExponents wide;
-  Random random(function.name);
+  Random random(seeded(function.name));
   std::vector<Values> arguments;
   for (int count = with_effort(300); count > 0; --count)
     arguments.push_back(function.any_inputs(random));
@@ -1218,7 +1218,7 @@ void check_properties(const Function& function) {
   if (function.reference) {
     for (const Values& inputs : arguments) check_sizes(function, forms, inputs, failures);
     check_thresholds(function, forms, random, failures);
-    Random dense(function.name + " subnormal");
+    Random dense(seeded(function.name + " subnormal"));
     check_dense_underflow(function, forms, dense, failures);
     check_exact_points(function, forms, random, failures);
   }

@@ -28,8 +28,8 @@ const std::vector<Function>& exported_kernels();
 // A usual number of samples, times the environment's VORN_EFFORT if that is set.
 int with_effort(int samples);
 
-// The seed of the accuracy test's draws for a function: its name, and the environment's VORN_SEED,
-// an integer, if that is set.
+// The seed of the accuracy and property tests' draws for a function: its name, and the
+// environment's VORN_SEED, an integer, if that is set.
 std::string seeded(const std::string& name);
 
 }  // namespace vorn::test
