@@ -85,7 +85,7 @@ VORN_RARE std::optional<Quad> beside_power_of_two_rate(Rounding direction, Quad 
   if (w > Format::max_exponent || w < Format::min_subnormal_exponent - 1)
     return compound_rare_range(direction, x, n);
   const Wide power = fp::sign_bit(n) ? Wide{false, static_cast<int>(w) - 1, ~uint128_t{0}}
-                                     : Wide{false, static_cast<int>(w), uint128_t{1} << 127 | 1};
+                                     : Wide{false, static_cast<int>(w), (uint128_t{1} << 127) | 1};
   return check_range(round_and_signal(power, direction, never_exact_when_tiny),
                      Error::compound_overflow, Error::compound_underflow, x, n);
 }
