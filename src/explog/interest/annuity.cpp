@@ -129,8 +129,10 @@ Result annuity_by_logarithm(double x, double n) {
   // of the power may cross.
   if (x == 1 || x == -0.5) {
     const int k = x == 1 ? 1 : -1;
-    if (const double whole = -(n * k); is_whole_power(n, k) && whole < 1022)
+    // The power of two is -2^whole/x, which is at most the largest finite one.
+    if (const double whole = -(n * k); is_whole_power(n, k) && whole - fp::exponent(x) <= 1023)
       return {Result::inside, {-fp::pow2(static_cast<int>(whole)) / x, 0}};
+    if (is_annuity_at_range_end(x, n)) return {Result::range_end};
   }
   const Power power = exp2_of_pair(y);  // the 1 lies below its precision
   return divide(fp::fast_two_sum(power.value.hi, power.value.lo), power.exponent, -x);
@@ -159,6 +161,7 @@ double annuity_by_series(double x, double n) {
 
 double finish(const Result& result, double x, double n) {
   if (result.form == Result::inside) return just_inside(result.value.hi);
+  if (result.form == Result::range_end) return annuity_at_range_end(x, n);
   if (result.form == Result::reciprocal) {
     const double y = 1 / fp::opaque(x);
     if (fp::is_subnormal(y)) fp::raise_underflow();
@@ -225,6 +228,8 @@ VORN_EXPORT double __libm_annuity_ex(double x, double n) {
   }
   if (fp::magnitude_bits(n) == fp::magnitude_bits(1.0)) [[unlikely]]
     if (const double y = one_period(x, n); y != 0) return y;
+  if (!fp::magnitude_below<rate_beyond_two<double>>(x)) [[unlikely]]
+    if (const auto y = annuity_at_large_rate(x, n)) return *y;
   return finish(fp::in_nearest<annuity_by_logarithm>(x, n), x, n);
 }
 VORN_ALIAS(__bwr_annuity, __libm_annuity_ex);

@@ -60,6 +60,8 @@ VORN_INLINE float annuityf_by(float x, float n) {
   }
   if (fp::exponent(x) + std::max(fp::exponent(n), 0) <= -28 && fp::is_normal(n)) [[unlikely]]
     return beside_normal_periods(x, n);
+  if (!fp::magnitude_below<rate_beyond_two<float>>(x)) [[unlikely]]
+    if (const auto y = annuity_at_large_rate(x, n)) return *y;
 
   constexpr double overflow_limit = 0x1.62e43p9;  // ln 2^1024, rounded up
   const double t = -(log1p(x) * n);
@@ -69,6 +71,9 @@ VORN_INLINE float annuityf_by(float x, float n) {
   // 1 - e^t < 1. Rounded downward for e^t < 2^-53 it would be 1, and so a quotient by a power of
   // two x would be a float, which the value lies inside.
   const double wide = std::min(-expm1(t), 0x1.fffffffffffffp-1) / x;
+  // Narrowed, a double beside 2^128 would raise overflow where the value may lie inside it.
+  if (!fp::magnitude_below<0x1p127>(wide)) [[unlikely]]
+    if (is_annuity_at_range_end(x, n)) return annuity_at_range_end(x, n);
   const auto y = static_cast<float>(wide);
   if (fp::magnitude_in<fp::min_normal<float>, fp::max_finite<float>>(y)) [[likely]]
     return beside_power_of_two(y) ? beside_power(y, x, n) : y;

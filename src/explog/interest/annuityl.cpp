@@ -78,6 +78,10 @@ Result annuityl_by_logarithm(long double x, long double n) {
   const Pair w =
       fp::is_subnormal(log.hi) ? multiply(-n * 0x1p-64, {log.hi * 0x1p64, 0}) : multiply(-n, log);
   if (!fp::magnitude_below<saturation_limit>(w.hi)) return saturated;
+  // From w = -64 on the kernel's e^w - 1 is -1, and the value lies inside 1/x by e^w of it,
+  // which only counts where 1/x is a number.
+  if (w.hi <= -64 && is_power_of_two(x)) [[unlikely]]
+    return {Result::reciprocal};
   Pair growth;
   const int exponent = __libm_expm1l_k80(&growth, &w);
   return divide(growth, exponent, -x);
@@ -124,6 +128,8 @@ VORN_EXPORT long double annuityl(long double x, long double n) {
     return check_range(annuityl_by_series(x, n), x, n);
   if (fp::abs(n) == 1) [[unlikely]]
     if (const long double y = one_period(x, n); y != 0) return y;
+  if (!fp::magnitude_below<rate_beyond_two<long double>>(x)) [[unlikely]]
+    if (const auto y = annuity_at_large_rate(x, n)) return *y;
   // Where x max(|n|, 1) < 2^-140 the growth lies beneath what the pairs resolve, and only the side
   // of n counts, which (n + 1) x gives; n = -1 is exact and taken above.
   if (fp::exponent(x) + std::max(fp::exponent(n), 0) < -140 && fp::magnitude_below<0x1p1000L>(n))

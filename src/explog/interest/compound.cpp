@@ -51,6 +51,8 @@ VORN_EXPORT double __libm_compound_ex(double x, double n) {
     return 1;
   if (!fp::magnitude_below<2048.0>(n) && (x >= 1 || x <= -0.5)) [[unlikely]]
     return saturate(x, n);  // |w| >= |n|
+  if (!fp::magnitude_below<rate_beyond_one<double>>(x)) [[unlikely]]
+    if (const auto y = compound_at_large_rate(x, n)) return *y;
   // Where 1 + x is a power of two the power may be one exactly, beside the ends of the range too.
   if (const int k = power_of_two_rate(x); k != 0 && is_whole_power(n, k)) [[unlikely]]
     return whole_power_of_two(x, n, n * k);

@@ -13,6 +13,8 @@ template <auto log1p, auto exp>
 VORN_INLINE float compoundf_by(float x, float n) {
   if (!is_regular(x, n)) [[unlikely]]
     return compound_rare(x, n);
+  if (!fp::magnitude_below<rate_beyond_one<float>>(x)) [[unlikely]]
+    if (const auto y = compound_at_large_rate(x, n)) return *y;
 
   const double log = log1p(x);
   const double periods = n;

@@ -5,6 +5,7 @@
 #include "explog/exp/kernels.h"
 #include "explog/interest/scaling.h"
 #include "explog/interest/special_values.h"
+#include "explog/interest/whole_powers.h"
 #include "explog/log/kernels.h"
 
 namespace vorn::explog::interest {
@@ -93,6 +94,8 @@ VORN_EXPORT long double compoundl(long double x, long double n) {
     return fp::call_in<fp::Mode::extended>(compoundl, x, n);
   if (!is_regular(x, n)) [[unlikely]]
     return compound_rare(x, n);
+  if (!fp::magnitude_below<rate_beyond_one<long double>>(x)) [[unlikely]]
+    if (const auto y = compound_at_large_rate(x, n)) return *y;
 
   const auto [form, power, exponent] =
       fp::run_in<fp::Mode::x87_nearest, compoundl_to_nearest>(x, n);

@@ -69,6 +69,7 @@ struct Unrounded {
     scaled,      // (value.hi + value.lo) * 2^exponent
     reciprocal,  // 1/x
     inside,      // value.hi less a sliver of its own sign, far below its last place
+    range_end,   // just inside 2^(max_exponent + 1), by far less than a place
     overflowing,
   } form;
   fp::Pair<T> value = {};

@@ -50,6 +50,22 @@ VORN_INLINE T far_beyond_series(T x) {
   return is_power_of_two(x) ? just_inside(inverse) : inverse;
 }
 
+// The rates from which the growth of one period, 1 + x, and the annuity two periods back,
+// (1 - (1 + x)^2)/x = -(2 + x), lie within a quarter of a place of x and -x: closer than a
+// computed power tells, and off every midpoint, so that to nearest they are x and -x.
+template <class T>
+inline constexpr T rate_beyond_one = fp::pow2<T>(fp::Format<T>::digits + 1);
+template <class T>
+inline constexpr T rate_beyond_two = fp::pow2<T>(fp::Format<T>::digits + 2);
+
+// -(2 + x) at such a rate, rounded once in the caller's direction, where it overflows as the value
+// does.
+template <class T>
+VORN_RARE T two_periods_back(T x, T n) {
+  const T y = -2 - x;
+  return fp::is_infinite(y) ? report(Error::annuity_overflow, y, x, n) : y;
+}
+
 // Of two NaNs, the SSE unit would keep whichever the compiler happened to put first.
 template <class T>
 VORN_INLINE T propagate_nan(T x, T n) {

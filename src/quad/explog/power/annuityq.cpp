@@ -18,6 +18,8 @@ namespace {
 constexpr int lopsided_exponent = 7;
 constexpr int overflow_exponent = out_of_range_exponent + 1;
 
+constexpr Quad minus_two = -2;
+
 // Whether t < 0, so that the result tends to 1/x as n grows.
 VORN_INLINE bool converges(Quad x, Quad n) { return fp::sign_bit(x) == fp::sign_bit(n); }
 
@@ -82,6 +84,31 @@ VORN_RARE Quad one_period(Quad x) {
   return fp::pow2<Quad>(-k);
 }
 
+// Two periods back, (1 - (1 + x)^2)/x = -(2 + x) exactly; from a rate of 2^115 on it lies beyond
+// -x by less than a quarter of a place, closer than the computed power tells.
+VORN_RARE Quad two_periods_back(Rounding direction, Quad x, Quad n) {
+  fp::raise_inexact();
+  const Quad result = nudge_away(with_sign(true, x), direction);
+  return fp::is_finite(result) ? result : overflow_error(Error::annuity_overflow, result, x, n);
+}
+
+// At x = 1 or -1/2, n = -16384 or 16383 whole periods make the value -(2^16384 - 1) or
+// 2^16384 - 2, just inside the end of the range: beyond it to nearest and away from zero, the
+// largest finite value toward zero.
+VORN_INLINE bool is_at_range_end(Quad x, Quad n) {
+  constexpr Quad minus_half = -0.5;
+  constexpr Quad periods_ahead = Format::max_exponent;
+  constexpr Quad periods_back = -(Format::max_exponent + 1);
+  return (fp::bits(x) == fp::bits(one) && fp::bits(n) == fp::bits(periods_back)) ||
+         (fp::bits(x) == fp::bits(minus_half) && fp::bits(n) == fp::bits(periods_ahead));
+}
+
+VORN_RARE Quad annuity_at_range_end(Rounding direction, Quad x, Quad n) {
+  fp::raise_inexact();
+  const Quad result = nudge_toward_zero(with_sign(fp::sign_bit(n), infinity), direction);
+  return fp::is_finite(result) ? result : overflow_error(Error::annuity_overflow, result, x, n);
+}
+
 // e^r - 1 by degree 10: accurate relative to itself.
 VORN_INLINE Pair expm1_reduced(Pair r) {
   constexpr Pair c3 = {0x1.5555555555555556p-3L, -0x1.555555555a15f7b6p-68L};
@@ -124,6 +151,10 @@ Quad annuityq(Rounding direction, Quad x, Quad n) {
     return n;
   if (fp::bits(n) == fp::bits(one) && may_be_power_of_two_rate(x)) [[unlikely]]
     if (const Quad ahead = one_period(x); !fp::is_zero(ahead)) return ahead;
+  if (is_at_range_end(x, n)) [[unlikely]]
+    return annuity_at_range_end(direction, x, n);
+  if (!fp::magnitude_below<0x1p115>(x)) [[unlikely]]
+    if (fp::bits(n) == fp::bits(minus_two)) return two_periods_back(direction, x, n);
 
   const Growth growth = growth_of(x, n);
   if (growth.exponent >= lopsided_exponent && converges(x, n))

@@ -68,12 +68,36 @@ VORN_RARE Quad whole_power_of_two(Rounding direction, int64_t w, Quad x, Quad n)
                      Error::compound_underflow, x, n);
 }
 
+// At a rate x = 2^j from 2^116 on, with n j an integer w and |n| below 2^-116 of x, the power
+// (1 + x)^n = 2^w (1 + 1/x)^n lies beside 2^w by about n/x of it, far inside its place: above for
+// n > 0, below for n < 0, where a last bit of a wide significand stands for it. Else nothing. A w
+// beyond the range is one from |n| = 2^20 on, and the value lies beyond it too.
+VORN_RARE std::optional<Quad> beside_power_of_two_rate(Rounding direction, Quad x, Quad n) {
+  constexpr int least_place = Format::digits + 3;
+  const auto [odd, j] = odd_multiple(x);
+  if (odd != 1 || fp::exponent(n) + least_place > j) return std::nullopt;
+  const auto [periods, place] = odd_multiple(n);
+  if (place < -trailing_zeros(static_cast<unsigned>(j))) return std::nullopt;
+  if (fp::exponent(n) >= 20) return compound_rare_range(direction, x, n);
+  const auto product = static_cast<int64_t>(periods * static_cast<unsigned>(j));
+  const int64_t magnitude = place >= 0 ? product << place : product >> -place;
+  const int64_t w = fp::sign_bit(n) ? -magnitude : magnitude;
+  if (w > Format::max_exponent || w < Format::min_subnormal_exponent - 1)
+    return compound_rare_range(direction, x, n);
+  const Wide power = fp::sign_bit(n) ? Wide{false, static_cast<int>(w) - 1, ~uint128_t{0}}
+                                     : Wide{false, static_cast<int>(w), (uint128_t{1} << 127) | 1};
+  return check_range(round_and_signal(power, direction, never_exact_when_tiny),
+                     Error::compound_overflow, Error::compound_underflow, x, n);
+}
+
 Quad compoundq(Rounding direction, Quad x, Quad n) {
   signal_subnormal_operands(x, n);
   if (!is_regular(x) || !is_regular(n) || at_most_minus_one(x)) [[unlikely]]
     return compound_rare(x, n);
   if (fp::bits(x) == Format::max_finite && fp::bits(n) == fp::bits(one)) [[unlikely]]
     return largest_rate_once(direction, x, n);
+  if (!fp::magnitude_below<0x1p116>(x)) [[unlikely]]
+    if (const auto y = beside_power_of_two_rate(direction, x, n)) return *y;
 
   const Growth growth = growth_of(x, n);
   if (growth.exponent >= out_of_range_exponent) [[unlikely]]
