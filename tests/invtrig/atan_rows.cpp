@@ -39,9 +39,12 @@ Reals point_beside_diagonal(Random& random) {
 template <class T>
 std::vector<Region> two_argument_regions(double tiny_y_allowance = 0) {
   const Range moderate = signed_binades(0x1p-40, 0x1p40);
+  // Across the edges of the fast forms' windows, where a float quotient may be subnormal.
+  const Range wider = signed_binades(0x1p-70, 0x1p70);
   return {{uniform(-10, 10), uniform(-10, 10)},
           {signed_binades(0x1p-14, 0x1p14), uniform(-2, 2)},
           {moderate, moderate},
+          {wider, wider},
           point_beside_diagonal<T>,
           point_with_ratio<T, 8>,
           point_with_ratio<T, 80>,
