@@ -39,9 +39,12 @@ Reals point_beside_diagonal(Random& random) {
 template <class T>
 std::vector<Region> two_argument_regions(double tiny_y_allowance = 0) {
   const Range moderate = signed_binades(0x1p-40, 0x1p40);
+  // Across the edges of the fast forms' windows, where a float quotient may be subnormal.
+  const Range wider = signed_binades(0x1p-70, 0x1p70);
   return {{uniform(-10, 10), uniform(-10, 10)},
           {signed_binades(0x1p-14, 0x1p14), uniform(-2, 2)},
           {moderate, moderate},
+          {wider, wider},
           point_beside_diagonal<T>,
           point_with_ratio<T, 8>,
           point_with_ratio<T, 80>,
@@ -80,13 +83,8 @@ Function binary(const char* name, const char* variants, const Reference& referen
           .variant_bounds = variant_bounds};
 }
 
-// These forms negate a result rounded in a direction for x < 0.
-const std::vector<Exception> negated_for_negative_x = {
-    {Property::range, "l9 z0", "a directed result is negated for x < 0", true}};
 const std::vector<Exception> signalling_nan_unchanged = {
     {Property::nans, "", "a signalling NaN comes back as it came, with no flag"}};
-const std::vector<Exception> negated = {
-    {Property::range, "", "a directed result is negated for x < 0", true}};
 
 const Rows rows = {
     with_range(
@@ -117,17 +115,13 @@ const Rows rows = {
     with_exact(with_range(unary<float>("atanpif", "ex l9 bwr", mpfr_atanpi, 0.55, 1.05), {-1, 1}),
                {simple_number}),
 
-    with_exceptions(with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.54, 1.06,
-                                              {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.19}}),
-                               {-pi(), pi()}),
-                    negated_for_negative_x),
-    with_exceptions(with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
-                                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.58, 2.01}}),
-                               {-pi(), pi()}),
-                    negated_for_negative_x),
-    with_exceptions(
-        with_range(binary<long double>("atan2l", "ex", mpfr_atan2, 0.502, 1.002), {-pi(), pi()}),
-        negated),
+    with_range(binary<double>("atan2", "ex l9 z0 bwr", mpfr_atan2, 0.54, 1.06,
+                              {{"l9 z0", 0.54, 2.01}, {"bwr", 0.62, 1.19}}),
+               {-pi(), pi()}),
+    with_range(binary<float>("atan2f", "ex e7 l9 z0 bwr", mpfr_atan2, 0.502, 1.002,
+                             {{"e7", 0.56, 2.01}, {"l9 z0", 0.58, 2.01}}),
+               {-pi(), pi()}),
+    with_range(binary<long double>("atan2l", "ex", mpfr_atan2, 0.502, 1.002), {-pi(), pi()}),
     with_exact(with_range(binary<double>("atan2d", "ex bwr", atan2_in_degrees, 0.53, 1.05, {}, 4.5),
                           {-180, 180}),
                {simple_pair}),

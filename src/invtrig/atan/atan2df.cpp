@@ -20,9 +20,10 @@ VORN_EXPORT float __libm_atan2df_ex(float y, float x) {
   const double height = fp::abs(y);
   const double width = fp::abs(x);
   const double q = std::min(height, width) / std::max(height, width);
-  // Below 2^-255 the polynomial's q^4 would underflow, and every term but the first lies far below
-  // the last place of the result, so it may as well be evaluated there.
-  const double clamped = fp::maximum(q, 0x1p-255);
+  // Below 2^-250 the products of the polynomial's q^4 with its smaller coefficients, down to
+  // 2^-5, could underflow beside a normal result, and every term but the first lies far below the
+  // last place of the result, so it may as well be evaluated there.
+  const double clamped = fp::maximum(q, 0x1p-250);
   const double z = clamped * clamped;
   const double offset = atand_over_argument(z) * fp::copy_sign<double>(q, y);
 

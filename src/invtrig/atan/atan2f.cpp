@@ -62,8 +62,10 @@ VORN_RARE float angle_from_double_rare(float y, float x) {
 
 // In float.
 
+// Inside it a quotient of the operands, even through a reciprocal estimate, is a normal float:
+// one that fell below would raise underflow where the angle is about pi.
 VORN_INLINE bool in_window(float y, float x) {
-  return fp::magnitude_in<0x1p-64f, 0x1p64f>(y) && fp::magnitude_in<0x1p-64f, 0x1p64f>(x);
+  return fp::magnitude_in<0x1p-62f, 0x1p63f>(y) && fp::magnitude_in<0x1p-62f, 0x1p63f>(x);
 }
 
 // For a quotient q = y/x that lies outside the table.

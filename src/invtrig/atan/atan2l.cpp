@@ -18,8 +18,10 @@ namespace {
 
   const long double q = smaller / larger;
   if (octant.axis != 0) {
+    // Within a last place or so of pi/2 or pi, the angle rounds with its sign, so that it stays on
+    // its side of them.
     const auto [hi, lo] = angle_beside_axis<Radians>(octant, q + excess<Radians>(q));
-    return sign * (lo + hi);
+    return sign * lo + sign * hi;
   }
 
   // Here the quotient is the result's leading term, and needs a tail.

@@ -75,9 +75,10 @@ VORN_INLINE float atan2pi_complete(float raw_y, float raw_x) {
                                           : angle;
 }
 
-// Beyond this difference of the exponents, either way, the fourth power of the fast method's
-// reduced quotient could underflow beside a normal result.
-constexpr int widest_fast_gap = 30;
+// Beyond this difference of the exponents, either way, the product of the fourth power of the fast
+// method's reduced quotient, which may be as small as 2^-(gap + 1), with a coefficient of about
+// 2^-3.5 could underflow beside a normal result.
+constexpr int widest_fast_gap = 29;
 
 VORN_INLINE bool is_moderate_gap(float y, float x) {
   return static_cast<unsigned>(fp::exponent(y) - fp::exponent(x) + widest_fast_gap) <=

@@ -31,8 +31,11 @@ long double atanl_large(long double x) {
   if (fp::is_nan(x)) return x;
   if (!fp::magnitude_below<0x1p65L>(x)) return just_short_of(half_pi<long double>.hi, sign_of(x));
 
+  // The sign goes on before the sums, so that the last one rounds on the side of the angle: a
+  // magnitude rounded up and then negated would lie past -pi/2 where x is large.
   const auto& [hi, lo] = Radians::angles[right_angle_row];
-  return sign_of(x) * ((atan_of_degree_5(-1 / fp::abs(x)) + lo) + hi);
+  const double sign = sign_of(x);
+  return (atan_of_degree_5(-1 / x) + sign * lo) + sign * hi;
 }
 
 }  // namespace

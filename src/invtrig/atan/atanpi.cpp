@@ -7,10 +7,11 @@
 namespace vorn::invtrig::half_turns {
 namespace {
 
-// Outside this window the fast method's powers of its reduced quotient would underflow beside a
-// normal result, and atan x is x, or pi/2 - 1/x, to far below the last place.
-constexpr double fast_start = 0x1p-255;
-constexpr double fast_end = 0x1p255;
+// Outside this window the products of the fast method's powers of its reduced quotient with its
+// coefficients, down to 2^-7, could underflow beside a normal result, and atan x is x, or
+// pi/2 - 1/x, to far below the last place.
+constexpr double fast_start = 0x1p-250;
+constexpr double fast_end = 0x1p250;
 
 // Outside the fast method's window the result is x/pi, or 1/2 less a hair that only the directions
 // toward zero see.

@@ -98,22 +98,29 @@ VORN_INLINE T rough_reciprocal(T x) {
   return fp::reciprocal_estimate(static_cast<float>(x));
 }
 
-// The angle of (x, height) for height > 0, if their quotient, estimated as q, is outside the table.
+// The angle of (x, y), if the quotient of their magnitudes, estimated as q, is outside the table.
+// It is formed with the sign of y, so that in a directed rounding it stays on its side of pi/2 and
+// pi: a magnitude rounded up and then negated could lie past them.
 template <MulAdd mode, class T>
-VORN_INLINE T angle_beside_axis(T height, T x, T q, T reciprocal_of_width) {
+VORN_INLINE T angle_beside_axis(T y, T x, T q, T reciprocal_of_width) {
   using M = Method<T>;
-  if (q >= M::huge) return half_pi<T>.hi;
+  if (q >= M::huge) {
+    // pi/2 rounded with its sign in a directed mode, and without inexact to nearest.
+    if (fp::is_directed<fp::Probe::mxcsr>()) return rounded_with_sign(half_pi<T>, y);
+    return fp::copy_sign(half_pi<T>.hi, y);
+  }
   if (q >= M::table_end) {
-    const T t = x / height;
-    return subtract_atan<mode>(half_pi<T>, t, fp::fma(-height, t, x), rough_reciprocal(height));
+    const T t = x / y;
+    return subtract_atan<mode>(times(sign_of(y), half_pi<T>), t, fp::fma(-y, t, x),
+                               rough_reciprocal(y));
   }
 
-  const T t = height / x;
-  auto [axis, correction] = horizontal_angle(height, x, pi<T>);
+  const T t = y / x;
+  auto [axis, correction] = horizontal_angle(y, x, pi<T>);
   if (q < M::tiny) return (atan_of_tiny<mode>(t) + correction) + axis;
 
   if constexpr (std::same_as<T, double>) correction = mul_add<mode>(t, -M::shortfall, correction);
-  const T residual = fp::fma(-t, x, height);
+  const T residual = fp::fma(-t, x, y);
   correction = mul_add<mode>(residual, fp::copy_sign(reciprocal_of_width, x), correction);
   return (excess_plus<mode>(t, correction) + t) + axis;
 }
@@ -128,7 +135,7 @@ VORN_INLINE T atan2(T y, T x) {
   const T reciprocal = rough_reciprocal(width);
   const T q = height * reciprocal;
   if (!fp::magnitude_in<M::table_start, M::table_end>(q)) [[unlikely]]
-    return fp::copy_sign(angle_beside_axis<mode>(height, x, q, reciprocal), y);
+    return angle_beside_axis<mode>(y, x, q, reciprocal);
 
   // For a negative x the table has atan b - pi, and the sum is the angle negated.
   const T b = M::midpoint(q);

@@ -10,7 +10,9 @@
 namespace vorn::invtrig {
 
 // Whether q, the rounded quotient of finite y and x, is exact: whether q * x = y in integers, where
-// the product of the significands has at most 128 bits.
+// the product of the significands has at most 128 bits. A subnormal y has a short significand, and
+// a long double product may have all 128 bits, so the shift of y's may reach far past 64: it counts
+// only if no bit of y is shifted out.
 template <class T>
 VORN_INLINE bool is_exact_quotient(const T& q, const T& y, const T& x) {
   const auto [q_significand, q_exponent] = fp::integer_significand(q);
@@ -18,7 +20,9 @@ VORN_INLINE bool is_exact_quotient(const T& q, const T& y, const T& x) {
   const auto [y_significand, y_exponent] = fp::integer_significand(y);
   const uint128_t product = uint128_t{q_significand} * x_significand;
   const int shift = y_exponent - q_exponent - x_exponent;
-  if (shift >= 0) return shift < 64 && product == uint128_t{y_significand} << shift;
+  if (shift >= 0)
+    return shift < 128 && product >> shift == y_significand &&
+           product == uint128_t{y_significand} << shift;
   const auto dropped = static_cast<unsigned>(-shift);
   return dropped < 128 && product >> dropped == y_significand &&
          product << (128 - dropped) >> (128 - dropped) == 0;
