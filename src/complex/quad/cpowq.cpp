@@ -466,10 +466,13 @@ VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
 inline constexpr Quad largest_plain_exponent = 0x1p16368Q;
 
 // The rare values with the underflow flag of their parts. Their zero parts may be exact, as that
-// of (-4)^0.5, or not.
+// of (-4)^0.5, or not; z^0 is 1 exactly, whose zero the angle of a tiny b only signs.
 VORN_RARE Complex<Quad> pow_rare_with_flags(Complex<Quad> z, Complex<Quad> w) {
   const UnderflowOfParts underflow(true);
-  return underflow.settled_unless_zero(pow_rare_values(z, w));
+  const Complex<Quad> result = pow_rare_values(z, w);
+  if (fp::is_zero(__real__ w) && fp::is_zero(__imag__ w))
+    return underflow.settled(result, false, false);
+  return underflow.settled_unless_zero(result);
 }
 
 }  // namespace
