@@ -58,13 +58,14 @@ VORN_INLINE libm_k80_pair scaled_kernel(long double t) {
   return {value.hi * factor, value.lo * factor};
 }
 
-// The same kernel's value as one number, its pair summed before the factor applies, so that a
-// subnormal value is rounded once.
+// The same kernel's value as one number, its pair rounded once together with the factor, a power
+// of two: a subnormal value is rounded once and underflows, though the sum of the pair, rounded
+// first, would scale into the subnormals exactly.
 template <auto kernel>
 VORN_INLINE long double kernel_value(long double t) {
   libm_k80_pair value;
   const long double factor = kernel(&value, t);
-  return (value.hi + value.lo) * factor;
+  return scaled_sum(value.hi, value.lo, fp::exponent(factor));
 }
 
 // (a.hi + a.lo) * (b.hi + b.lo) * 2^n, rounded once, for heads of 32 bits or less.

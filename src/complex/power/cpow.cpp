@@ -907,10 +907,12 @@ VORN_INLINE Complex<long double> cpowl_rare(Complex<long double> z, Complex<long
   return fp::opaque(pow_rare_values(fp::opaque(a), fp::opaque(b), fp::opaque(c), fp::opaque(d)));
 }
 
+namespace {
+
 // In long double, z^w = e^(w log z), in the caller's precision, where all four parts are finite
 // and not zero and w log z is surely in range; elsewhere the cases of the double power, in 64-bit
 // precision, whose modulus and angle stay apart.
-VORN_EXPORT Complex<long double> cpowl(Complex<long double> z, Complex<long double> w) {
+VORN_INLINE Complex<long double> extended_power(Complex<long double> z, Complex<long double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
   if (!is_plain_ordinary(a, b) || !is_plain_ordinary(c, d) ||
@@ -920,6 +922,50 @@ VORN_EXPORT Complex<long double> cpowl(Complex<long double> z, Complex<long doub
   const auto [log_of_modulus, angle] = __libm_clogl(z);
   return __libm_cexpl(
       Complex<long double>{(log_of_modulus * c) - (angle * d), (c * angle) + (log_of_modulus * d)});
+}
+
+// Whether a part lies within [2^lowest, 2^13) or is zero, by its fields where it lies in memory.
+template <int lowest>
+VORN_INLINE bool lies_within(const long double& part) {
+  using Format = fp::Format<long double>;
+  constexpr uint32_t low = Format::bias + lowest;
+  constexpr uint32_t high = Format::bias + 12;
+  const uint32_t exponent = fp::fields(part).sign_exponent & Format::special_exponent;
+  return exponent - low <= high - low || fp::is_zero(part);
+}
+
+// Where every part of the arguments is zero or lies within [2^-8100, 2^13), products of two parts,
+// the angle of z and e^-|part| stay normal, and no step of the power underflows where its parts do
+// not. Elsewhere one may, as the angle of a tiny b does beside a normal power. ln|z| is as small
+// as b^2/2 beside a = +-1, and c and d multiply it: where the parts of z lie within [2^-4050,
+// 2^13), it is zero or above 2^-8215, and those products stay normal too.
+VORN_INLINE bool keeps_steps_normal(const long double& v) { return lies_within<-8100>(v); }
+VORN_INLINE bool keeps_log_normal(const long double& v) { return lies_within<-4050>(v); }
+
+VORN_INLINE bool is_zero_or_subnormal(long double part) {
+  return fp::is_zero(part) || fp::is_subnormal(part);
+}
+
+// There the flags are read first, and an underflow of a step is taken back where neither part is
+// zero or subnormal; a flag that the caller had raised stays. A zero or subnormal part keeps the
+// flag as the steps that formed it raised it.
+VORN_RARE Complex<long double> watched_power(Complex<long double> z, Complex<long double> w) {
+  const fp::RaisedFlags earlier = fp::raised_flags();
+  const Complex<long double> result = extended_power(z, w);
+  const auto [re, im] = parts_of(result);
+  if (!is_zero_or_subnormal(re) && !is_zero_or_subnormal(im)) fp::lower_underflow_since(earlier);
+  return result;
+}
+
+}  // namespace
+
+VORN_EXPORT Complex<long double> cpowl(Complex<long double> z, Complex<long double> w) {
+  const auto& [a, b] = z;
+  const auto& [c, d] = w;
+  if (!keeps_log_normal(a) || !keeps_log_normal(b) || !keeps_steps_normal(c) ||
+      !keeps_steps_normal(d)) [[unlikely]]
+    return watched_power(z, w);
+  return extended_power(z, w);
 }
 
 }  // namespace vorn::complex

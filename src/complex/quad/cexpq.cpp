@@ -23,6 +23,22 @@ VORN_RARE inline Complex<Quad> exp_quadrupled(Quad u, Quad t) {
   return Complex<Quad>{mul(infinity, cosine), mul(infinity, sine)};
 }
 
+// Below this, y ln b may lie below the normal range, where its rounding loses the digits that a
+// modulus above 1 brings back into it, or the whole angle.
+constexpr Quad subnormal_angle_factor = 0x1p-16381Q;
+
+// There sin(y ln b) is y ln b to within 2^-32000 of itself, and cos(y ln b) lies as far below 1.
+// The angle is taken 2^256 times as large, normal, whose cosine rounds as that of the angle does,
+// and the imaginary part is scaled back by one rounding: a directed rounding twice in the same
+// direction is one.
+constexpr Quad angle_magnification = 0x1p256Q;
+
+VORN_RARE inline Complex<Quad> exp_of_tiny_angle(Quad u, Quad y, Quad log_of_base) {
+  const Quad magnified = mul(mul(y, angle_magnification), log_of_base);  // the first product exact
+  const auto [real, imaginary] = exp_turned(u, {magnified, __cosq(magnified)});
+  return Complex<Quad>{real, mul(imaginary, 0x1p-256Q)};
+}
+
 template <Quad (*real_power)(Quad), Quad log_of_base>
 VORN_INLINE Complex<Quad> power_of_base(Complex<Quad> z) {
   const auto& [x, y] = z;
@@ -41,6 +57,8 @@ VORN_INLINE Complex<Quad> power_of_base(Complex<Quad> z) {
     // A NaN x is classed by y, whose product with ln b may underflow to zero.
     return exp_rare(x, fp::is_nan(x) ? y : mul(y, log_of_base));
   }
+  if (fp::magnitude_below<subnormal_angle_factor>(y) && greater(x, zero)) [[unlikely]]
+    return exp_of_tiny_angle(mul(log_of_base, x), y, log_of_base);
   // The rounding of y ln b moves the angle, by more the larger y is.
   return exp(mul(log_of_base, x), mul(y, log_of_base));
 }

@@ -8,13 +8,26 @@
 namespace vorn::complex::quad {
 namespace {
 
+// The underflow flag of log z follows its parts. A square of a part below 2^-8134 has a subnormal
+// low part, and the angle of a part below 2^-16382 a subnormal quotient before its division by ln 2
+// or ln 10, where the part that they form is normal. For a finite z the real part is an exact zero
+// only where |z| = 1 on an axis, and the angle only where y is zero.
+VORN_INLINE Complex<Quad> log_settled(const UnderflowOfParts& underflow, Quad x, Quad y,
+                                      Complex<Quad> result) {
+  const bool finite = fp::is_finite(x) && fp::is_finite(y);
+  const bool unit =
+      fp::is_zero(x) ? equal(fp::abs(y), one) : fp::is_zero(y) && equal(fp::abs(x), one);
+  return underflow.settled(result, finite && !unit, finite && !fp::is_zero(y));
+}
+
 template <Quad (*real_log)(Quad), Quad log_of_base>
 VORN_INLINE Complex<Quad> log_in_base(Complex<Quad> z) {
   const auto& [x, y] = z;
   if (equal(y, zero) && !fp::sign_bit(x) && !fp::is_nan(x)) return Complex<Quad>{real_log(x), y};
+  const UnderflowOfParts underflow(x, y);
   // On the negative axis too the real part is the real logarithm, of |x|.
   const Quad real = equal(y, zero) ? real_log(fp::abs(x)) : div(log_of_modulus(x, y), log_of_base);
-  return Complex<Quad>{real, div(__atan2q(y, x), log_of_base)};
+  return log_settled(underflow, x, y, Complex<Quad>{real, div(__atan2q(y, x), log_of_base)});
 }
 
 VORN_INLINE Quad log_of_modulus_of_successor(Quad x, Quad y, Quad successor) {
@@ -33,7 +46,8 @@ VORN_INLINE Quad log_of_modulus_of_successor(Quad x, Quad y, Quad successor) {
 
 VORN_EXPORT Complex<Quad> __clogq(Complex<Quad> z) {
   const auto& [x, y] = z;
-  return Complex<Quad>{log_of_modulus(x, y), __atan2q(y, x)};
+  const UnderflowOfParts underflow(x, y);
+  return log_settled(underflow, x, y, Complex<Quad>{log_of_modulus(x, y), __atan2q(y, x)});
 }
 
 VORN_EXPORT Complex<Quad> __clog2q(Complex<Quad> z) { return log_in_base<__log2q, ln2>(z); }

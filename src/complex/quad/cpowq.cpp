@@ -465,11 +465,20 @@ VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
 // Below this w log z is in range, |log z| being below 2^14.
 inline constexpr Quad largest_plain_exponent = 0x1p16368Q;
 
+// ln|z| is as small as b^2/2 beside a = +-1, and c and d multiply it: where the parts of z lie
+// within [2^-4050, 2^13), it is zero or above 2^-8215, and the products stay normal.
+VORN_INLINE bool keeps_log_normal(Quad v) {
+  return keeps_steps_normal(v) && (fp::is_zero(v) || !fp::magnitude_below<0x1p-4050Q>(v));
+}
+
 // The rare values with the underflow flag of their parts. Their zero parts may be exact, as that
-// of (-4)^0.5, or not.
+// of (-4)^0.5, or not; z^0 is 1 exactly, whose zero the angle of a tiny b only signs.
 VORN_RARE Complex<Quad> pow_rare_with_flags(Complex<Quad> z, Complex<Quad> w) {
   const UnderflowOfParts underflow(true);
-  return underflow.settled_unless_zero(pow_rare_values(z, w));
+  const Complex<Quad> result = pow_rare_values(z, w);
+  if (fp::is_zero(__real__ w) && fp::is_zero(__imag__ w))
+    return underflow.settled(result, false, false);
+  return underflow.settled_unless_zero(result);
 }
 
 }  // namespace
@@ -481,7 +490,7 @@ VORN_EXPORT Complex<Quad> __cpowq(Complex<Quad> z, Complex<Quad> w) {
       !fp::magnitude_below<largest_plain_exponent>(d)) [[unlikely]]
     return pow_rare_with_flags(z, w);
   // With every part other than 0, the angle of the power is 0 only by a rounding.
-  const UnderflowOfParts underflow(!keeps_steps_normal(a) || !keeps_steps_normal(b) ||
+  const UnderflowOfParts underflow(!keeps_log_normal(a) || !keeps_log_normal(b) ||
                                    !keeps_steps_normal(c) || !keeps_steps_normal(d));
   const Quad log_modulus = log_of_modulus(a, b);
   const Quad angle = __atan2q(b, a);

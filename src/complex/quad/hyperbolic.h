@@ -42,10 +42,19 @@ VORN_INLINE bool lies_beside_one(Quad v) {
                           0x1.0000000000000000000000000008p0Q>(v);
 }
 
+// Beyond this denominator, |delta| lies below 2^-15999, where e^(-2|h|) and delta itself may
+// underflow though the part is normal. 1 + delta rounds in every direction as 1 plus any number of
+// its sign below 2^-115 does, and the smallest normal number stands for it. Its sign is that of
+// cos 2w, which no binary128 w brings within many binades of e^(-2|h|), below 2^-16000 there.
+inline constexpr Quad delta_only_signs_beyond = 0x1p16000Q;
+
 // sign(h) (1 + delta) rounded once, with -(e^(-2|h|) + cos 2w) / `denominator` for delta.
 VORN_RARE inline Quad part_beside_one(Quad h, Quad cosine_of_double, Quad denominator) {
-  const Quad sum = add(__expq(mul(fp::abs(h), -2)), cosine_of_double);
-  const Quad shortfall = div(sum, denominator);  // -delta
+  Quad shortfall;  // -delta
+  if (greater(denominator, delta_only_signs_beyond))
+    shortfall = fp::negate_if(fp::sign_bit(cosine_of_double), fp::min_normal<Quad>);
+  else
+    shortfall = div(add(__expq(mul(fp::abs(h), -2)), cosine_of_double), denominator);
   // -(1 + delta) is -1 - delta: the sign is set before the one rounding.
   return add(fp::negate_if(fp::sign_bit(h), one), fp::negate_if(!fp::sign_bit(h), shortfall));
 }
