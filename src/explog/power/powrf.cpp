@@ -98,9 +98,9 @@ VORN_INLINE double exp_again(double z) {
   return fp::add_to_exponent(root + root * growth, steps >> 11);
 }
 
-// For a power beside the largest float or the smallest normal one. The line errs by some 2^-27 of
-// the power, which could put the value on the wrong side of the largest float, of 2^128, of the
-// midpoint between them, or of 2^-126. 2^128 itself, a power of a power of two, is told apart.
+// For a power from 2^125.8 up or from 2^-125.8 down. The line errs by some 2^-27 of the power,
+// which could put the value on the wrong side of the largest float, of 2^128, of the midpoint
+// between them, or of 2^-126. 2^128 itself, a power of a power of two, is told apart.
 VORN_RARE float powrf_at_limit(float x, float y, double z) {
   const double power = exp_again(z);
   const float result = static_cast<float>(power);
@@ -112,17 +112,16 @@ VORN_RARE float powrf_at_limit(float x, float y, double z) {
 
 template <MulAdd mode, auto reciprocal, auto complete>
 VORN_INLINE float powrf_fast(float x, float y) {
-  // The line passes just below 1 at z = 0, where the result must be exact.
+  // The line passes just below 1 at z = 0, where the result must be exact. Beyond e^+-87.25 lie
+  // the largest float and the smallest normal one, and the powers are taken again.
+  constexpr double line_limit = 0x1.5dp6;
   constexpr double limit = 0x1.9fe37p6;  // ln 2^150
   const double z = ln_of<mode, reciprocal>(x) * y;
-  if (!fp::magnitude_in<fp::min_normal<double>, limit>(z)) [[unlikely]]
-    return fp::is_zero(z) ? 1 : complete(x, y);
-
-  const double power = exp_of<mode>(z);
-  if (!fp::magnitude_in<0x1.00001p-126, 0x1.fffff8p127>(power)) [[unlikely]] {
-    if (power > 0x1.fffffp-127) return powrf_at_limit(x, y, z);
+  if (!fp::magnitude_in<fp::min_normal<double>, line_limit>(z)) [[unlikely]] {
+    if (fp::is_zero(z)) return 1;
+    return fp::magnitude_below<limit>(z) ? powrf_at_limit(x, y, z) : complete(x, y);
   }
-  return static_cast<float>(power);
+  return static_cast<float>(exp_of<mode>(z));
 }
 
 template <MulAdd mode, auto reciprocal, auto complete>
