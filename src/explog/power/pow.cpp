@@ -62,13 +62,9 @@ VORN_RARE double saturate(double x, double y, bool negative) {
   return report(Error::pow_overflow, fp::overflow(negative), x, y);
 }
 
-// 2^(steps/128 + z) near the ends of the range. The last factor of 2^k is applied to a head so
-// short that it scales exactly, and apart from it to the rest, so a subnormal is rounded once.
-[[gnu::noinline]] double pow_rare_range(double x, double y, bool negative, int steps, double z) {
-  if (steps >= 2048 * 128 || steps <= -2044 * 128) return saturate(x, y, negative);
-
-  const bool large = steps > 0;
-  const int inner = (steps >> 7) - (large ? Double::max_exponent + 1 : Double::min_exponent);
+// 2^(steps/128 + z) times 2^inner over 2^(steps >> 7), as a head cut short of its 2 - inner
+// lowest bits, so that it scales exactly, and the rest.
+fp::Pair<double> split_power(int steps, int inner, double z) {
   const fp::Pair<double> root = root_of_two(steps);
   const double scaled_root = root.hi * fp::pow2(inner);
   const double rest = growth({scaled_root, root.lo * fp::pow2(inner)}, z);
@@ -78,7 +74,43 @@ VORN_RARE double saturate(double x, double y, bool negative) {
   const auto shorten = [kept](double value) { return fp::from_bits(fp::bits(value) & kept); };
   const double short_root = shorten(scaled_root);
   const double head = shorten(short_root + rest);
-  const double tail = (rest + (short_root - head)) + (scaled_root - short_root);
+  return {head, (rest + (short_root - head)) + (scaled_root - short_root)};
+}
+
+// y * log2 x = steps / 128 + z.
+struct Exponent {
+  int steps;
+  double z;
+};
+
+VORN_INLINE Exponent exponent_of(double y, const Logarithm& log) {
+  const auto [y_hi, y_lo] = cut_in_half(y);
+  const auto [log_hi, log_lo] = cut_in_half(log.hi);
+  const auto [steps, rounded, rest] = in_steps<128>(y_hi * log_hi);
+  return {steps, rest + (((y_hi * log_lo + log_hi * y_lo) + log_lo * y_lo) + y * log.lo)};
+}
+
+Exponent exponent_of_power(double x, double y) { return exponent_of(y, log2_of(lifted_by<64>(x))); }
+
+// 2^(steps/128 + z) near the ends of the range. The last factor of 2^k is applied to a head so
+// short that it scales exactly, and apart from it to the rest, so a subnormal is rounded once.
+[[gnu::noinline]] double pow_rare_range(double x, double y, bool negative, Exponent power) {
+  // In a directed rounding the logarithm's roundings add up to some 2^-65 of it, enough to carry a
+  // value within 2^-55 of 2^1024 or of 2^-1022 to the other side, where only the flags tell which
+  // side it took. So there the exponent is formed again to nearest.
+  const bool directed = fp::is_directed<fp::Probe::mxcsr>();
+  if (directed) power = fp::call_in<fp::Mode::sse_nearest>(exponent_of_power, x, y);
+  const auto [steps, z] = power;
+  if (steps >= 2048 * 128 || steps <= -2044 * 128) return saturate(x, y, negative);
+
+  // Above 2^1023 the pair is formed to nearest too, and only its sum rounds in the caller's
+  // direction. Below, its roundings follow the caller's, which the last one into the subnormals
+  // does not undo: the tail alone can hold the whole value there.
+  const bool large = steps > 0;
+  const int inner = (steps >> 7) - (large ? Double::max_exponent + 1 : Double::min_exponent);
+  const auto [head, tail] = directed && large
+                                ? fp::call_in<fp::Mode::sse_nearest>(split_power, steps, inner, z)
+                                : split_power(steps, inner, z);
 
   const double outer = fp::negate_if(negative, large ? 0x1p1023 : 0x1p-1022);
   const double result = inner >= 0 ? (tail + head) * outer : tail * outer + head * outer;
@@ -110,12 +142,9 @@ VORN_INLINE double pow_finite(double x, double y, Lifted<double> base, bool nega
     if (!fp::magnitude_below<0x1p12>(product)) return saturate(x, y, negative);
   }
 
-  const auto [y_hi, y_lo] = cut_in_half(y);
-  const auto [log_hi, log_lo] = cut_in_half(log.hi);
-  const auto [steps, rounded, rest] = in_steps<128>(y_hi * log_hi);
-  const double z = rest + (((y_hi * log_lo + log_hi * y_lo) + log_lo * y_lo) + y * log.lo);
+  const auto [steps, z] = exponent_of(y, log);
   if (steps <= -964 * 128 || steps >= Double::max_exponent * 128) [[unlikely]]
-    return pow_rare_range(x, y, negative, steps, z);
+    return pow_rare_range(x, y, negative, {steps, z});
 
   const fp::Pair<double> root = root_of_two(steps);
   return (growth(root, z) + root.hi) * fp::negate_if(negative, fp::pow2(steps >> 7));

@@ -103,19 +103,36 @@ VORN_RARE double saturate(double x, double y, bool negative) {
 // Which of the two factors of 2^k carries the sign of the result. A directed rounding can tell.
 enum class SignOn : uint8_t { inner, outer };
 
-// 2^(y * log) anywhere in the range, for a product of the heads that is exact.
+// 2^(y * log) = (hi + lo) * outer, where outer = +-2^(k - k/2), unless the exponent lies beyond.
+struct WidePower {
+  bool beyond;
+  int k;
+  double outer;
+  fp::Pair<double> value;
+};
+
+// For a product of the heads that is exact.
 template <SignOn sign_on>
-VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> y_parts,
-                            fp::Pair<double> log) {
+VORN_INLINE WidePower wide_power(double y, bool negative, fp::Pair<double> y_parts,
+                                 fp::Pair<double> log) {
   const auto [log_hi, log_lo] = cut_in_half(log.hi);
   const auto [steps, rounded, rest] = in_steps<256>(y_parts.hi * log_hi);
   const double z = (y * (log_lo + log.lo) + y_parts.lo * log_hi) + rest;
-  if (!fp::magnitude_below<1152.0>(rounded)) return saturate(x, y, negative);
+  if (!fp::magnitude_below<1152.0>(rounded))
+    return {.beyond = true, .k = 0, .outer = 0, .value = {0, 0}};
 
   const int k = steps >> 8;
   const double inner = fp::negate_if(negative && sign_on == SignOn::inner, fp::pow2(k >> 1));
   const double outer = fp::negate_if(negative && sign_on == SignOn::outer, fp::pow2(k - (k >> 1)));
-  const auto [hi, lo] = scaled_exp2(inner, steps, z);
+  return {.beyond = false, .k = k, .outer = outer, .value = scaled_exp2(inner, steps, z)};
+}
+
+// The power rounded once from its pair, anywhere in the range.
+VORN_INLINE double pow_wide(double x, double y, bool negative, const WidePower& power) {
+  if (power.beyond) return saturate(x, y, negative);
+  const int k = power.k;
+  const double outer = power.outer;
+  const auto [hi, lo] = power.value;
   const double sum = lo + hi;
   const double result = fp::opaque(sum * outer);
   // The product by a power of two is exact unless it leaves the range.
@@ -138,20 +155,44 @@ VORN_INLINE double pow_wide(double x, double y, bool negative, fp::Pair<double> 
                 signed_as_power(fp::scaled_once({hi, lo}, head, place, scaled)), x, y);
 }
 
+// In a directed rounding the logarithm's roundings add up to some 2^-64 of it, enough to carry a
+// value within 2^-54 of 2^1024 or of 2^-1022 to the other side, where only the flags tell which
+// side it took. So there the pair is formed again to nearest, and only its sum and its scaling
+// round in the caller's direction.
+WidePower refined_power(double y, bool negative, Lifted<double> base) {
+  const fp::Pair<double> log = refined_log2_of(reduce(base));
+  return wide_power<SignOn::outer>(y, negative, fp::split_by_clearing<32>(y), log);
+}
+
+WidePower general_power(double y, bool negative, Lifted<double> base) {
+  const fp::Pair<double> log = log2_of(reduce(base));
+  return wide_power<SignOn::inner>(y, negative, cut_in_half(y), fp::fast_two_sum(log.hi, log.lo));
+}
+
 // For an x beside 1 and |y| >= 2^12.
 [[gnu::noinline]] double pow_refined(double x, double y, bool negative) {
-  const fp::Pair<double> log = refined_log2_of(reduce({fp::abs(x), 0}));
+  const Lifted<double> base = {fp::abs(x), 0};
+  const fp::Pair<double> log = refined_log2_of(reduce(base));
   if (fp::exponent(y) + fp::exponent(log.hi) >= 13) return saturate(x, y, negative);
-  return pow_wide<SignOn::outer>(x, y, negative, fp::split_by_clearing<32>(y), log);
+  if (fp::is_directed<fp::Probe::mxcsr>())
+    return pow_wide(x, y, negative,
+                    fp::call_in<fp::Mode::sse_nearest>(refined_power, y, negative, base));
+  return pow_wide(x, y, negative,
+                  wide_power<SignOn::outer>(y, negative, fp::split_by_clearing<32>(y), log));
 }
 
 // |y * log2 x| is below 2^(size + 2).
 [[gnu::noinline]] double pow_rare_range(double x, double y, bool negative, int size,
-                                        fp::Pair<double> log) {
+                                        fp::Pair<double> log, Lifted<double> base) {
   if (size < -55) return 1;
   if (size < 0) return 1 + (log.hi * y + y * log.lo) * exp2_taylor[0];
   if (size >= 16) return saturate(x, y, negative);
-  return pow_wide<SignOn::inner>(x, y, negative, cut_in_half(y), fp::fast_two_sum(log.hi, log.lo));
+  if (fp::is_directed<fp::Probe::mxcsr>())
+    return pow_wide(x, y, negative,
+                    fp::call_in<fp::Mode::sse_nearest>(general_power, y, negative, base));
+  return pow_wide(
+      x, y, negative,
+      wide_power<SignOn::inner>(y, negative, cut_in_half(y), fp::fast_two_sum(log.hi, log.lo)));
 }
 
 // |x|^y, negated if `negative`, for an x that is not beside 1.
@@ -160,7 +201,7 @@ VORN_INLINE double pow_general(double x, double y, Lifted<double> base, bool neg
   const fp::Pair<double> log = log2_of(reduced);
   const int size = reduced.e_size + fp::exponent(y);
   if (size < -31 || size > 7) [[unlikely]]
-    return pow_rare_range(x, y, negative, size, log);
+    return pow_rare_range(x, y, negative, size, log, base);
 
   const auto [y_hi, y_lo] = fp::split_by_clearing<35>(y);
   const auto [steps, rounded, rest] = in_steps<256>(y_hi * log.hi);

@@ -76,9 +76,11 @@ VORN_INLINE double exp2_of(int steps, double z) {
   return ((((upper + lo) + lower) + (b1 * z) * hi) + hi) * fp::pow2(steps >> 7);
 }
 
+// Beyond 2^1013 the product of y and a logarithm of up to 1075 could overflow, and raise the flag,
+// where the power underflows.
 template <MulAdd mode, auto complete>
 VORN_INLINE double powr_windowed(double x, double y) {
-  if (!is_positive_normal(x) || !fp::magnitude_in<0x1p-900, 0x1p1017>(y)) [[unlikely]]
+  if (!is_positive_normal(x) || !fp::magnitude_in<0x1p-900, 0x1p1013>(y)) [[unlikely]]
     return complete(x, y);
 
   const fp::Pair<double> log = log2_of<mode>(x);

@@ -47,8 +47,9 @@ VORN_INLINE fp::Pair<T> split_in_half(T x) {
   return fp::split<(fp::Format<T>::digits + 1) / 2>(x);
 }
 
-// (root + growth) * 2^k. A subnormal that has lost at most 10 bits is formed from a head that
-// scales exactly, so that it is rounded once, and is not reported.
+// (root + growth) * 2^k. A subnormal that has lost at most 10 bits is formed from a head on its
+// grid, which scales exactly, so that it is rounded once, toward zero too by the sign of the whole
+// sum, and is not reported.
 template <class Scheme, class T>
 VORN_INLINE T powr_scaled(T x, T y, T root, T growth, int k) {
   using Format = fp::Format<T>;
@@ -64,8 +65,9 @@ VORN_INLINE T powr_scaled(T x, T y, T root, T growth, int k) {
   fp::raise_underflow<T>();
   if (exponent < Format::min_exponent - 10)
     return report(Error::powr_underflow, value * inner * outer, x, y);
-  const auto [hi, lo] = split_in_half(value);
-  return hi * inner * outer + (error + lo) * inner * outer;
+  const int place = Format::min_subnormal_exponent - k;
+  const auto scaled = [inner](T part) { return part * inner * outer; };
+  return fp::scaled_once<T>({value, error}, fp::cut_to_place(value, place), place, scaled);
 }
 
 // log2 x = head + (head_error + table_lo) + v.lo + the series in v beyond its first term.
@@ -104,6 +106,33 @@ VORN_INLINE fp::Pair<T> summed(const StagedLogarithm<T>& log) {
   return {hi, error + curved.lo};
 }
 
+// 2^(y * log2 x) = (root + growth) * 2^(steps >> 7).
+template <class T>
+struct PowerTerms {
+  int32_t steps;
+  T root;
+  T growth;
+};
+
+template <class Scheme, MulAdd mode, class T>
+VORN_INLINE PowerTerms<T> power_terms(const StagedLogarithm<T>& staged, T y) {
+  const fp::Pair<T> log = summed<Scheme, mode>(staged);
+  const auto [log_hi, log_lo] = split_in_half(log.hi);
+  const auto [y_hi, y_lo] = split_in_half(y);
+  const auto [steps, rounded, rest] = in_steps<128>(y_hi * log_hi);
+  const T cross = mul_add<mode>(log_hi, y_lo, mul_add<mode>(y_hi, log_lo, y_lo * log_lo));
+  const T z = mul_add<mode>(log.lo, y, cross) + rest;
+
+  const fp::Pair<T> root = Scheme::root_of_two(steps & 127);
+  const T p = fp::horner<mode>(z, Scheme::exp2_series) * z;
+  return {steps, root.hi, p * root.hi + root.lo};
+}
+
+template <class Scheme, MulAdd mode, class T>
+VORN_INLINE PowerTerms<T> power_terms_of(T x, T y) {
+  return power_terms<Scheme, mode>(staged_log2_of<Scheme>(x), y);
+}
+
 template <class Scheme, MulAdd mode, class T>
 VORN_INLINE T powr_complete(T x, T y) {
   if (fp::sign_bit(x) || is_one(x) || is_special_power(x, y)) return powr_rare(x, y);
@@ -117,16 +146,22 @@ VORN_INLINE T powr_complete(T x, T y) {
     return 1 + (fp::sign_bit(y) == fp::sign_bit(staged.head) ? sliver : -sliver);
   }
 
-  const fp::Pair<T> log = summed<Scheme, mode>(staged);
-  const auto [log_hi, log_lo] = split_in_half(log.hi);
-  const auto [y_hi, y_lo] = split_in_half(y);
-  const auto [steps, rounded, rest] = in_steps<128>(y_hi * log_hi);
-  const T cross = mul_add<mode>(log_hi, y_lo, mul_add<mode>(y_hi, log_lo, y_lo * log_lo));
-  const T z = mul_add<mode>(log.lo, y, cross) + rest;
-
-  const fp::Pair<T> root = Scheme::root_of_two(steps & 127);
-  const T p = fp::horner<mode>(z, Scheme::exp2_series) * z;
-  return powr_scaled<Scheme>(x, y, root.hi, p * root.hi + root.lo, steps >> 7);
+  const PowerTerms<T> terms = power_terms<Scheme, mode>(staged, y);
+  const int k = terms.steps >> 7;
+  // In a directed rounding the logarithm's roundings add up to some 2^-64 of it, enough to carry a
+  // value beside 2^(max_exponent + 1) or the smallest normal number to the other side, where
+  // only the flags tell which side it took. So there the terms are formed again to nearest, and
+  // only their sum rounds in the caller's direction.
+  constexpr int lowest_normal = fp::Format<T>::min_exponent;
+  if (k >= fp::Format<T>::max_exponent || (k >= lowest_normal - 1 && k <= lowest_normal + 1))
+      [[unlikely]] {
+    if (fp::is_directed<fp::Probe::mxcsr>()) {
+      const PowerTerms<T> near =
+          fp::in_nearest<power_terms_of<Scheme, mode, T>, fp::Probe::mxcsr>(x, y);
+      return powr_scaled<Scheme>(x, y, near.root, near.growth, near.steps >> 7);
+    }
+  }
+  return powr_scaled<Scheme>(x, y, terms.root, terms.growth, k);
 }
 
 }  // namespace vorn::explog

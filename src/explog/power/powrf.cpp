@@ -84,11 +84,44 @@ VORN_INLINE double exp_of(double z) {
   return fp::add_to_exponent(mul_add<mode>(root, (position - n) * slope, root), steps >> 11);
 }
 
-// For a power above the largest float, to which it may yet round.
-VORN_RARE float powrf_near_overflow(float x, float y, double power) {
+// e^z again where the line leaves it undecided, from the step's root without its lowering and a
+// cubic for the rest of the step. The logarithm's error, some 2^-45 of the power, is what remains.
+VORN_INLINE double exp_again(double z) {
+  constexpr double steps_per_unit = 0x1.71547652b82fep11;
+  constexpr double ln2_per_step = 0x1.62e42fefa39efp-12;
+  constexpr double lowering = 0x1.ffffffc27dd9ep-1;
+  const double position = z * steps_per_unit;
+  const auto [n, steps] = fp::round_by_shifter(position - 0.5);
+  const double root = powrf_2048th_roots[steps & 2047] / lowering;
+  const double u = (position - n) * ln2_per_step;
+  const double growth = u + (u * u) * (0.5 + u * (1.0 / 6));
+  return fp::add_to_exponent(root + root * growth, steps >> 11);
+}
+
+// For a power from 2^125.8 up or from 2^-125.8 down. The line errs by some 2^-27 of the power,
+// which could put the value on the wrong side of the largest float, of 2^128, of the midpoint
+// between them, or of 2^-126. 2^128 itself, a power of a power of two, is told apart.
+VORN_RARE float powrf_at_limit(float x, float y, double z) {
+  const double power = exp_again(z);
   const float result = static_cast<float>(power);
-  const bool overflows = fp::is_infinite(result) || power >= 0x1p128;
-  return overflows ? report(Error::powr_overflow, result, x, y) : result;
+  if (power < 0x1p127) return result;
+  const bool is_top_power = fp::fraction(x) == 0 && fp::exponent(x) * double{y} == 128;  // exact
+  const bool overflows = fp::is_infinite(result) || power >= 0x1p128 || is_top_power;
+  return overflows ? report(Error::powr_overflow, fp::overflow<float>(), x, y) : result;
+}
+
+template <MulAdd mode, auto reciprocal, auto complete>
+VORN_INLINE float powrf_fast(float x, float y) {
+  // The line passes just below 1 at z = 0, where the result must be exact. Beyond e^+-87.25 lie
+  // the largest float and the smallest normal one, and the powers are taken again.
+  constexpr double line_limit = 0x1.5dp6;
+  constexpr double limit = 0x1.9fe37p6;  // ln 2^150
+  const double z = ln_of<mode, reciprocal>(x) * y;
+  if (!fp::magnitude_in<fp::min_normal<double>, line_limit>(z)) [[unlikely]] {
+    if (fp::is_zero(z)) return 1;
+    return fp::magnitude_below<limit>(z) ? powrf_at_limit(x, y, z) : complete(x, y);
+  }
+  return static_cast<float>(exp_of<mode>(z));
 }
 
 template <MulAdd mode, auto reciprocal, auto complete>
@@ -96,17 +129,12 @@ VORN_INLINE float powrf_windowed(float x, float y) {
   if (!fp::positive_in<fp::min_normal<float>, fp::max_finite<float>>(x) || !fp::is_finite(y))
       [[unlikely]]
     return complete(x, y);
-
-  // The line passes just below 1 at z = 0, where the result must be exact.
-  constexpr double limit = 0x1.9fe37p6;  // ln 2^150
-  const double z = ln_of<mode, reciprocal>(x) * y;
-  if (!fp::magnitude_in<fp::min_normal<double>, limit>(z)) [[unlikely]]
-    return fp::is_zero(z) ? 1 : complete(x, y);
-
-  const double power = exp_of<mode>(z);
-  if (power > fp::max_finite<float>) [[unlikely]]
-    return powrf_near_overflow(x, y, power);
-  return static_cast<float>(power);
+  // The line passes a little below the powers of two too, which a directed rounding would leave a
+  // unit below the value, or among the subnormals beside 2^-126. Rounding to nearest gives them,
+  // and such a power raises inexact anyway, so the direction is learnt by arithmetic.
+  if (fp::fraction(x) == 0 && is_binary_power(x, y) && fp::is_directed()) [[unlikely]]
+    return fp::in_nearest<powrf_fast<mode, reciprocal, complete>>(x, y);
+  return powrf_fast<mode, reciprocal, complete>(x, y);
 }
 
 }  // namespace

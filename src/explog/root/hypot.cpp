@@ -115,15 +115,22 @@ VORN_INLINE RootTerms root_terms(Operands operands) {
   return {q, residual * half_inverse, half_inverse, scale};
 }
 
-// The root as q * scale and the correction (c - c^2/2q) * scale.
-VORN_INLINE fp::Pair<double> joined_parts(const RootTerms& terms, double scale) {
+// c - c^2/2q, before it is scaled: c^2 scaled could fall below the normal numbers, and raise
+// underflow, where the root does not.
+VORN_INLINE double correction(const RootTerms& terms) {
   const double c = terms.c;
-  return {terms.q * scale, c * scale - terms.half_inverse * c * (c * scale)};
+  return c - terms.half_inverse * c * c;
 }
 
+// The root as q * scale and the correction times the scale.
+VORN_INLINE fp::Pair<double> joined_parts(const RootTerms& terms, double scale) {
+  return {terms.q * scale, correction(terms) * scale};
+}
+
+// Summed before it is scaled, which is exact where the root is normal: the bits are those of the
+// scaled sum, and a tiny correction cannot underflow.
 VORN_INLINE double joined(const RootTerms& terms, double scale) {
-  const auto [head, correction] = joined_parts(terms, scale);
-  return correction + head;
+  return (correction(terms) + terms.q) * scale;
 }
 
 VORN_INLINE double corrected_root(Operands operands) {

@@ -192,9 +192,9 @@ VORN_INLINE float pow3o2f_by_newton(float x, float inverse) {
 }
 
 // Below about 2^-52, or 2^-610 in double, the last products of Newton's method can underflow where
-// the power does not. Lifted by an even power of 2 every step scales exactly, the estimate too, and
-// so the power keeps its bits. The lifted arguments lie outside the windows, so that the usual ones
-// pay nothing for them.
+// the power does not, and so can the table's tail once scaled by 2^(3q). Lifted by an even power of
+// 2 every step scales exactly, the estimate too, and so the power keeps its bits. The lifted
+// arguments lie outside the windows, so that the usual ones pay nothing for them.
 VORN_INLINE bool in_window(float x) { return fp::positive_in<0x1p-32f, 0x1.000002p84f>(x); }
 VORN_INLINE bool is_liftable(float x) { return fp::positive_in<0x1p-68f, 0x1p-32f>(x); }
 constexpr float lift_f = 0x1p64f;
@@ -222,8 +222,9 @@ VORN_INLINE float pow3o2f_fused(float x) {
 }  // namespace
 
 VORN_EXPORT double __libm_pow3o2_ex(double x) {
-  if (fp::positive_in<0x1p-646, 0x1p682>(x)) [[likely]]
+  if (fp::positive_in<0x1p-600, 0x1p682>(x)) [[likely]]
     return pow3o2_by_table(x);
+  if (is_liftable(x)) return pow3o2_by_table(x * lift) * lift_back;
   return pow3o2_separate_rare(x);
 }
 VORN_ALIAS(__bwr_pow3o2, __libm_pow3o2_ex);
