@@ -145,19 +145,18 @@ const std::vector<Exception> open_special_values = {
     {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
 
 // The integer powers report nothing: an overflow shows in the flags and in the result, as Fortran,
-// which has no errno, sees it.
+// which has no errno, sees it. As C's pow(x, 0), x**0 is 1 for every real x, a NaN too: the powers
+// of a real base give 1 for n = 0 before they look at x.
 const Exception no_errno = {Property::overflow_errno, "",
                             "the integer powers give the plain arithmetic result and leave errno"};
-const std::vector<Exception> plain_arithmetic = {no_errno};
-
-// As C's pow(x, 0), x**0 is 1 for every x, a NaN too.
-const std::vector<Exception> zeroth_power = {
-    {Property::nans, "", "x**0 is 1 for every x, as C's pow has it"}, no_errno};
+const Exception zeroth_power = {Property::nans, "", "x**0 is 1 for every x, as C's pow has it"};
+const std::vector<Exception> plain_arithmetic = {zeroth_power, no_errno};
 
 // Where binary powering rounds every product to the result's own format, its error of some |n| ulps
 // can put a power just beyond the range on the near side of it, or one just inside beyond.
 const std::vector<Exception> rounded_products = {
     {Property::thresholds, "", "every product is rounded to the result's format, |n| ulps in all"},
+    zeroth_power,
     no_errno};
 
 // The complex integer powers give the plain arithmetic of their products at infinite and NaN
@@ -168,13 +167,6 @@ const std::vector<Exception> complex_arithmetic = {
     {Property::annex_g, "", "a product of infinite or NaN parts is the plain arithmetic's"},
     {Property::thresholds, "", "the products round and overflow in the base's format on their own",
      true},
-    no_errno};
-
-// The same, where the power lies just below the normal range: its |n| ulps can make it the
-// smallest normal number, which is no underflow.
-const std::vector<Exception> rounded_products_beside_normal = {
-    rounded_products[0],
-    {Property::underflow, "", "every product is rounded to the result's format, |n| ulps in all"},
     no_errno};
 
 // The error of e^(b log a) grows with b log a: it can leave a part beyond the range below the
@@ -267,7 +259,7 @@ const Rows rows = {
      .regions = {{bases, exponents}},
      .bound = 0.54,
      .directed_bound = 1.08,
-     .exceptions = zeroth_power},
+     .exceptions = plain_arithmetic},
     {.name = "__powr4i8",
      .signature = signature<float(float, int64_t)>(),
      .reference = real_power,
@@ -302,7 +294,7 @@ const Rows rows = {
      .regions = {{bases, exponents}},
      .bound = 80,
      .directed_bound = 160,
-     .exceptions = rounded_products_beside_normal},
+     .exceptions = rounded_products},
     {.name = "__libm_pow_di_val",
      .signature = signature<double(double, int32_t)>(),
      .variants = "pow_di_val __libm_f_powdi f_powdi",

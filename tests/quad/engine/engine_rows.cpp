@@ -122,7 +122,7 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = {uniform(0.01, 100), uniform(-10, 10)},
-     .exceptions = engine_rounding},
+     .exceptions = engine_rounding_below_normal},
 };
 
 }  // namespace
