@@ -159,8 +159,7 @@ VORN_INLINE Working signed_power_by_squaring(Working base, Unsigned m) {
   }
 }
 
-template <class Working, class Result = Working, bool signed_products = false, class Real,
-          class Int>
+template <class Working, bool signed_products = false, class Real, class Int>
 VORN_INLINE Working power_from_reciprocal(Real x, Int n) {
   if (n == 0) return 1;
   const Working base = x;
@@ -173,11 +172,10 @@ VORN_INLINE Working power_from_reciprocal(Real x, Int n) {
 }
 
 // In x87 arithmetic with 64-bit significands, whatever the caller's precision.
-template <class Result, bool signed_products = false, class Int>
+template <bool signed_products = false, class Int>
 VORN_INLINE long double extended_power(long double x, Int n) {
   return fp::run_in<fp::Mode::extended,
-                    power_from_reciprocal<long double, Result, signed_products, long double, Int>>(
-      x, n);
+                    power_from_reciprocal<long double, signed_products, long double, Int>>(x, n);
 }
 
 // The screened powers: the special bases first, then the powering with its reciprocal last.
@@ -510,13 +508,13 @@ VORN_INLINE auto with_underflow(Real x, Int n) {
 
 template <class Result, class Int, bool signed_products = false>
 VORN_INLINE Result power_through_double(Result x, Int n) {
-  return static_cast<Result>(power_from_reciprocal<double, Result, signed_products>(x, n));
+  return static_cast<Result>(power_from_reciprocal<double, signed_products>(x, n));
 }
 
 template <class Int, bool signed_products = false>
 VORN_INLINE double power_through_extended(double x, Int n) {
   return static_cast<double>(
-      extended_power<double, signed_products>(fp::opaque(x), n));  // not loaded before n is tested
+      extended_power<signed_products>(fp::opaque(x), n));  // not loaded before n is tested
 }
 
 }  // namespace
@@ -545,7 +543,7 @@ VORN_EXPORT double __powr8i8(double x, int64_t n) {
 template <class Int, bool signed_products = false>
 VORN_INLINE long double extended_power_of_extended(long double x, Int n) {
   if (n == 0) fp::evaluate(fp::run_in<fp::Mode::extended, [](long double v) { return v + 0; }>(x));
-  return extended_power<long double, signed_products>(x, n);
+  return extended_power<signed_products>(x, n);
 }
 VORN_EXPORT long double __powr10i4(long double x, int32_t n) {
   return with_underflow<extended_power_of_extended<int32_t>,
@@ -601,7 +599,7 @@ VORN_ALIAS(f_powr4i8, __libm_f_powr4i8);
 template <bool signed_products = false>
 VORN_INLINE double double_power_of_long_exponent(double x, int64_t n) {
   if (magnitude_of(n) < fast_path_exponents && fp::is_finite(x))
-    return power_from_reciprocal<double, double, signed_products>(x, n);
+    return power_from_reciprocal<double, signed_products>(x, n);
   return power_reciprocal_last(x, n);
 }
 VORN_EXPORT double __libm_f_powr8i8(double x, int64_t n) {
