@@ -190,7 +190,10 @@ Function integer_order_row(bool first, Bounds bounds, std::vector<VariantBound> 
   const auto high = [&](Region region) {
     return high_orders > 0 ? region.allowing(high_orders) : region;
   };
+  // Small orders at every binade below 1, down to the smallest subnormal, where Y lies beyond the
+  // range and J below it.
   std::vector<Region> regions = {{integers(-30, 30), uniform(0, 40)},
+                                 {integers(-30, 30), binades(0, 1)},
                                  {integers(-300, 300), uniform(0, 1000)},
                                  high({integers(2, 10000), all_positive()}),
                                  high(grid),
