@@ -199,6 +199,8 @@ Function integer_order_row(bool first, Bounds bounds, std::vector<VariantBound> 
                                  high(grid),
                                  high(beside_method_seam)};
   if (first) regions.push_back({integers(-30, 30), uniform(-40, 0)});
+  // Powers of two, at which x^2/8, the leading term of J2, is a number of the format.
+  if (first) regions.push_back({integers(-3, 3), powers_of_two(0, 1)});
   if constexpr (!fp::Extended<T>)
     if (first) regions.push_back(high(beside_zero_bound<T>));
   return {.name = name_in<T>(first ? "jn" : "yn"),
