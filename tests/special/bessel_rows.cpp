@@ -190,12 +190,17 @@ Function integer_order_row(bool first, Bounds bounds, std::vector<VariantBound> 
   const auto high = [&](Region region) {
     return high_orders > 0 ? region.allowing(high_orders) : region;
   };
+  // Small orders at every binade below 1, down to the smallest subnormal, where Y lies beyond the
+  // range and J below it.
   std::vector<Region> regions = {{integers(-30, 30), uniform(0, 40)},
+                                 {integers(-30, 30), binades(0, 1)},
                                  {integers(-300, 300), uniform(0, 1000)},
                                  high({integers(2, 10000), all_positive()}),
                                  high(grid),
                                  high(beside_method_seam)};
   if (first) regions.push_back({integers(-30, 30), uniform(-40, 0)});
+  // Powers of two, at which x^2/8, the leading term of J2, is a number of the format.
+  if (first) regions.push_back({integers(-3, 3), powers_of_two(0, 1)});
   if constexpr (!fp::Extended<T>)
     if (first) regions.push_back(high(beside_zero_bound<T>));
   return {.name = name_in<T>(first ? "jn" : "yn"),
@@ -211,11 +216,10 @@ Function integer_order_row(bool first, Bounds bounds, std::vector<VariantBound> 
           .largest_order = 20000};
 }
 
-// The sign of a tiny j1 is set after its magnitude is rounded, and the tiny product that sets its
-// rounding raises underflow for a normal result too.
+// A tiny j1 raises underflow for a normal result too, as the tiny product that once set its
+// rounding did.
 const std::vector<Exception> tiny_j1 = {
-    {Property::thresholds, "", "a tiny j1 is rounded before its sign is set", true},
-    {Property::underflow, "", "a tiny j1 raises underflow through the product that rounds it"}};
+    {Property::underflow, "", "a tiny j1 raises underflow, as the product that rounded it did"}};
 
 // Below the bound of its table for an order, jn is zero, without underflow; orders 1 and -1 are
 // j1's, with its underflow for a tiny argument.
@@ -223,17 +227,6 @@ const std::vector<Exception> jn_zero = {
     {Property::thresholds, "", "jn is zero below the bound of its table for the order"},
     {Property::underflow, "ex bwr",
      "jn of order 1 or -1 is j1, whose tiny product raises underflow"}};
-
-// The long double functions are the binary128 values, rounded to nearest, rounded once more. Where
-// a tiny j1 lies just below the smallest normal number, they give that number in every direction.
-const std::vector<Exception> from_binary128 = {
-    {Property::thresholds, "",
-     "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits", true},
-    {Property::underflow, "",
-     "the binary128 value, rounded to nearest in every direction, is rounded to 80 bits; just "
-     "below "
-     "the smallest normal number it is that number",
-     true}};
 
 // The reproducible forms of y0 and y1 return a NaN as they find it.
 const std::vector<Exception> nan_kept = {
@@ -248,7 +241,7 @@ const Rows rows = {
     first_kind_row<float, 0>({0.65, 1.15}),
     with_exceptions(first_kind_row<float, 1>({0.51, 1.01}), tiny_j1),
     first_kind_row<Long, 0>({0.51, 1.01}),
-    with_exceptions(first_kind_row<Long, 1>({0.51, 1.01}), from_binary128),
+    first_kind_row<Long, 1>({0.51, 1.01}),
     // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's. Beside
     // Y0's zeros above 36 the asymptotic sum keeps just over the 3 % that sends it to the binary128
     // function, as J1's does.

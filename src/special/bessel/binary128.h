@@ -6,6 +6,7 @@
 
 #include "fp/fp.h"
 #include "kolrt.h"
+#include "special/bessel/special_values.h"
 
 namespace vorn::special::bessel {
 
@@ -18,11 +19,20 @@ VORN_INLINE vorn_quad widened(long double x) {
 
 VORN_INLINE long double narrowed(vorn_quad x) { return __qtol(&x); }
 
+// Below this, J1(x) = x/2 - x^3/16 + ... is x/2 in binary128 too, which the narrowing leaves as it
+// is in every direction where it is an 80-bit number, though the value lies just inside it.
+inline constexpr long double first_order_half_below = 0x1p-54L;
+
 // J1(x) or J-1(x), j, narrowed from binary128. Below twice the smallest normal number x/2 is exact
 // there, and may be a midpoint of 80-bit subnormals, which the narrowing rounds to even though
-// J1(x) lies just inside it; to nearest it goes toward zero.
+// J1(x) lies just inside it; to nearest it goes toward zero. Below first_order_half_below the
+// directed roundings take x/2 less a tiny amount, rounded once in 64 bits.
 VORN_INLINE long double first_order_narrowed(vorn_quad j, long double x) {
   const long double result = narrowed(j);
+  if (fp::magnitude_below<first_order_half_below>(x) && !fp::is_zero(x) &&
+      !fp::is_invalid_operand(x) && fp::x87::rounding() != fp::Rounding::nearest) [[unlikely]]
+    return fp::run_in<fp::Mode::extended, half_toward_zero<long double, Underflow::where_tiny>>(
+        fp::copy_sign(x, result));
   const uint64_t significand = fp::fields(x).significand;
   if (!fp::magnitude_below<2 * fp::min_normal<long double>>(x) || (significand & 1) == 0 ||
       fp::mxcsr::rounding() != fp::Rounding::nearest ||

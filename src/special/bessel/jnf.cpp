@@ -24,11 +24,29 @@ double jnf_double(uint64_t order, double x) {
   return hankel_double<Kind::first>(order, x);
 }
 
+// J2(x) = x^2/8 (1 - x^2/12 + ...). Below this bound the second term lies below the last of the
+// series' 53 bits, whose sum is then 1: where x^2/8 is a float the double value is that float,
+// and no direction would see the value just below it, nor any flag its subnormal.
+constexpr float j2_difference_below = 0x1p-25f;
+
+// J2 of a tiny x, as x^2/8, exact in double, less the second term, rounded once in the caller's
+// direction; the float that it rounds to in that direction is the function's. Where that float is
+// subnormal, its conversion may be exact, but the value never is.
+VORN_RARE double j2_tiny_rare(float a) {
+  const double square = static_cast<double>(a) * a;
+  const double head = square * 0.125;
+  const double j2 = head - head * (square * (1.0 / 12));
+  if (j2 < fp::min_normal<float>) fp::raise_underflow<float>();
+  return j2;
+}
+
 }  // namespace
 
 VORN_EXPORT float __libm_jnf_ex(int n, float x) {
   return first_kind_of<float, __libm_j0f, __libm_j1f>(
       n, x, jnf_zero_below, [](uint64_t order, float a) {
+        if (order == 2 && a < j2_difference_below) [[unlikely]]
+          return j2_tiny_rare(a);
         return fp::in_nearest<jnf_double>(order, static_cast<double>(a));
       });
 }

@@ -6,22 +6,24 @@
 
 namespace vorn::special::bessel {
 
-// J1(x) = x/2 - x^3/16 + ..., for x != 0 with |x| below the last place of 1: x/2, and a tiny
-// amount toward zero so that each direction rounds as it should. A subnormal result keeps the sign
-// of x, also where it rounds to zero.
-template <class T>
+// J1(x) = x/2 - x^3/16 + ..., for x != 0 with |x| below the last place of 1: x/2 less a tiny
+// amount, rounded once in the caller's direction, so that the value below x/2 shows in every
+// direction and at every size. Both are taken 2^magnified larger, where neither is subnormal, and
+// rounded once into the result's grid; the amount, 2^-(digits + 8) of x/2, lies below half of any
+// place of the result, and x/2 never lies midway between two results that it would change. A
+// subnormal result keeps the sign of x, also where it rounds to zero. The double and float J1
+// raise underflow for every such x, as the tiny product that the amount once was raised it.
+enum class Underflow : uint8_t { always, where_tiny };
+
+template <class T, Underflow underflow = Underflow::always>
 VORN_RARE T half_toward_zero(T x) {
-  // Its square underflows.
-  constexpr T tiny = fp::pow2<T>(fp::Format<T>::min_exponent * 4 / 5);
-  const T result = T{0.5} * x - fp::copy_sign(tiny, x) * tiny;
-  // Where x/2 is a midpoint of subnormals, the product has rounded it to even, which may lie away
-  // from zero, before the tiny amount could count; to nearest it goes toward zero.
-  if (fp::magnitude_below<2 * fp::min_normal<T>>(x) && (fp::bits(x) & 1) != 0 &&
-      fp::mxcsr::rounding() == fp::Rounding::nearest) {
-    fp::raise_underflow<T>();
-    return fp::from_bits<T>((fp::bits(x) & fp::Format<T>::sign_mask) | fp::magnitude_bits(x) >> 1);
-  }
-  return result != 0 && fp::sign_bit(result) == fp::sign_bit(x) ? result : fp::copy_sign(T{0}, x);
+  constexpr int digits = fp::Format<T>::digits;
+  constexpr int magnified = 2 * digits + 16;
+  const T half = x * fp::pow2<T>(magnified - 1);
+  const T result =
+      fp::scaled_down_once<magnified>(fp::Pair<T>{half, -half * fp::pow2<T>(-(digits + 8))});
+  if constexpr (underflow == Underflow::always) fp::raise_underflow<T>();
+  return result != 0 ? result : fp::copy_sign(T{0}, x);
 }
 
 // Y0 and Y1 of what is not a positive finite number: the IEEE results. The reproducible forms of

@@ -16,6 +16,7 @@ namespace {
 
 inline constexpr double one_over_pi = 0x1.45f306dc9c883p-2;
 inline constexpr double half_exp_euler = 0x1.c7f45cab1356cp-1;  // e^gamma / 2
+inline constexpr double beyond_float_range = 0x1p250;
 
 double log_series(uint64_t order, double x) {
   const double h = x / 2;
@@ -57,7 +58,13 @@ double log_series(uint64_t order, double x) {
 template <double (*y0)(double), double (*y1)(double)>
 double ynf_double(uint64_t order, double x) {
   const auto n = static_cast<double>(order);
-  if (order < 6 && x <= 0.6) return log_series(order, x);
+  if (order < 6 && x <= 0.6) {
+    // Below the normal floats |Y(n, x)| > 4/(pi x^2) > 2^250 for every order from 2, beyond the
+    // range, and the finite sum's later terms, powers of (x/2)^2 in double, would underflow.
+    if (x < fp::min_normal<float>) [[unlikely]]
+      return -beyond_float_range;
+    return log_series(order, x);
+  }
   if (order < 80 || x < 5 * n + 5000 || !beyond_hankel_limit(order, x)) {
     const FloatBoth start =
         x < 18 ? FloatBoth{y0(x), y1(x)} : float_asymptotic_pair<Kind::second>(x);
