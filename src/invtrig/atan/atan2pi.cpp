@@ -11,8 +11,10 @@ namespace vorn::invtrig::half_turns {
 namespace {
 
 // height / (pi * width), for a quotient below 2^-53, which may underflow. It is formed 2^82 times
-// too large, or twice that for a height whose parts would underflow, and rounded once at the end.
-// The height keeps its sign, so that each rounding is on the side of it.
+// too large, or twice that for a height whose parts would underflow or a quotient below 2^-900,
+// whose lowest products, as small as 2^-160 of it, would fall below the normal numbers beside a
+// normal angle, and rounded once at the end. The height keeps its sign, so that each rounding is on
+// the side of it.
 template <MulAdd mode>
 VORN_INLINE double tiny_angle(double height, double width) {
   constexpr int magnification = 82;
@@ -21,7 +23,7 @@ VORN_INLINE double tiny_angle(double height, double width) {
   const auto in_half_turns_of = [&](double numerator) {
     return in_half_turns<mode>(split(multiply<mode>(split(numerator), inverse)));
   };
-  if (fp::magnitude_below<0x1p-969>(height))
+  if (fp::magnitude_below<0x1p-969>(height) || fp::exponent(height) - fp::exponent(width) < -900)
     return unscaled<2 * magnification>(in_half_turns_of(height * gain));
   return unscaled<magnification>(in_half_turns_of(height));
 }
