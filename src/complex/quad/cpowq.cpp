@@ -499,8 +499,9 @@ inline constexpr int largest_linear_angle = -60;
 // lies far below 2^-16000, and the degrees keep few of its bits or none: c arg z is c b / a to far
 // within an ulp. The factors of that product go to [1, 2) and their powers of two to one sum; for
 // a small angle the modulus joins them in the imaginary part, so that it leaves the range, or
-// falls below it, only where it does itself. A modulus that is infinite or zero, of a base beyond
-// the range or to a tiny exponent, makes both parts so, the imaginary one with the sign of b c.
+// falls below it, only where it does itself. A modulus that is infinite, of a base beyond the
+// range, overflows the imaginary part with the sign of b c as the direction has it, and one that
+// is zero, of a tiny exponent, makes it a zero of that sign.
 VORN_RARE Complex<Quad> turned_by_lost_angle(Modulus modulus, Quad a, Quad b, Quad c) {
   const Normalised exponent = normalised(c);
   const Normalised near = normalised(b);
@@ -513,8 +514,11 @@ VORN_RARE Complex<Quad> turned_by_lost_angle(Modulus modulus, Quad a, Quad b, Qu
                          modulus.last(mul(modulus.value, sine))};
   }
   const Quad re = modulus.last(modulus.value);
+  const bool negative = fp::sign_bit(b) != fp::sign_bit(c);
+  const bool infinite = fp::is_infinite(modulus.value) || fp::is_infinite(modulus.factor);
+  if (infinite && fp::is_infinite(re)) return Complex<Quad>{re, fp::overflow<Quad>(negative)};
   if (!is_finite_nonzero(modulus.value) || !is_finite_nonzero(modulus.factor))
-    return Complex<Quad>{re, fp::negate_if(fp::sign_bit(b) != fp::sign_bit(c), re)};
+    return Complex<Quad>{re, fp::negate_if(negative, re)};
   const Normalised value = normalised(modulus.value);
   const Normalised factor = normalised(modulus.factor);
   return Complex<Quad>{
