@@ -569,21 +569,81 @@ VORN_INLINE Complex<long double> turned_beside_axis(Modulus modulus, const Angle
   return Complex<long double>{modulus.times_factor(re), modulus.times_factor(im)};
 }
 
-// modulus (cos + i sin) of c arg z, for b not zero. Where arg z of finite parts rounds to zero,
-// which only long double parts do, |c arg z| is below 2^-61 degrees yet not zero: its cosine is 1
-// and its sine has the sign of b c, so that a modulus beyond the range makes both parts overflow.
+// A finite x other than zero as unit 2^exponent, with |unit| in [1, 2): a subnormal x lies up to
+// 2^16445 from it, so it goes there in two exact steps.
+struct Normalised {
+  long double unit;
+  int exponent;
+};
+
+VORN_INLINE Normalised normalised(long double x) {
+  const int exponent = fp::true_exponent(x);
+  const int first = -exponent / 2;
+  return {(x * fp::pow2<long double>(first)) * fp::pow2<long double>(-exponent - first), exponent};
+}
+
+// p 2^k rounded once, for a finite p: one product takes its unit to its place, or, beyond or below
+// the normal range, two of which only the second rounds. Where the place lies far beyond or below
+// the range the result is the overflow or the underflow of the caller's direction.
+VORN_RARE inline long double times_power_of_two(long double p, int k) {
+  using Format = fp::Format<long double>;
+  if (!is_finite_nonzero(p)) return p;
+  const auto [unit, exponent] = normalised(p);
+  const int place = exponent + k;
+  if (place > Format::max_exponent + 1) return fp::overflow<long double>(fp::sign_bit(p));
+  if (place < Format::min_subnormal_exponent - 2)
+    return fp::underflow<long double>(fp::sign_bit(p));
+  constexpr int margin = 200;
+  if (place > Format::max_exponent)
+    return (unit * fp::pow2<long double>(Format::max_exponent)) *
+           fp::pow2<long double>(place - Format::max_exponent);
+  if (place < Format::min_exponent)
+    return (unit * fp::pow2<long double>(place + margin)) * fp::pow2<long double>(-margin);
+  return unit * fp::pow2<long double>(place);
+}
+
+// Below this exponent of an angle its sine is the angle and its cosine 1, to far within an ulp.
+inline constexpr int largest_linear_angle = -36;
+
+// Where arg z of finite parts rounds to zero or below the normal range, which only long double
+// parts do, a is positive and b / a lies far below 2^-16000, and the degrees keep few of its bits
+// or none: c arg z is c b / a to far within an ulp. The factors of that product go to [1, 2) and
+// their powers of two to one sum; for a small angle the modulus and its factor join them in the
+// imaginary part, so that it leaves the range, or falls below it, only where it does itself. A
+// modulus that is infinite or zero, or so far beyond the range that its factor is infinite, makes
+// both parts so, the imaginary one with the sign of b c.
+VORN_RARE inline Complex<long double> turned_by_lost_angle(Modulus modulus, long double a,
+                                                           long double b, long double c) {
+  const Normalised exponent = normalised(c);
+  const Normalised near = normalised(b);
+  const Normalised far = normalised(a);
+  const long double units = exponent.unit * (near.unit / far.unit);
+  const int place = exponent.exponent + near.exponent - far.exponent;
+  if (place >= largest_linear_angle) {
+    long double sine, cosine;
+    __libm_sincosl(times_power_of_two(units, place), &sine, &cosine);
+    return Complex<long double>{modulus.times_factor(modulus.value * cosine),
+                                modulus.times_factor(modulus.value * sine)};
+  }
+  const long double re = modulus.times_factor(modulus.value);
+  if (!is_finite_nonzero(modulus.value) || !is_finite_nonzero(modulus.factor) ||
+      __builtin_isgreater(modulus.factor, fp::max_finite<long double>)) {
+    const bool negative = fp::sign_bit(b) != fp::sign_bit(c);
+    return Complex<long double>{re, modulus.times_factor(fp::negate_if(negative, modulus.value))};
+  }
+  const Normalised value = normalised(modulus.value);
+  const Normalised factor = normalised(modulus.factor);
+  return Complex<long double>{re, times_power_of_two((value.unit * factor.unit) * units,
+                                                     value.exponent + factor.exponent + place)};
+}
+
+// modulus (cos + i sin) of c arg z, for b not zero.
 VORN_INLINE Complex<long double> turned_by_angle(Modulus modulus, long double degrees,
                                                  long double a, long double b, long double c,
                                                  bool exact) {
-  if (fp::is_zero(degrees) && fp::is_finite(a) && is_finite_nonzero(b) && is_finite_nonzero(c))
-      [[unlikely]] {
-    const long double re = modulus.times_factor(modulus.value);
-    if (!__builtin_isless(fp::abs(re), fp::max_finite<long double>)) {
-      const bool negative = fp::sign_bit(b) != fp::sign_bit(c);
-      const long double im = modulus.times_factor(fp::negate_if(negative, modulus.value));
-      return Complex<long double>{re, im};
-    }
-  }
+  if (fp::biased_exponent(degrees) == 0 && fp::is_finite(a) && is_finite_nonzero(b) &&
+      is_finite_nonzero(c)) [[unlikely]]
+    return turned_by_lost_angle(modulus, a, b, c);
   const Turn turn = degree_turn(degrees, c);
   const auto scaled = [&](long double part) {
     return exact && fp::is_zero(part) ? part : modulus.times_factor(part);

@@ -8,6 +8,9 @@
 // multiple of 1/2 lies exactly on an axis. The modulus is |z|^c e^(-d arg z). Beside the unit
 // circle and beside an axis, where the norm and the degree angle round away what a large exponent
 // makes of the base, ln|z| and the distance from the axis go apart.
+#include <bit>
+#include <cstdlib>
+
 #include "complex/power/turns.h"
 #include "complex/quad/exponential.h"
 #include "complex/quad/logarithm.h"
@@ -33,6 +36,123 @@ VORN_INLINE SineCosine sincos_in_degrees(Quad degrees) {
   SineCosine result;
   __sincosdq(degrees, &result.sine, &result.cosine);
   return result;
+}
+
+// A finite x other than zero as unit 2^exponent, with |unit| in [1, 2): a subnormal x lies up to
+// 2^16494 from it, so it goes there in two exact steps.
+struct Normalised {
+  Quad unit;
+  int exponent;
+};
+
+VORN_INLINE Normalised normalised(Quad x) {
+  const int exponent = fp::true_exponent(x);
+  const int first = -exponent / 2;
+  return {mul(mul(x, fp::pow2<Quad>(first)), fp::pow2<Quad>(-exponent - first)), exponent};
+}
+
+// p 2^k rounded once, for a finite p: one product takes its unit to its place, or, beyond or below
+// the normal range, two of which only the second rounds. Where the place lies far beyond or below
+// the range the result is the overflow or the underflow of the caller's direction.
+VORN_RARE inline Quad times_power_of_two(Quad p, int k) {
+  using Format = fp::Format<Quad>;
+  if (!is_finite_nonzero(p)) return p;
+  const auto [unit, exponent] = normalised(p);
+  const int place = exponent + k;
+  if (place > Format::max_exponent + 1) return fp::overflow<Quad>(fp::sign_bit(p));
+  if (place < Format::min_subnormal_exponent - 2) return fp::underflow<Quad>(fp::sign_bit(p));
+  constexpr int margin = 200;
+  if (place > Format::max_exponent)
+    return mul(mul(unit, fp::pow2<Quad>(Format::max_exponent)),
+               fp::pow2<Quad>(place - Format::max_exponent));
+  if (place < Format::min_exponent)
+    return mul(mul(unit, fp::pow2<Quad>(place + margin)), fp::pow2<Quad>(-margin));
+  return mul(unit, fp::pow2<Quad>(place));
+}
+
+// A modulus as a value times a factor and a power of two 2^scale that multiply each part last,
+// so that a part leaves the range only where it does itself: |z| may round up beyond the largest
+// finite value though |z| cos and |z| sin do not, and |z|^c may lie far beyond it though a part,
+// turned by a tiny angle, does not. The power of two rounds once, in the caller's direction.
+struct Modulus {
+  Quad value;
+  Quad factor = one;
+  int scale = 0;
+
+  VORN_INLINE Quad last(Quad part) const {
+    const Quad product = mul(part, factor);
+    if (scale == 0) [[likely]]
+      return product;
+    return times_power_of_two(product, scale);
+  }
+};
+
+// Above this a root of a modulus has a power that may lie beyond the range, or nearly so.
+inline constexpr Quad largest_plain_square_root_of_modulus = 0x1p8191Q;
+inline constexpr Quad largest_plain_fourth_root_of_modulus = 0x1p4095Q;
+
+// A power of two so far beyond the range that every part but a zero one overflows with it.
+inline constexpr int overwhelming_scale = 1 << 20;
+
+// The value of a modulus held apart lies in [2^16370, 2^16374): a cosine or sine keeps its
+// product finite, and a product with a lost angle, which goes to the modulus first, normal.
+inline constexpr int held_value_exponent = 16370;
+
+// root^n, for n 2 or 4, as m^n 2^(n e) where root = m 2^e and m lies in [1, 2). A root at the
+// overflow stands for a modulus beyond 2^65536, or 2^32768 for a square, and a turn keeps no part
+// of such a modulus in range.
+VORN_RARE inline Modulus held_apart(Quad root, int n) {
+  constexpr Quad held = fp::pow2<Quad>(held_value_exponent);
+  if (fp::at_overflow(root)) return {held, one, overwhelming_scale};
+  const int exponent = fp::exponent(root);
+  const Quad square = mul(fp::with_exponent(root, 0), fp::with_exponent(root, 0));
+  const Quad power = n == 4 ? mul(square, square) : square;
+  return {mul(power, held), one, n * exponent - held_value_exponent};  // exact
+}
+
+// Whether e^t may lie beyond the range. By the bits, so that a NaN raises nothing.
+VORN_INLINE bool leaves_range(Quad t) {
+  return !fp::sign_bit(t) && !fp::is_nan(t) && !fp::magnitude_below<highest_plain_exponent>(t);
+}
+
+// e^t where t may lie beyond the range: there, of e^(t/2) or e^(t/4) held apart.
+VORN_INLINE Modulus exponential_of(Quad t) {
+  if (!leaves_range(t)) [[likely]]
+    return {__expq(t)};
+  const bool fourth = !fp::magnitude_below<2 * highest_plain_exponent>(t);
+  return held_apart(__expq(mul(t, fourth ? 0x1p-2Q : half)), fourth ? 4 : 2);  // exact quotients
+}
+
+// Whether |y log2 x| < 2^13, so that x^y lies within [2^-8192, 2^8192], for finite x and y other
+// than zero: |log2 x| is below |e| + 1 where x lies in [2^e, 2^(e+1)). Otherwise the number of
+// bits of that bound.
+VORN_INLINE int reach_of_power(Quad x, Quad y) {
+  const auto log_bound = static_cast<unsigned>(std::abs(fp::true_exponent(x)) + 1);
+  return fp::true_exponent(y) + 1 + std::bit_width(log_bound);
+}
+
+inline constexpr int plain_reach = 13;
+inline constexpr int square_root_reach = 15;
+
+// x^y where it may lie beyond the range: its root, of y/2 or, where that may overflow too, of
+// y/4, tells whether it does, and there holds it apart, so that __powq overflows only where a part
+// of the result does.
+VORN_RARE inline Modulus power_beyond_reach(Quad x, Quad y, int reach) {
+  const bool fourth = reach > square_root_reach;
+  const Quad root = __powq(x, mul(y, fourth ? 0x1p-2Q : half));  // exact, as |y| >= 2^-3
+  const bool plain = fourth ? fp::magnitude_below<largest_plain_fourth_root_of_modulus>(root)
+                            : fp::magnitude_below<largest_plain_square_root_of_modulus>(root);
+  if (plain) return {__powq(x, y)};
+  return held_apart(root, fourth ? 4 : 2);
+}
+
+VORN_INLINE Modulus power_kept_in_range(Quad x, Quad y) {
+  if (!is_finite_nonzero(x) || !is_finite_nonzero(y)) [[unlikely]]
+    return {__powq(x, y)};
+  const int reach = reach_of_power(x, y);
+  if (reach <= plain_reach) [[likely]]
+    return {__powq(x, y)};
+  return power_beyond_reach(x, y, reach);
 }
 
 // e^growth / e^decay, as one exponential where either would leave the range alone.
@@ -78,12 +198,18 @@ VORN_INLINE SineCosine radian_wave(Quad x, Quad y) {
 
 // e^(g h) / e^((p q) pi/180): where either product may lie beyond the range, the difference of the
 // two is formed in 65536ths and scaled back, which leaves the range only where the difference does.
-VORN_INLINE Quad modulus_of(Quad g, Quad h, Quad p, Quad q) {
-  if (!may_leave_range(g, h) && !may_leave_range(p, q)) [[likely]]
-    return quotient_of_exponentials(mul(g, h), mul(mul(p, q), radians_per_degree));
+// Where the quotient lies beyond the range it is held apart.
+VORN_INLINE Modulus modulus_of(Quad g, Quad h, Quad p, Quad q) {
+  if (!may_leave_range(g, h) && !may_leave_range(p, q)) [[likely]] {
+    const Quad growth = mul(g, h);
+    const Quad decay = mul(mul(p, q), radians_per_degree);
+    if (!leaves_range(sub(growth, decay))) [[likely]]
+      return {quotient_of_exponentials(growth, decay)};
+    return exponential_of(sub(growth, decay));
+  }
   const Quad difference = sub(mul(g, mul(h, before_doublings)),
                               mul(mul(p, mul(q, before_doublings)), radians_per_degree));
-  return __expq(mul(difference, after_doublings));
+  return exponential_of(mul(difference, after_doublings));
 }
 
 // Above this exponent of a product of finite x and y, its sine in radians or degrees is normal.
@@ -119,16 +245,17 @@ VORN_INLINE Turn degree_turn(Quad x, Quad y) {
   return {sincos_in_degrees(degrees_of(x, y)), x, y, radians_per_degree};
 }
 
-// modulus (cos + i sin) of one angle.
-VORN_INLINE Complex<Quad> scaled_turn(Quad modulus, const Turn& turn, bool exact) {
-  const Quad re = turn.cosine_times(modulus, exact);
-  return Complex<Quad>{re, turn.sine_times(modulus, exact)};
+// modulus (cos + i sin) of one angle. An exact zero part stays one.
+VORN_INLINE Complex<Quad> scaled_turn(Modulus modulus, const Turn& turn, bool exact) {
+  const Quad re = modulus.last(turn.cosine_times(modulus.value, exact));
+  return Complex<Quad>{re, modulus.last(turn.sine_times(modulus.value, exact))};
 }
 
 // Where a sine may have underflowed, it matters only beside a term that is exactly zero, and then
 // its product with the modulus is formed first; where both have, the one of the larger product
 // stands for their sum, whose sine then lies below 2^-16254 of the modulus.
-VORN_RARE Complex<Quad> turned_apart(Quad modulus, const Turn& r, const Turn& d, bool exact) {
+VORN_RARE Complex<Quad> turned_apart(Modulus whole, const Turn& r, const Turn& d, bool exact) {
+  const Quad modulus = whole.value;
   const auto [s1, c1] = r.wave;
   const auto [s2, c2] = d.wave;
   const auto scaled = [&](Quad factor) {
@@ -145,17 +272,17 @@ VORN_RARE Complex<Quad> turned_apart(Quad modulus, const Turn& r, const Turn& d,
   const Quad im = degrees_stand   ? mul(d.sine_times(modulus, exact), c1)
                   : radians_stand ? mul(r.sine_times(modulus, exact), c2)
                                   : scaled(add(mul(s1, c2), mul(s2, c1)));
-  return Complex<Quad>{re, im};
+  return Complex<Quad>{whole.last(re), whole.last(im)};
 }
 
 // modulus (cos(r + d) + i sin(r + d)), from the turns of r in radians and of d in degrees.
-VORN_INLINE Complex<Quad> turned(Quad modulus, const Turn& r, const Turn& d, bool exact) {
+VORN_INLINE Complex<Quad> turned(Modulus modulus, const Turn& r, const Turn& d, bool exact) {
   if (r.lost() || d.lost()) [[unlikely]]
     return turned_apart(modulus, r, d, exact);
   const auto [s1, c1] = r.wave;
   const auto [s2, c2] = d.wave;
   const auto scaled = [&](Quad factor) {
-    return exact && fp::is_zero(factor) ? factor : mul(factor, modulus);
+    return exact && fp::is_zero(factor) ? factor : modulus.last(mul(factor, modulus.value));
   };
   const Quad re = scaled(sub(mul(c1, c2), mul(s1, s2)));
   return Complex<Quad>{re, scaled(add(mul(s1, c2), mul(s2, c1)))};
@@ -192,18 +319,10 @@ VORN_INLINE Quad log_of_norm(Quad a, Quad b) {
   return mul(two, log_of_modulus(a, b));
 }
 
-// |z|^c as a value times a factor 2^c that multiplies each part last, so that a part leaves the
-// range only where it does itself: |z| may round up beyond the largest finite value though
-// |z| cos and |z| sin do not.
-struct Modulus {
-  Quad value;
-  Quad factor;
-};
-
 // |z|^c for finite parts whose squares leave the range: of hypot, or of half of it, with 2^c.
 VORN_RARE inline Modulus power_of_scaled_modulus(Quad a, Quad b, Quad c) {
   const Quad modulus = __hypotq(a, b);
-  if (fp::is_finite(modulus)) return {__powq(modulus, c), one};
+  if (fp::is_finite(modulus)) return power_kept_in_range(modulus, c);
   return {__powq(__hypotq(mul(half, a), mul(half, b)), c), __exp2q(c)};
 }
 
@@ -217,7 +336,7 @@ VORN_INLINE Modulus power_of_modulus(Quad a, Quad b, Quad c) {
   if (!norm.in_range) [[unlikely]]
     return power_of_scaled_modulus(a, b, c);
   const bool kept_whole = fp::magnitude_below<smallest_halved_exponent>(c);
-  return {__powq(norm.value, kept_whole ? c : mul(half, c)), one};
+  return power_kept_in_range(norm.value, kept_whole ? c : mul(half, c));
 }
 
 // A multiple of ln|z|, or of the distance of arg z from an axis, as the two factors of a product
@@ -369,26 +488,53 @@ VORN_INLINE Turn radian_turn(Product twist, Product distance) {
 // modulus (cos + i sin) of c arg z beside an axis: c times the axis in degrees, exactly, and c
 // times the distance from it in radians.
 VORN_INLINE Complex<Quad> turned_beside_axis(Modulus modulus, const Angle& angle, Quad c) {
-  const auto [re, im] =
-      parts_of(turned(modulus.value, radian_turn(angle.distance.x, angle.distance.y),
-                      degree_turn(angle.degrees, c), false));
-  return Complex<Quad>{mul(re, modulus.factor), mul(im, modulus.factor)};
+  return turned(modulus, radian_turn(angle.distance.x, angle.distance.y),
+                degree_turn(angle.degrees, c), false);
 }
 
-// modulus (cos + i sin) of c arg z, for b not zero. Where arg z of finite parts rounds to zero,
-// |c arg z| is below 2^-100 degrees yet not zero: its cosine is 1 and its sine has the sign of
-// b c, so that an infinite modulus makes both parts infinite.
+// Below this exponent of an angle its sine is the angle and its cosine 1, to far within an ulp.
+inline constexpr int largest_linear_angle = -60;
+
+// Where arg z of finite parts rounds to zero or below the normal range, a is positive and b / a
+// lies far below 2^-16000, and the degrees keep few of its bits or none: c arg z is c b / a to far
+// within an ulp. The factors of that product go to [1, 2) and their powers of two to one sum; for
+// a small angle the modulus joins them in the imaginary part, so that it leaves the range, or
+// falls below it, only where it does itself. A modulus that is infinite, of a base beyond the
+// range, overflows the imaginary part with the sign of b c as the direction has it, and one that
+// is zero, of a tiny exponent, makes it a zero of that sign.
+VORN_RARE Complex<Quad> turned_by_lost_angle(Modulus modulus, Quad a, Quad b, Quad c) {
+  const Normalised exponent = normalised(c);
+  const Normalised near = normalised(b);
+  const Normalised far = normalised(a);
+  const Quad units = mul(exponent.unit, div(near.unit, far.unit));
+  const int place = exponent.exponent + near.exponent - far.exponent;
+  if (place >= largest_linear_angle) {
+    const auto [sine, cosine] = sincos(times_power_of_two(units, place));
+    return Complex<Quad>{modulus.last(mul(modulus.value, cosine)),
+                         modulus.last(mul(modulus.value, sine))};
+  }
+  const Quad re = modulus.last(modulus.value);
+  const bool negative = fp::sign_bit(b) != fp::sign_bit(c);
+  const bool infinite = fp::is_infinite(modulus.value) || fp::is_infinite(modulus.factor);
+  if (infinite && fp::is_infinite(re)) return Complex<Quad>{re, fp::overflow<Quad>(negative)};
+  if (!is_finite_nonzero(modulus.value) || !is_finite_nonzero(modulus.factor))
+    return Complex<Quad>{re, fp::negate_if(negative, re)};
+  const Normalised value = normalised(modulus.value);
+  const Normalised factor = normalised(modulus.factor);
+  return Complex<Quad>{
+      re, times_power_of_two(mul(mul(value.unit, factor.unit), units),
+                             value.exponent + factor.exponent + place + modulus.scale)};
+}
+
+// modulus (cos + i sin) of c arg z, for b not zero.
 VORN_INLINE Complex<Quad> turned_by_angle(Modulus modulus, Quad degrees, Quad a, Quad b, Quad c,
                                           bool exact) {
-  if (fp::is_zero(degrees) && fp::is_finite(a) && is_finite_nonzero(b) && is_finite_nonzero(c))
-      [[unlikely]] {
-    const Quad re = mul(modulus.value, modulus.factor);
-    if (!fp::is_finite(re))
-      return Complex<Quad>{re, fp::negate_if(fp::sign_bit(b) != fp::sign_bit(c), re)};
-  }
+  if (fp::biased_exponent(degrees) == 0 && fp::is_finite(a) && is_finite_nonzero(b) &&
+      is_finite_nonzero(c)) [[unlikely]]
+    return turned_by_lost_angle(modulus, a, b, c);
   const Turn turn = degree_turn(degrees, c);
   const auto scaled = [&](Quad part) {
-    return exact && fp::is_zero(part) ? part : mul(part, modulus.factor);
+    return exact && fp::is_zero(part) ? part : modulus.last(part);
   };
   return Complex<Quad>{scaled(turn.cosine_times(modulus.value, exact)),
                        scaled(turn.sine_times(modulus.value, exact))};
@@ -407,13 +553,13 @@ VORN_INLINE Complex<Quad> power_of_real_base(Complex<Quad> z, Complex<Quad> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
   if (is_positive(a)) {
-    const Quad modulus = __powq(a, c);
+    const Modulus modulus = power_kept_in_range(a, c);
     return scaled_turn(modulus, radian_turn(__logq(a), d), false);
   }
   if (is_negative(a)) {
     const Quad log_of_a = __logq(negate(a));
     const Quad degrees = __atan2dq(b, a);
-    const Quad modulus = modulus_of(log_of_a, c, degrees, d);
+    const Modulus modulus = modulus_of(log_of_a, c, degrees, d);
     const Turn twist = radian_turn(log_of_a, d);
     return turned(modulus, twist, degree_turn(degrees, c), equal(a, minus_one));
   }
@@ -430,7 +576,7 @@ VORN_INLINE Complex<Quad> power_by_real_exponent(Quad a, Quad b, Quad c) {
   const Quad small = small_part_beside_one(a, b);
   const Modulus modulus = fp::is_zero(small)
                               ? power_of_modulus(a, b, c)
-                              : Modulus{__expq(times_log_beside_one(c, small).value()), one};
+                              : Modulus{__expq(times_log_beside_one(c, small).value())};
   const Angle angle = angle_of(a, b, c);
   if (!angle.distance.is_zero()) [[unlikely]]
     return turned_beside_axis(modulus, angle, c);
@@ -443,7 +589,7 @@ VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
   if (fp::is_zero(b) && fp::is_zero(d)) {
     if (!is_negative(a)) return Complex<Quad>{__powq(a, c), b};
     const Quad degrees = __atan2dq(b, a);
-    const Quad modulus = __powq(negate(a), c);
+    const Modulus modulus = power_kept_in_range(negate(a), c);
     return scaled_turn(modulus, degree_turn(degrees, c), fp::is_finite(a));
   }
   if (fp::is_zero(c) && fp::is_zero(d)) {
@@ -456,7 +602,7 @@ VORN_RARE Complex<Quad> pow_rare_values(Complex<Quad> z, Complex<Quad> w) {
   const LogOfModulus log = log_modulus_of(a, b);
   const Angle angle = angle_of(a, b, c);
   const Product growth = log.times(c);
-  const Quad modulus = modulus_of(growth.x, growth.y, angle.degrees, d);
+  const Modulus modulus = modulus_of(growth.x, growth.y, angle.degrees, d);
   const Turn twist = radian_turn(log.times(d), angle.distance);
   return turned(modulus, twist, degree_turn(angle.degrees, c),
                 fp::is_zero(a) && equal(fp::abs(b), one));
