@@ -5,6 +5,7 @@
 #include <vorn/quad_trig.h>
 
 #include "invtrig/kernels.h"
+#include "kolrt.h"
 #include "quad/trig/inverse/reduction.h"
 #include "quad/trig/inverse/results.h"
 
@@ -50,9 +51,23 @@ VORN_INLINE Quotient classify_quotient(Quad y, Quad x) {
   return place < lowest_place ? Quotient::midpoint : Quotient::exact;
 }
 
-// Beside the positive x axis the angle is the quotient less a third of its cube, which may
-// underflow. The cube decides a directed rounding where the quotient is a binary128 number, and
-// every rounding where it is a subnormal midpoint; in degrees the angle is never exact.
+// y/x rounded once in the caller's direction, with its flags: the runtime's division rounds as the
+// SSE unit does, which the frame has set to nearest.
+VORN_INLINE Quad divided(Rounding direction, Quad y, Quad x) {
+  const uint32_t word = fp::mxcsr::read();
+  fp::mxcsr::write(word | static_cast<uint32_t>(direction) << fp::mxcsr::rounding_shift);
+  Quad quotient;
+  __divq(&quotient, &y, &x);
+  fp::mxcsr::write(fp::mxcsr::read() & ~fp::mxcsr::rounding_field);
+  return quotient;
+}
+
+// Beside the positive x axis the angle is the quotient q less a third of its cube, which may
+// underflow. In radians q^3/3 is below 2^-230 of q, while a quotient of two binary128 numbers that
+// is neither a number of the format nor a midpoint lies at least 2^-228 of itself from every one,
+// in the subnormals too: the angle then rounds as q does. An exact q, or a subnormal midpoint, is
+// decided by the cube's side. In degrees the angle is never exact, and the slope in units rounds
+// once.
 template <Unit unit>
 [[gnu::noinline]] Quad atan2_beside_axis(Rounding direction, Quad y, Quad x) {
   const bool negative = fp::sign_bit(y);
@@ -62,11 +77,13 @@ template <Unit unit>
                         direction);
   if (leftward) return nearly<unit>(half_turn, Side::short_of, negative, direction);
 
+  const Quotient quotient = unit == Unit::radians ? classify_quotient(y, x) : Quotient::inexact;
+  if (unit == Unit::radians && quotient == Quotient::inexact) return divided(direction, y, x);
+
   const fp::Scaled<Pair> rise = split_normalised(y);
   const fp::Scaled<Pair> run = split_normalised(x);
   const Pair slope = pair::mul(rise.value, pair::rcp(run.value));
   const int exponent = rise.exponent - run.exponent;
-  const Quotient quotient = unit == Unit::radians ? classify_quotient(y, x) : Quotient::inexact;
   Quad result;
   if (quotient == Quotient::exact) [[unlikely]] {
     result = nudge_toward_zero(to_quad(slope, Rounding::nearest, negative, exponent), direction);
