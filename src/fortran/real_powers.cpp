@@ -332,16 +332,15 @@ VORN_INLINE PrecisePower precise_magnitude(Real x) {
   return {s, quad_zero, __int128{exponent} - shift + Format::fraction_bits};
 }
 
-template <class Real, class Int>
-VORN_INLINE PrecisePower precise_power(Real x, Int n) {
-  PrecisePower base = precise_magnitude(x);
+// base^m, or its reciprocal: one body for every format and width.
+[[gnu::noinline]] PrecisePower precise_power_of(PrecisePower base, uint64_t m, bool reciprocal) {
   PrecisePower power = {quad_one, quad_zero, 0};
-  for (auto m = magnitude_of(n);; m >>= 1) {
+  for (;; m >>= 1) {
     if (m & 1) power = precise_product(power, base);
     if (m <= 1) break;
     base = precise_product(base, base);
   }
-  if (n > 0) return power;
+  if (!reciprocal) return power;
   // 1/(hi + lo) = q + q (1 - q hi - q lo), where q = 1/hi and 1 - q hi is exact.
   const Quad q = div(quad_one, power.hi);
   const Quad residual = sub(__fmaq(fp::negate_if(true, q), power.hi, quad_one), mul(q, power.lo));
@@ -350,6 +349,11 @@ VORN_INLINE PrecisePower precise_power(Real x, Int n) {
   const Quad lo = sub(correction, sub(hi, q));  // exact, for |q| >= |correction|
   if (!fp::magnitude_below<quad_one>(hi)) return {hi, lo, -power.exponent};
   return {mul(hi, quad_two), mul(lo, quad_two), -power.exponent - 1};
+}
+
+template <class Real, class Int>
+VORN_INLINE PrecisePower precise_power(Real x, Int n) {
+  return precise_power_of(precise_magnitude(x), magnitude_of(n), n < 0);
 }
 
 // The power rounded once into Result in the caller's direction, and whether it was inexact.

@@ -972,7 +972,9 @@ namespace {
 // In long double, z^w = e^(w log z), in the caller's precision, where all four parts are finite
 // and not zero and w log z is surely in range; elsewhere the cases of the double power, in 64-bit
 // precision, whose modulus and angle stay apart.
-VORN_INLINE Complex<long double> extended_power(Complex<long double> z, Complex<long double> w) {
+// Out of line, so that the watched form below shares its body.
+[[gnu::noinline]] Complex<long double> extended_power(Complex<long double> z,
+                                                      Complex<long double> w) {
   const auto& [a, b] = z;
   const auto& [c, d] = w;
   if (!is_plain_ordinary(a, b) || !is_plain_ordinary(c, d) ||

@@ -8,7 +8,6 @@
 // multiple of 1/2 lies exactly on an axis. The modulus is |z|^c e^(-d arg z). Beside the unit
 // circle and beside an axis, where the norm and the degree angle round away what a large exponent
 // makes of the base, ln|z| and the distance from the axis go apart.
-#include <bit>
 #include <cstdlib>
 
 #include "complex/power/turns.h"
@@ -51,6 +50,15 @@ VORN_INLINE Normalised normalised(Quad x) {
   return {mul(mul(x, fp::pow2<Quad>(first)), fp::pow2<Quad>(-exponent - first)), exponent};
 }
 
+// The overflow and the underflow of the caller's direction, with their flags, by the runtime's
+// arithmetic.
+VORN_INLINE Quad overflowed(bool negative) {
+  return mul(fp::negate_if(negative, fp::max_finite<Quad>), fp::max_finite<Quad>);
+}
+VORN_INLINE Quad underflowed(bool negative) {
+  return mul(fp::negate_if(negative, fp::min_normal<Quad>), fp::min_normal<Quad>);
+}
+
 // p 2^k rounded once, for a finite p: one product takes its unit to its place, or, beyond or below
 // the normal range, two of which only the second rounds. Where the place lies far beyond or below
 // the range the result is the overflow or the underflow of the caller's direction.
@@ -59,8 +67,8 @@ VORN_RARE inline Quad times_power_of_two(Quad p, int k) {
   if (!is_finite_nonzero(p)) return p;
   const auto [unit, exponent] = normalised(p);
   const int place = exponent + k;
-  if (place > Format::max_exponent + 1) return fp::overflow<Quad>(fp::sign_bit(p));
-  if (place < Format::min_subnormal_exponent - 2) return fp::underflow<Quad>(fp::sign_bit(p));
+  if (place > Format::max_exponent + 1) return overflowed(fp::sign_bit(p));
+  if (place < Format::min_subnormal_exponent - 2) return underflowed(fp::sign_bit(p));
   constexpr int margin = 200;
   if (place > Format::max_exponent)
     return mul(mul(unit, fp::pow2<Quad>(Format::max_exponent)),
@@ -128,7 +136,7 @@ VORN_INLINE Modulus exponential_of(Quad t) {
 // bits of that bound.
 VORN_INLINE int reach_of_power(Quad x, Quad y) {
   const auto log_bound = static_cast<unsigned>(std::abs(fp::true_exponent(x)) + 1);
-  return fp::true_exponent(y) + 1 + std::bit_width(log_bound);
+  return fp::true_exponent(y) + 1 + (128 - fp::leading_zeros(log_bound));
 }
 
 inline constexpr int plain_reach = 13;
@@ -516,7 +524,7 @@ VORN_RARE Complex<Quad> turned_by_lost_angle(Modulus modulus, Quad a, Quad b, Qu
   const Quad re = modulus.last(modulus.value);
   const bool negative = fp::sign_bit(b) != fp::sign_bit(c);
   const bool infinite = fp::is_infinite(modulus.value) || fp::is_infinite(modulus.factor);
-  if (infinite && fp::is_infinite(re)) return Complex<Quad>{re, fp::overflow<Quad>(negative)};
+  if (infinite && fp::is_infinite(re)) return Complex<Quad>{re, overflowed(negative)};
   if (!is_finite_nonzero(modulus.value) || !is_finite_nonzero(modulus.factor))
     return Complex<Quad>{re, fp::negate_if(negative, re)};
   const Normalised value = normalised(modulus.value);
