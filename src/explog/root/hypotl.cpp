@@ -80,8 +80,14 @@ VORN_INLINE long double scaled_back_root(long double large, long double small, i
     flag_tiny_root(large, small, root);
     return root;
   }
-  const long double root = hypotl_ordinary(large * down, small * down, gap);
-  return root >= 0x1p8114L ? overflow() : root * up;
+  // Beside the largest finite value the root may lie closer to a number than the pair's roundings
+  // in a directed mode, which could carry it to the other side, or below the largest finite value
+  // where it lies above: so the pair is formed to nearest, and only its sum rounds in the caller's
+  // direction.
+  const Pair root =
+      fp::run_in<fp::Mode::x87_nearest, corrected_root>(large * down, small * down, gap);
+  const long double sum = root.hi + root.lo;
+  return sum >= 0x1p8114L ? overflow() : sum * up;
 }
 
 }  // namespace
