@@ -496,6 +496,21 @@ VORN_RARE auto settled_power(Real x, Int n) {
     flags &= ~fp::flag::inexact;
     if (rounded.inexact) flags |= fp::flag::inexact;
   }
+  // For |n| in the billions the products' roundings in a directed mode add up to binades, and can
+  // carry a power whose value lies well inside the range to an infinity or a zero: there too the
+  // precise power tells. Beside the ends themselves the products' result stands.
+  if ((fp::is_zero(result) || fp::is_infinite(result)) && fp::is_finite(x) && !fp::is_zero(x)) {
+    const PrecisePower precise = fp::run_in<fp::Mode::sse_nearest, precise_power<Real, Int>>(x, n);
+    using Format = fp::Format<Result>;
+    if (precise.exponent > Format::min_subnormal_exponent &&
+        precise.exponent < Format::max_exponent) {
+      const Rounded<Result> rounded =
+          rounded_once<Result>(precise, negative_power(fp::sign_bit(x), n));
+      result = rounded.value;
+      flags &= ~(fp::flag::overflow | fp::flag::inexact);
+      if (rounded.inexact) flags |= fp::flag::inexact;
+    }
+  }
   const bool tiny = fp::is_subnormal(result) || fp::is_zero(result);
   if (tiny && (flags & fp::flag::inexact) != 0) flags |= fp::flag::underflow;
   fp::lower_flags_since({earlier.sse | flags, earlier.x87});
