@@ -14,6 +14,19 @@ std::vector<Region> root_plane(double largest) {
   return regions;
 }
 
+}  // namespace
+
+// Past the gap, the square root of x + iy with |x| the smaller is (s, s) with s = sqrt(|y|/2),
+// which leaves out a relative |x|/(2|y|) of up to 2^-59, some 2^-6 ulp, in each part; with |y| the
+// smaller, what the path leaves out lies below 2^-116.
+std::vector<Region> square_root_borders(const Real& largest) {
+  const Range all = signed_binades(0, largest);
+  return {apart(all, 56, 60, Region::Order::smaller_first).allowing(0.516, "", 1.016).sampled(5000),
+          apart(all, 56, 60, Region::Order::larger_first).sampled(5000)};
+}
+
+namespace {
+
 // z = (a + ib)^2 with one of a and b a power of two and the other of `bits` bits, near enough in
 // size that both parts of z hold exactly: a format of 2 bits + 6 digits or more.
 template <int bits>
@@ -33,7 +46,7 @@ const Rows rows = {
     {.name = "csqrt",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = mpc_sqrt,
-     .regions = root_plane(1e308),
+     .regions = joined(root_plane(1e308), square_root_borders(1e308)),
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = everyday(),

@@ -127,12 +127,37 @@ Region Region::sampled(int count) const {
   return region;
 }
 
+Region Region::as_ratio(Order order) const {
+  Region region = *this;
+  region.is_ratio = true;
+  region.ratio_order = order;
+  return region;
+}
+
+Region apart(const Range& larger, int least, int most, Region::Order order) {
+  const Range factor = signed_binades(scaled(1, -most), scaled(1, -least));
+  return Region({larger, factor}).as_ratio(order);
+}
+
 Values Region::draw(Random& random, const std::vector<Kind>& kinds) const {
   Reals reals = generator ? generator(random) : Reals{};
   for (size_t i = 0; i < ranges.size(); ++i) reals.push_back(ranges[i].draw(random, kinds.at(i)));
+  if (is_ratio) {
+    // The factor carries more digits than any format, so the product lies anywhere in its binade;
+    // each argument is rounded once below.
+    reals.at(1) = reals[1] * reals[0];
+    const bool swap =
+        ratio_order == Order::either ? random.coin() : ratio_order == Order::smaller_first;
+    if (swap) std::swap(reals[0], reals[1]);
+  }
   Values values;
   for (size_t i = 0; i < kinds.size(); ++i) values.push_back(Value::rounded(reals.at(i), kinds[i]));
   return values;
+}
+
+std::vector<Region> joined(std::vector<Region> first, const std::vector<Region>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
 
 Reals quarters(Random& random) {

@@ -83,6 +83,11 @@ struct Region {
   // This region drawn `count` times rather than as often as the others: where a fault shows at
   // only a few of many arguments.
   Region sampled(int count) const;
+  // Which of a ratio's two arguments comes first.
+  enum class Order : uint8_t { either, larger_first, smaller_first };
+  // This region's first two arguments as a number and its product by a factor, in that order or
+  // the reverse: where a method chooses its path by how many binades lie between two magnitudes.
+  Region as_ratio(Order order) const;
 
   Values draw(Random& random, const std::vector<Kind>& kinds) const;
 
@@ -93,7 +98,16 @@ struct Region {
   std::string allowed_variants;
   int samples = 0;  // none: as often as the others
   bool is_rounded_once = false;
+  bool is_ratio = false;
+  Order ratio_order = Order::either;
 };
+
+// Pairs whose smaller magnitude lies `least` to `most` binades below the larger, drawn from
+// `larger`, with either sign: dense on both sides of a threshold on the ratio.
+Region apart(const Range& larger, int least, int most, Region::Order order = Region::Order::either);
+
+// The regions of both lists, the first list's first.
+std::vector<Region> joined(std::vector<Region> first, const std::vector<Region>& second);
 
 // Arguments at which many functions have exact values: multiples of a quarter; and the
 // simplest numbers, alone or in pairs that are often equal in magnitude.
