@@ -29,7 +29,7 @@ Reals beside_unit_circle(Random& random);
 std::vector<Region> logarithm_plane(const Real& largest);
 
 // Both sides of the gap of 2^58 between the parts past which the double square root takes the
-// smaller part as negligible.
+// smaller part as negligible, which costs up to 2^-6 ulp where the real part is the smaller.
 std::vector<Region> square_root_borders(const Real& largest);
 
 // The row of a function of one complex argument, timed on everyday arguments.

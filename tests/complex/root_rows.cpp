@@ -16,12 +16,9 @@ std::vector<Region> root_plane(double largest) {
 
 }  // namespace
 
-// Past the gap, the square root of x + iy with |x| the smaller is (s, s) with s = sqrt(|y|/2),
-// which leaves out a relative |x|/(2|y|) of up to 2^-59, some 2^-6 ulp, in each part; with |y| the
-// smaller, what the path leaves out lies below 2^-116.
 std::vector<Region> square_root_borders(const Real& largest) {
   const Range all = signed_binades(0, largest);
-  return {apart(all, 56, 60, Region::Order::smaller_first).allowing(0.516, "", 1.016).sampled(5000),
+  return {apart(all, 56, 60, Region::Order::smaller_first).sampled(5000),
           apart(all, 56, 60, Region::Order::larger_first).sampled(5000)};
 }
 
@@ -47,8 +44,11 @@ const Rows rows = {
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = mpc_sqrt,
      .regions = joined(root_plane(1e308), square_root_borders(1e308)),
-     .bound = 0.51,
-     .directed_bound = 1.01,
+     // Past the gap, with |x| the smaller, both parts are sqrt(|y|/2): that leaves out a relative
+     // |x|/(2|y|) of up to 2^-59, some 2^-6 ulp. With |y| the smaller, what the path leaves out
+     // lies below 2^-116.
+     .bound = 0.516,
+     .directed_bound = 1.016,
      .timed = everyday(),
      .exact = {exact_squares<23>}},
     {.name = "csqrtf",
