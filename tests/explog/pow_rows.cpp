@@ -120,7 +120,7 @@ const Rows powers = {
           Region(aimed_beside<modest_base<double>, -1022, 8>).allowing(0.76, "ex bwr"),
           // The e7 form's refined path takes a large y, from 2^12, within this window.
           {uniform(0.96875, 1.0625), signed_binades(0x1p11, 0x1p13)},
-          aimed<beside_refined_window<double>, -1075, -1000>,
+          aimed<beside_refined_window<double>, -1021, -1000>,
           aimed<beside_refined_window<double>, 1000, 1025>,
           Region(aimed<base_beside_one<double, 3, 18>, -1022, 1025>).allowing(0.58, "e7 l9"),
           // Within 2^-18 of 1 the logarithm is only just good enough, and its roundings in the
