@@ -39,12 +39,28 @@ Real base_beside_one(Random& random) {
   return 1 + distances.draw<T>(random);
 }
 
+// Beside the window 0.96875 <= x < 1.0625 of the refined path for a large y, outside it.
+template <class T>
+Real beside_refined_window(Random& random) {
+  const Real distance = binades(0x1p-40, 0x1p-5).draw<T>(random);
+  return random.coin() ? Real(0.96875) - distance : Real(1.0625) + distance;
+}
+
 // A base, and an exponent that puts the result between 2^low and 2^high.
 template <auto base, int low, int high>
 Reals aimed(Random& random) {
   const Real x = base(random);
   if (x == 1) return {x, high};
   return {x, (low + (high - low) * random.fraction()) / compute(mpfr_log2, x)};
+}
+
+// A base, and an exponent that puts the result within 2^-spread binades of 2^at, on both sides.
+template <auto base, int at, int spread>
+Reals aimed_beside(Random& random) {
+  const Real x = base(random);
+  const Real target = at + scaled(2 * random.fraction() - 1, -spread);
+  if (x == 1) return {x, target};
+  return {x, target / compute(mpfr_log2, x)};
 }
 
 // A base of either sign with few bits, and an integer that puts the result near 2^low to 2^high.
@@ -99,13 +115,23 @@ const Rows powers = {
           aimed<normal_base<double>, -1090, -1023>,
           // Just below the smallest normal number the baseline rounds twice.
           Region(aimed<modest_base<double>, -1024, -1020>).allowing(0.76, "ex bwr"),
+          // It rounds twice where the power lies from 2^(-1022 - 1/256) up to the smallest normal
+          // number: 0.75 ulp and the error before.
+          Region(aimed_beside<modest_base<double>, -1022, 8>).allowing(0.76, "ex bwr"),
+          // The e7 form's refined path takes a large y, from 2^12, within this window.
+          {uniform(0.96875, 1.0625), signed_binades(0x1p11, 0x1p13)},
+          aimed<beside_refined_window<double>, -1021, -1000>,
+          aimed<beside_refined_window<double>, 1000, 1025>,
           Region(aimed<base_beside_one<double, 3, 18>, -1022, 1025>).allowing(0.58, "e7 l9"),
           // Within 2^-18 of 1 the logarithm is only just good enough, and its roundings in the
           // caller's direction add up: draws find from 2.7 to 7.4 ulps.
           Region(aimed<base_beside_one<double, 18, 53>, -1022, 1025>).allowing(4.5, "e7 l9", 12.5)},
      .bound = 0.52,
      .directed_bound = 1.4,
-     .variant_bounds = {{"e7 l9", 0.52, 2.5}},
+     // Just outside the window 0.96875 <= x < 1.0625 of its refined path, the e7 form's wider path
+     // takes the logarithm to some 2^-71, which a y of up to 2^14.5 magnifies where the power nears
+     // an end of the range: 0.547 in some 10^6 draws there. The l9 form leaves such powers to it.
+     .variant_bounds = {{"e7 l9", 0.56, 2.5}},
      .timed = {everyday_base, everyday_exponent},
      .exact = {power_of_two<double, -1074, 1023>, power_of_two<double, -1074, -1000>,
                power_of_two<double, 1000, 1023>}},

@@ -104,7 +104,9 @@ const Rows distances = {
                  comparable<-1022, 1024>,
                  comparable<1022, 1024>,
                  comparable<-1022, -952>,
-                 Region(comparable<-1074, -1022>).allowing(0.76, "e7")},
+                 Region(comparable<-1074, -1022>).allowing(0.76, "e7"),
+                 // Past 32 binades between the operands the larger is taken for the root.
+                 apart(binades(0x1p-900, 0x1p1000), 31, 33)},
      .bound = 0.502,
      .directed_bound = 1.01,
      .exact = leg_and_zero},
@@ -128,7 +130,9 @@ const Rows distances = {
                  comparable<-16382, 16384>,
                  comparable<16382, 16384>,
                  comparable<-16382, -16312>,
-                 Region(comparable<-16445, -16382>).allowing(0.76)},
+                 Region(comparable<-16445, -16382>).allowing(0.76),
+                 // Past 64 binades between the operands the root is taken as their sum.
+                 apart(binades(0x1p-16000L, 0x1p16000L), 63, 66)},
      .bound = 0.502,
      .directed_bound = 1.01,
      .exact = leg_and_zero},

@@ -15,6 +15,34 @@ Reals real_power(const Reals& x) { return {compute(mpfr_pow, x[0], x[1])}; }
 const Range bases = uniform(0.5, 2);
 const Range exponents = integers(-40, 40);
 
+// A base of either sign and an exponent of 2 to 40 in magnitude whose power lies within
+// `spread` binades of 2^at, on both sides.
+template <int at, int spread>
+Reals power_beside(Random& random) {
+  const int64_t n = random.between(2, 40) * (random.coin() ? 1 : -1);
+  const Real target = at + spread * (2 * random.fraction() - 1);
+  const Real x = compute(mpfr_exp2, target / n);
+  return {random.coin() ? x : -x, n};
+}
+
+// The everyday bases, and powers at the ends of T's range: beside the largest finite value, where
+// a power is formed with its flags watched; beside the smallest normal number, where it is rounded
+// once from a precise power; and among the subnormals below it, where the products' rounding
+// stands. A form that takes its reciprocal last may take it first there, with the error that
+// `allowance` and `directed_allowance` give.
+template <class T>
+std::vector<Region> real_powers(double allowance = 0, double directed_allowance = 0) {
+  using Format = fp::Format<T>;
+  constexpr int mid_subnormal = (Format::min_exponent + Format::min_subnormal_exponent) / 2;
+  const std::vector<Region> ends = {power_beside<Format::max_exponent + 1, 2>,
+                                    power_beside<Format::min_exponent, 2>,
+                                    power_beside<mid_subnormal, Format::fraction_bits / 2>};
+  std::vector<Region> regions = {{bases, exponents}};
+  for (const Region& end : ends)
+    regions.push_back(allowance == 0 ? end : end.allowing(allowance, "", directed_allowance));
+  return regions;
+}
+
 // b^n in the integers of the result's width, whose products wrap. A negative n leaves what the
 // truncated quotient 1 / b^|n| is: 1 or -1 for a unit, 0 for other bases, and the most negative
 // value for 0, where the quotient has none.
@@ -241,7 +269,7 @@ const Rows rows = {
      .signature = signature<float(float, int32_t)>(),
      .variants = "__libm_pow_ri_val pow_ri_val",
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<float>(),
      .bound = 0.51,
      .directed_bound = 1.01,
      .exceptions = plain_arithmetic},
@@ -249,49 +277,49 @@ const Rows rows = {
     {.name = "__powr8i4",
      .signature = signature<double(double, int32_t)>(),
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<double>(),
      .bound = 0.54,
      .directed_bound = 1.08,
      .exceptions = plain_arithmetic},
     {.name = "__powr8i8",
      .signature = signature<double(double, int64_t)>(),
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<double>(),
      .bound = 0.54,
      .directed_bound = 1.08,
      .exceptions = plain_arithmetic},
     {.name = "__powr4i8",
      .signature = signature<float(float, int64_t)>(),
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<float>(),
      .bound = 0.51,
      .directed_bound = 1.01,
      .exceptions = plain_arithmetic},
     {.name = "__powr10i8",
      .signature = signature<long double(long double, int64_t)>(),
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<long double>(),
      .bound = 80,
      .directed_bound = 160,
      .exceptions = rounded_products},
     {.name = "__powr10i4",
      .signature = signature<long double(long double, int32_t)>(),
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<long double>(),
      .bound = 80,
      .directed_bound = 160,
      .exceptions = rounded_products},
     {.name = "__powr16i8",
      .signature = signature<Quad(Quad, int64_t)>(),
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<Quad>(),
      .bound = 80,
      .directed_bound = 160,
      .exceptions = rounded_products},
     {.name = "__powr16i4",
      .signature = signature<Quad(Quad, int32_t)>(),
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<Quad>(),
      .bound = 80,
      .directed_bound = 160,
      .exceptions = rounded_products},
@@ -299,7 +327,7 @@ const Rows rows = {
      .signature = signature<double(double, int32_t)>(),
      .variants = "pow_di_val __libm_f_powdi f_powdi",
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<double>(),
      .bound = 80,
      .directed_bound = 160,
      .exceptions = rounded_products},
@@ -307,7 +335,7 @@ const Rows rows = {
      .signature = signature<float(float, int32_t)>(),
      .variants = "f_powri",
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<float>(),
      .bound = 0.51,
      .directed_bound = 1.01,
      .exceptions = plain_arithmetic},
@@ -315,7 +343,7 @@ const Rows rows = {
      .signature = signature<double(double, int64_t)>(),
      .variants = "f_powr8i8",
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<double>(),
      .bound = 80,
      .directed_bound = 160,
      .exceptions = rounded_products},
@@ -323,7 +351,7 @@ const Rows rows = {
      .signature = signature<float(float, int64_t)>(),
      .variants = "f_powr4i8",
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     .regions = real_powers<float>(),
      .bound = 0.51,
      .directed_bound = 1.01,
      .exceptions = plain_arithmetic},
@@ -331,7 +359,9 @@ const Rows rows = {
      .signature = signature<void(Quad*, const Quad*, int64_t)>(),
      .variants = "f_powr16i8",
      .reference = real_power,
-     .regions = {{bases, exponents}},
+     // Where the power may leave the range, from 2^13700 on by the bound from below, a negative n
+     // takes the reciprocal first, whose error the products double: 2|n| - 1 ulps.
+     .regions = real_powers<Quad>(80, 160),
      .bound = 40,
      .directed_bound = 80,
      .exceptions = rounded_products},
