@@ -1,3 +1,4 @@
+#include "invtrig/borders.h"
 #include "support/registry.h"
 
 namespace vorn::test {
@@ -41,14 +42,25 @@ const Signature of_float = signature<float(float)>();
 const Signature of_double = signature<double(double)>();
 const Signature of_extended = signature<long double(long double)>();
 
-const auto radians = regions_with({0x1.8p-9, 0x1p-4, 0x1.6cp-1, 0x1.bbp-1, 0x1.fcp-1, 0x1.fep-1});
-const auto radiansf = regions_with({0x1p-12, 0x1p-6, 0.5, 0x1.6cp-1, 0.8, 0.9375});
-const auto radiansl = regions_with({0x1p-18, 0x1p-12, 0x1p-7, 0.25, 0.5, 0.875});
-const auto degrees = regions_with(
-    {0x1.1df4p-1028, 0x1p-7, 0x1p-5, 0x1p-4, 0.5, 0x1.bbp-1, 0x1.fp-1, 0x1.fcp-1, 0x1.ffp-1});
-const auto degreesf = regions_with({0.5, 0x1.34p-1});
-const auto degreesl = regions_with({0x1p-16393L, 0x1p-16388L, 0.5, 0x1.34p-1});
-const auto half_turns = regions_with({0x1.92p-1021, 0x1p-7, 0x1.6a09ep-1, 0x1.6cp-1});
+// And the small powers of two below which a series is cut short or the argument is the result.
+template <class T, int... exponents>
+std::vector<Region> with_small_cuts(const std::vector<Region>& regions) {
+  return joined(regions, {Region(beside_powers_of_two<T, exponents...>).sampled(2000)});
+}
+
+const auto radians = with_small_cuts<double, -60, -26>(
+    regions_with({0x1.8p-9, 0x1p-4, 0x1.6cp-1, 0x1.bbp-1, 0x1.fcp-1, 0x1.fep-1}));
+const auto radiansf =
+    with_small_cuts<float, -27, -14>(regions_with({0x1p-12, 0x1p-6, 0.5, 0x1.6cp-1, 0.8, 0.9375}));
+const auto radiansl =
+    with_small_cuts<long double, -75>(regions_with({0x1p-18, 0x1p-12, 0x1p-7, 0.25, 0.5, 0.875}));
+const auto degrees = with_small_cuts<double, -60, -28>(regions_with(
+    {0x1.1df4p-1028, 0x1p-7, 0x1p-5, 0x1p-4, 0.5, 0x1.bbp-1, 0x1.fp-1, 0x1.fcp-1, 0x1.ffp-1}));
+const auto degreesf = with_small_cuts<float, -63>(regions_with({0.5, 0x1.34p-1}));
+const auto degreesl = with_small_cuts<long double, -128, -64>(
+    regions_with({0x1p-16393L, 0x1p-16388L, 0.5, 0x1.34p-1}));
+const auto half_turns =
+    with_small_cuts<double, -55>(regions_with({0x1.92p-1021, 0x1p-7, 0x1.6a09ep-1, 0x1.6cp-1}));
 const auto half_turnsf = regions_with({0.5});
 
 const std::vector<Exception> signalling_nan_unchanged = {
