@@ -160,8 +160,8 @@ const Rows rows = {
      .bound = 0.501,
      .directed_bound = 1.001,
      .timed = everyday()},
-    // atan2l's: an exact power of two for the quotient of parts 13 to 75 binades apart may round
-    // upward one step past itself, 2 ulps of the binade below.
+    // The angle is atan2l's: an exact power of two for the quotient of parts some 44 to 75 binades
+    // apart may round upward one step past itself, 2 ulps of the binade below.
     {.name = "cargl",
      .signature = signature<long double(vorn_complex_long_double)>(),
      .reference = angle,

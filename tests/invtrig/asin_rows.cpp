@@ -62,6 +62,11 @@ const auto degreesl = with_small_cuts<long double, -128, -64>(
 const auto half_turns =
     with_small_cuts<double, -55>(regions_with({0x1.92p-1021, 0x1p-7, 0x1.6a09ep-1, 0x1.6cp-1}));
 const auto half_turnsf = regions_with({0.5});
+// In a directed rounding the row of sqrt(z), z = (1 - |x|)/2, is 64 sqrt(z) rounded in that
+// direction, so a row's polynomial is taken up to 1/64 from its point, twice as far as it was
+// fitted for. Its error there grows with the row, and is largest in the last: beside x = 0.71875,
+// where sqrt(z) = 3/8 and rounding upward takes the next row, 1/64 away, it reaches 1.30 ulp.
+const auto half_turns_past_rows = joined(half_turns, {Region(beside(0x1.7p-1)).sampled(5000)});
 
 const std::vector<Exception> signalling_nan_unchanged = {
     {Property::nans, "ex bwr", "the baseline returns a signalling NaN as it came, with no flag"}};
@@ -105,10 +110,10 @@ const Rows rows = {
         with_range(row("asinpi", of_double, "ex l9 bwr", mpfr_asinpi, half_turns, 0.54, 1.04),
                    {-1, 1}),
         {simple_number}),
-    with_exact(
-        with_range(row("acospi", of_double, "ex l9 bwr", mpfr_acospi, half_turns, 0.55, 1.26),
-                   {0, 1}),
-        {simple_number}),
+    with_exact(with_range(row("acospi", of_double, "ex l9 bwr", mpfr_acospi, half_turns_past_rows,
+                              0.55, 1.31),
+                          {0, 1}),
+               {simple_number}),
     with_exact(
         with_range(row("asinpif", of_float, "ex l9 bwr", mpfr_asinpi, half_turnsf, 0.51, 1.01),
                    {-1, 1}),
