@@ -1,5 +1,6 @@
 // The parts, polar forms, quotients, unit vectors and logarithms.
 #include "complex/references.h"
+#include "invtrig/borders.h"
 
 namespace vorn::test::complex {
 
@@ -142,11 +143,14 @@ const Rows rows = {
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = everyday()},
+    // The angle is atan2's: below |im/re| = 2^-28 its fast forms take the rounded quotient for its
+    // own arctangent and leave out a cubic term of up to 1/24 ulp, 0.5417 ulp in all.
     {.name = "carg",
      .signature = signature<double(vorn_complex_double)>(),
      .reference = angle,
-     .regions = plane(1e308),
-     .bound = 0.54,
+     .regions = joined(plane(1e308),
+                       {quotient_across(0x1p-28, Region::Order::larger_first).sampled(5000)}),
+     .bound = 0.542,
      .directed_bound = 2.05,
      .timed = everyday()},
     {.name = "cargf",
@@ -156,10 +160,14 @@ const Rows rows = {
      .bound = 0.501,
      .directed_bound = 1.001,
      .timed = everyday()},
+    // The angle is atan2l's: an exact power of two for the quotient of parts some 44 to 75 binades
+    // apart may round upward one step past itself, 2 ulps of the binade below.
     {.name = "cargl",
      .signature = signature<long double(vorn_complex_long_double)>(),
      .reference = angle,
-     .regions = plane(1e4930L),
+     .regions = joined(plane(1e4930L), {exact_power_quotients(13, 76, Region::Order::larger_first)
+                                            .allowing(0, "", 2.002)
+                                            .sampled(2000)}),
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = everyday()},

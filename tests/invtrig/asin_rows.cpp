@@ -1,3 +1,4 @@
+#include "invtrig/borders.h"
 #include "support/registry.h"
 
 namespace vorn::test {
@@ -41,15 +42,31 @@ const Signature of_float = signature<float(float)>();
 const Signature of_double = signature<double(double)>();
 const Signature of_extended = signature<long double(long double)>();
 
-const auto radians = regions_with({0x1.8p-9, 0x1p-4, 0x1.6cp-1, 0x1.bbp-1, 0x1.fcp-1, 0x1.fep-1});
-const auto radiansf = regions_with({0x1p-12, 0x1p-6, 0.5, 0x1.6cp-1, 0.8, 0.9375});
-const auto radiansl = regions_with({0x1p-18, 0x1p-12, 0x1p-7, 0.25, 0.5, 0.875});
-const auto degrees = regions_with(
-    {0x1.1df4p-1028, 0x1p-7, 0x1p-5, 0x1p-4, 0.5, 0x1.bbp-1, 0x1.fp-1, 0x1.fcp-1, 0x1.ffp-1});
-const auto degreesf = regions_with({0.5, 0x1.34p-1});
-const auto degreesl = regions_with({0x1p-16393L, 0x1p-16388L, 0.5, 0x1.34p-1});
-const auto half_turns = regions_with({0x1.92p-1021, 0x1p-7, 0x1.6a09ep-1, 0x1.6cp-1});
+// And the small powers of two below which a series is cut short or the argument is the result.
+template <class T, int... exponents>
+std::vector<Region> with_small_cuts(const std::vector<Region>& regions) {
+  return joined(regions, {Region(beside_powers_of_two<T, exponents...>).sampled(2000)});
+}
+
+const auto radians = with_small_cuts<double, -60, -26>(
+    regions_with({0x1.8p-9, 0x1p-4, 0x1.6cp-1, 0x1.bbp-1, 0x1.fcp-1, 0x1.fep-1}));
+const auto radiansf =
+    with_small_cuts<float, -27, -14>(regions_with({0x1p-12, 0x1p-6, 0.5, 0x1.6cp-1, 0.8, 0.9375}));
+const auto radiansl =
+    with_small_cuts<long double, -75>(regions_with({0x1p-18, 0x1p-12, 0x1p-7, 0.25, 0.5, 0.875}));
+const auto degrees = with_small_cuts<double, -60, -28>(regions_with(
+    {0x1.1df4p-1028, 0x1p-7, 0x1p-5, 0x1p-4, 0.5, 0x1.bbp-1, 0x1.fp-1, 0x1.fcp-1, 0x1.ffp-1}));
+const auto degreesf = with_small_cuts<float, -63>(regions_with({0.5, 0x1.34p-1}));
+const auto degreesl = with_small_cuts<long double, -128, -64>(
+    regions_with({0x1p-16393L, 0x1p-16388L, 0.5, 0x1.34p-1}));
+const auto half_turns =
+    with_small_cuts<double, -55>(regions_with({0x1.92p-1021, 0x1p-7, 0x1.6a09ep-1, 0x1.6cp-1}));
 const auto half_turnsf = regions_with({0.5});
+// In a directed rounding the row of sqrt(z), z = (1 - |x|)/2, is 64 sqrt(z) rounded in that
+// direction, so a row's polynomial is taken up to 1/64 from its point, twice as far as it was
+// fitted for. Its error there grows with the row, and is largest in the last: beside x = 0.71875,
+// where sqrt(z) = 3/8 and rounding upward takes the next row, 1/64 away, it reaches 1.30 ulp.
+const auto half_turns_past_rows = joined(half_turns, {Region(beside(0x1.7p-1)).sampled(5000)});
 
 const std::vector<Exception> signalling_nan_unchanged = {
     {Property::nans, "ex bwr", "the baseline returns a signalling NaN as it came, with no flag"}};
@@ -93,10 +110,10 @@ const Rows rows = {
         with_range(row("asinpi", of_double, "ex l9 bwr", mpfr_asinpi, half_turns, 0.54, 1.04),
                    {-1, 1}),
         {simple_number}),
-    with_exact(
-        with_range(row("acospi", of_double, "ex l9 bwr", mpfr_acospi, half_turns, 0.55, 1.26),
-                   {0, 1}),
-        {simple_number}),
+    with_exact(with_range(row("acospi", of_double, "ex l9 bwr", mpfr_acospi, half_turns_past_rows,
+                              0.55, 1.31),
+                          {0, 1}),
+               {simple_number}),
     with_exact(
         with_range(row("asinpif", of_float, "ex l9 bwr", mpfr_asinpi, half_turnsf, 0.51, 1.01),
                    {-1, 1}),
