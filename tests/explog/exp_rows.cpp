@@ -118,7 +118,8 @@ const Rows rows = {
                  signed_binades(0, 1e4), signed_binades(0x1p-60, 1), beside(0x1.6p-8),
                  beside(-0x1p-8), beside(-0x1p-4), beside(36.44), beside(709.782712893384),
                  // The paths change at 2^-57, 2^-55, 2^-54, 2^-8, 1/16, 1, 512 and 640; from
-                 // ln 2^58 the 1 is left out, and below -ln 2^56 the result is -1 and a sliver.
+                 // ln 2^58 the 1 is left out, up to 2^-6 ulp, and below -ln 2^56 the result is
+                 // -1 and a sliver.
                  signed_binades(0x1p-59, 0x1p-52), beside(0x1p-8), beside(0x1p-4), beside(1),
                  beside(-1), beside(512), beside(-512), beside(640), beside(-640),
                  uniform(0x1.419edp5, 41), beside(-0x1.3687a9f1af2b2p5)},
