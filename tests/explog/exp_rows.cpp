@@ -133,7 +133,8 @@ const Rows rows = {
                  beside(0x1p-8), beside(-0.125), beside(0.17677669), beside(88.722839),
                  beside_power_logarithms,
                  // x and its flags below 2^-27; the series change at 2^-25, 2^-8, 1/8,
-                 // sqrt(2)/8 and 1.
+                 // sqrt(2)/8 and 1. Below 2^-8 the float series of _e7 leaves out x^4/24,
+                 // up to 0.042 ulp: 0.544 at 0x1.fe05aep-9.
                  beside(0x1p-27), beside(-0x1p-27), beside(0x1p-25), beside(-0x1p-25),
                  beside(-0x1p-8), beside(0.125), beside(-0.17677669), beside(1), beside(-1)},
      .bound = 0.55,
