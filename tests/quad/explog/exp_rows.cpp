@@ -43,7 +43,9 @@ const Rows rows = {
      .reference = mpfr_exp10,
      .regions = {uniform(-10, 10), uniform(-4966, 4933), signed_binades(0, 1e5),
                  signed_binades(0x1p-120, 1), integers(-60, 60), beside(0x1p-116), beside(48),
-                 beside(4932.07544895866790L), uniform(-4966, -4931), uniform(-4935, -4931)},
+                 beside(4932.07544895866790L), uniform(-4966, -4931), uniform(-4935, -4931),
+                 // Below -log10 2^16495 = -4965.49, 10^x is less than half the smallest subnormal.
+                 beside(-4965.48977847736387L)},
      .bound = 0.501,
      .directed_bound = 1.001},
     {.name = "__expm1q",

@@ -117,7 +117,11 @@ std::vector<Region> interest_regions() {
                                  interest::growing<Quad, -12, 4, 80, 400>,
                                  {beside(-0x1p-8), uniform(-1e6, 1e6)},
                                  {beside(0x1p-8), uniform(-1e6, 1e6)},
-                                 {beside(-0.0625), uniform(-1e5, 1e5)}});
+                                 {beside(-0.0625), uniform(-1e5, 1e5)},
+                                 // Rates beside 2^141, from which 1 + x is taken as x, and beside
+                                 // +-2^-145, below which ln(1 + x) is taken as x.
+                                 interest::barely_growing<Quad, 140, 142, -40, 13>,
+                                 interest::barely_growing<Quad, -147, -143, -40, 13>});
   return regions;
 }
 

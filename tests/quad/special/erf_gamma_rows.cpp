@@ -40,7 +40,8 @@ const Rows rows = {
     {.name = "__erfq",
      .signature = signature<Quad(Quad)>(),
      .reference = mpfr_erf,
-     .regions = erf_regions,
+     // Below the smallest normal number, erf x is about 1.13 x: a subnormal result.
+     .regions = joined(erf_regions, {signed_binades(0, 0x1p-16382L)}),
      .bound = 0.51,
      .directed_bound = 1.01,
      .timed = {uniform(-4, 4)},
@@ -96,7 +97,9 @@ const Rows rows = {
                  uniform(100, 1000), uniform(-1000, -170),
                  Region(uniform(1000, 1755)).allowing(1.35),
                  Region(uniform(-1760, -1000)).allowing(1.35), beside(-3),
-                 signed_binades(0x1p-16300L, 1), signed_binades(0x1p-16384L, 0x1p-16382L)},
+                 signed_binades(0x1p-16300L, 1), signed_binades(0x1p-16384L, 0x1p-16382L),
+                 // Where the logarithm passes from the recurrence to the series.
+                 beside(16), beside(-16)},
      .bound = 0.85,
      .directed_bound = 1.35,
      .timed = {uniform(-10, 30)},
