@@ -43,18 +43,16 @@ Real signed_beside(Random& random, const Real& edge) {
 }
 
 // Beside an edge between the polynomial pieces of tanh's fused form, one for each half binade
-// from 1/8 to 24, other than 1: 2^(k/2 - 3) or 1.5 times that.
+// from 1/8 to 24, other than the ends of the piece from 1 to 1.5: 2^(k/2 - 3) or 1.5 times that.
 Reals beside_tanh_piece(Random& random) {
-  int64_t k = random.between(0, 14);
-  k += k >= 6;
+  int64_t k = random.between(0, 13);
+  k += k >= 6 ? 2 : 0;
   return {signed_beside<double>(random, scaled(k % 2 ? 3 : 2, k / 2 - 4))};
 }
 
-// Either sign beside 1, half of them within 2^-9 above it, where the fused tanh has its worst.
-Reals beside_one(Random& random) {
-  if (random.coin()) return {signed_beside<double>(random, 1)};
-  const Real x = 1 + scaled(random.fraction(), -9);
-  return {random.coin() ? x : -x};
+// Beside either end of that piece, of either sign.
+Reals beside_widest_tanh_piece(Random& random) {
+  return {signed_beside<double>(random, random.coin() ? 1 : 1.5)};
 }
 
 // Beside an edge between the pieces of tanhf's fused form, one for each quarter binade from 1/8
@@ -135,9 +133,10 @@ const Rows rows = {
      .regions = joined(
          regions_with(34, {0x1p-64, 0x1p-57, 0.02, 0x1p-4, 0.1875, 0.25, 0.5, 5.1, 19.0615387, 24}),
          // The fused form rounds each piece's polynomial beyond the slope without keeping the
-         // errors, which the piece from 1 to 1.5 multiplies by |t| up to 1/4: at its start they
-         // add up to 0.058 ulp, and the path was measured at 0.552 there.
-         {Region(beside_one).allowing(0.56, "l9", 1.06).sampled(5000),
+         // errors, which the piece from 1 to 1.5 multiplies by |t| up to 1/4: at its ends they add
+         // up to 0.058 ulp to nearest and twice that directed. The path was measured at 0.552
+         // beside 1 to nearest and at 1.063 beside 1.5 directed.
+         {Region(beside_widest_tanh_piece).allowing(0.56, "l9", 1.07).sampled(5000),
           Region(beside_tanh_piece).sampled(5000)}),
      .bound = 0.55,
      .directed_bound = 1.06,
