@@ -16,8 +16,18 @@ std::vector<Region> regions_with(double limit, std::initializer_list<long double
   return regions;
 }
 
-const auto double_regions = regions_with(770, {0x1p-57, 0x1p-32, 0x1p-26, 0.01, 0x1p-6, 0.02, 0.125,
-                                               0.359375, 22.8738556, 384, 640, 710.4758600739439});
+// x where cosh x and sinh x lie up to 2% below a power of two from 4 to 2^1023, at the top of a
+// binade of the result.
+Reals below_power_of_two(Random& random) {
+  const Real edge = compute(mpfr_acosh, scaled(1, random.between(2, 1023)));
+  const Real x = edge - Real(0.02) * random.fraction();
+  return {random.coin() ? x : -x};
+}
+
+const auto double_regions =
+    joined(regions_with(770, {0x1p-57, 0x1p-32, 0x1p-26, 0.01, 0x1p-6, 0.02, 0.125, 0.359375,
+                              22.8738556, 384, 640, 710.4758600739439}),
+           {Region(below_power_of_two).sampled(5000)});
 const auto float_regions =
     regions_with(97, {0x1p-27, 0x1p-13, 0x1p-4, 0.125, 0.359375, 0.5, 32, 48, 89.41598510742188});
 const auto extended_regions =
@@ -95,7 +105,11 @@ const Rows rows = {
      .reference = mpfr_cosh,
      .regions = double_regions,
      .bound = 0.51,
-     .directed_bound = 1.4},
+     .directed_bound = 1.4,
+     // The complete form adds e^r - 1, with |r| up to ln2/256, to the node after some six roundings
+     // of relative size 2^-53, each of up to 2^-8.5 ulp: 0.511 ulp was measured in the bulk, and
+     // 0.5153 where the result lies just below a power of two and the ulp is smallest beside it.
+     .variant_bounds = {{"e7", 0.517, 1.4}}},
     {.name = "coshf",
      .signature = signature<float(float)>(),
      .reference = mpfr_cosh,
