@@ -106,10 +106,12 @@ const Rows rows = {
      .regions = double_regions,
      .bound = 0.51,
      .directed_bound = 1.4,
-     // The complete form adds e^r - 1, with |r| up to ln2/256, to the node after some six roundings
-     // of relative size 2^-53, each of up to 2^-8.5 ulp: 0.511 ulp was measured in the bulk, and
-     // 0.5153 where the result lies just below a power of two and the ulp is smallest beside it.
-     .variant_bounds = {{"e7", 0.517, 1.4}}},
+     // The complete form adds e^r - 1, with |r| up to ln2/256, to the table's node after some six
+     // roundings of relative size 2^-53, each of up to 2^-8.5 ulp. 0.5115 ulp was measured in the
+     // bulk, and 0.5153 where the result lies just below a power of two, where its ulp is the
+     // smallest beside it. The fused form hands it every |x| from 640 on, whose one exponential
+     // reaches 0.5124 there.
+     .variant_bounds = {{"e7", 0.517, 1.4}, {"l9", 0.514, 1.4}}},
     {.name = "coshf",
      .signature = signature<float(float)>(),
      .reference = mpfr_cosh,
