@@ -55,6 +55,18 @@ Reals beside_one_in_base_10(Random& random) {
   return beside_one(random, compute(mpfr_log, Real(10)));
 }
 
+// x = (64 m + 63) ln2/64 + r, where e^x = 2^m 2^(63/64) e^r: the step whose root of two lies
+// nearest 2, so that an error relative to e^x is largest in ulps, with r from 0.0038 to 0.005,
+// about where the polynomial for e^r - 1 of the table path is furthest from it (0.0235 2^-53 of
+// the value at r = 0.0045). A tiny y, whose path takes cos y as 1 and sin y as y, leaves that
+// error alone in the real part.
+Reals worst_step_of_exp(Random& random) {
+  const Real steps = 64 * random.between(-1000, 1000) + 63;
+  const Real r = uniform(0.0038, 0.005).draw(random, kind_of<double>);
+  return {steps * compute(mpfr_const_log2) / 64 + r,
+          signed_binades(0x1p-968, 0x1p-253).draw(random, kind_of<double>)};
+}
+
 // Everyday arguments, real parts beside where the parts overflow and underflow, imaginary parts of
 // every size, and tiny parts, where the real part lies beside 1: drawn apart, and drawn together.
 std::vector<Region> exp_plane(double overflow, double underflow, double largest,
@@ -75,8 +87,15 @@ const Rows rows = {
     {.name = "cexp",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = mpc_exp,
-     .regions = exp_plane(709.8, -745.1, 1e308, beside_one_in_base_e),
-     .bound = 0.53,
+     .regions = joined(exp_plane(709.8, -745.1, 1e308, beside_one_in_base_e),
+                       {Region(worst_step_of_exp).sampled(5000),
+                        // As for the hyperbolic functions: the kernels beside a zero of the sine or
+                        // the cosine, 3.2 ulps in the caller's direction (the _e9 form rounds to
+                        // nearest).
+                        Region(beside_quarter_turn).allowing(0.76, "", 3.2).sampled(5000)}),
+     // e^x as the table path's pair lies up to 0.0396 ulps from it (at the 63rd step, where the
+     // polynomial is furthest from e^r - 1), to which the lanes of sin y and cos y add a little.
+     .bound = 0.545,
      .directed_bound = 1.1,
      .timed = everyday()},
     {.name = "cexpf",

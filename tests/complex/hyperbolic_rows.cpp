@@ -1,7 +1,46 @@
 // The hyperbolic functions and their quarter turns, the circular ones.
+#include <algorithm>
+
 #include "complex/references.h"
 
 namespace vorn::test::complex {
+
+// Below 2^17 the double sine and cosine kernels reduce y by multiples of pi/32 held in three
+// pieces, to some 2^-127 of each multiple, with a rounding of the product of the multiple and the
+// last piece: an absolute error that grows with the multiple. Beside a zero of the sine or the
+// cosine the value is as small as y's distance d from the multiple of pi/2, so the relative error
+// is largest where k/d is, for y the double nearest k pi/2. These are the 64 such y with the
+// largest k/d, found once among all k below 2^17 / (pi/2).
+const std::vector<double>& beside_quarter_turns() {
+  static const std::vector<double> hardest = [] {
+    const Real quarter_turn = pi() / 2;
+    std::vector<std::pair<Real, double>> all;
+    for (int k = 1; Real(k) * quarter_turn < 0x1p17; ++k) {
+      const Real multiple = Real(k) * quarter_turn;
+      const double y = Value::rounded(multiple, kind_of<double>).as<double>();
+      all.push_back({Real(k) / abs(Real(y) - multiple), y});
+    }
+    constexpr size_t kept = 64;
+    std::partial_sort(all.begin(), all.begin() + kept, all.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<double> ys;
+    for (size_t i = 0; i < kept; ++i) ys.push_back(all[i].second);
+    return ys;
+  }();
+  return hardest;
+}
+
+Reals beside_quarter_turn(Random& random) {
+  const std::vector<double>& ys = beside_quarter_turns();
+  const double y = ys[random.next() % ys.size()];
+  return {uniform(-3, 3).draw(random, kind_of<double>), random.coin() ? -y : y};
+}
+
+Reals beside_quarter_turn_turned(Random& random) {
+  const Reals z = beside_quarter_turn(random);
+  return {z[1], z[0]};
+}
+
 namespace {
 
 // Everyday arguments, real parts of every size up to beyond overflow, and imaginary parts of every
@@ -33,24 +72,53 @@ std::vector<Region> circular_plane(double overflow, double largest) {
   return turned(hyperbolic_plane(overflow, largest));
 }
 
+// The double functions also beside the zeros of sin y and cos y (or of sin x and cos x, turned),
+// where the kernels' reduction leaves a relative error of up to 0.236 2^-53 in the sine or the
+// cosine to nearest: up to 0.76 ulps in a part. In a directed rounding the kernels pick a node a
+// step away, and the cancelling sum of its row leaves up to 2.17 2^-53: up to 3.2 ulps where the
+// function runs in the caller's direction, as the tangents do. The others run to nearest.
+std::vector<Region> beside_zeros(std::vector<Region> regions, Reals (*draw)(Random&),
+                                 double directed) {
+  regions.push_back(Region(draw).allowing(0.76, "", directed).sampled(5000));
+  return regions;
+}
+
+constexpr double to_nearest = 1.26;
+constexpr double in_callers_direction = 3.2;
+
 using Double = vorn_complex_double;
 using Float = vorn_complex_float;
 
 const Rows rows = {
-    unary_row<Double>("ccosh", "ex", mpc_cosh, hyperbolic_plane(710.5, 1e308), 0.52, 1.1),
+    unary_row<Double>("ccosh", "ex", mpc_cosh,
+                      beside_zeros(hyperbolic_plane(710.5, 1e308), beside_quarter_turn, to_nearest),
+                      0.52, 1.1),
     unary_row<Float>("ccoshf", "ex", mpc_cosh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
-    unary_row<Double>("csinh", "ex", mpc_sinh, hyperbolic_plane(710.5, 1e308), 0.52, 1.1),
+    unary_row<Double>("csinh", "ex", mpc_sinh,
+                      beside_zeros(hyperbolic_plane(710.5, 1e308), beside_quarter_turn, to_nearest),
+                      0.52, 1.1),
     unary_row<Float>("csinhf", "ex", mpc_sinh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
-    with_bounded_parts(
-        unary_row<Double>("ctanh", "ex", mpc_tanh, tangent_plane(20, 1e308), 0.53, 1.07)),
+    with_bounded_parts(unary_row<Double>(
+        "ctanh", "ex", mpc_tanh,
+        beside_zeros(tangent_plane(20, 1e308), beside_quarter_turn, in_callers_direction), 0.53,
+        1.07)),
     with_bounded_parts(
         unary_row<Float>("ctanhf", "ex", mpc_tanh, tangent_plane(10, 3e38), 0.501, 1.01)),
-    unary_row<Double>("ccos", "", mpc_cos, circular_plane(710.5, 1e308), 0.52, 1.1),
+    unary_row<Double>(
+        "ccos", "", mpc_cos,
+        beside_zeros(circular_plane(710.5, 1e308), beside_quarter_turn_turned, to_nearest), 0.52,
+        1.1),
     unary_row<Float>("ccosf", "", mpc_cos, circular_plane(89.5, 3e38), 0.501, 1.01),
-    unary_row<Double>("csin", "", mpc_sin, circular_plane(710.5, 1e308), 0.52, 1.1),
+    unary_row<Double>(
+        "csin", "", mpc_sin,
+        beside_zeros(circular_plane(710.5, 1e308), beside_quarter_turn_turned, to_nearest), 0.52,
+        1.1),
     unary_row<Float>("csinf", "", mpc_sin, circular_plane(89.5, 3e38), 0.501, 1.01),
     with_bounded_parts(
-        unary_row<Double>("ctan", "", mpc_tan, turned(tangent_plane(20, 1e308)), 0.53, 1.07)),
+        unary_row<Double>("ctan", "", mpc_tan,
+                          beside_zeros(turned(tangent_plane(20, 1e308)), beside_quarter_turn_turned,
+                                       in_callers_direction),
+                          0.53, 1.07)),
     with_bounded_parts(
         unary_row<Float>("ctanf", "", mpc_tan, turned(tangent_plane(10, 3e38)), 0.501, 1.01)),
 };

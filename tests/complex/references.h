@@ -32,6 +32,12 @@ std::vector<Region> logarithm_plane(const Real& largest);
 // smaller part as negligible.
 std::vector<Region> square_root_borders(const Real& largest);
 
+// x + iy with x in [-3, 3] and y one of the doubles below 2^17 beside a multiple of pi/2 where
+// the kernels' sine or cosine loses most of its relative precision; and the same turned a quarter.
+const std::vector<double>& beside_quarter_turns();
+Reals beside_quarter_turn(Random& random);
+Reals beside_quarter_turn_turned(Random& random);
+
 // The row of a function of one complex argument, timed on everyday arguments.
 template <class Z>
 Function unary_row(const std::string& name, const std::string& variants,
