@@ -41,6 +41,25 @@ Reals beside_quarter_turn_turned(Random& random) {
   return {z[1], z[0]};
 }
 
+// From 2^17 to 2^30 the kernels reduce y as the real functions do, by pieces of pi/2 to some
+// 2^-150 of each multiple. These are the doubles there nearest a multiple of pi/2, found by
+// lattice reduction in each binade, with the largest ratio of y to their distance d from it: up to
+// 2^83.5, where the kernels' sine or cosine lies 0.016 2^-53 from the value to nearest and 0.112 in
+// a directed rounding.
+constexpr double beside_far_quarter_turns[] = {
+    0x1.b951f1572eba5p+29, 0x1.b951f1572eba5p+28, 0x1.b951f1572eba5p+27, 0x1.b951f1572eba5p+26,
+    0x1.b951f1572eba5p+25, 0x1.b951f1572eba5p+24, 0x1.b951f1572eba5p+23, 0x1.55202aefde314p+29};
+
+Reals beside_far_quarter_turn(Random& random) {
+  const double y = beside_far_quarter_turns[random.next() % std::size(beside_far_quarter_turns)];
+  return {uniform(-3, 3).draw(random, kind_of<double>), random.coin() ? -y : y};
+}
+
+Reals beside_far_quarter_turn_turned(Random& random) {
+  const Reals z = beside_far_quarter_turn(random);
+  return {z[1], z[0]};
+}
+
 namespace {
 
 // Everyday arguments, real parts of every size up to beyond overflow, and imaginary parts of every
@@ -72,52 +91,62 @@ std::vector<Region> circular_plane(double overflow, double largest) {
   return turned(hyperbolic_plane(overflow, largest));
 }
 
-// The double functions also beside the zeros of sin y and cos y (or of sin x and cos x, turned),
-// where the kernels' reduction leaves a relative error of up to 0.236 2^-53 in the sine or the
+// The double functions also beside the zeros of sin y and cos y (or of sin x and cos x, turned).
+// Below 2^17 the kernels' reduction leaves a relative error of up to 0.236 2^-53 in the sine or the
 // cosine to nearest: up to 0.76 ulps in a part. In a directed rounding the kernels pick a node a
 // step away, and the cancelling sum of its row leaves up to 2.17 2^-53: up to 3.2 ulps where the
-// function runs in the caller's direction, as the tangents do. The others run to nearest.
-std::vector<Region> beside_zeros(std::vector<Region> regions, Reals (*draw)(Random&),
-                                 double directed) {
-  regions.push_back(Region(draw).allowing(0.76, "", directed).sampled(5000));
+// function runs in the caller's direction, as the tangents do. From 2^17 on the error is within
+// the bounds to nearest, and reaches 1.12 ulps in the caller's direction. The others run to
+// nearest.
+enum class Direction : uint8_t { nearest, callers };
+
+std::vector<Region> beside_zeros(std::vector<Region> regions, Reals (*near)(Random&),
+                                 Reals (*far)(Random&), Direction direction) {
+  const bool directed = direction == Direction::callers;
+  regions.push_back(Region(near).allowing(0.76, "", directed ? 3.2 : 1.26).sampled(5000));
+  regions.push_back(directed ? Region(far).allowing(0, "", 1.13).sampled(2000)
+                             : Region(far).sampled(2000));
   return regions;
 }
 
-constexpr double to_nearest = 1.26;
-constexpr double in_callers_direction = 3.2;
+constexpr Direction to_nearest = Direction::nearest;
+constexpr Direction in_callers_direction = Direction::callers;
 
 using Double = vorn_complex_double;
 using Float = vorn_complex_float;
 
 const Rows rows = {
     unary_row<Double>("ccosh", "ex", mpc_cosh,
-                      beside_zeros(hyperbolic_plane(710.5, 1e308), beside_quarter_turn, to_nearest),
+                      beside_zeros(hyperbolic_plane(710.5, 1e308), beside_quarter_turn,
+                                   beside_far_quarter_turn, to_nearest),
                       0.52, 1.1),
     unary_row<Float>("ccoshf", "ex", mpc_cosh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
     unary_row<Double>("csinh", "ex", mpc_sinh,
-                      beside_zeros(hyperbolic_plane(710.5, 1e308), beside_quarter_turn, to_nearest),
+                      beside_zeros(hyperbolic_plane(710.5, 1e308), beside_quarter_turn,
+                                   beside_far_quarter_turn, to_nearest),
                       0.52, 1.1),
     unary_row<Float>("csinhf", "ex", mpc_sinh, hyperbolic_plane(89.5, 3e38), 0.501, 1.01),
-    with_bounded_parts(unary_row<Double>(
-        "ctanh", "ex", mpc_tanh,
-        beside_zeros(tangent_plane(20, 1e308), beside_quarter_turn, in_callers_direction), 0.53,
-        1.07)),
+    with_bounded_parts(
+        unary_row<Double>("ctanh", "ex", mpc_tanh,
+                          beside_zeros(tangent_plane(20, 1e308), beside_quarter_turn,
+                                       beside_far_quarter_turn, in_callers_direction),
+                          0.53, 1.07)),
     with_bounded_parts(
         unary_row<Float>("ctanhf", "ex", mpc_tanh, tangent_plane(10, 3e38), 0.501, 1.01)),
-    unary_row<Double>(
-        "ccos", "", mpc_cos,
-        beside_zeros(circular_plane(710.5, 1e308), beside_quarter_turn_turned, to_nearest), 0.52,
-        1.1),
+    unary_row<Double>("ccos", "", mpc_cos,
+                      beside_zeros(circular_plane(710.5, 1e308), beside_quarter_turn_turned,
+                                   beside_far_quarter_turn_turned, to_nearest),
+                      0.52, 1.1),
     unary_row<Float>("ccosf", "", mpc_cos, circular_plane(89.5, 3e38), 0.501, 1.01),
-    unary_row<Double>(
-        "csin", "", mpc_sin,
-        beside_zeros(circular_plane(710.5, 1e308), beside_quarter_turn_turned, to_nearest), 0.52,
-        1.1),
+    unary_row<Double>("csin", "", mpc_sin,
+                      beside_zeros(circular_plane(710.5, 1e308), beside_quarter_turn_turned,
+                                   beside_far_quarter_turn_turned, to_nearest),
+                      0.52, 1.1),
     unary_row<Float>("csinf", "", mpc_sin, circular_plane(89.5, 3e38), 0.501, 1.01),
     with_bounded_parts(
         unary_row<Double>("ctan", "", mpc_tan,
                           beside_zeros(turned(tangent_plane(20, 1e308)), beside_quarter_turn_turned,
-                                       in_callers_direction),
+                                       beside_far_quarter_turn_turned, in_callers_direction),
                           0.53, 1.07)),
     with_bounded_parts(
         unary_row<Float>("ctanf", "", mpc_tan, turned(tangent_plane(10, 3e38)), 0.501, 1.01)),

@@ -40,6 +40,9 @@ std::vector<Region> square_root_borders(const Real& largest);
 const std::vector<double>& beside_quarter_turns();
 Reals beside_quarter_turn(Random& random);
 Reals beside_quarter_turn_turned(Random& random);
+// The same with y one of the doubles from 2^17 to 2^30 where the loss is largest.
+Reals beside_far_quarter_turn(Random& random);
+Reals beside_far_quarter_turn_turned(Random& random);
 
 // The row of a function of one complex argument, timed on everyday arguments.
 template <class Z>
