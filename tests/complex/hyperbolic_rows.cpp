@@ -41,11 +41,11 @@ Reals beside_quarter_turn_turned(Random& random) {
   return {z[1], z[0]};
 }
 
-// From 2^17 to 2^30 the kernels reduce y as the real functions do, by pieces of pi/2 to some
-// 2^-150 of each multiple. These are the doubles there nearest a multiple of pi/2, found by
-// lattice reduction in each binade, with the largest ratio of y to their distance d from it: up to
-// 2^83.5, where the kernels' sine or cosine lies 0.016 2^-53 from the value to nearest and 0.112 in
-// a directed rounding.
+// From 2^17 to 2^30 the kernels reduce y as the real functions do, by pieces of pi/4 that hold
+// each multiple to some 2^-140 of it. These are the doubles there nearest a multiple of pi/2, found
+// by lattice reduction in each binade, with the largest ratio of y to their distance d from it: up
+// to 2^83.5, where the kernels' sine or cosine lies 0.016 2^-53 from the value to nearest and 0.112
+// in a directed rounding.
 constexpr double beside_far_quarter_turns[] = {
     0x1.b951f1572eba5p+29, 0x1.b951f1572eba5p+28, 0x1.b951f1572eba5p+27, 0x1.b951f1572eba5p+26,
     0x1.b951f1572eba5p+25, 0x1.b951f1572eba5p+24, 0x1.b951f1572eba5p+23, 0x1.55202aefde314p+29};
