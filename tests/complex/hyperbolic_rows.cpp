@@ -6,8 +6,8 @@
 namespace vorn::test::complex {
 
 // Below 2^17 the double sine and cosine kernels reduce y by multiples of pi/32 held in three
-// pieces, to some 2^-127 of each multiple, with a rounding of the product of the multiple and the
-// last piece: an absolute error that grows with the multiple. Beside a zero of the sine or the
+// pieces, whose sum is 2^-126.9 off, with a rounding of the product of the multiple and the last
+// piece: an absolute error that grows with the multiple. Beside a zero of the sine or the
 // cosine the value is as small as y's distance d from the multiple of pi/2, so the relative error
 // is largest where k/d is, for y the double nearest k pi/2. These are the 64 such y with the
 // largest k/d, found once among all k below 2^17 / (pi/2).
