@@ -93,11 +93,11 @@ std::vector<Region> circular_plane(double overflow, double largest) {
 
 // The double functions also beside the zeros of sin y and cos y (or of sin x and cos x, turned).
 // Below 2^17 the kernels' reduction leaves a relative error of up to 0.236 2^-53 in the sine or the
-// cosine to nearest: up to 0.76 ulps in a part. In a directed rounding the kernels pick a node a
-// step away, and the cancelling sum of its row leaves up to 2.17 2^-53: up to 3.2 ulps where the
-// function runs in the caller's direction, as the tangents do. From 2^17 on the error is within
-// the bounds to nearest, and reaches 1.12 ulps in the caller's direction. The others run to
-// nearest.
+// cosine to nearest: up to 0.76 ulps in a part. In a directed rounding the product of the multiple
+// and the last piece rounds by up to a whole ulp of it, and the kernels leave up to 2.17 2^-53: up
+// to 3.2 ulps where the function runs in the caller's direction, as the tangents do. From 2^17 on
+// the error is within the bounds to nearest, and reaches 1.12 ulps in the caller's direction. The
+// others run to nearest.
 enum class Direction : uint8_t { nearest, callers };
 
 std::vector<Region> beside_zeros(std::vector<Region> regions, Reals (*near)(Random&),
