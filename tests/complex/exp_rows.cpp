@@ -109,10 +109,10 @@ const Rows rows = {
      .reference = mpc_exp,
      .regions = joined(exp_plane(709.8, -745.1, 1e308, beside_one_in_base_e),
                        {Region(worst_step_of_exp).sampled(5000),
-                        // As for the hyperbolic functions: the kernels beside a zero of the sine or
-                        // the cosine, 3.2 ulps in the caller's direction below 2^17 and 1.12 above
-                        // (the _e9 form rounds to nearest).
-                        Region(beside_quarter_turn).allowing(0.76, "", 3.2).sampled(5000),
+                        // As for the hyperbolic functions, the kernels beside a zero of the sine or
+                        // the cosine, with e^x's 0.04 ulps: 0.78 ulps, and 3.25 in the caller's
+                        // direction below 2^17 and 1.12 above (the _e9 form rounds to nearest).
+                        Region(beside_quarter_turn).allowing(0.78, "", 3.25).sampled(5000),
                         Region(beside_far_quarter_turn).allowing(0, "", 1.13).sampled(2000)}),
      // e^x as the table path's pair lies up to 0.0396 ulps from it (at the 63rd step, where the
      // polynomial is furthest from e^r - 1), to which the lanes of sin y and cos y add a little.

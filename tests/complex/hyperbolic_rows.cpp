@@ -93,7 +93,8 @@ std::vector<Region> circular_plane(double overflow, double largest) {
 
 // The double functions also beside the zeros of sin y and cos y (or of sin x and cos x, turned).
 // Below 2^17 the kernels' reduction leaves a relative error of up to 0.236 2^-53 in the sine or the
-// cosine to nearest: up to 0.76 ulps in a part. In a directed rounding the product of the multiple
+// cosine to nearest: with the errors of the other pairs, up to 0.76 ulps in a part, and 0.77 with
+// the quotient of the tangents. In a directed rounding the product of the multiple
 // and the last piece rounds by up to a whole ulp of it, and the kernels leave up to 2.17 2^-53: up
 // to 3.2 ulps where the function runs in the caller's direction, as the tangents do. From 2^17 on
 // the error is within the bounds to nearest, and reaches 1.12 ulps in the caller's direction. The
@@ -103,7 +104,8 @@ enum class Direction : uint8_t { nearest, callers };
 std::vector<Region> beside_zeros(std::vector<Region> regions, Reals (*near)(Random&),
                                  Reals (*far)(Random&), Direction direction) {
   const bool directed = direction == Direction::callers;
-  regions.push_back(Region(near).allowing(0.76, "", directed ? 3.2 : 1.26).sampled(5000));
+  regions.push_back(
+      Region(near).allowing(directed ? 0.77 : 0.76, "", directed ? 3.2 : 1.26).sampled(5000));
   regions.push_back(directed ? Region(far).allowing(0, "", 1.13).sampled(2000)
                              : Region(far).sampled(2000));
   return regions;
