@@ -47,6 +47,16 @@ std::vector<Region> logarithm_plane(const Real& largest) {
   return regions;
 }
 
+// Below 2^-28 the angle's tiny-quotient step gives y/x, rounded, less a constant nudge in place of
+// the third of its cube, and so leaves out up to (y/x)^2 / 3 of it, 2^-57.6 or some 0.042 ulp,
+// beside the rounding of the quotient.
+std::vector<Region> angle_borders(const Real& largest) {
+  const Range all = signed_binades(0, largest);
+  using enum Region::Order;
+  return {apart(all, 28, 29, larger_first).allowing(0.545).sampled(5000),
+          apart(all, 27, 28, larger_first).sampled(2000)};
+}
+
 namespace {
 
 Reals log_in_base(const Reals& z, const Real& log_of_base) {
@@ -233,7 +243,7 @@ const Rows rows = {
     {.name = "clog",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = mpc_log,
-     .regions = logarithm_plane(1e308),
+     .regions = joined(logarithm_plane(1e308), angle_borders(1e308)),
      .bound = 0.54,
      .directed_bound = 1.04,
      .timed = everyday()},

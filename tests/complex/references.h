@@ -28,9 +28,21 @@ Reals beside_unit_circle(Random& random);
 // the unit circle, and with one part +-1 and the other small.
 std::vector<Region> logarithm_plane(const Real& largest);
 
+// Both sides of 2^-28 in |y/x|, where the double angle's path for a tiny quotient begins.
+std::vector<Region> angle_borders(const Real& largest);
+
 // Both sides of the gap of 2^58 between the parts past which the double square root takes the
 // smaller part as negligible, which costs up to 2^-6 ulp where the real part is the smaller.
 std::vector<Region> square_root_borders(const Real& largest);
+
+// x + iy with x in [-3, 3] and y one of the doubles below 2^17 beside a multiple of pi/2 where
+// the kernels' sine or cosine loses most of its relative precision; and the same turned a quarter.
+const std::vector<double>& beside_quarter_turns();
+Reals beside_quarter_turn(Random& random);
+Reals beside_quarter_turn_turned(Random& random);
+// The same with y one of the doubles from 2^17 to 2^30 where the loss is largest.
+Reals beside_far_quarter_turn(Random& random);
+Reals beside_far_quarter_turn_turned(Random& random);
 
 // The row of a function of one complex argument, timed on everyday arguments.
 template <class Z>
