@@ -1,6 +1,5 @@
 // The parts, polar forms, quotients, unit vectors and logarithms.
 #include "complex/references.h"
-#include "invtrig/borders.h"
 
 namespace vorn::test::complex {
 
@@ -45,16 +44,6 @@ std::vector<Region> logarithm_plane(const Real& largest) {
   regions.insert(regions.end(),
                  {Region({unit, small}), Region({small, unit}), Region(beside_unit_circle)});
   return regions;
-}
-
-// Below 2^-28 the angle's tiny-quotient step gives y/x, rounded, less a constant nudge in place of
-// the third of its cube, and so leaves out up to (y/x)^2 / 3 of it, 2^-57.6 or some 0.042 ulp,
-// beside the rounding of the quotient.
-std::vector<Region> angle_borders(const Real& largest) {
-  const Range all = signed_binades(0, largest);
-  using enum Region::Order;
-  return {apart(all, 28, 29, larger_first).allowing(0.545).sampled(5000),
-          apart(all, 27, 28, larger_first).sampled(2000)};
 }
 
 namespace {
@@ -243,9 +232,11 @@ const Rows rows = {
     {.name = "clog",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = mpc_log,
-     .regions = joined(logarithm_plane(1e308), angle_borders(1e308)),
-     .bound = 0.54,
-     .directed_bound = 1.04,
+     .regions = joined(logarithm_plane(1e308),
+                       {quotient_across(0x1p-28, Region::Order::larger_first).sampled(5000)}),
+     // The angle is atan2's, as carg's is.
+     .bound = 0.542,
+     .directed_bound = 1.042,
      .timed = everyday()},
     {.name = "clogf",
      .signature = signature<vorn_complex_float(vorn_complex_float)>(),

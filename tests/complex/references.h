@@ -28,9 +28,6 @@ Reals beside_unit_circle(Random& random);
 // the unit circle, and with one part +-1 and the other small.
 std::vector<Region> logarithm_plane(const Real& largest);
 
-// Both sides of 2^-28 in |y/x|, where the double angle's path for a tiny quotient begins.
-std::vector<Region> angle_borders(const Real& largest);
-
 // Both sides of the gap of 2^58 between the parts past which the double square root takes the
 // smaller part as negligible, which costs up to 2^-6 ulp where the real part is the smaller.
 std::vector<Region> square_root_borders(const Real& largest);

@@ -489,9 +489,10 @@ const Rows rows = {
     {.name = "__clog_f90",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = on_upper_side<mpc_log>,
-     .regions = joined(upper_side_plane(1e308), complex::angle_borders(1e308)),
-     .bound = 0.53,
-     .directed_bound = 1.03},
+     .regions = joined(upper_side_plane(1e308),
+                       {quotient_across(0x1p-28, Region::Order::larger_first).sampled(5000)}),
+     .bound = 0.542,  // as clog's, whose angle is atan2's
+     .directed_bound = 1.042},
     {.name = "__csqrt_f90",
      .signature = signature<vorn_complex_double(vorn_complex_double)>(),
      .reference = on_upper_side<mpc_sqrt>,

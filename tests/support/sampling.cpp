@@ -155,6 +155,16 @@ Values Region::draw(Random& random, const std::vector<Kind>& kinds) const {
   return values;
 }
 
+Region quotient_across(const Real& cut, Region::Order order) {
+  const Range band = signed_binades(cut * 15 / 16, cut * 17 / 16);
+  return Region({signed_binades(0x1p-30, 0x1p30), band}).as_ratio(order);
+}
+
+Region exact_power_quotients(int least, int most, Region::Order order) {
+  const Range power = signed_powers_of_two(scaled(1, -most), scaled(1, -least));
+  return Region({signed_binades(0x1p-30, 0x1p30), power}).as_ratio(order);
+}
+
 std::vector<Region> joined(std::vector<Region> first, const std::vector<Region>& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;

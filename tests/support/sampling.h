@@ -106,6 +106,18 @@ struct Region {
 // `larger`, with either sign: dense on both sides of a threshold on the ratio.
 Region apart(const Range& larger, int least, int most, Region::Order order = Region::Order::either);
 
+// Pairs whose quotient of magnitudes lies within a sixteenth of `cut`, on either side and evenly
+// over that band, with either sign in each part, the smaller first unless `order` says otherwise.
+// Where the error peaks all across the band below a cut, this meets it more often than `beside`,
+// which crowds the draws at the cut itself.
+Region quotient_across(const Real& cut, Region::Order order = Region::Order::smaller_first);
+
+// Pairs whose quotient of magnitudes is exactly 2^-e for an e from `least` to `most`, ordered as in
+// `quotient_across`: an angle just inside an exact power of two, whose side only a result correct
+// far beyond its last place can tell in the directed roundings.
+Region exact_power_quotients(int least, int most,
+                             Region::Order order = Region::Order::smaller_first);
+
 // The regions of both lists, the first list's first.
 std::vector<Region> joined(std::vector<Region> first, const std::vector<Region>& second);
 
