@@ -11,6 +11,10 @@ using ComplexQuad = vorn_complex_quad(vorn_complex_quad);
 
 const Range parts = uniform(-3, 3);
 
+// Beside the zeros of cos y and sin y, and with x and y exchanged.
+const Region beside_zero = complex::beside_zero_of_circular<Quad, 1, false>;
+const Region turned_beside_zero = complex::beside_zero_of_circular<Quad, 1, true>;
+
 // The regions of a function of a complex argument: everyday values, the axes, every binade, and
 // some that the function names.
 std::vector<Region> complex_regions(std::initializer_list<Region> own) {
@@ -347,6 +351,7 @@ const Rows rows = {
      // Where e^x overflows, it comes as the square of e^(x/2), and each product rounds.
      .regions = complex_regions(
          {{uniform(-11500, 11400), parts},
+          beside_zero,
           Region({uniform(11350, 11400), signed_binades(0x1p-16000Q, 2)}).allowing(3.1),
           {uniform(-11440, -11340), parts},
           {parts, uniform(-1e6, 1e6)}}),
@@ -363,7 +368,9 @@ const Rows rows = {
                  Region({uniform(-20, 20), uniform(-20, 20)}).allowing(22.5, "", 29.5),
                  Region({signed_binades(0x1p-120, 1e4), signed_binades(0x1p-120, 1e4)})
                      .allowing(9300, "", 9610),
-                 Region({uniform(-16500, 16390), parts}).allowing(18200)},
+                 Region({uniform(-16500, 16390), parts}).allowing(18200),
+                 // Both sides of 2^-16381, below which y ln 2 is formed from y 2^256.
+                 {parts, signed_binades(0, 0x1p-16370Q)}},
      .bound = 4.1,
      .directed_bound = 8.2,
      .scale = against_modulus,
@@ -378,7 +385,9 @@ const Rows rows = {
           {uniform(0, 0), parts},
           Region({uniform(-20, 20), uniform(-20, 20)}).allowing(100),
           Region({signed_binades(0x1p-120, 1e4), signed_binades(0x1p-120, 1e4)}).allowing(41000),
-          Region({uniform(-4966, 4934), parts}).allowing(19000)},
+          Region({uniform(-4966, 4934), parts}).allowing(19000),
+          // Both sides of 2^-16381, below which y ln 10 is formed from y 2^256.
+          {parts, signed_binades(0, 0x1p-16370Q)}},
      .bound = 7,
      .directed_bound = 15.1,
      .scale = against_modulus,
@@ -387,7 +396,10 @@ const Rows rows = {
      .signature = signature<ComplexQuad>(),
      .reference = expm1_reference,
      .regions = complex_regions({{signed_binades(0x1p-120, 1), signed_binades(0x1p-120, 1)},
-                                 {uniform(-1, 1), uniform(-40, 40)}}),
+                                 {uniform(-1, 1), uniform(-40, 40)},
+                                 // Both sides of |x| = 1, from where e^x cos y - 1 is formed from
+                                 // e^z itself.
+                                 {beside(1), signed_binades(0x1p-120, 40)}}),
      .bound = 2.8,
      .directed_bound = 5.9,
      .scale = against_modulus,
@@ -440,6 +452,7 @@ const Rows rows = {
      // Where cosh x overflows, it comes as the square of e^(|x|/2), and each product rounds.
      .regions = complex_regions(
          {{uniform(-11400, 11400), parts},
+          beside_zero,
           Region({uniform(11350, 12100), signed_binades(0x1p-16000Q, 2)}).allowing(3.1)}),
      .bound = 2.3,
      .directed_bound = 6.9,
@@ -450,6 +463,7 @@ const Rows rows = {
      // Where cosh x overflows, it comes as the square of e^(|x|/2), and each product rounds.
      .regions = complex_regions(
          {{uniform(-11400, 11400), parts},
+          beside_zero,
           Region({uniform(-12100, -11350), signed_binades(0x1p-16000Q, 2)}).allowing(3.2)}),
      .bound = 2.4,
      .directed_bound = 7,
@@ -468,7 +482,8 @@ const Rows rows = {
                  // The real part within an ulp of +-1, from below and, where cos 2y < 0, above.
                  {signed_binades(20, 60), parts},
                  {signed_binades(20, 2900), parts},
-                 {signed_binades(20, 60), beside(1.5707963267948966)}},
+                 {signed_binades(20, 60), beside(1.5707963267948966)},
+                 beside_zero},
      // Beside a pole of tan y, b = 1 + t^2 carries twice the error of t into the real part.
      .bound = 7.5,
      .directed_bound = 13.1,
@@ -481,6 +496,7 @@ const Rows rows = {
      // Where cosh y overflows, it comes as the square of e^(|y|/2), and each product rounds.
      .regions = complex_regions(
          {{parts, uniform(-11400, 11400)},
+          turned_beside_zero,
           Region({signed_binades(0x1p-16000Q, 2), uniform(11350, 12100)}).allowing(3.1)}),
      .bound = 2.3,
      .directed_bound = 6.5,
@@ -491,6 +507,7 @@ const Rows rows = {
      // Where cosh y overflows, it comes as the square of e^(|y|/2), and each product rounds.
      .regions = complex_regions(
          {{parts, uniform(-11400, 11400)},
+          turned_beside_zero,
           Region({signed_binades(0x1p-16000Q, 2), uniform(-12100, -11350)}).allowing(3.3)}),
      .bound = 2.6,
      .directed_bound = 6.5,
@@ -514,7 +531,8 @@ const Rows rows = {
                  {parts, signed_binades(20, 60)},
                  {parts, signed_binades(20, 5678)},
                  {beside(1.5707963267948966), signed_binades(20, 60)},
-                 {signed_binades(0x1p16382Q, 0x1p16383Q), signed_binades(20, 60)}},
+                 {signed_binades(0x1p16382Q, 0x1p16383Q), signed_binades(20, 60)},
+                 turned_beside_zero},
      // Where |y| < 1 it is i conj(tanh(i conj z)), with tanh's error beside the pole.
      .bound = 7.5,
      .directed_bound = 10.4,

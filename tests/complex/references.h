@@ -32,6 +32,22 @@ std::vector<Region> logarithm_plane(const Real& largest);
 // smaller part as negligible.
 std::vector<Region> square_root_borders(const Real& largest);
 
+// Beside the k-th zero of cos(y ln b) or of sin(y ln b), for k up to 2^24: y = k pi / (2 ln b) to
+// within a relative 2^-4 to 2^-120, the other part in [2^-130, 12], and `turned` exchanging the
+// two. Each part that the small cosine or sine scales rests on the kernel's relative accuracy
+// there, and a tangent's denominator on the cosine's.
+Real beside_multiple_of_half_pi(Random& random, const Real& log_of_base);
+
+template <class T, int base, bool turned>
+Reals beside_zero_of_circular(Random& random) {
+  static const Real log_of_base = base == 2    ? compute(mpfr_const_log2)
+                                  : base == 10 ? compute(mpfr_log, Real(10))
+                                               : Real(1);
+  const Real y = beside_multiple_of_half_pi(random, log_of_base);
+  const Real x = signed_binades(0x1p-130, 12).draw(random, kind_of<T>);
+  return turned ? Reals{y, x} : Reals{x, y};
+}
+
 // The row of a function of one complex argument, timed on everyday arguments.
 template <class Z>
 Function unary_row(const std::string& name, const std::string& variants,
