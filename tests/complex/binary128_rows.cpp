@@ -303,6 +303,17 @@ const std::vector<Exception> beyond_annex_g = {
 const std::vector<Exception> open_special_values = {
     {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
 
+// A base of modulus 1/2 to 2 whose smaller part lies 108 to 120 binades below the larger, either
+// the real one, and an everyday exponent: both sides of 2^-113, below which the angle of the base
+// is its axis and its distance from it, the smaller part over the larger.
+Reals base_beside_axis(Random& random) {
+  const Real larger = signed_binades(0.5, 2).draw(random, kind_of<Quad>);
+  const Real smaller = larger * signed_binades(0x1p-120Q, 0x1p-108Q).draw(random, kind_of<Quad>);
+  const Real c = parts.draw(random, kind_of<Quad>);
+  const Real d = parts.draw(random, kind_of<Quad>);
+  return random.coin() ? Reals{larger, smaller, c, d} : Reals{smaller, larger, c, d};
+}
+
 const Rows rows = {
     {.name = "__crealq",
      .signature = signature<Quad(vorn_complex_quad)>(),
@@ -588,7 +599,11 @@ const Rows rows = {
      .regions = {{parts, parts, parts, parts},
                  Region(
                      {uniform(0.01, 100), uniform(0.01, 100), uniform(-20, 20), uniform(-20, 20)})
-                     .allowing(470)},
+                     .allowing(470),
+                 // Both sides of |s| = 2^-57 in a base +-1 + is, below which its norm keeps
+                 // nothing of s^2 and ln|z| is formed from s.
+                 {signed_binades(1, 1), signed_binades(0x1p-64Q, 0x1p-50Q), parts, parts},
+                 base_beside_axis},
      .bound = 20,
      .directed_bound = 43,
      .scale = against_modulus,

@@ -117,7 +117,7 @@ const std::vector<Region> root_regions = {
     {signed_binades(0, 0x1p-16300L), signed_binades(0, 0x1p-16300L)},
     {signed_binades(0x1p16300L, fp::max_finite<long double>), parts},
     // Both sides of the gap of 81 binades past which |x| is left out of |x| + |z|: it moves the
-    // root by a relative 2^-82 at most, 2^-19 ulp.
+    // root by a relative 2^-81 at most, below 2^-17 ulp.
     apart(anywhere, 78, 84),
 };
 
