@@ -303,6 +303,9 @@ const std::vector<Exception> beyond_annex_g = {
 const std::vector<Exception> open_special_values = {
     {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
 
+constexpr double beside_negative_axis = 26;
+constexpr double beside_negative_axis_directed = 53;
+
 // A base of modulus 1/2 to 2 whose smaller part lies 108 to 120 binades below the larger, either
 // the real one, and an everyday exponent: both sides of 2^-113, below which the angle of the base
 // is its axis and its distance from it, the smaller part over the larger.
@@ -595,15 +598,25 @@ const Rows rows = {
     {.name = "__cpowq",
      .signature = signature<vorn_complex_quad(vorn_complex_quad, vorn_complex_quad)>(),
      .reference = mpc_pow,
-     // The rounding of w log z costs more the larger that product is.
+     // The rounding of w log z costs more the larger that product is. In a directed rounding each
+     // of its roundings may be a whole ulp: up to 498.6 ulps found there.
      .regions = {{parts, parts, parts, parts},
                  Region(
                      {uniform(0.01, 100), uniform(0.01, 100), uniform(-20, 20), uniform(-20, 20)})
-                     .allowing(470),
+                     .allowing(470, "", 520),
+                 // Beside the negative real axis, where arg z = +-pi makes c arg z and d arg z
+                 // their largest for such parts, and each product and sum of w log z rounds once:
+                 // 24.7 ulps to nearest and 50.5 directed in 10^6 draws. The two regions after it
+                 // lie beside that axis half the time.
+                 Region({uniform(-3, -0.25), uniform(-0.25, 0.25), parts, parts})
+                     .allowing(beside_negative_axis, "", beside_negative_axis_directed)
+                     .sampled(5000),
                  // Both sides of |s| = 2^-57 in a base +-1 + is, below which its norm keeps
                  // nothing of s^2 and ln|z| is formed from s.
-                 {signed_binades(1, 1), signed_binades(0x1p-64Q, 0x1p-50Q), parts, parts},
-                 base_beside_axis},
+                 Region({signed_binades(1, 1), signed_binades(0x1p-64Q, 0x1p-50Q), parts, parts})
+                     .allowing(beside_negative_axis, "", beside_negative_axis_directed),
+                 Region(base_beside_axis)
+                     .allowing(beside_negative_axis, "", beside_negative_axis_directed)},
      .bound = 20,
      .directed_bound = 43,
      .scale = against_modulus,
