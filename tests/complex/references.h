@@ -32,10 +32,10 @@ std::vector<Region> logarithm_plane(const Real& largest);
 // smaller part as negligible.
 std::vector<Region> square_root_borders(const Real& largest);
 
-// Beside the k-th zero of cos(y ln b) or of sin(y ln b), for k up to 2^24: y = k pi / (2 ln b) to
-// within a relative 2^-4 to 2^-120, the other part in [2^-130, 12], and `turned` exchanging the
-// two. Each part that the small cosine or sine scales rests on the kernel's relative accuracy
-// there, and a tangent's denominator on the cosine's.
+// Beside one of the first 2^25 zeros of cos(y ln b) and sin(y ln b): y = k pi / (2 ln b), k from 1
+// to 2^25, to within a relative 2^-4 to 2^-120, the other part in [2^-130, 12], and `turned`
+// exchanging the two. Each part that the small cosine or sine scales rests on the kernel's relative
+// accuracy there, and a tangent's denominator on the cosine's.
 Real beside_multiple_of_half_pi(Random& random, const Real& log_of_base);
 
 template <class T, int base, bool turned>
