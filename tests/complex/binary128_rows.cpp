@@ -392,9 +392,11 @@ const Rows rows = {
     {.name = "__cexp10q",
      .signature = signature<ComplexQuad>(),
      .reference = exp10_reference,
-     // The roundings of x ln 10 and y ln 10 cost more the larger the parts are.
+     // The roundings of x ln 10 and y ln 10 cost more the larger the parts are. For parts up to 3
+     // each is up to 2^-111, and they move the modulus and the angle together: up to 7.08 ulps
+     // found there.
      .regions =
-         {{parts, parts},
+         {Region({parts, parts}).allowing(7.3, "", 15.1),
           {parts, uniform(0, 0)},
           {uniform(0, 0), parts},
           Region({uniform(-20, 20), uniform(-20, 20)}).allowing(100),
