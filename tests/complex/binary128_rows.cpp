@@ -11,6 +11,10 @@ using ComplexQuad = vorn_complex_quad(vorn_complex_quad);
 
 const Range parts = uniform(-3, 3);
 
+// Beside the zeros of cos y and sin y, and with x and y exchanged.
+const Region beside_zero = complex::beside_zero_of_circular<Quad, 1, complex::Turn::none>;
+const Region turned_beside_zero = complex::beside_zero_of_circular<Quad, 1, complex::Turn::quarter>;
+
 // The regions of a function of a complex argument: everyday values, the axes, every binade, and
 // some that the function names.
 std::vector<Region> complex_regions(std::initializer_list<Region> own) {
@@ -299,6 +303,20 @@ const std::vector<Exception> beyond_annex_g = {
 const std::vector<Exception> open_special_values = {
     {Property::annex_g, "", "Annex G leaves the special values of a power open"}};
 
+constexpr double beside_negative_axis = 26;
+constexpr double beside_negative_axis_directed = 53;
+
+// A base of modulus 1/2 to 2 whose smaller part lies 108 to 120 binades below the larger, either
+// the real one, and an everyday exponent: both sides of 2^-113, below which the angle of the base
+// is its axis and its distance from it, the smaller part over the larger.
+Reals base_beside_axis(Random& random) {
+  const Real larger = signed_binades(0.5, 2).draw(random, kind_of<Quad>);
+  const Real smaller = larger * signed_binades(0x1p-120Q, 0x1p-108Q).draw(random, kind_of<Quad>);
+  const Real c = parts.draw(random, kind_of<Quad>);
+  const Real d = parts.draw(random, kind_of<Quad>);
+  return random.coin() ? Reals{larger, smaller, c, d} : Reals{smaller, larger, c, d};
+}
+
 const Rows rows = {
     {.name = "__crealq",
      .signature = signature<Quad(vorn_complex_quad)>(),
@@ -347,6 +365,7 @@ const Rows rows = {
      // Where e^x overflows, it comes as the square of e^(x/2), and each product rounds.
      .regions = complex_regions(
          {{uniform(-11500, 11400), parts},
+          beside_zero,
           Region({uniform(11350, 11400), signed_binades(0x1p-16000Q, 2)}).allowing(3.1),
           {uniform(-11440, -11340), parts},
           {parts, uniform(-1e6, 1e6)}}),
@@ -363,7 +382,9 @@ const Rows rows = {
                  Region({uniform(-20, 20), uniform(-20, 20)}).allowing(22.5, "", 29.5),
                  Region({signed_binades(0x1p-120, 1e4), signed_binades(0x1p-120, 1e4)})
                      .allowing(9300, "", 9610),
-                 Region({uniform(-16500, 16390), parts}).allowing(18200)},
+                 Region({uniform(-16500, 16390), parts}).allowing(18200),
+                 // Both sides of 2^-16381, below which y ln 2 is formed from y 2^256.
+                 {parts, signed_binades(0, 0x1p-16370Q)}},
      .bound = 4.1,
      .directed_bound = 8.2,
      .scale = against_modulus,
@@ -371,14 +392,18 @@ const Rows rows = {
     {.name = "__cexp10q",
      .signature = signature<ComplexQuad>(),
      .reference = exp10_reference,
-     // The roundings of x ln 10 and y ln 10 cost more the larger the parts are.
+     // The roundings of x ln 10 and y ln 10 cost more the larger the parts are. For parts up to 3
+     // each is up to 2^-111, and they move the modulus and the angle together: up to 7.08 ulps
+     // found there.
      .regions =
-         {{parts, parts},
+         {Region({parts, parts}).allowing(7.3, "", 15.1),
           {parts, uniform(0, 0)},
           {uniform(0, 0), parts},
           Region({uniform(-20, 20), uniform(-20, 20)}).allowing(100),
           Region({signed_binades(0x1p-120, 1e4), signed_binades(0x1p-120, 1e4)}).allowing(41000),
-          Region({uniform(-4966, 4934), parts}).allowing(19000)},
+          Region({uniform(-4966, 4934), parts}).allowing(19000),
+          // Both sides of 2^-16381, below which y ln 10 is formed from y 2^256.
+          {parts, signed_binades(0, 0x1p-16370Q)}},
      .bound = 7,
      .directed_bound = 15.1,
      .scale = against_modulus,
@@ -387,7 +412,10 @@ const Rows rows = {
      .signature = signature<ComplexQuad>(),
      .reference = expm1_reference,
      .regions = complex_regions({{signed_binades(0x1p-120, 1), signed_binades(0x1p-120, 1)},
-                                 {uniform(-1, 1), uniform(-40, 40)}}),
+                                 {uniform(-1, 1), uniform(-40, 40)},
+                                 // Both sides of |x| = 1, from where e^x cos y - 1 is formed from
+                                 // e^z itself.
+                                 {beside(1), signed_binades(0x1p-120, 40)}}),
      .bound = 2.8,
      .directed_bound = 5.9,
      .scale = against_modulus,
@@ -440,6 +468,7 @@ const Rows rows = {
      // Where cosh x overflows, it comes as the square of e^(|x|/2), and each product rounds.
      .regions = complex_regions(
          {{uniform(-11400, 11400), parts},
+          beside_zero,
           Region({uniform(11350, 12100), signed_binades(0x1p-16000Q, 2)}).allowing(3.1)}),
      .bound = 2.3,
      .directed_bound = 6.9,
@@ -450,6 +479,7 @@ const Rows rows = {
      // Where cosh x overflows, it comes as the square of e^(|x|/2), and each product rounds.
      .regions = complex_regions(
          {{uniform(-11400, 11400), parts},
+          beside_zero,
           Region({uniform(-12100, -11350), signed_binades(0x1p-16000Q, 2)}).allowing(3.2)}),
      .bound = 2.4,
      .directed_bound = 7,
@@ -468,7 +498,8 @@ const Rows rows = {
                  // The real part within an ulp of +-1, from below and, where cos 2y < 0, above.
                  {signed_binades(20, 60), parts},
                  {signed_binades(20, 2900), parts},
-                 {signed_binades(20, 60), beside(1.5707963267948966)}},
+                 {signed_binades(20, 60), beside(1.5707963267948966)},
+                 beside_zero},
      // Beside a pole of tan y, b = 1 + t^2 carries twice the error of t into the real part.
      .bound = 7.5,
      .directed_bound = 13.1,
@@ -481,6 +512,7 @@ const Rows rows = {
      // Where cosh y overflows, it comes as the square of e^(|y|/2), and each product rounds.
      .regions = complex_regions(
          {{parts, uniform(-11400, 11400)},
+          turned_beside_zero,
           Region({signed_binades(0x1p-16000Q, 2), uniform(11350, 12100)}).allowing(3.1)}),
      .bound = 2.3,
      .directed_bound = 6.5,
@@ -491,6 +523,7 @@ const Rows rows = {
      // Where cosh y overflows, it comes as the square of e^(|y|/2), and each product rounds.
      .regions = complex_regions(
          {{parts, uniform(-11400, 11400)},
+          turned_beside_zero,
           Region({signed_binades(0x1p-16000Q, 2), uniform(-12100, -11350)}).allowing(3.3)}),
      .bound = 2.6,
      .directed_bound = 6.5,
@@ -514,7 +547,8 @@ const Rows rows = {
                  {parts, signed_binades(20, 60)},
                  {parts, signed_binades(20, 5678)},
                  {beside(1.5707963267948966), signed_binades(20, 60)},
-                 {signed_binades(0x1p16382Q, 0x1p16383Q), signed_binades(20, 60)}},
+                 {signed_binades(0x1p16382Q, 0x1p16383Q), signed_binades(20, 60)},
+                 turned_beside_zero},
      // Where |y| < 1 it is i conj(tanh(i conj z)), with tanh's error beside the pole.
      .bound = 7.5,
      .directed_bound = 10.4,
@@ -566,11 +600,25 @@ const Rows rows = {
     {.name = "__cpowq",
      .signature = signature<vorn_complex_quad(vorn_complex_quad, vorn_complex_quad)>(),
      .reference = mpc_pow,
-     // The rounding of w log z costs more the larger that product is.
+     // The rounding of w log z costs more the larger that product is. In a directed rounding each
+     // of its roundings may be a whole ulp: up to 498.6 ulps found there.
      .regions = {{parts, parts, parts, parts},
                  Region(
                      {uniform(0.01, 100), uniform(0.01, 100), uniform(-20, 20), uniform(-20, 20)})
-                     .allowing(470)},
+                     .allowing(470, "", 520),
+                 // Beside the negative real axis, where arg z = +-pi makes c arg z and d arg z
+                 // their largest for such parts, and each product and sum of w log z rounds once:
+                 // 24.7 ulps to nearest and 50.5 directed in 10^6 draws. The two regions after it
+                 // lie beside that axis half the time.
+                 Region({uniform(-3, -0.25), uniform(-0.25, 0.25), parts, parts})
+                     .allowing(beside_negative_axis, "", beside_negative_axis_directed)
+                     .sampled(5000),
+                 // Both sides of |s| = 2^-57 in a base +-1 + is, below which its norm keeps
+                 // nothing of s^2 and ln|z| is formed from s.
+                 Region({signed_binades(1, 1), signed_binades(0x1p-64Q, 0x1p-50Q), parts, parts})
+                     .allowing(beside_negative_axis, "", beside_negative_axis_directed),
+                 Region(base_beside_axis)
+                     .allowing(beside_negative_axis, "", beside_negative_axis_directed)},
      .bound = 20,
      .directed_bound = 43,
      .scale = against_modulus,

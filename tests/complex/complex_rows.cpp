@@ -37,6 +37,14 @@ Reals beside_unit_circle(Random& random) {
   return random.coin() ? Reals{x, y} : Reals{y, x};
 }
 
+Real beside_multiple_of_half_pi(Random& random, const Real& log_of_base) {
+  const int64_t k = random.between(1, int64_t{1} << random.between(1, 25));
+  const Real point = scaled(Real(k) * pi() / log_of_base, -1);
+  const Real offset = scaled(2 * random.fraction() - 1, -random.between(4, 120));
+  const Real y = point + point * offset;
+  return random.coin() ? -y : y;
+}
+
 std::vector<Region> logarithm_plane(const Real& largest) {
   std::vector<Region> regions = plane(largest);
   const Range unit = signed_binades(1, 1);

@@ -11,6 +11,17 @@ const Range moderate = uniform(-10, 10);
 const Range tiny = signed_binades(0, 0x1p-190);
 const Range small = signed_binades(0x1p-80, 1);
 const Range anywhere = signed_binades(0, fp::max_finite<long double>);
+// Both sides of 2^-200, below which a part stands for its own sine or hyperbolic sine: the cubic
+// term that this leaves out lies 2^-400 below it.
+const Range beside_tiny_limit = signed_binades(0x1p-210L, 0x1p-190L);
+
+// Beside the zeros of the cosine and the sine of y ln b, and with x and y exchanged.
+template <int base>
+Region beside_zero() {
+  return complex::beside_zero_of_circular<long double, base, complex::Turn::none>;
+}
+const Region turned_beside_zero =
+    complex::beside_zero_of_circular<long double, 1, complex::Turn::quarter>;
 
 const std::vector<Region> exponential_regions = {
     {parts, parts},
@@ -23,6 +34,7 @@ const std::vector<Region> exponential_regions = {
     {uniform(-11420, -11340), parts},
     // Where the real part lies beside 1: x ln b and (y ln b)^2 / 2 below an ulp of it.
     {signed_binades(0x1p-192L, 0x1p-64L), signed_binades(0x1p-128L, 0x1p-32L)},
+    {moderate, beside_tiny_limit},
 };
 
 const std::vector<Region> logarithm_regions = {
@@ -53,12 +65,21 @@ const std::vector<Region> hyperbolic_regions = {
     {tiny, moderate},
     {parts, signed_binades(1, 0x1p40)},
     {beside(11355), parts},
+    {beside_tiny_limit, beside_tiny_limit},
+    beside_zero<1>(),
 };
 
 // The same for the circular functions, where the parts change roles.
 const std::vector<Region> circular_regions = {
-    {parts, parts},   {moderate, moderate}, {parts, uniform(-11400, 11400)},    {small, small},
-    {tiny, moderate}, {moderate, tiny},     {signed_binades(1, 0x1p40), parts},
+    {parts, parts},
+    {moderate, moderate},
+    {parts, uniform(-11400, 11400)},
+    {small, small},
+    {tiny, moderate},
+    {moderate, tiny},
+    {signed_binades(1, 0x1p40), parts},
+    {beside_tiny_limit, beside_tiny_limit},
+    turned_beside_zero,
 };
 
 const std::vector<Region> tangent_regions = {
@@ -72,6 +93,8 @@ const std::vector<Region> tangent_regions = {
     {uniform(-30, 30), beside(1.5707963267948966)},
     // From where the real part lies beside +-1 to past where it stops changing.
     {signed_binades(20, 0x1p14), parts},
+    {beside_tiny_limit, beside_tiny_limit},
+    beside_zero<1>(),
 };
 
 const std::vector<Region> circular_tangent_regions = {
@@ -83,6 +106,8 @@ const std::vector<Region> circular_tangent_regions = {
     {moderate, tiny},
     {signed_binades(1, 0x1p40), parts},
     {parts, signed_binades(20, 0x1p14)},
+    {beside_tiny_limit, beside_tiny_limit},
+    turned_beside_zero,
 };
 
 const std::vector<Region> root_regions = {
@@ -92,11 +117,16 @@ const std::vector<Region> root_regions = {
     {tiny, anywhere},
     {signed_binades(0, 0x1p-16300L), signed_binades(0, 0x1p-16300L)},
     {signed_binades(0x1p16300L, fp::max_finite<long double>), parts},
+    // Both sides of the gap of 81 binades past which |x| is left out of |x| + |z|: it moves the
+    // root by a relative 2^-81 at most, below 2^-17 ulp.
+    apart(anywhere, 78, 84),
 };
 
 // The exponentials and logarithms in other bases, whose references are no MPC functions.
+template <int base>
 Function power_row(const std::string& name, Reals (*reference)(const Reals&)) {
-  Function row = unary_row<LongDouble>(name, "ex", mpc_exp, exponential_regions, 0.6, 4.2);
+  Function row = unary_row<LongDouble>(
+      name, "ex", mpc_exp, joined(exponential_regions, {beside_zero<base>()}), 0.6, 4.2);
   row.reference = reference;
   return row;
 }
@@ -105,6 +135,17 @@ Function log_row(const std::string& name, Reals (*reference)(const Reals&)) {
   Function row = unary_row<LongDouble>(name, "", mpc_log, logarithm_regions, 0.6, 1.2);
   row.reference = reference;
   return row;
+}
+
+// Where |1 - x^2 - y^2| lies beside 0.03, inside the unit circle and outside, and so beside the
+// switch of atanh's imaginary part between one arc tangent of 2y / (1 - x^2 - y^2) and the sum of
+// atan2(y, 1 + x) and atan2(y, 1 - x). The circle is the same for the quarter turn of atan.
+Reals beside_near_circle_switch(Random& random) {
+  const Real offset = scaled(2 * random.fraction() - 1, -random.between(1, 64));
+  const Real distance = Real(0.03L) * (1 + offset);
+  const Real r = compute(mpfr_sqrt, random.coin() ? 1 - distance : 1 + distance);
+  const Real angle = scaled(pi(), 1) * random.fraction();
+  return {r * compute(mpfr_cos, angle), r * compute(mpfr_sin, angle)};
 }
 
 // Everywhere, beside the branch points 1 and -1 and the cuts beyond them, and at both ends of the
@@ -163,9 +204,10 @@ Function inverse_row(const std::string& name, const std::string& variants,
 }
 
 const Rows rows = {
-    unary_row<LongDouble>("cexpl", "ex", mpc_exp, exponential_regions, 0.6, 4.2),
-    power_row("cexp2l", power_of<2>),
-    power_row("cexp10l", power_of<10>),
+    unary_row<LongDouble>("cexpl", "ex", mpc_exp, joined(exponential_regions, {beside_zero<1>()}),
+                          0.6, 4.2),
+    power_row<2>("cexp2l", power_of<2>),
+    power_row<10>("cexp10l", power_of<10>),
     unary_row<LongDouble>("clogl", "ex", mpc_log, logarithm_regions, 0.6, 1.2),
     log_row("clog2l", log2_of),
     log_row("clog10l", log10_of),
@@ -181,10 +223,12 @@ const Rows rows = {
     inverse_row("cacosl", "ex", mpc_acos, inverse_regions),
     inverse_row("cacoshl", "", mpc_acosh, inverse_regions),
     inverse_row("casinhl", "ex", mpc_asinh, turned_regions),
-    inverse_row("catanhl", "ex", mpc_atanh, inverse_regions, 2.2,
+    inverse_row("catanhl", "ex", mpc_atanh,
+                joined(inverse_regions, {Region(beside_near_circle_switch)}), 2.2,
                 odd_series_below_tiny<mpc_atanh, 1>),
     inverse_row("casinl", "", mpc_asin, inverse_regions),
-    inverse_row("catanl", "", mpc_atan, turned_regions, 2.2, odd_series_below_tiny<mpc_atan, -1>),
+    inverse_row("catanl", "", mpc_atan, joined(turned_regions, {Region(beside_near_circle_switch)}),
+                2.2, odd_series_below_tiny<mpc_atan, -1>),
 };
 
 }  // namespace

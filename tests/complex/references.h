@@ -41,6 +41,24 @@ Reals beside_quarter_turn_turned(Random& random);
 Reals beside_far_quarter_turn(Random& random);
 Reals beside_far_quarter_turn_turned(Random& random);
 
+// Beside one of the first 2^25 zeros of cos(y ln b) and sin(y ln b): y = k pi / (2 ln b), k from 1
+// to 2^25, to within a relative 2^-4 to 2^-120, the other part in [2^-130, 12], and a quarter
+// turn exchanging the two. Each part that the small cosine or sine scales rests on the kernel's
+// relative accuracy there, and a tangent's denominator on the cosine's.
+Real beside_multiple_of_half_pi(Random& random, const Real& log_of_base);
+
+enum class Turn : uint8_t { none, quarter };
+
+template <class T, int base, Turn turn>
+Reals beside_zero_of_circular(Random& random) {
+  static const Real log_of_base = base == 2    ? compute(mpfr_const_log2)
+                                  : base == 10 ? compute(mpfr_log, Real(10))
+                                               : Real(1);
+  const Real y = beside_multiple_of_half_pi(random, log_of_base);
+  const Real x = signed_binades(0x1p-130, 12).draw(random, kind_of<T>);
+  return turn == Turn::quarter ? Reals{y, x} : Reals{x, y};
+}
+
 // The row of a function of one complex argument, timed on everyday arguments.
 template <class Z>
 Function unary_row(const std::string& name, const std::string& variants,
