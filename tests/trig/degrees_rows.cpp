@@ -13,17 +13,27 @@ Reals beside_even_degrees(Random& random) {
   return {2 * random.between(-400, 400) + uniform(-1.01, 1.01).draw<double>(random)};
 }
 
+// Beside 30, 45 and 60 degrees and their reflections, where a result is +-1/2 or +-1 and its binade
+// changes.
+Reals beside_simple_results(Random& random) {
+  const Real point =
+      180 * random.between(-4, 4) + (random.coin() ? 15 : -15) * random.between(2, 4);
+  return {point + scaled(point * (2 * random.fraction() - 1), -random.between(4, 66))};
+}
+
 std::vector<Region> regions_with(std::initializer_list<double> thresholds) {
   std::vector<Region> regions = {
-      uniform(-400, 400),        uniform(-1, 1), all_finite(), signed_binades(0, 1),
-      signed_binades(1, 0x1p64), beside(45),     beside(90),   beside_right_angles,
-      beside_even_degrees};
+      uniform(-400, 400),        uniform(-1, 1),       all_finite(), signed_binades(0, 1),
+      signed_binades(1, 0x1p64), beside(45),           beside(90),   beside_right_angles,
+      beside_even_degrees,       beside_simple_results};
   for (const double threshold : thresholds) regions.emplace_back(beside(threshold));
   return regions;
 }
 
-const auto double_regions = regions_with({0x1p-1022, 0x1p-25, 0x1p-23, 0.5, 512, 0x1p52, 0x1p55});
-const auto float_regions = regions_with({0x1p-126, 0x1p23, 0x1p24});
+const auto double_regions =
+    regions_with({0x1p-1034, 0x1.ca5dc1a63c1f8p-1017, 0x1p-1022, 0x1p-26, 0x1p-25, 0x1p-23, 0.5, 1,
+                  512, 720, 0x1p43, 0x1p52, 0x1p54, 0x1p55});
+const auto float_regions = regions_with({0x1p-126, 0x1p23, 0x1p24, 0x1p54});
 
 Real sin_of_degrees(const Real& x) { return compute(mpfr_sinu, x, 360UL); }
 Real cos_of_degrees(const Real& x) { return compute(mpfr_cosu, x, 360UL); }
