@@ -9,17 +9,28 @@ Reals beside_halves(Random& random) {
   return {half_turns + scaled(random.fraction() - 0.5, -random.between(4, 60))};
 }
 
+// Beside 1/6, 1/4 and 1/3 and their reflections, where a result is +-1/2 or +-1 and its binade
+// changes.
+Reals beside_simple_results(Random& random) {
+  const Real point =
+      random.between(-4, 4) + (random.coin() ? 1 : -1) * Real(random.between(2, 4)) / 12;
+  return {point + scaled(point * (2 * random.fraction() - 1), -random.between(4, 66))};
+}
+
 std::vector<Region> regions_with(std::initializer_list<double> thresholds) {
   std::vector<Region> regions = {
       uniform(-10, 10),          uniform(-0.01, 0.01), all_finite(), signed_binades(0, 1),
-      signed_binades(1, 0x1p64), beside(0.5),          beside(1),    beside_halves};
+      signed_binades(1, 0x1p64), beside(0.5),          beside(1),    beside_halves,
+      beside_simple_results};
   for (const double threshold : thresholds) regions.emplace_back(beside(threshold));
   return regions;
 }
 
 const auto double_regions =
-    regions_with({0x1p-300, 0x1p-140, 0x1p-30, 0x1p43, 0x1p45, 0x1p52, 0x1p59});
-const auto float_regions = regions_with({0x1p-33, 0x1p-24, 0x1p22, 0x1p23, 0x1p31});
+    regions_with({0x1p-1023, 0x1p-1020, 0x1p-970, 0x1p-300, 0x1p-140, 0x1p-53, 0x1p-30, 0x1p43,
+                  0x1p45, 0x1p46, 0x1p52, 0x1p53, 0x1p59});
+const auto float_regions = regions_with({0x1p-132, 0x1p-127, 0x1p-103, 0x1p-33, 0x1p-24, 0x1p-14,
+                                         0x1p16, 0x1p22, 0x1p23, 0x1p24, 0x1p31});
 
 Reals sine_and_cosine(const Reals& x) {
   return {compute(mpfr_sinpi, x[0]), compute(mpfr_cospi, x[0])};
