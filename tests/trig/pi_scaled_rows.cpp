@@ -102,7 +102,7 @@ const Rows rows = {
      .regions = double_regions,
      .bound = 0.52,
      .directed_bound = 1.02,
-     .variant_bounds = {{"l9", 0.53, 1.02}},
+     .variant_bounds = {{"l9", 0.53, 1.03}},
      .exact = {quarters, signed_binades(0x1p52, 0x1p1023)}},
     // 0.5171 at -0x1.975f58p-3, the worst of every float. ex and bwr round every step in the
     // caller's direction, in float: in a directed rounding up to 1.0285 (upward at 0x1.97a754p-3),

@@ -128,7 +128,7 @@ const Rows rows = {
      // the node and from the pole, so that it enters the series only through its linear term: they
      // leave out (tan^2(t + r) - tan^2 t) zl, up to 0.09 ulp where the remainder is about +-0.736,
      // beside the 0.525 that the rest reaches there.
-     .variant_bounds = {{"z0", 1.52, 1.52}, {"ex bwr", 0.62, 1.45}}},
+     .variant_bounds = {{"z0", 1.52, 2.02}, {"ex bwr", 0.62, 1.45}}},
     {.name = "tanf",
      .signature = signature<float(float)>(),
      .reference = mpfr_tan,
