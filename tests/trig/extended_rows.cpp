@@ -19,6 +19,19 @@ Reals beside_right_angles(Random& random) {
           signed_binades(0x1p-60, 1).draw<long double>(random)};
 }
 
+// Beside the arguments whose sine, cosine or tangent is +-1/2 or +-1, where the result's binade
+// changes: in radians and in degrees.
+Reals beside_simple_radians(Random& random) {
+  const Real point = pi() * (random.between(-4, 4) + Real(random.between(2, 4)) / 12);
+  return {point + scaled(point * (2 * random.fraction() - 1), -random.between(4, 66))};
+}
+
+Reals beside_simple_degrees(Random& random) {
+  const Real point =
+      180 * random.between(-4, 4) + (random.coin() ? 15 : -15) * random.between(2, 4);
+  return {point + scaled(point * (2 * random.fraction() - 1), -random.between(4, 66))};
+}
+
 const std::vector<Region> radian_regions = {
     uniform(-10, 10),
     all_finite(),
@@ -27,11 +40,18 @@ const std::vector<Region> radian_regions = {
     signed_binades(1, 0x1p70),
     beside(pi() / 4),
     beside(pi() / 2),
+    beside(0x1p-75),
+    beside(0x1p-19),
+    beside(0x1p-12),
+    beside(0x1p-11),
+    beside(0x1p-10),
+    beside(0x1p-6),
     beside(0x1p-5),
     beside(0x1p17),
     beside(0x1p30),
     nearest_to_quadrants,
     beside_a_node,
+    beside_simple_radians,
 };
 
 // In the lowest binades, some results are rounded twice.
@@ -41,9 +61,11 @@ std::vector<Region> degree_regions(double tiny_allowance = 0) {
           signed_binades(scaled(min_normal, 7), fp::max_finite<long double>),
           beside(45),
           beside(0x1p63),
+          beside(0x1p-65),
           beside(0x1p-5600L),
           beside(0x1p-16350L),
           beside_right_angles,
+          beside_simple_degrees,
           Region(signed_binades(0, scaled(min_normal, 7))).allowing(tiny_allowance)};
 }
 
