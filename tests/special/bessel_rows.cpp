@@ -44,7 +44,12 @@ Reals beside_zero(Random& random) {
 // Q, (4n^2 - 1)/(8z), and the sum's share of it is |x - z| over that: draw it from 1.5 % to 6 %.
 template <const Pair& kind, int order>
 Reals about_hand_over(Random& random) {
-  const Real zero = zero_of(kind, order, static_cast<int>(random.between(12, 200)));
+  static const std::vector<Real> zeros = [] {
+    std::vector<Real> each;
+    for (int k = 12; k <= 200; ++k) each.push_back(zero_of(kind, order, k));
+    return each;
+  }();
+  const Real& zero = zeros[random.between(0, static_cast<int64_t>(zeros.size()) - 1)];
   const Real share = 0.03 * compute(mpfr_exp2, 2 * random.fraction() - 1);
   const Real distance = share * std::abs(4 * order * order - 1) / (8 * zero);
   return {random.coin() ? zero + distance : zero - distance};
