@@ -39,13 +39,40 @@ Reals beside_zero(Random& random) {
   return {zero_of(kind, order, k) * (1 + offset)};
 }
 
+// Beyond 36 the asymptotic sum, P cos - Q sin for J0 or its like, hands over to the binary128
+// function where it has cancelled to 3 % of its leading term. Beside a zero z that term is about
+// Q, (4n^2 - 1)/(8z), and the sum's share of it is |x - z| over that: draw it from 1.5 % to 6 %.
+template <const Pair& kind, int order>
+Reals about_hand_over(Random& random) {
+  static const std::vector<Real> zeros = [] {
+    std::vector<Real> each;
+    for (int k = 12; k <= 200; ++k) each.push_back(zero_of(kind, order, k));
+    return each;
+  }();
+  const Real& zero = zeros[random.between(0, static_cast<int64_t>(zeros.size()) - 1)];
+  const Real share = 0.03 * compute(mpfr_exp2, 2 * random.fraction() - 1);
+  const Real distance = share * std::abs(4 * order * order - 1) / (8 * zero);
+  return {random.coin() ? zero + distance : zero - distance};
+}
+
+// Just above the hand-over, c P and s Q each stand some 33 times as high as their difference and
+// carry errors of a few units of their 64th bit, as c from the phase does beside its zero: the sum
+// is off by up to about 2^-57 of itself. In twenty million draws there the double results of J0,
+// J1, Y0 and Y1 came to 0.577 ulp to nearest and 1.166 in a directed rounding. The float
+// functions have no hand-over, and the long double ones take the binary128 function throughout.
+template <class T, const Pair& kind, int order>
+Region hand_over_border() {
+  const Region region = about_hand_over<kind, order>;
+  return std::same_as<T, double> ? region.allowing(0.6, "", 1.2) : region;
+}
+
 // The ends of the pieces lie at the zeros of the function of the other order.
 template <const Pair& kind, int order>
 Reals beside_seam(Random& random) {
   return beside_zero<kind, 1 - order, 14>(random);
 }
 
-std::vector<Region> first_kind_regions(Region zeros, Region seams) {
+std::vector<Region> first_kind_regions(Region zeros, Region seams, Region hand_over) {
   return {uniform(-40, 40),
           uniform(-1000, 1000),
           signed_binades(0x1p-80, 0x1p80),
@@ -53,16 +80,17 @@ std::vector<Region> first_kind_regions(Region zeros, Region seams) {
           zeros,
           seams,
           beside(36.91709835366404),
-          beside(38.474766234771614)};
+          beside(38.474766234771614),
+          hand_over};
 }
 
 // Below `logarithmic`, Y is the sum of a polynomial and a term with ln x, which a logarithm of
 // doubles gives in the float and double forms. Its error shows in the result.
 std::vector<Region> second_kind_regions(double logarithmic, double allowance, Region zeros,
-                                        Region seams) {
+                                        Region seams, Region hand_over) {
   std::vector<Region> regions = {
-      uniform(logarithmic, 40),   uniform(logarithmic, 1000), zeros, beside(3), beside(3.875),
-      beside(36.903555316142950), beside(38.487756653081537)};
+      uniform(logarithmic, 40),   uniform(logarithmic, 1000), zeros,    beside(3), beside(3.875),
+      beside(36.903555316142950), beside(38.487756653081537), hand_over};
   for (Region region : {Region(uniform(0, logarithmic)), Region(binades(0x1p-16445L, 0x1p80)),
                         Region(all_positive()), Region(beside(0.6)), Region(beside(1.2)),
                         Region(beside(1.77)), seams})
@@ -92,7 +120,8 @@ Function first_kind_row(Bounds bounds) {
           .signature = signature<T(T)>(),
           .reference = order == 0 ? mpfr_j0 : mpfr_j1,
           .regions = first_kind_regions(beside_zero<first_kind, order, 200>,
-                                        beside_seam<first_kind, order>),
+                                        beside_seam<first_kind, order>,
+                                        hand_over_border<T, first_kind, order>()),
           .bound = bounds.nearest,
           .directed_bound = bounds.directed,
           .scale = fp::Extended<T> ? amplitude_beyond_pieces : Scale{},
@@ -104,9 +133,9 @@ Function second_kind_row(Bounds bounds, std::vector<VariantBound> variant_bounds
   return {.name = name_in<T>(order == 0 ? "y0" : "y1"),
           .signature = signature<T(T)>(),
           .reference = order == 0 ? mpfr_y0 : mpfr_y1,
-          .regions = second_kind_regions(order == 0 ? 0.6 : 1.77, bounds.logarithmic,
-                                         beside_zero<second_kind, order, 200>,
-                                         beside_seam<second_kind, order>),
+          .regions = second_kind_regions(
+              order == 0 ? 0.6 : 1.77, bounds.logarithmic, beside_zero<second_kind, order, 200>,
+              beside_seam<second_kind, order>, hand_over_border<T, second_kind, order>()),
           .bound = bounds.nearest,
           .directed_bound = bounds.directed,
           .variant_bounds = std::move(variant_bounds),

@@ -77,6 +77,16 @@ struct Bounds {
   double directed;
 };
 
+// Where Stirling's series takes over from the polynomials, on both sides of the axis: from 512 in
+// the double form, from 8192 in the float form, and from 2^80 on in the long double form, which
+// then leaves out all but x (ln x - 1).
+template <class T>
+std::vector<Region> stirling_borders() {
+  if constexpr (std::same_as<T, float>) return {beside(8192), beside(-8192)};
+  if constexpr (std::same_as<T, double>) return {beside(512), beside(-512)};
+  return {beside(0x1p80)};
+}
+
 template <class T>
 Function lgamma_row(const std::string& suffix, Bounds bounds) {
   const std::string gamma = "gamma" + suffix;
@@ -85,7 +95,7 @@ Function lgamma_row(const std::string& suffix, Bounds bounds) {
           .signature = with_sign ? signature<T(T, int*)>() : signature<T(T)>(),
           .variants = fp::Extended<T> ? gamma : gamma + " bwr __bwr_" + gamma,
           .reference = lgamma_and_sign,
-          .regions = lgamma_regions,
+          .regions = joined(lgamma_regions, stirling_borders<T>()),
           .bound = bounds.nearest,
           .directed_bound = bounds.directed,
           .timed = {uniform(-10, 30)},
