@@ -55,17 +55,6 @@ Reals about_hand_over(Random& random) {
   return {random.coin() ? zero + distance : zero - distance};
 }
 
-// Just above the hand-over, c P and s Q each stand some 33 times as high as their difference and
-// carry errors of a few units of their 64th bit, as c from the phase does beside its zero: the sum
-// is off by up to about 2^-57 of itself. In twenty million draws there the double results of J0,
-// J1, Y0 and Y1 came to 0.577 ulp to nearest and 1.166 in a directed rounding. The float
-// functions have no hand-over, and the long double ones take the binary128 function throughout.
-template <class T, const Pair& kind, int order>
-Region hand_over_border() {
-  const Region region = about_hand_over<kind, order>;
-  return std::same_as<T, double> ? region.allowing(0.6, "", 1.2) : region;
-}
-
 // The ends of the pieces lie at the zeros of the function of the other order.
 template <const Pair& kind, int order>
 Reals beside_seam(Random& random) {
@@ -121,7 +110,7 @@ Function first_kind_row(Bounds bounds) {
           .reference = order == 0 ? mpfr_j0 : mpfr_j1,
           .regions = first_kind_regions(beside_zero<first_kind, order, 200>,
                                         beside_seam<first_kind, order>,
-                                        hand_over_border<T, first_kind, order>()),
+                                        about_hand_over<first_kind, order>),
           .bound = bounds.nearest,
           .directed_bound = bounds.directed,
           .scale = fp::Extended<T> ? amplitude_beyond_pieces : Scale{},
@@ -135,7 +124,7 @@ Function second_kind_row(Bounds bounds, std::vector<VariantBound> variant_bounds
           .reference = order == 0 ? mpfr_y0 : mpfr_y1,
           .regions = second_kind_regions(
               order == 0 ? 0.6 : 1.77, bounds.logarithmic, beside_zero<second_kind, order, 200>,
-              beside_seam<second_kind, order>, hand_over_border<T, second_kind, order>()),
+              beside_seam<second_kind, order>, about_hand_over<second_kind, order>),
           .bound = bounds.nearest,
           .directed_bound = bounds.directed,
           .variant_bounds = std::move(variant_bounds),
@@ -261,12 +250,17 @@ const std::vector<Exception> jn_zero = {
 const std::vector<Exception> nan_kept = {
     {Property::nans, "bwr", "a signalling NaN is returned as it is, without a flag"}};
 
+// Beside the zeros above 36, just above the 3 % of its leading term at which the asymptotic sum
+// hands over to the binary128 function, c P and s Q each stand some 33 times as high as their
+// difference and carry errors of a few units of their 64th bit, as c from the phase does beside
+// its zero: the sum is off by up to about 2^-57 of itself. In twenty million draws there the double
+// J0, J1, Y0 and Y1 came to 0.575, 0.577, 0.567 and 0.570 ulp to nearest, and 1.095, 1.129, 1.103
+// and 1.166 in a directed rounding. Every region that reaches those zeros meets it. The float
+// functions have no hand-over, and the long double ones take the binary128 function throughout.
 const Rows rows = {
-    // Beside the zeros above 36, the binary128 result is rounded to 80 bits and then to double.
-    first_kind_row<double, 0>({0.51, 1.03}),
-    // Beside J1's zeros above 36, where the asymptotic sum keeps just over the 3 % of its leading
-    // term that sends it to the binary128 function, it loses up to five of its 64 bits.
-    with_exceptions(first_kind_row<double, 1>({0.55, 1.06}), tiny_j1),
+    // Below the hand-over, the binary128 result is rounded to 80 bits and then to double.
+    first_kind_row<double, 0>({0.58, 1.1}),
+    with_exceptions(first_kind_row<double, 1>({0.58, 1.13}), tiny_j1),
     first_kind_row<float, 0>({0.65, 1.15}),
     with_exceptions(first_kind_row<float, 1>({0.51, 1.01}), tiny_j1),
     first_kind_row<Long, 0>({0.51, 1.01}),
@@ -274,17 +268,18 @@ const Rows rows = {
     // y0 rounds to nearest in every direction; __bwr_y0 and y1 compute in the caller's. Beside
     // Y0's zeros above 36 the asymptotic sum keeps just over the 3 % that sends it to the binary128
     // function, as J1's does.
-    with_exceptions(second_kind_row<double, 0>({0.55, 1.05, 1.16}, {{"bwr", 0.55, 1.7}}), nan_kept),
-    with_exceptions(second_kind_row<double, 1>({0.51, 1.75, 1.28}), nan_kept),
+    with_exceptions(second_kind_row<double, 0>({0.57, 1.07, 1.16}, {{"bwr", 0.57, 1.7}}), nan_kept),
+    with_exceptions(second_kind_row<double, 1>({0.575, 1.75, 1.28}), nan_kept),
     second_kind_row<float, 0>({0.62, 1.12}),
     second_kind_row<float, 1>({0.51, 1.01}),
     second_kind_row<Long, 0>({0.51, 1.01}),
     second_kind_row<Long, 1>({0.51, 1.01}),
     // Below the order, the recurrence downward runs through the oscillation in 80 bits, and its
     // roundings add up to about an ulp of the result for orders of some thousands: 1.01 at order
-    // 9045 before the result is rounded, 1.40 after it.
+    // 9045 before the result is rounded, 1.40 after it. At orders of some hundreds they reach
+    // 0.022 ulp before it: jn(-212, 0x1.a12e68755a05dp7), just below a number, comes out above it.
     with_zero_by_convention(
-        with_exceptions(integer_order_row<double>(true, {0.52, 1.02}, {}, 1.8), jn_zero),
+        with_exceptions(integer_order_row<double>(true, {0.525, 1.025}, {}, 1.8), jn_zero),
         below_zero_bound<double>),
     // Below x = 1.77, Y1, and below 0.6, Y0, carry the error of a logarithm of doubles into the
     // recurrence. Just beyond a large order, where the envelope of the oscillation, about n^(-1/3),
