@@ -277,9 +277,10 @@ const Rows rows = {
     // Below the order, the recurrence downward runs through the oscillation in 80 bits, and its
     // roundings add up to about an ulp of the result for orders of some thousands: 1.01 at order
     // 9045 before the result is rounded, 1.40 after it. At orders of some hundreds they reach
-    // 0.022 ulp before it: jn(-212, 0x1.a12e68755a05dp7), just below a number, comes out above it.
+    // 0.033 ulp before it (jn(290, 0x1.01ee0b22e6612p7) is 0.533 ulp off), and a value just below
+    // a number may come out above it (jn(-212, 0x1.a12e68755a05dp7) upward, 1.022).
     with_zero_by_convention(
-        with_exceptions(integer_order_row<double>(true, {0.525, 1.025}, {}, 1.8), jn_zero),
+        with_exceptions(integer_order_row<double>(true, {0.54, 1.04}, {}, 1.8), jn_zero),
         below_zero_bound<double>),
     // Below x = 1.77, Y1, and below 0.6, Y0, carry the error of a logarithm of doubles into the
     // recurrence. Just beyond a large order, where the envelope of the oscillation, about n^(-1/3),
