@@ -75,22 +75,24 @@ std::vector<Region> first_kind_regions(Region zeros, Region seams, Region hand_o
 
 // Below `logarithmic`, Y is the sum of a polynomial and a term with ln x, which a logarithm of
 // doubles gives in the float and double forms. Its error shows in the result.
-std::vector<Region> second_kind_regions(double logarithmic, double allowance, Region zeros,
-                                        Region seams, Region hand_over) {
+std::vector<Region> second_kind_regions(double logarithmic, double allowance,
+                                        double directed_allowance, Region zeros, Region seams,
+                                        Region hand_over) {
   std::vector<Region> regions = {
       uniform(logarithmic, 40),   uniform(logarithmic, 1000), zeros,    beside(3), beside(3.875),
       beside(36.903555316142950), beside(38.487756653081537), hand_over};
   for (Region region : {Region(uniform(0, logarithmic)), Region(binades(0x1p-16445L, 0x1p80)),
                         Region(all_positive()), Region(beside(0.6)), Region(beside(1.2)),
                         Region(beside(1.77)), seams})
-    regions.push_back(region.allowing(allowance));
+    regions.push_back(region.allowing(allowance, "", directed_allowance));
   return regions;
 }
 
 struct Bounds {
   double nearest;
   double directed;
-  double logarithmic = 0;  // where Y has its logarithm
+  double logarithmic = 0;           // where Y has its logarithm
+  double logarithmic_directed = 0;  // there, in the directed roundings; else as the nearest rises
 };
 
 template <class T>
@@ -123,8 +125,9 @@ Function second_kind_row(Bounds bounds, std::vector<VariantBound> variant_bounds
           .signature = signature<T(T)>(),
           .reference = order == 0 ? mpfr_y0 : mpfr_y1,
           .regions = second_kind_regions(
-              order == 0 ? 0.6 : 1.77, bounds.logarithmic, beside_zero<second_kind, order, 200>,
-              beside_seam<second_kind, order>, about_hand_over<second_kind, order>),
+              order == 0 ? 0.6 : 1.77, bounds.logarithmic, bounds.logarithmic_directed,
+              beside_zero<second_kind, order, 200>, beside_seam<second_kind, order>,
+              about_hand_over<second_kind, order>),
           .bound = bounds.nearest,
           .directed_bound = bounds.directed,
           .variant_bounds = std::move(variant_bounds),
@@ -269,7 +272,8 @@ const Rows rows = {
     // Y0's zeros above 36 the asymptotic sum keeps just over the 3 % that sends it to the binary128
     // function, as J1's does.
     with_exceptions(second_kind_row<double, 0>({0.57, 1.07, 1.16}, {{"bwr", 0.57, 1.7}}), nan_kept),
-    with_exceptions(second_kind_row<double, 1>({0.575, 1.75, 1.28}), nan_kept),
+    // Where Y1 has its logarithm, 2.48 ulps in a directed rounding beside x = 1.77.
+    with_exceptions(second_kind_row<double, 1>({0.575, 1.75, 1.28, 2.52}), nan_kept),
     second_kind_row<float, 0>({0.62, 1.12}),
     second_kind_row<float, 1>({0.51, 1.01}),
     second_kind_row<Long, 0>({0.51, 1.01}),
